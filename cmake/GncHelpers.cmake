@@ -1,0 +1,26 @@
+# Precompiled Qt headers for a target that uses Qt Core.
+function(gnc_qt_pch target)
+  target_precompile_headers(${target} PRIVATE
+    <QtCore/QByteArray> <QtCore/QString> <QtCore/QMap> <QtCore/QVector>
+    <QtCore/QObject> <QtCore/QDebug>)
+endfunction()
+
+# gnc_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
+# A Qt Test executable registered with CTest. Widget tests run on the
+# offscreen platform so they need no display.
+function(gnc_add_qtest name)
+  cmake_parse_arguments(T "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${T_SOURCES})
+  set_target_properties(${name} PROPERTIES AUTOMOC ON)
+  target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  add_test(NAME ${name} COMMAND ${name})
+  if(NOT T_TIMEOUT)
+    set(T_TIMEOUT 300)
+  endif()
+  set_tests_properties(${name} PROPERTIES
+    TIMEOUT ${T_TIMEOUT}
+    ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(T_LABELS)
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
+  endif()
+endfunction()
