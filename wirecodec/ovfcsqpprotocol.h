@@ -1,0 +1,31 @@
+#ifndef OVFCSQPPROTOCOL_H
+#define OVFCSQPPROTOCOL_H
+
+#include "ovfcsfwprotocol.h"
+
+// Quad-plane flight-controller protocol. It shares the fixed-wing decoding
+// dispatch, feature handling and text output, but owns a quad-plane
+// telemetry record (OVFcsQpTelemetryData): every feature address points
+// into that record, and the quad-plane feature table is the one that record
+// answers (the shared ids, 65, 66, 68 and 129 to 133).
+class WIRECODEC_EXPORT OVFcsQpProtocol : public OVFcsFwProtocol
+{
+public:
+    static const QString PROT_TYPE; // "KrQPProtocol"
+
+    OVFcsQpProtocol();
+    ~OVFcsQpProtocol() override;
+
+    KrProtocolBase *clone() override;
+    // Creates a quad-plane record when none exists, then maps the features.
+    void init() override;
+
+    uchar packageBaseSize() const override;   // 116
+    uchar packageExternSize() const override; // 138
+    uchar pdrPackageSize() const override;    // 175
+    bool isTelemetryData(uchar id) const override;
+    bool isTelemetryDataBase(uchar id) const override;
+    bool isTelemetryDataExtern(uchar id) const override;
+};
+
+#endif // OVFCSQPPROTOCOL_H

@@ -1,0 +1,602 @@
+#include "ovfcstelemetrydata.h"
+#include "ovfcsfeatures.h"
+
+#include <cstring>
+
+namespace {
+
+// Little-endian field readers; `o` is the byte offset of the field.
+inline quint8 rdU8(const uchar *p, int o)
+{
+    return p[o];
+}
+
+inline quint16 rdU16(const uchar *p, int o)
+{
+    return quint16(quint16(p[o]) | (quint16(p[o + 1]) << 8));
+}
+
+inline qint16 rdI16(const uchar *p, int o)
+{
+    return qint16(rdU16(p, o));
+}
+
+inline quint32 rdU32(const uchar *p, int o)
+{
+    return quint32(p[o]) | (quint32(p[o + 1]) << 8) | (quint32(p[o + 2]) << 16)
+           | (quint32(p[o + 3]) << 24);
+}
+
+inline qint32 rdI32(const uchar *p, int o)
+{
+    return qint32(rdU32(p, o));
+}
+
+// A scaled field: the wire integer times the factor, computed in extended
+// precision and rounded once into the field's type. The factor keeps its own
+// precision (0.1f is not the same number as 0.1).
+template <class T, class F>
+inline T scaled(qint64 raw, F factor)
+{
+    return static_cast<T>(static_cast<long double>(raw) * static_cast<long double>(factor));
+}
+
+constexpr float kTenth = 0.1f;
+constexpr float kHundredth = 0.01f;
+constexpr float kThousandth = 0.001f;
+constexpr float kFiftieth = 0.02f;
+constexpr double kGroundLevelScale = 0.001;
+constexpr double kDegE7 = 1e-7;
+
+template <class T>
+inline quintptr addr(const T *p)
+{
+    return reinterpret_cast<quintptr>(p);
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Packed date-time
+
+OVFcsPackedDateTime OVFcsPackedDateTime::fromPacked(quint32 v)
+{
+    OVFcsPackedDateTime t;
+    t.year = quint16((v >> 26) + 2010);
+    t.month = quint16((v >> 22) & 0x0F);
+    t.day = quint16((v >> 17) & 0x1F);
+    t.hour = quint16((v >> 12) & 0x1F);
+    t.minute = quint16((v >> 6) & 0x3F);
+    t.second = quint16(v & 0x3F);
+    return t;
+}
+
+// ---------------------------------------------------------------------------
+// Smart battery
+
+OVSmartBatteryData::OVSmartBatteryData()
+    : counter(0), versionNo(0), number(0), circuitCurrent(0.0f), soc(0.0f),
+      capacity(0), temperature(0.0f)
+{
+    for (float &v : singleVoltage)
+        v = 0.0f;
+}
+
+bool OVSmartBatteryData::convertFromStruct(const tSmartBattery &p)
+{
+    const uchar *b = p.bytes;
+    counter = rdU8(b, 0);
+    versionNo = rdU8(b, 1);
+    number = rdU8(b, 2);
+    circuitCurrent = scaled<float>(rdI16(b, 3), kHundredth);
+    soc = scaled<float>(rdU16(b, 5), kHundredth);
+    capacity = rdU16(b, 7);
+    temperature = scaled<float>(rdI16(b, 9), kHundredth);
+    for (int i = 0; i < 12; ++i)
+        singleVoltage[i] = scaled<float>(rdU8(b, 11 + i), kFiftieth);
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// Common record
+
+OVFcsTelemetryDataBase::OVFcsTelemetryDataBase()
+    : externLoaded(false), smartBatteryLoaded(false), telemetryLinkCounter(0),
+      yokeLinkCounter(0), statusFlags(0), attitude{0, 0, 0}, angularVelocity{0, 0, 0},
+      location{0, 0}, altitude(0), velocityNed{0, 0, 0}, turnRate(0), pdop(0),
+      horizontalAccuracy(0), satelliteCount(0), year(0), month(0), day(0), hour(0),
+      minute(0), second(0), fcMode(0), fcModeStatus(0), flightPhase(0), infoCode1(0),
+      infoCode2(0), targetAttitude{0, 0, 0}, distanceToGo(0), altitudeAccuracy(0),
+      lateralDistance(0), lateralVelocity(0), targetTurnRate(0), targetAltitude(0),
+      deviceStatus(0), cameraCount(0), cpuUsage(0), targetAirlineNo(0), targetPositionNo(0),
+      targetLocation{0, 0}, actuatorDuration(0), circleNo(0), systemVoltage(0),
+      actuatorVoltage(0), groundLevel(0), temperature(0), smartBattery(nullptr),
+      pdrExtra(nullptr)
+{
+}
+
+OVFcsTelemetryDataBase::~OVFcsTelemetryDataBase()
+{
+    delete smartBattery;
+    smartBattery = nullptr;
+    delete pdrExtra;
+    pdrExtra = nullptr;
+}
+
+bool OVFcsTelemetryDataBase::loadPdrExternData(const uchar *data)
+{
+    if (!data)
+        return false;
+    if (!pdrExtra)
+        pdrExtra = new PdrExtraRecord;
+    pdrExtra->valueA = rdU32(data, 0);
+    pdrExtra->valueB = rdU32(data, 4);
+    pdrExtra->valueC = rdU16(data, 8);
+    return true;
+}
+
+quintptr OVFcsTelemetryDataBase::featureAddress(uint id) const
+{
+    switch (id) {
+    case FEATURE_TELEMETRY_LINK_COUNTER: return addr(&telemetryLinkCounter);
+    case FEATURE_STATUS_FLAGS: return addr(&statusFlags);
+    case FEATURE_ATTITUDE: return addr(&attitude[0]);
+    case FEATURE_ANGULAR_VELOCITY: return addr(&angularVelocity[0]);
+    case FEATURE_LOCATION: return addr(&location[0]);
+    case FEATURE_ALTITUDE: return addr(&altitude);
+    case FEATURE_VELOCITY_NED: return addr(&velocityNed[0]);
+    case FEATURE_TURN_RATE: return addr(&turnRate);
+    case FEATURE_PDOP: return addr(&pdop);
+    case FEATURE_HORIZONTAL_ACCURACY: return addr(&horizontalAccuracy);
+    case FEATURE_SATELLITE_COUNT: return addr(&satelliteCount);
+    case FEATURE_DATE_TIME: return addr(&year);
+    case FEATURE_FC_MODE: return addr(&fcMode);
+    case FEATURE_FC_MODE_STATUS: return addr(&fcModeStatus);
+    case FEATURE_FLIGHT_PHASE: return addr(&flightPhase);
+    case FEATURE_INFO_CODE: return addr(&infoCode1);
+    case FEATURE_TARGET_ATTITUDE: return addr(&targetAttitude[0]);
+    case FEATURE_DISTANCE_TO_GO: return addr(&distanceToGo);
+    case FEATURE_ALTITUDE_ACCURACY: return addr(&altitudeAccuracy);
+    case FEATURE_LATERAL_DISTANCE: return addr(&lateralDistance);
+    case FEATURE_LATERAL_VELOCITY: return addr(&lateralVelocity);
+    case FEATURE_TARGET_TURN_RATE: return addr(&targetTurnRate);
+    case FEATURE_TARGET_ALTITUDE: return addr(&targetAltitude);
+    case FEATURE_DEVICE_STATUS: return addr(&deviceStatus);
+    case FEATURE_CAMERA_COUNT: return addr(&cameraCount);
+    case FEATURE_CPU_USAGE: return addr(&cpuUsage);
+    case FEATURE_TARGET_AIRLINE_NO: return addr(&targetAirlineNo);
+    case FEATURE_TARGET_LOCATION: return addr(&targetLocation[0]);
+    case FEATURE_ACTUATOR_DURATION: return addr(&actuatorDuration);
+    case FEATURE_CIRCLE_NO: return addr(&circleNo);
+    case FEATURE_SYSTEM_VOLTAGE: return addr(&systemVoltage);
+    case FEATURE_GROUND_LEVEL: return addr(&groundLevel);
+    case FEATURE_TEMPERATURE: return addr(&temperature);
+    default: return 0;
+    }
+}
+
+bool OVFcsTelemetryDataBase::firstSubframeFits(const uchar *frame, int payloadLen)
+{
+    if (!frame || payloadLen < 0)
+        return false;
+    // The subframe [id][n][n bytes] and the two CRC bytes must all lie inside
+    // the L bytes that follow the length byte.
+    return frame[SUBFRAME_LEN_OFFSET] == payloadLen && int(frame[2]) >= payloadLen + 4;
+}
+
+bool OVFcsTelemetryDataBase::isPdrFrame(const uchar *frame, int pdrLen)
+{
+    return frame && frame[SUBFRAME_ID_OFFSET] == PDR_ID && firstSubframeFits(frame, pdrLen);
+}
+
+void OVFcsTelemetryDataBase::loadPdrExtraBehind(const uchar *frame, int pdrLen)
+{
+    // Subframe area (L - 2 bytes) must hold the 0xBB subframe and a whole
+    // 0xBC subframe of 10 bytes behind it.
+    if (int(frame[2]) - 2 < (pdrLen + 2) + (PDR_EXTRA_LEN + 2))
+        return;
+    const uchar *extra = frame + PAYLOAD_OFFSET + pdrLen;
+    if (extra[0] == PDR_EXTRA_ID && extra[1] == PDR_EXTRA_LEN)
+        loadPdrExternData(extra + 2);
+}
+
+void OVFcsTelemetryDataBase::loadHead(const uchar *p)
+{
+    telemetryLinkCounter = rdU8(p, 0);
+    yokeLinkCounter = rdU8(p, 1);
+    statusFlags = rdU8(p, 2);
+    for (int i = 0; i < 3; ++i)
+        attitude[i] = scaled<float>(rdI16(p, 3 + 2 * i), kTenth);
+    for (int i = 0; i < 3; ++i)
+        angularVelocity[i] = scaled<float>(rdI16(p, 9 + 2 * i), kTenth);
+    location[0] = scaled<double>(rdI32(p, 15), kDegE7);
+    location[1] = scaled<double>(rdI32(p, 19), kDegE7);
+    altitude = scaled<double>(rdI32(p, 23), kThousandth);
+    for (int i = 0; i < 3; ++i)
+        velocityNed[i] = scaled<float>(rdI16(p, 27 + 2 * i), kHundredth);
+    turnRate = scaled<float>(rdI16(p, 33), kTenth);
+}
+
+void OVFcsTelemetryDataBase::loadStatusBlock(const uchar *p)
+{
+    pdop = rdU8(p, 0);
+    horizontalAccuracy = scaled<float>(rdU16(p, 1), kHundredth);
+    satelliteCount = rdU8(p, 3);
+    const OVFcsPackedDateTime t = OVFcsPackedDateTime::fromPacked(rdU32(p, 4));
+    year = t.year;
+    month = t.month;
+    day = t.day;
+    hour = t.hour;
+    minute = t.minute;
+    second = t.second;
+    fcMode = rdU8(p, 8);
+    fcModeStatus = rdU8(p, 9);
+    flightPhase = rdU8(p, 10);
+    infoCode1 = rdU8(p, 11);
+    infoCode2 = rdU8(p, 12);
+    for (int i = 0; i < 3; ++i)
+        targetAttitude[i] = scaled<float>(rdI16(p, 13 + 2 * i), kTenth);
+}
+
+void OVFcsTelemetryDataBase::loadGuidanceBlock(const uchar *p)
+{
+    distanceToGo = float(rdU16(p, 0));
+    altitudeAccuracy = scaled<float>(rdI16(p, 2), kTenth);
+    lateralDistance = scaled<float>(rdI16(p, 4), kTenth);
+    lateralVelocity = scaled<float>(rdI16(p, 6), kHundredth);
+    targetTurnRate = scaled<float>(rdI16(p, 8), kTenth);
+    targetAltitude = scaled<float>(rdI32(p, 10), kThousandth);
+}
+
+void OVFcsTelemetryDataBase::loadTailBlock(const uchar *p)
+{
+    deviceStatus = rdU8(p, 0);
+    cameraCount = rdU16(p, 1);
+    cpuUsage = rdU8(p, 3);
+}
+
+void OVFcsTelemetryDataBase::loadExternPart(const uchar *p)
+{
+    const quint16 w = rdU16(p, 0);
+    targetAirlineNo = quint16(w >> 11);
+    targetPositionNo = quint16(w & 0x7FF);
+    targetLocation[0] = scaled<double>(rdI32(p, 2), kDegE7);
+    targetLocation[1] = scaled<double>(rdI32(p, 6), kDegE7);
+    actuatorDuration = rdU16(p, 10);
+    circleNo = rdU8(p, 12);
+    systemVoltage = scaled<float>(rdU16(p, 13), kHundredth);
+    actuatorVoltage = scaled<float>(rdU16(p, 15), kHundredth);
+    groundLevel = scaled<float>(rdI32(p, 17), kGroundLevelScale);
+    temperature = rdU8(p, 21);
+}
+
+void OVFcsTelemetryDataBase::loadSmartBatteryPart(const uchar *p)
+{
+    if (!smartBattery)
+        smartBattery = new OVSmartBatteryData;
+    smartBattery->convertFromStruct(tSmartBattery(p));
+}
+
+// ---------------------------------------------------------------------------
+// Fixed wing
+
+OVFcsFwTelemetryData::OVFcsFwTelemetryData()
+    : cas(0), tas(0), targetCas(0), yokeControl{0, 0, 0, 0}, fwFcOutput{0, 0, 0, 0},
+      engineSpeed{0, 0}
+{
+}
+
+bool OVFcsFwTelemetryData::loadTelemetryData(const tFwHfTelemetry &t)
+{
+    const uchar *p = t.bytes;
+    loadHead(p);
+    cas = scaled<float>(rdU16(p, 35), kHundredth);
+    tas = scaled<float>(rdU16(p, 37), kHundredth);
+    loadStatusBlock(p + 39);
+    loadGuidanceBlock(p + 58);
+    targetCas = scaled<float>(rdU16(p, 72), kHundredth);
+    std::memcpy(yokeControl, p + 74, sizeof yokeControl);
+    std::memcpy(fwFcOutput, p + 78, sizeof fwFcOutput);
+    engineSpeed[0] = rdU16(p, 82);
+    engineSpeed[1] = rdU16(p, 84);
+    loadTailBlock(p + 86);
+    return true;
+}
+
+bool OVFcsFwTelemetryData::loadTelemetryData(const tFwTelemetry &t)
+{
+    loadTelemetryData(tFwHfTelemetry(t.bytes));
+    loadExternPart(t.bytes + HF_LEN);
+    return true;
+}
+
+bool OVFcsFwTelemetryData::loadTelemetryData(const tFwSbTelemetry &t)
+{
+    loadTelemetryData(tFwHfTelemetry(t.bytes));
+    loadSmartBatteryPart(t.bytes + HF_LEN);
+    return true;
+}
+
+bool OVFcsFwTelemetryData::loadPdrData(const uchar *p)
+{
+    if (!p)
+        return false;
+    loadTelemetryData(tFwTelemetry(p));
+    loadSmartBatteryPart(p + EXTERN_LEN);
+    smartBatteryLoaded = true;
+    return true;
+}
+
+bool OVFcsFwTelemetryData::loadFromBuffer(const uchar *data, uchar len)
+{
+    if (!data)
+        return false;
+    switch (len) {
+    case HF_LEN:
+        externLoaded = false;
+        smartBatteryLoaded = false;
+        return loadTelemetryData(tFwHfTelemetry(data));
+    case EXTERN_LEN:
+        externLoaded = true;
+        smartBatteryLoaded = false;
+        return loadTelemetryData(tFwTelemetry(data));
+    case SB_LEN:
+        externLoaded = false;
+        smartBatteryLoaded = true;
+        return loadTelemetryData(tFwSbTelemetry(data));
+    default:
+        return false;
+    }
+}
+
+bool OVFcsFwTelemetryData::convertFromBuffer(const uchar *frame)
+{
+    if (!frame)
+        return false;
+    const int id = frame[SUBFRAME_ID_OFFSET];
+    const int len = id == HF_ID ? HF_LEN : id == EXTERN_ID ? EXTERN_LEN : id == SB_ID ? SB_LEN : -1;
+    if (len < 0 || !firstSubframeFits(frame, len))
+        return false;
+    return loadFromBuffer(frame + PAYLOAD_OFFSET, uchar(len));
+}
+
+bool OVFcsFwTelemetryData::convertPdrFromBuffer(const uchar *frame)
+{
+    if (!isPdrFrame(frame, PDR_LEN))
+        return false;
+    loadPdrData(frame + PAYLOAD_OFFSET);
+    loadPdrExtraBehind(frame, PDR_LEN);
+    return true;
+}
+
+quintptr OVFcsFwTelemetryData::featureAddress(uint id) const
+{
+    switch (id) {
+    case FEATURE_CAS: return addr(&cas);
+    case FEATURE_TARGET_CAS: return addr(&targetCas);
+    case FEATURE_YOKE_CONTROL: return addr(&yokeControl[0]);
+    case FEATURE_FW_FC_OUTPUT: return addr(&fwFcOutput[0]);
+    case FEATURE_ENGINE_SPEED: return addr(&engineSpeed[0]);
+    default: return OVFcsTelemetryDataBase::featureAddress(id);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Quad-plane
+
+OVFcsQpTelemetryData::OVFcsQpTelemetryData()
+    : cas(0), tas(0), targetVelocity{0, 0, 0}, targetCas(0), targetVelocityNed{0, 0, 0},
+      yokeControl{0, 0, 0, 0, 0}, fwFcOutput{0, 0, 0, 0}, mrFcOutput{0, 0, 0, 0},
+      engineSpeed{0, 0}
+{
+}
+
+bool OVFcsQpTelemetryData::loadTelemetryData(const tQpHfTelemetry &t)
+{
+    const uchar *p = t.bytes;
+    loadHead(p);
+    cas = scaled<float>(rdU16(p, 35), kHundredth);
+    tas = scaled<float>(rdU16(p, 37), kHundredth);
+    loadStatusBlock(p + 39);
+    for (int i = 0; i < 3; ++i)
+        targetVelocity[i] = scaled<float>(rdI16(p, 58 + 2 * i), kTenth);
+    loadGuidanceBlock(p + 64);
+    targetCas = scaled<float>(rdU16(p, 78), kHundredth);
+    for (int i = 0; i < 3; ++i)
+        targetVelocityNed[i] = scaled<float>(rdI16(p, 80 + 2 * i), kHundredth);
+    std::memcpy(yokeControl, p + 86, sizeof yokeControl);
+    std::memcpy(fwFcOutput, p + 91, sizeof fwFcOutput);
+    std::memcpy(mrFcOutput, p + 95, sizeof mrFcOutput);
+    // Bytes 99..102 (motor outputs) are not kept in this record.
+    engineSpeed[0] = rdU16(p, 103);
+    engineSpeed[1] = rdU16(p, 105);
+    loadTailBlock(p + 107);
+    return true;
+}
+
+bool OVFcsQpTelemetryData::loadTelemetryData(const tQpTelemetry &t)
+{
+    loadTelemetryData(tQpHfTelemetry(t.bytes));
+    loadExternPart(t.bytes + HF_LEN);
+    return true;
+}
+
+bool OVFcsQpTelemetryData::loadTelemetryData(const tQpSbTelemetry &t)
+{
+    loadTelemetryData(tQpHfTelemetry(t.bytes));
+    loadSmartBatteryPart(t.bytes + HF_LEN);
+    return true;
+}
+
+bool OVFcsQpTelemetryData::loadPdrData(const uchar *p)
+{
+    if (!p)
+        return false;
+    loadTelemetryData(tQpTelemetry(p));
+    loadSmartBatteryPart(p + EXTERN_LEN);
+    smartBatteryLoaded = true;
+    return true;
+}
+
+bool OVFcsQpTelemetryData::loadFromBuffer(const uchar *data, uchar len)
+{
+    if (!data)
+        return false;
+    switch (len) {
+    case HF_LEN:
+        externLoaded = false;
+        smartBatteryLoaded = false;
+        return loadTelemetryData(tQpHfTelemetry(data));
+    case EXTERN_LEN:
+        externLoaded = true;
+        smartBatteryLoaded = false;
+        return loadTelemetryData(tQpTelemetry(data));
+    case SB_LEN:
+        externLoaded = false;
+        smartBatteryLoaded = true;
+        return loadTelemetryData(tQpSbTelemetry(data));
+    default:
+        return false;
+    }
+}
+
+bool OVFcsQpTelemetryData::convertFromBuffer(const uchar *frame)
+{
+    if (!frame)
+        return false;
+    const int id = frame[SUBFRAME_ID_OFFSET];
+    const int len = id == HF_ID ? HF_LEN : id == EXTERN_ID ? EXTERN_LEN : id == SB_ID ? SB_LEN : -1;
+    if (len < 0 || !firstSubframeFits(frame, len))
+        return false;
+    return loadFromBuffer(frame + PAYLOAD_OFFSET, uchar(len));
+}
+
+bool OVFcsQpTelemetryData::convertPdrFromBuffer(const uchar *frame)
+{
+    if (!isPdrFrame(frame, PDR_LEN))
+        return false;
+    loadPdrData(frame + PAYLOAD_OFFSET);
+    loadPdrExtraBehind(frame, PDR_LEN);
+    return true;
+}
+
+quintptr OVFcsQpTelemetryData::featureAddress(uint id) const
+{
+    switch (id) {
+    case FEATURE_TARGET_VELOCITY: return addr(&targetVelocity[0]);
+    case FEATURE_TARGET_VELOCITY_NED: return addr(&targetVelocityNed[0]);
+    case FEATURE_MR_FC_OUTPUT: return addr(&mrFcOutput[0]);
+    case FEATURE_CAS: return addr(&cas);
+    case FEATURE_TARGET_CAS: return addr(&targetCas);
+    case FEATURE_YOKE_CONTROL: return addr(&yokeControl[0]);
+    case FEATURE_FW_FC_OUTPUT: return addr(&fwFcOutput[0]);
+    case FEATURE_ENGINE_SPEED: return addr(&engineSpeed[0]);
+    default: return OVFcsTelemetryDataBase::featureAddress(id);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Multirotor
+
+OVFcsMrTelemetryData::OVFcsMrTelemetryData()
+    : targetVelocity{0, 0, 0}, targetVelocityNed{0, 0, 0}, manualControl{0, 0, 0, 0},
+      mrFcOutput{0, 0, 0, 0}, motorControl{0, 0, 0, 0, 0, 0, 0, 0}
+{
+}
+
+bool OVFcsMrTelemetryData::loadTelemetryData(const tMrHfTelemetry &t)
+{
+    const uchar *p = t.bytes;
+    loadHead(p);
+    loadStatusBlock(p + 35);
+    for (int i = 0; i < 3; ++i)
+        targetVelocity[i] = scaled<float>(rdI16(p, 54 + 2 * i), kTenth);
+    loadGuidanceBlock(p + 60);
+    for (int i = 0; i < 3; ++i)
+        targetVelocityNed[i] = scaled<float>(rdI16(p, 74 + 2 * i), kHundredth);
+    std::memcpy(manualControl, p + 80, sizeof manualControl);
+    std::memcpy(mrFcOutput, p + 84, sizeof mrFcOutput);
+    std::memcpy(motorControl, p + 88, sizeof motorControl);
+    loadTailBlock(p + 96);
+    return true;
+}
+
+bool OVFcsMrTelemetryData::loadTelemetryData(const tMrTelemetry &t)
+{
+    loadTelemetryData(tMrHfTelemetry(t.bytes));
+    loadExternPart(t.bytes + HF_LEN);
+    return true;
+}
+
+bool OVFcsMrTelemetryData::loadTelemetryData(const tMrSbTelemetry &t)
+{
+    loadTelemetryData(tMrHfTelemetry(t.bytes));
+    loadSmartBatteryPart(t.bytes + HF_LEN);
+    return true;
+}
+
+bool OVFcsMrTelemetryData::loadPdrData(const uchar *p)
+{
+    if (!p)
+        return false;
+    loadTelemetryData(tMrTelemetry(p));
+    loadSmartBatteryPart(p + EXTERN_LEN);
+    smartBatteryLoaded = true;
+    return true;
+}
+
+// The payload is read at `data`, as for the other two vehicles: `data` holds
+// exactly `len` payload bytes.
+bool OVFcsMrTelemetryData::loadFromBuffer(const uchar *data, uchar len)
+{
+    if (!data)
+        return false;
+    switch (len) {
+    case HF_LEN:
+        externLoaded = false;
+        smartBatteryLoaded = false;
+        return loadTelemetryData(tMrHfTelemetry(data));
+    case EXTERN_LEN:
+        externLoaded = true;
+        smartBatteryLoaded = false;
+        return loadTelemetryData(tMrTelemetry(data));
+    case SB_LEN:
+        externLoaded = false;
+        smartBatteryLoaded = true;
+        return loadTelemetryData(tMrSbTelemetry(data));
+    default:
+        return false;
+    }
+}
+
+bool OVFcsMrTelemetryData::convertFromBuffer(const uchar *frame)
+{
+    if (!frame)
+        return false;
+    const int id = frame[SUBFRAME_ID_OFFSET];
+    const int len = id == HF_ID ? HF_LEN : id == EXTERN_ID ? EXTERN_LEN : id == SB_ID ? SB_LEN : -1;
+    if (len < 0 || !firstSubframeFits(frame, len))
+        return false;
+    return loadFromBuffer(frame + PAYLOAD_OFFSET, uchar(len));
+}
+
+bool OVFcsMrTelemetryData::convertPdrFromBuffer(const uchar *frame)
+{
+    if (!isPdrFrame(frame, PDR_LEN))
+        return false;
+    loadPdrData(frame + PAYLOAD_OFFSET);
+    loadPdrExtraBehind(frame, PDR_LEN);
+    return true;
+}
+
+quintptr OVFcsMrTelemetryData::featureAddress(uint id) const
+{
+    switch (id) {
+    case FEATURE_TARGET_VELOCITY: return addr(&targetVelocity[0]);
+    case FEATURE_TARGET_VELOCITY_NED: return addr(&targetVelocityNed[0]);
+    case FEATURE_MANUAL_CONTROL: return addr(&manualControl[0]);
+    case FEATURE_MR_FC_OUTPUT: return addr(&mrFcOutput[0]);
+    case FEATURE_MOTOR_CONTROL: return addr(&motorControl[0]);
+    default: return OVFcsTelemetryDataBase::featureAddress(id);
+    }
+}
