@@ -1,0 +1,577 @@
+#include "simtesthelpers.h"
+
+#include "ovfcstelemetrydata.h"
+#include "simblocktable.h"
+#include "simcontroller.h"
+#include "simtelemetry.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+using namespace simtest;
+
+namespace {
+
+SimController::Version version(int a, int b, int c)
+{
+    SimController::Version v;
+    v.major = quint8(a);
+    v.minor = quint8(b);
+    v.patch = quint8(c);
+    return v;
+}
+
+// Replies of the controller to one frame holding the given request subframes.
+QList<QByteArray> ask(SimController &sim, const QByteArray &requests)
+{
+    return sim.handleFrame(frameOf(requests));
+}
+
+bool crcMatches(const QByteArray &frame)
+{
+    const int n = frame.size();
+    const ushort crc = ushort(uchar(frame.at(n - 2)) | (uchar(frame.at(n - 1)) << 8));
+    return KrProtocolBase::CRCCITT(u(frame), ushort(n - 2)) == crc;
+}
+
+} // namespace
+
+class TestSimController : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void blockTableIsConsistent();
+    void blockAvailability_data();
+    void blockAvailability();
+
+    void versionReply_data();
+    void versionReply();
+    void downloadAndUpload_data();
+    void downloadAndUpload();
+    void requestsWithoutReply_data();
+    void requestsWithoutReply();
+    void refusedUpload_data();
+    void refusedUpload();
+    void saveAndRestoreDefaults();
+    void severalRequestsInOneFrame();
+    void repliesSpreadOverFrames();
+    void oversizedReplyLedByHeartbeat();
+    void streamReassembly();
+
+    void telemetryDecodes_data();
+    void telemetryDecodes();
+
+    void dropShareIsSeeded();
+    void corruptBreaksCrc();
+    void silentSendsNothing();
+
+    void dumpFollowsStore();
+};
+
+void TestSimController::blockTableIsConsistent()
+{
+    const QVector<SimBlockInfo> &all = SimBlockTable::blocks();
+    QVERIFY(!all.isEmpty());
+    uint previous = 0;
+    for (int i = 0; i < all.size(); ++i) {
+        const SimBlockInfo &b = all.at(i);
+        const QByteArray where = QByteArray::number(b.id, 16);
+        QVERIFY2(i == 0 || b.id > previous, where.constData()); // ascending, unique
+        QVERIFY2(b.id <= 0xFFF, where.constData());
+        QVERIFY2(b.size > 0 && b.size <= SimBlockTable::MaxBlockSize, where.constData());
+        QVERIFY2(b.vehicleMask != 0 && (b.vehicleMask & ~uint(SimBlockTable::MaskAll)) == 0,
+                 where.constData());
+        QCOMPARE(SimBlockTable::find(b.id), &b);
+        previous = b.id;
+    }
+    QVERIFY(!SimBlockTable::find(0x0999));
+}
+
+void TestSimController::blockAvailability_data()
+{
+    QTest::addColumn<uint>("id");
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<int>("size");
+    QTest::newRow("channel block on FW") << 0x00D0u << 2 << true << 9;
+    QTest::newRow("airline control MR only, FW") << 0x00FFu << 2 << false << 13;
+    QTest::newRow("landing gear not on QP") << 0x01D2u << 3 << false << 9;
+    QTest::newRow("track control on QP") << 0x00AAu << 3 << true << 27;
+    QTest::newRow("pitch/roll groups on FW") << 0x0027u << 2 << true << 64;
+    QTest::newRow("camera yaw on MR") << 0x0F06u << 1 << true << 17;
+    QTest::newRow("position vector FW only, QP") << 0x0F19u << 3 << false << 17;
+}
+
+void TestSimController::blockAvailability()
+{
+    QFETCH(uint, id);
+    QFETCH(int, vehicle);
+    QFETCH(bool, present);
+    QFETCH(int, size);
+    const SimBlockInfo *info = SimBlockTable::find(id);
+    QVERIFY(info);
+    QCOMPARE(info->size, size);
+    QCOMPARE(SimBlockTable::supports(*info, vehicle), present);
+    SimController sim(vehicle, SimController::defaultDeviceCode(vehicle), version(1, 0, 0));
+    QCOMPARE(sim.hasBlock(id), present);
+    QCOMPARE(sim.block(id).size(), present ? size : 0);
+}
+
+void TestSimController::versionReply_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("patch");
+    QTest::newRow("MR") << 1 << 23 << 1 << 0 << 0;
+    QTest::newRow("FW") << 2 << 12 << 2 << 13 << 255;
+    QTest::newRow("QP") << 3 << 82 << 0 << 9 << 7;
+}
+
+void TestSimController::versionReply()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, patch);
+    QCOMPARE(SimController::vehicleForDeviceCode(deviceCode), vehicle);
+    QCOMPARE(SimController::vehicleForDeviceCode(SimController::defaultDeviceCode(vehicle)), vehicle);
+
+    SimController sim(vehicle, deviceCode, version(major, minor, patch));
+    auto station = makeProtocol(vehicle);
+    const QList<QByteArray> frames = ask(sim, versionRequest(*station));
+    QCOMPARE(frames.size(), 1);
+    const QByteArray &frame = frames.first();
+    QVERIFY(SimFrameLink::isValidFrame(frame));
+    QVERIFY(frame.size() <= 258);
+
+    const uchar *f = u(frame);
+    QCOMPARE(KrProtocolBase::getFrameNum(f), uchar(2));
+    uchar len = 0;
+    const uchar *lead = KrProtocolBase::getFrameAt(f, 0, len);
+    QCOMPARE(int(lead[0]), SimTelemetry::highFrequencyId(vehicle));
+    QCOMPARE(int(len), SimTelemetry::highFrequencyLength(vehicle));
+    QVERIFY(station->isTelemetryDataBase(lead[0]));
+
+    const uchar *reply = KrProtocolBase::getFrameAt(f, 1, len);
+    QVERIFY(reply);
+    const QByteArray expected = QByteArray::fromHex("e204") + QByteArray(1, char(deviceCode))
+        + QByteArray(1, char(major)) + QByteArray(1, char(minor)) + QByteArray(1, char(patch));
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply), len), expected);
+    tVer v;
+    QCOMPARE(station->respondReadFcsVersion(reply, &v), 0);
+    QCOMPARE(int(v.deviceCode), deviceCode);
+    QCOMPARE(int(v.major), major);
+    QCOMPARE(int(v.minor), minor);
+    QCOMPARE(int(v.patch), patch);
+}
+
+void TestSimController::downloadAndUpload_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<uint>("id");
+    QTest::newRow("MR landing gear") << 1 << 0x01D2u;
+    QTest::newRow("FW attitude rate, largest block") << 2 << 0x0027u;
+    QTest::newRow("QP camera calibration") << 3 << 0x0F17u;
+    QTest::newRow("QP channel block") << 3 << 0x00EFu;
+}
+
+void TestSimController::downloadAndUpload()
+{
+    QFETCH(int, vehicle);
+    QFETCH(uint, id);
+    const quint32 seed = 42;
+    SimController sim(vehicle, SimController::defaultDeviceCode(vehicle), version(1, 0, 0), seed);
+    auto station = makeProtocol(vehicle);
+    const int size = SimBlockTable::find(id)->size;
+    const QByteArray initial = SimController::initialBlock(id, size, seed);
+    QCOMPARE(sim.block(id), initial);
+
+    // Download: the seeded contents come back under the right id and vehicle.
+    QList<QByteArray> replies = replySubframes(ask(sim, downloadRequest(*station, id, uint(vehicle))));
+    QCOMPARE(replies.size(), 1);
+    uint gotId = 0, gotVehicle = 0;
+    uchar data[256];
+    QCOMPARE(station->respondDownloadCtrlPara(gotId, gotVehicle, u(replies[0]), data, sizeof data), size);
+    QCOMPARE(gotId, id);
+    QCOMPARE(int(gotVehicle), vehicle);
+    QCOMPARE(QByteArray(reinterpret_cast<const char *>(data), size), initial);
+
+    // Upload new bytes: acknowledged with status 0 and stored.
+    QByteArray changed(size, '\0');
+    for (int i = 0; i < size; ++i)
+        changed[i] = char(0xFF - i);
+    replies = replySubframes(ask(sim, uploadRequest(*station, id, uint(vehicle), changed)));
+    QCOMPARE(replies.size(), 1);
+    uchar status = 0xEE;
+    QCOMPARE(station->respondUploadCtrlPara(gotId, gotVehicle, u(replies[0]), &status), 1);
+    QCOMPARE(gotId, id);
+    QCOMPARE(int(gotVehicle), vehicle);
+    QCOMPARE(int(status), 0);
+    QCOMPARE(sim.block(id), changed);
+
+    // And a second download returns what was uploaded.
+    replies = replySubframes(ask(sim, downloadRequest(*station, id, uint(vehicle))));
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies[0].mid(4), changed);
+}
+
+void TestSimController::requestsWithoutReply_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QByteArray>("request");
+    auto mr = makeProtocol(1);
+    QTest::newRow("block of another vehicle") << 1 << downloadRequest(*mr, 0x00AA, 1);
+    QTest::newRow("foreign type code") << 1 << downloadRequest(*mr, 0x00D0, 2);
+    QTest::newRow("unknown block") << 1 << downloadRequest(*mr, 0x0999, 1);
+    QTest::newRow("upload of another vehicle's block")
+        << 2 << uploadRequest(*mr, 0x01D2, 2, QByteArray(9, 'x'));
+    QTest::newRow("download with a short payload") << 1 << QByteArray::fromHex("fd0120");
+    QTest::newRow("upload without a block code") << 1 << QByteArray::fromHex("fc0120");
+    QTest::newRow("unknown command") << 1 << QByteArray::fromHex("7b0100");
+    QTest::newRow("heartbeat") << 1 << QByteArray::fromHex("10020500");
+}
+
+void TestSimController::requestsWithoutReply()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QByteArray, request);
+    QVERIFY(!request.isEmpty());
+    SimController sim(vehicle, SimController::defaultDeviceCode(vehicle), version(1, 0, 0));
+    const QJsonObject before = sim.dumpJson();
+    QVERIFY(ask(sim, request).isEmpty());
+    QCOMPARE(sim.dumpJson(), before);
+    QCOMPARE(sim.framesReceived(), 1);
+}
+
+void TestSimController::refusedUpload_data()
+{
+    QTest::addColumn<int>("length");
+    QTest::addColumn<int>("forcedStatus");
+    QTest::addColumn<int>("expectedStatus");
+    QTest::newRow("one byte short") << 8 << 0 << int(SimController::StatusWrongLength);
+    QTest::newRow("one byte long") << 10 << 0 << int(SimController::StatusWrongLength);
+    QTest::newRow("empty block") << 0 << 0 << int(SimController::StatusWrongLength);
+    QTest::newRow("forced status, right length") << 9 << 5 << 5;
+}
+
+void TestSimController::refusedUpload()
+{
+    QFETCH(int, length);
+    QFETCH(int, forcedStatus);
+    QFETCH(int, expectedStatus);
+    SimController sim(2, 24, version(1, 0, 0));
+    sim.setUploadStatus(forcedStatus);
+    auto station = makeProtocol(2);
+    const QByteArray before = sim.block(0x00D3);
+    const QList<QByteArray> replies =
+        replySubframes(ask(sim, uploadRequest(*station, 0x00D3, 2, QByteArray(length, 'z'))));
+    QCOMPARE(replies.size(), 1);
+    QCOMPARE(replies[0], QByteArray::fromHex("fa04fc10d3") + QByteArray(1, char(expectedStatus)));
+    uint id = 0, vehicle = 0;
+    uchar status = 0;
+    QCOMPARE(station->respondUploadCtrlPara(id, vehicle, u(replies[0]), &status), 1);
+    QCOMPARE(int(status), expectedStatus);
+    QCOMPARE(sim.block(0x00D3), before);
+}
+
+void TestSimController::saveAndRestoreDefaults()
+{
+    SimController sim(1, 23, version(1, 0, 0), 9);
+    auto station = makeProtocol(1);
+    const QByteArray initial = sim.block(0x01C7);
+    QVERIFY(!replySubframes(ask(sim, uploadRequest(*station, 0x01C7, 1, QByteArray(30, 'q')))).isEmpty());
+    QCOMPARE(sim.block(0x01C7), QByteArray(30, 'q'));
+
+    QList<QByteArray> replies = replySubframes(ask(sim, saveRequest(*station)));
+    QCOMPARE(replies, QList<QByteArray>{QByteArray::fromHex("d00100")});
+    QCOMPARE(station->respondSaveParam(u(replies[0])), 0);
+    QCOMPARE(sim.saveCount(), 1);
+    QCOMPARE(sim.block(0x01C7), QByteArray(30, 'q')); // saving keeps the values
+
+    replies = replySubframes(ask(sim, restoreRequest(*station)));
+    QCOMPARE(replies, QList<QByteArray>{QByteArray::fromHex("d10100")});
+    QCOMPARE(station->respondLoadDefaultParam(u(replies[0])), 0);
+    QCOMPARE(sim.block(0x01C7), initial);
+    SimController fresh(1, 23, version(1, 0, 0), 9);
+    QCOMPARE(sim.dumpJson(), fresh.dumpJson());
+}
+
+void TestSimController::severalRequestsInOneFrame()
+{
+    SimController sim(3, 25, version(3, 1, 4));
+    auto station = makeProtocol(3);
+    const QByteArray requests = versionRequest(*station) + downloadRequest(*station, 0x0F14, 3)
+        + downloadRequest(*station, 0x0999, 3) // unknown: skipped, the rest still answered
+        + saveRequest(*station);
+    const QList<QByteArray> frames = ask(sim, requests);
+    QCOMPARE(frames.size(), 1);
+    const QList<QByteArray> subs = SimFrameLink::subframes(frames[0]);
+    QCOMPARE(subs.size(), 4);
+    QCOMPARE(uchar(subs[0].at(0)), uchar(5));
+    QCOMPARE(subs[1], QByteArray::fromHex("e20419030104"));
+    QCOMPARE(subs[2].left(4), QByteArray::fromHex("fc13" "3f14"));
+    QCOMPARE(subs[2].mid(4), sim.block(0x0F14));
+    QCOMPARE(subs[3], QByteArray::fromHex("d00100"));
+    // The station's static walkers see the same subframes.
+    const uchar *f = u(frames[0]);
+    QCOMPARE(KrProtocolBase::getFrameNum(f), uchar(4));
+    uchar len = 0;
+    const uchar *third = KrProtocolBase::getFrameAt(f, 3, len);
+    QVERIFY(third);
+    QCOMPARE(third[0], uchar(0xD0));
+}
+
+void TestSimController::repliesSpreadOverFrames()
+{
+    // Four 60-byte blocks do not fit behind one quad-plane telemetry subframe.
+    SimController sim(3, 25, version(1, 0, 0));
+    auto station = makeProtocol(3);
+    QByteArray requests;
+    for (int i = 0; i < 4; ++i)
+        requests += downloadRequest(*station, 0x0F17, 3);
+    const QList<QByteArray> frames = ask(sim, requests);
+    QVERIFY(frames.size() >= 2);
+    int replies = 0;
+    for (const QByteArray &f : frames) {
+        QVERIFY(SimFrameLink::isValidFrame(f));
+        QVERIFY(f.size() <= 258);
+        const QList<QByteArray> subs = SimFrameLink::subframes(f);
+        QVERIFY(subs.size() >= 2);
+        QCOMPARE(uchar(subs[0].at(0)), uchar(5)); // every frame led by telemetry
+        for (const QByteArray &s : subs.mid(1)) {
+            QCOMPARE(s.mid(4), sim.block(0x0F17));
+            ++replies;
+        }
+    }
+    QCOMPARE(replies, 4);
+}
+
+void TestSimController::oversizedReplyLedByHeartbeat()
+{
+    // A 145-byte block reply (149 bytes) does not fit behind the 113-byte
+    // quad-plane telemetry subframe: a short heartbeat leads instead.
+    SimController sim(3, 25, version(1, 0, 0));
+    QByteArray big = QByteArray::fromHex("fc933f20") + QByteArray(145, char(0x5A));
+    QByteArray small = QByteArray::fromHex("d00100");
+    const QList<QByteArray> frames = sim.packReplies({small, big, small});
+    QCOMPARE(frames.size(), 2);
+    QList<QByteArray> first = SimFrameLink::subframes(frames[0]);
+    QList<QByteArray> second = SimFrameLink::subframes(frames[1]);
+    QCOMPARE(first.size(), 2);
+    QCOMPARE(uchar(first[0].at(0)), uchar(5));
+    QCOMPARE(first[1], small);
+    QCOMPARE(second.size(), 3);
+    QCOMPARE(second[0].left(2), QByteArray::fromHex("1002"));
+    QCOMPARE(second[1], big);
+    QCOMPARE(second[2], small);
+    QVERIFY(frames[1].size() <= 258);
+}
+
+void TestSimController::streamReassembly()
+{
+    SimController sim(1, 23, version(1, 0, 0));
+    auto station = makeProtocol(1);
+    const QByteArray a = frameOf(versionRequest(*station));
+    const QByteArray b = frameOf(downloadRequest(*station, 0x0F00, 1));
+    QByteArray broken = frameOf(saveRequest(*station));
+    broken[4] = char(broken.at(4) ^ 0x01); // bad CRC: counted, not answered
+
+    const QByteArray stream = QByteArray::fromHex("00ab17") + a + broken + b;
+    QList<QByteArray> frames;
+    // Odd chunks: a frame split across deliveries is answered once complete.
+    frames += sim.feedBytes(stream.left(1));
+    frames += sim.feedBytes(stream.mid(1, 7));
+    QVERIFY(frames.isEmpty());
+    frames += sim.feedBytes(stream.mid(8));
+    const QList<QByteArray> replies = replySubframes(frames);
+    QCOMPARE(replies.size(), 2);
+    QCOMPARE(uchar(replies[0].at(0)), uchar(0xE2));
+    QCOMPARE(replies[1].mid(4), sim.block(0x0F00));
+    QCOMPARE(sim.badFramesReceived(), 1);
+    QCOMPARE(sim.saveCount(), 0);
+
+    // More than one delivery's worth in one call still works.
+    QByteArray many;
+    for (int i = 0; i < 40; ++i)
+        many += a;
+    QCOMPARE(replySubframes(sim.feedBytes(many)).size(), 40);
+}
+
+void TestSimController::telemetryDecodes_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
+
+void TestSimController::telemetryDecodes()
+{
+    QFETCH(int, vehicle);
+    const QDateTime start(QDate(2024, 5, 17), QTime(9, 30, 45), Qt::UTC);
+    SimController sim(vehicle, SimController::defaultDeviceCode(vehicle), version(1, 0, 0));
+    sim.setClockStart(start);
+    auto station = makeProtocol(vehicle);
+    auto *record = dynamic_cast<OVFcsTelemetryDataBase *>(station->telemetry());
+    QVERIFY(record);
+
+    QList<QByteArray> frames;
+    for (int i = 0; i < 51; ++i)
+        frames.append(sim.telemetryFrame());
+    QCOMPARE(sim.tick(), quint32(51));
+
+    for (quint32 tick : {0u, 50u}) {
+        const QByteArray &frame = frames.at(int(tick));
+        QVERIFY(SimFrameLink::isValidFrame(frame));
+        QCOMPARE(frame.size(), SimTelemetry::highFrequencyLength(vehicle) + 7);
+        QVERIFY(station->change2RealValue(u(frame)));
+        const SimFlightSample s = SimTelemetry::sampleAt(vehicle, tick, start);
+        QCOMPARE(int(record->telemetryLinkCounter), int(tick));
+        QVERIFY(qAbs(record->attitude[0] - s.pitch) <= 0.051);
+        QVERIFY(qAbs(record->attitude[1] - s.roll) <= 0.051);
+        QVERIFY(qAbs(record->attitude[2] - s.yaw) <= 0.051);
+        QVERIFY(record->attitude[2] >= 0.0f && record->attitude[2] < 360.0f);
+        QVERIFY(qAbs(record->location[0] - s.latitude) <= 1e-7);
+        QVERIFY(qAbs(record->location[1] - s.longitude) <= 1e-7);
+        QVERIFY(qAbs(record->altitude - s.altitude) <= 0.001);
+        QVERIFY(qAbs(record->velocityNed[0] - s.velNorth) <= 0.0051);
+        QVERIFY(qAbs(record->velocityNed[1] - s.velEast) <= 0.0051);
+        QCOMPARE(int(record->satelliteCount), s.satellites);
+        QVERIFY(record->satelliteCount >= 6);
+        QCOMPARE(int(record->year), 2024);
+        QCOMPARE(int(record->month), 5);
+        QCOMPARE(int(record->day), 17);
+        QCOMPARE(int(record->hour), 9);
+        QCOMPARE(int(record->minute), 30 + int(tick / 600));
+        QCOMPARE(int(record->second), (45 + int(tick / 10)) % 60);
+        if (vehicle != 1) {
+            auto *fw = static_cast<const float *>(nullptr);
+            if (vehicle == 2)
+                fw = &static_cast<OVFcsFwTelemetryData *>(record)->cas;
+            else
+                fw = &static_cast<OVFcsQpTelemetryData *>(record)->cas;
+            QVERIFY(qAbs(*fw - s.airspeed) <= 0.006);
+        }
+    }
+    // The values move between ticks.
+    const SimFlightSample a = SimTelemetry::sampleAt(vehicle, 0, start);
+    const SimFlightSample b = SimTelemetry::sampleAt(vehicle, 50, start);
+    QVERIFY(qAbs(a.latitude - b.latitude) > 1e-5 || qAbs(a.longitude - b.longitude) > 1e-5);
+    QVERIFY(qAbs(a.yaw - b.yaw) > 1.0);
+    QVERIFY(frames[0] != frames[1]);
+
+    // The telemetry leading a reply frame decodes the same way.
+    const QList<QByteArray> replyFrames = ask(sim, versionRequest(*station));
+    QCOMPARE(replyFrames.size(), 1);
+    QVERIFY(station->change2RealValue(u(replyFrames[0])));
+    QCOMPARE(int(record->telemetryLinkCounter), 51);
+    // Another vehicle's decoder does not take it.
+    auto other = makeProtocol(vehicle % 3 + 1);
+    QVERIFY(!other->change2RealValue(u(frames[0])));
+}
+
+void TestSimController::dropShareIsSeeded()
+{
+    auto station = makeProtocol(1);
+    const QByteArray request = frameOf(versionRequest(*station));
+    auto pattern = [&](quint32 seed, double rate) {
+        SimController sim(1, 23, version(1, 0, 0), seed);
+        sim.setDropRate(rate);
+        QVector<bool> answered;
+        for (int i = 0; i < 1000; ++i)
+            answered.append(!sim.handleFrame(request).isEmpty());
+        return answered;
+    };
+    const QVector<bool> first = pattern(7, 0.3);
+    QCOMPARE(pattern(7, 0.3), first);
+    QVERIFY(pattern(8, 0.3) != first);
+    const int answered = int(std::count(first.begin(), first.end(), true));
+    QVERIFY2(answered > 640 && answered < 760, QByteArray::number(answered).constData());
+    const QVector<bool> none = pattern(7, 1.0);
+    QCOMPARE(int(std::count(none.begin(), none.end(), true)), 0);
+    const QVector<bool> all = pattern(7, 0.0);
+    QCOMPARE(int(std::count(all.begin(), all.end(), true)), 1000);
+}
+
+void TestSimController::corruptBreaksCrc()
+{
+    auto station = makeProtocol(2);
+    SimController sim(2, 24, version(1, 0, 0), 3);
+    sim.setCorruptRate(1.0);
+    const QByteArray frame = sim.telemetryFrame();
+    const QList<QByteArray> replies = ask(sim, versionRequest(*station));
+    QCOMPARE(replies.size(), 1);
+    for (const QByteArray &f : {frame, replies[0]}) {
+        // Header and length stay intact, so the station's reassembly finds
+        // the frame and reports it as a CRC failure.
+        QCOMPARE(f.left(2), QByteArray::fromHex("ab0e"));
+        QCOMPARE(int(uchar(f.at(2))) + 3, f.size());
+        QVERIFY(!crcMatches(f));
+        QVERIFY(!SimFrameLink::isValidFrame(f));
+        SimFrameLink receiver;
+        QVERIFY(receiver.feed(f).isEmpty());
+        QCOMPARE(receiver.badFrames(), 1);
+    }
+
+    // A share of frames: roughly the rate, never all or none.
+    sim.setCorruptRate(0.5);
+    int bad = 0;
+    for (int i = 0; i < 400; ++i)
+        bad += crcMatches(sim.telemetryFrame()) ? 0 : 1;
+    QVERIFY2(bad > 150 && bad < 250, QByteArray::number(bad).constData());
+}
+
+void TestSimController::silentSendsNothing()
+{
+    auto station = makeProtocol(1);
+    SimController sim(1, 23, version(1, 0, 0));
+    sim.setSilent(true);
+    QVERIFY(sim.telemetryFrame().isEmpty());
+    const QByteArray before = sim.block(0x01D2);
+    QVERIFY(ask(sim, versionRequest(*station)).isEmpty());
+    QVERIFY(sim.feedBytes(frameOf(uploadRequest(*station, 0x01D2, 1, QByteArray(9, 'a')))).isEmpty());
+    QCOMPARE(sim.block(0x01D2), before);
+    sim.setSilent(false);
+    QCOMPARE(ask(sim, versionRequest(*station)).size(), 1);
+    QVERIFY(!sim.telemetryFrame().isEmpty());
+}
+
+void TestSimController::dumpFollowsStore()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(QStringLiteral("store.json"));
+    SimController sim(2, 24, version(1, 0, 0), 5);
+    sim.setDumpPath(path);
+    auto station = makeProtocol(2);
+
+    auto readDump = [&path]() {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? QJsonDocument::fromJson(f.readAll()).object()
+                                           : QJsonObject();
+    };
+    QVERIFY(!ask(sim, uploadRequest(*station, 0x00AA, 2, QByteArray(27, char(0xC3)))).isEmpty());
+    QJsonObject dump = readDump();
+    QCOMPARE(dump.value(QStringLiteral("0x00AA")).toString(), QString(QByteArray(27, char(0xC3)).toHex()));
+    QCOMPARE(dump.value(QStringLiteral("0x0F19")).toString(),
+             QString(SimController::initialBlock(0x0F19, 17, 5).toHex()));
+    QVERIFY(!dump.contains(QStringLiteral("0x00FF"))); // MR only
+    QCOMPARE(dump.size(), SimBlockTable::blocksFor(2).size());
+    QCOMPARE(dump, sim.dumpJson());
+
+    // A refused upload leaves the file as it was.
+    sim.setUploadStatus(3);
+    QVERIFY(!ask(sim, uploadRequest(*station, 0x00AA, 2, QByteArray(27, 0))).isEmpty());
+    QCOMPARE(readDump(), dump);
+
+    QVERIFY(!sim.writeDump(dir.filePath(QStringLiteral("missing/dir/x.json"))));
+}
+
+QTEST_GUILESS_MAIN(TestSimController)
+#include "test_simcontroller.moc"

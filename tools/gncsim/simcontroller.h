@@ -1,0 +1,173 @@
+#ifndef SIMCONTROLLER_H
+#define SIMCONTROLLER_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QDateTime>
+#include <QtCore/QJsonObject>
+#include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QObject>
+#include <QtCore/QRandomGenerator>
+#include <QtCore/QString>
+
+#include "simblocktable.h"
+
+#include <memory>
+
+#include "simframelink.h"
+
+// The simulated flight controller's request/reply logic, without any socket.
+//
+// Input is whole frames (handleFrame) or a raw byte stream (feedBytes), which
+// goes through the wire library's reassembly. Output is whole frames: every
+// reply frame leads with the vehicle's high-frequency telemetry subframe, as
+// the real controller's frames do, and the replies follow it. When telemetry
+// and a reply together would exceed the 258-byte frame limit (a quad-plane
+// frame with a block of more than 136 bytes), the frame leads with a 4-byte
+// heartbeat subframe [0x10][2][counter][0] instead, so the station, which
+// skips the first subframe of every frame, still finds the reply at index 1.
+// Several requests in one frame are answered in order, packed into as few
+// frames as fit.
+//
+// Requests served:
+//   0xE2 version           -> [E2][4][device code][major][minor][patch]
+//   0xFD download block    -> [FC][n + 2][code hi][code lo][n block bytes]
+//   0xFC upload block      -> [FA][4][FC][code hi][code lo][status]
+//   0xD0 save              -> [D0][1][0]
+//   0xD1 restore defaults  -> [D1][1][0], the block store back to its seed
+// A block request is answered only when the block is in SimBlockTable for this
+// vehicle and its type code is this vehicle's; anything else, and every other
+// command, gets no reply. An upload of the wrong length is refused with
+// StatusWrongLength and changes nothing.
+class SimController : public QObject
+{
+    Q_OBJECT
+public:
+    enum : int {
+        StatusOk = 0,
+        StatusWrongLength = 1
+    };
+
+    struct Version
+    {
+        quint8 major = 1;
+        quint8 minor = 0;
+        quint8 patch = 0;
+    };
+
+    // vehicleType 1 MR, 2 FW, 3 QP. The seed fixes the initial block contents
+    // and the fault generators.
+    SimController(int vehicleType, int deviceCode, Version firmware, quint32 seed = 1,
+                  QObject *parent = nullptr);
+    ~SimController() override;
+
+    int vehicleType() const { return m_vehicleType; }
+    int deviceCode() const { return m_deviceCode; }
+    Version firmware() const { return m_firmware; }
+    quint32 seed() const { return m_seed; }
+
+    // Vehicle type of a device code (0 when the code is not listed), and the
+    // code the simulator reports by default for a vehicle type.
+    static int vehicleForDeviceCode(int deviceCode);
+    static int defaultDeviceCode(int vehicleType);
+    // Parameter-block type code of a vehicle type (MR 2, FW 1, QP 3; else 0).
+    static int typeCodeForVehicle(int vehicleType);
+
+    // Replies to one whole frame (header AB 0E, length, subframes, CRC). A
+    // frame that fails the checks is counted and answered with nothing.
+    QList<QByteArray> handleFrame(const QByteArray &wholeFrame);
+    // Feeds raw link bytes through the reassembly and answers every frame
+    // completed by them. Partial frames wait for the next call.
+    QList<QByteArray> feedBytes(const QByteArray &bytes);
+
+    // Packs reply subframes into outgoing frames in order, each frame led by
+    // the telemetry subframe, or by a heartbeat subframe when telemetry and
+    // the reply would not fit together. Applies the corruption fault.
+    QList<QByteArray> packReplies(const QList<QByteArray> &replies);
+
+    // The next high-frequency telemetry frame; each call advances the flight
+    // by one 100 ms tick. Empty while silent.
+    QByteArray telemetryFrame();
+    // The telemetry subframe of the current tick, as leading reply frames.
+    QByteArray telemetrySubframe() const;
+    quint32 tick() const { return m_tick; }
+    void setClockStart(const QDateTime &utc) { m_clockStart = utc; }
+
+    // Block store: every block of SimBlockTable that exists for this vehicle.
+    QByteArray block(uint id) const;
+    bool hasBlock(uint id) const { return m_store.contains(id); }
+    QList<uint> blockIds() const { return m_store.keys(); }
+    // Replaces a block's bytes; false (nothing changes) for a block this
+    // vehicle does not have or a size other than the table's.
+    bool setBlock(uint id, const QByteArray &bytes);
+    void restoreDefaults();
+    // Deterministic contents of a block after start and after restore.
+    static QByteArray initialBlock(uint id, int size, quint32 seed);
+    int saveCount() const { return m_saveCount; }
+
+    // Block store as JSON: "0x00AA" -> lower-case hex bytes.
+    QJsonObject dumpJson() const;
+    // Writes the dump atomically; false when the file cannot be written.
+    bool writeDump(const QString &path) const;
+    // When set, the dump is rewritten after every change of the store.
+    void setDumpPath(const QString &path) { m_dumpPath = path; }
+    QString dumpPath() const { return m_dumpPath; }
+
+    // Faults.
+    void setDropRate(double rate) { m_dropRate = qBound(0.0, rate, 1.0); }
+    void setCorruptRate(double rate) { m_corruptRate = qBound(0.0, rate, 1.0); }
+    void setSilent(bool silent) { m_silent = silent; }
+    // Answers every upload with this status instead of storing it (0 = off).
+    void setUploadStatus(int status) { m_uploadStatus = quint8(status); }
+    double dropRate() const { return m_dropRate; }
+    double corruptRate() const { return m_corruptRate; }
+    bool isSilent() const { return m_silent; }
+    int uploadStatus() const { return m_uploadStatus; }
+
+    // Counters.
+    int framesReceived() const { return m_framesReceived; }
+    int badFramesReceived() const { return m_badFrames; }
+    int repliesDropped() const { return m_repliesDropped; }
+
+signals:
+    // A request was handled; the text describes it (for the log).
+    void requestLogged(const QString &text);
+    void storeChanged();
+
+private:
+    QList<QByteArray> answerFrame(const uchar *frame, int len);
+    QByteArray answerSubframe(const uchar *sub, int subLen);
+    QByteArray answerDownload(const uchar *payload, int n);
+    QByteArray answerUpload(const uchar *payload, int n);
+    const SimBlockInfo *blockForCode(quint8 hi, quint8 lo, uint *id) const;
+    QByteArray finishFrame(const QByteArray &area);
+    QByteArray heartbeatSubframe();
+    void changed();
+
+    int m_vehicleType;
+    int m_deviceCode;
+    Version m_firmware;
+    quint32 m_seed;
+    QMap<uint, QByteArray> m_store;
+    int m_saveCount = 0;
+    QString m_dumpPath;
+
+    quint32 m_tick = 0;
+    QDateTime m_clockStart;
+    quint8 m_heartbeat = 0;
+
+    double m_dropRate = 0.0;
+    double m_corruptRate = 0.0;
+    bool m_silent = false;
+    quint8 m_uploadStatus = 0;
+    QRandomGenerator m_dropRng;
+    QRandomGenerator m_corruptRng;
+
+    int m_framesReceived = 0;
+    int m_badFrames = 0;
+    int m_repliesDropped = 0;
+
+    std::unique_ptr<SimFrameLink> m_link;
+};
+
+#endif // SIMCONTROLLER_H

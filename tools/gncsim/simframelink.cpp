@@ -1,0 +1,91 @@
+#include "simframelink.h"
+
+SimFrameLink::SimFrameLink()
+{
+    m_header = Header;
+    setReceivePackage(this);
+}
+
+SimFrameLink::~SimFrameLink() = default;
+
+KrProtocolBase *SimFrameLink::clone()
+{
+    return new SimFrameLink;
+}
+
+QString SimFrameLink::getOutputString() const
+{
+    return QStringLiteral("gncsim frame link");
+}
+
+QByteArray SimFrameLink::wrap(const QByteArray &subframes)
+{
+    if (subframes.size() > MaxSubframeArea)
+        return QByteArray();
+    uchar len = uchar(subframes.size());
+    const uchar *out = bundleData(nullptr, 0,
+                                  reinterpret_cast<const uchar *>(subframes.constData()), len);
+    if (!out || len == 0)
+        return QByteArray();
+    return QByteArray(reinterpret_cast<const char *>(out), len);
+}
+
+QList<QByteArray> SimFrameLink::feed(const QByteArray &bytes)
+{
+    m_pending.clear();
+    const uchar *p = reinterpret_cast<const uchar *>(bytes.constData());
+    int left = bytes.size();
+    while (left > 0) {
+        const int chunk = qMin(left, int(MAX_DELIVERY));
+        receiveData(p, chunk);
+        p += chunk;
+        left -= chunk;
+    }
+    QList<QByteArray> frames;
+    frames.swap(m_pending);
+    return frames;
+}
+
+bool SimFrameLink::isValidFrame(const QByteArray &frame)
+{
+    const int size = frame.size();
+    if (size < MIN_FRAME_SIZE || size > MAX_FRAME_SIZE)
+        return false;
+    const uchar *f = reinterpret_cast<const uchar *>(frame.constData());
+    if (f[0] != (Header & 0xFF) || f[1] != (Header >> 8))
+        return false;
+    if (int(f[2]) + 3 != size)
+        return false;
+    const ushort crc = ushort(f[size - 2] | (ushort(f[size - 1]) << 8));
+    return CRCCITT(f, ushort(size - 2)) == crc;
+}
+
+QList<QByteArray> SimFrameLink::subframes(const QByteArray &frame)
+{
+    QList<QByteArray> out;
+    if (!isValidFrame(frame))
+        return out;
+    const uchar *f = reinterpret_cast<const uchar *>(frame.constData());
+    const int count = getFrameNum(f, frame.size());
+    for (int i = 0; i < count; ++i) {
+        uchar len = 0;
+        const uchar *sub = getFrameAt(f, frame.size(), uchar(i), len);
+        if (!sub)
+            break;
+        // The walker reports the payload length for index 0 and the whole
+        // subframe length for the others; byte 1 is the payload length.
+        out.append(QByteArray(reinterpret_cast<const char *>(sub), int(sub[1]) + 2));
+    }
+    return out;
+}
+
+void SimFrameLink::onReceiveSuccess(const uchar *frame, int len)
+{
+    if (frame && len > 0)
+        m_pending.append(QByteArray(reinterpret_cast<const char *>(frame), len));
+}
+
+void SimFrameLink::onReceiveFailure(const uchar *, int)
+{
+    ++m_bad;
+}
