@@ -75,7 +75,9 @@ public:
 
     // Builders. Each returns the start of the calling thread's build buffer
     // and reports the built length through its last argument. A payload that
-    // cannot fit builds nothing: nullptr and length 0.
+    // cannot fit builds nothing: nullptr and length 0. Subframes are at most
+    // 255 bytes and whole frames (packageData, the frame-wrapping bundleData)
+    // at most 255 bytes too, since every length returns through a uchar.
     virtual const uchar *packageData(ushort header, uchar id, const uchar *data, uchar &len);
     virtual const uchar *bundle0Data(uchar id, uchar &len);
     virtual const uchar *bundle1Data(uchar id, uchar value, uchar &len);

@@ -1,0 +1,3 @@
+#include "telemetrybase.h"
+
+TelemetryBase::~TelemetryBase() = default;
