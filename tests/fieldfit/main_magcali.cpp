@@ -1,0 +1,6 @@
+int runMagCaliSuite(int argc, char **argv);
+
+int main(int argc, char **argv)
+{
+    return runMagCaliSuite(argc, argv);
+}
