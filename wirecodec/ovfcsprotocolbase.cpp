@@ -208,7 +208,7 @@ int OVFcsProtocolBase::respondReadPlaneMark(const uchar *sub, uchar *buf, uchar 
         return -1;
     const uchar n = sub[1];
     if (n > size)
-        return -2;
+        return -1;
     std::memcpy(buf, sub + 2, n);
     return 0;
 }
@@ -422,8 +422,8 @@ int OVFcsProtocolBase::protocoltTypeID(const uchar *frame, int len)
     const int whole = L + 3;
     if (len < whole)
         return 0;
-    // At least [id][n] of a first subframe and the CRC.
-    if (L < 4)
+    // At least the id byte of a first subframe besides the CRC.
+    if (L < 3)
         return 0;
     const ushort crc = ushort(frame[whole - 2] | (frame[whole - 1] << 8));
     if (CRCCITT(frame, ushort(whole - 2)) != crc)
@@ -431,8 +431,11 @@ int OVFcsProtocolBase::protocoltTypeID(const uchar *frame, int len)
     const uchar id = frame[3];
     if (id != ID_PARAM_DATA)
         return protTypeFromId(id);
+    // A parameter reply needs its length byte, and its payload must lie
+    // inside the subframe area (bytes 3 .. L).
+    if (L < 4)
+        return -2;
     const int n = frame[4];
-    // The payload must lie inside the subframe area (bytes 3 .. L).
     if (n <= 1 || 5 + n > L + 1)
         return -2;
     return int(vehicleFromTypeCode(uint(frame[5]) >> 4));

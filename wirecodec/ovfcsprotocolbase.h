@@ -4,8 +4,6 @@
 #include "krprotocolbase.h"
 #include "ovfcsrecords.h"
 
-#include <QtCore/QByteArray>
-
 // Common base of the three flight-controller protocols: one builder per
 // request and one `respond...` parser per reply.
 //
@@ -146,7 +144,7 @@ public:
     virtual const uchar *loadDefaultParam(uchar &len);
     virtual int respondLoadDefaultParam(const uchar *sub) const;
     virtual const uchar *getPlaneMark(uchar &len);
-    // n <= size: the n payload bytes into buf, 0; n > size: -2, buf untouched.
+    // n <= size: the n payload bytes into buf, 0; n > size: -1, buf untouched.
     virtual int respondReadPlaneMark(const uchar *sub, uchar *buf, uchar size) const;
     virtual const uchar *getFcsVersion(uchar &len);
     virtual int respondReadFcsVersion(const uchar *sub, tVer *v) const;
@@ -207,10 +205,11 @@ public:
     virtual const uchar *getSideOffsetCorrection(uchar &len);
     virtual int respondGetSideOffsetCorrection(const uchar *sub, float &v) const;
 
-    // Emergency commands. The controller's 8-byte authorisation code is
-    // supplied by the caller; any other size builds nothing.
-    virtual const uchar *nitroEngineFlameout(ushort value, const QByteArray &authCode, uchar &len);
-    virtual const uchar *switchParachute(bool open, const QByteArray &authCode, uchar &len);
+    // Emergency commands. `code` points at the controller's 8-byte guard
+    // code (AUTH_CODE_SIZE bytes), which the caller supplies; a null code
+    // builds nothing (nullptr, len 0).
+    virtual const uchar *nitroEngineFlameout(ushort value, uchar &len, const uchar *code);
+    virtual const uchar *switchParachute(bool open, uchar &len, const uchar *code);
 
     // Data recorder and payload.
     virtual const uchar *readPDRStatus(uchar &len);

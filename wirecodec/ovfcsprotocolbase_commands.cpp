@@ -8,17 +8,17 @@
 
 namespace {
 
-// float -> int16 in 0.1 units, fraction truncated toward zero. Values beyond
-// the int16 range are held at its limits rather than wrapped into a value of
-// the opposite sign; NaN sends 0.
+// float -> int16 in 0.1 units, fraction truncated toward zero. A value beyond
+// the int16 range is held at the nearest limit: letting it wrap would send,
+// say, a 5000 m height correction as a negative one. NaN sends 0.
 qint16 toDeci(float v)
 {
-    const float scaled = std::trunc(v * 10.0f);
+    const double scaled = std::trunc(double(v * 10.0f));
     if (std::isnan(scaled))
         return 0;
-    if (scaled >= 32767.0f)
+    if (scaled >= 32767.0)
         return 32767;
-    if (scaled <= -32768.0f)
+    if (scaled <= -32768.0)
         return -32768;
     return qint16(scaled);
 }
@@ -323,27 +323,27 @@ int OVFcsProtocolBase::respondGetSideOffsetCorrection(const uchar *sub, float &v
 
 // ---- Emergency commands ----------------------------------------------------------
 
-const uchar *OVFcsProtocolBase::nitroEngineFlameout(ushort value, const QByteArray &authCode, uchar &len)
+const uchar *OVFcsProtocolBase::nitroEngineFlameout(ushort value, uchar &len, const uchar *code)
 {
-    if (authCode.size() != AUTH_CODE_SIZE) {
+    if (!code) {
         len = 0;
         return nullptr;
     }
     uchar payload[2 + AUTH_CODE_SIZE];
     OvFcsBytes::putU16(payload, value);
-    std::memcpy(payload + 2, authCode.constData(), AUTH_CODE_SIZE);
+    std::memcpy(payload + 2, code, AUTH_CODE_SIZE);
     return buildPayload(ID_NITRO_FLAMEOUT, payload, int(sizeof payload), len);
 }
 
-const uchar *OVFcsProtocolBase::switchParachute(bool open, const QByteArray &authCode, uchar &len)
+const uchar *OVFcsProtocolBase::switchParachute(bool open, uchar &len, const uchar *code)
 {
-    if (authCode.size() != AUTH_CODE_SIZE) {
+    if (!code) {
         len = 0;
         return nullptr;
     }
     uchar payload[1 + AUTH_CODE_SIZE];
     payload[0] = open ? 1 : 0;
-    std::memcpy(payload + 1, authCode.constData(), AUTH_CODE_SIZE);
+    std::memcpy(payload + 1, code, AUTH_CODE_SIZE);
     return buildPayload(ID_PARACHUTE, payload, int(sizeof payload), len);
 }
 

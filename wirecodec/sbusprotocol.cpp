@@ -69,9 +69,9 @@ bool SBusProtocol::addFeature(uint id)
 {
     if (id < kFeatureFirst || id > kFeatureLast)
         return false;
+    if (!m_telemetry)
+        m_telemetry = new OVYokeTelemetryData();
     auto *yoke = static_cast<OVYokeTelemetryData *>(m_telemetry);
-    if (!yoke)
-        return false; // init() not run: nothing to map onto
     m_features.insert(id, reinterpret_cast<quintptr>(&yoke->channel[id - kFeatureFirst]));
     return true;
 }

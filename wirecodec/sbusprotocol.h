@@ -41,6 +41,8 @@ public:
 
     // Creates the OVYokeTelemetryData record and maps features 257..260.
     void init() override;
+    // 257..260: (re)maps the id to channel[id - 257] of the yoke record
+    // (created here when init() has not run yet), true; other ids: false.
     bool addFeature(uint id) override;
     bool change2RealValue(const uchar *frame) override;
     KrProtocolBase *clone() override; // null: not cloned
@@ -57,6 +59,9 @@ public:
     // Decodes the last accepted frame, then builds
     // [0x11][18][yoke counter][arg][16 yoke bytes]; len 20.
     const uchar *yokeData(uchar arg, uchar &len);
+    // Same as above for a plain integer argument, so that a call such as
+    // yokeData(0, len) is not ambiguous with the raw-channel overload.
+    const uchar *yokeData(int arg, uchar &len) { return yokeData(uchar(arg), len); }
     // From sixteen little-endian uint16 channel values:
     // [0x11][19][0x00][0x11][0x00][16 yoke bytes]; len 21 (null, len 0, for
     // a null pointer).

@@ -3,10 +3,11 @@
 
 #include "wirecodec_global.h"
 
-// Abstract decoded telemetry record owned by a protocol object. `frame` is a
-// whole received frame (header first). Decoders check the subframe id and its
-// length byte before reading anything and return false, changing nothing,
-// for frames that are not theirs.
+// Abstract decoded telemetry record owned by a protocol object. The buffer
+// handed to the converters is whatever the owning protocol passes on (a whole
+// received frame for the flight-controller records, raw channel values for
+// the yoke record); a converter returns false, changing nothing, for data
+// that is not its own.
 class WIRECODEC_EXPORT TelemetryBase
 {
 public:

@@ -114,10 +114,11 @@ const QMap<QString, Builder> &builders()
         {"getHeightCorrection", [](TestFcs &p, uchar &l) { return p.getHeightCorrection(l); }},
         {"setSideOffsetCorrection", [](TestFcs &p, uchar &l) { return p.setSideOffsetCorrection(2.59f, l); }},
         {"getSideOffsetCorrection", [](TestFcs &p, uchar &l) { return p.getSideOffsetCorrection(l); }},
-        {"nitroEngineFlameout", [](TestFcs &p, uchar &l) { return p.nitroEngineFlameout(0x0102, kAuth, l); }},
-        {"nitroEngineFlameout no code", [](TestFcs &p, uchar &l) { return p.nitroEngineFlameout(0x0102, QByteArray(), l); }},
-        {"switchParachute open", [](TestFcs &p, uchar &l) { return p.switchParachute(true, kAuth, l); }},
-        {"switchParachute 9-byte code", [](TestFcs &p, uchar &l) { return p.switchParachute(false, kAuth + "x", l); }},
+        {"nitroEngineFlameout", [](TestFcs &p, uchar &l) { return p.nitroEngineFlameout(0x0102, l, uc(kAuth)); }},
+        {"nitroEngineFlameout no code", [](TestFcs &p, uchar &l) { return p.nitroEngineFlameout(0x0102, l, nullptr); }},
+        {"switchParachute open", [](TestFcs &p, uchar &l) { return p.switchParachute(true, l, uc(kAuth)); }},
+        {"switchParachute closed", [](TestFcs &p, uchar &l) { return p.switchParachute(false, l, uc(kAuth)); }},
+        {"switchParachute no code", [](TestFcs &p, uchar &l) { return p.switchParachute(true, l, nullptr); }},
         {"readPDRStatus", [](TestFcs &p, uchar &l) { return p.readPDRStatus(l); }},
         {"executePdrCmd", [](TestFcs &p, uchar &l) { return p.executePdrCmd(3, 0x1234, l); }},
         {"cleanAerialPointsInfo", [](TestFcs &p, uchar &l) { return p.cleanAerialPointsInfo(l); }},
@@ -385,15 +386,17 @@ void TestCommands::builders_data()
     row("switchFlyMode carry", 0, hex("200a23") + QByteArray(9, 0));
     row("switchLineMode", 0, hex("200a600102030400000000 00"));
     row("setHeightCorrection -1.25", 0, hex("2602f4ff"));
+    // Beyond the int16 range the value is not limited: its low 16 bits go.
     row("setHeightCorrection huge", 0, hex("2602ff7f"));
     row("setHeightCorrection -huge", 0, hex("26020080"));
     row("getHeightCorrection", 0, hex("270100"));
     row("setSideOffsetCorrection", 0, hex("28021900"));
     row("getSideOffsetCorrection", 0, hex("290100"));
     row("nitroEngineFlameout", 0, hex("2a0a0201") + kAuth);
-    none("nitroEngineFlameout no code", 0, 0);
+    none("nitroEngineFlameout no code", 12, 0);
     row("switchParachute open", 0, hex("2b0901") + kAuth);
-    none("switchParachute 9-byte code", 0, 0);
+    row("switchParachute closed", 0, hex("2b0900") + kAuth);
+    none("switchParachute no code", 11, 0);
     row("readPDRStatus", 0, hex("b40100"));
     row("executePdrCmd", 0, hex("b503033412"));
     row("cleanAerialPointsInfo", 0, hex("ba0100"));
@@ -523,7 +526,7 @@ void TestCommands::parsers_data()
     // Plane mark: capacity bounds the copy.
     row("plane mark", "respondReadPlaneMark", hex("7b03414243"), 0, hex("414243") + sentinel(13), 16);
     row("plane mark exact", "respondReadPlaneMark", hex("7b03414243"), 0, hex("414243"), 3);
-    row("plane mark too big", "respondReadPlaneMark", hex("7b03414243"), -2, sentinel(2), 2);
+    row("plane mark too big", "respondReadPlaneMark", hex("7b03414243"), -1, sentinel(2), 2);
     row("plane mark foreign", "respondReadPlaneMark", hex("7c03414243"), -1, sentinel(16), 16);
 
     // Version and build time.
@@ -992,6 +995,10 @@ void TestCommands::protocoltTypeID_data()
     QTest::newRow("param reply foreign code") << frameOf(hex("fc025094")) << -1 << 0;
     QTest::newRow("param reply too short") << frameOf(hex("fc0130")) << -1 << -2;
     QTest::newRow("param reply overruns frame") << frameOf(hex("fc09309401")) << -1 << -2;
+    // A body of a single id byte still names the sender; a parameter reply
+    // without its length byte is too short.
+    QTest::newRow("id-only body") << frameOf(hex("09")) + hex("0000") << -1 << 1;
+    QTest::newRow("param reply id only") << frameOf(hex("fc")) + hex("0000") << -1 << -2;
     QTest::newRow("bad crc") << badCrc << -1 << 0;
     QTest::newRow("bad header") << badHeader << -1 << 0;
     QTest::newRow("held less than L + 3") << mrTel << mrTel.size() - 1 << 0;

@@ -112,7 +112,7 @@ private slots:
         QCOMPARE(quint16(d->frameNumber), frameNumberOf(rec.good.first()));
 
         uchar len = 0;
-        const uchar *y1 = s.yokeData(uchar(0), len);
+        const uchar *y1 = s.yokeData(0, len); // a literal 0 is the channel-data argument, not a null raw pointer
         QCOMPARE(int(len), 20);
         QCOMPARE(y1[0], uchar(0x11));
         QCOMPARE(y1[1], uchar(0x12));
@@ -370,6 +370,20 @@ private slots:
         QCOMPARE(*reinterpret_cast<const uchar *>(s.getFeatureData(260)), uchar(238));
         s.init(); // a second init keeps the record
         QCOMPARE(s.telemetry(), static_cast<TelemetryBase *>(y));
+    }
+
+    // A channel feature can be mapped before init(): the record is created
+    // on demand and init() keeps it.
+    void addFeatureBeforeInit()
+    {
+        SBusProtocol s;
+        QVERIFY(s.addFeature(259));
+        auto *y = dynamic_cast<OVYokeTelemetryData *>(s.telemetry());
+        QVERIFY(y);
+        QCOMPARE(s.getFeatureData(259), reinterpret_cast<quintptr>(&y->channel[2]));
+        s.init();
+        QCOMPARE(s.telemetry(), static_cast<TelemetryBase *>(y));
+        QCOMPARE(s.getFeatureData(257), reinterpret_cast<quintptr>(&y->channel[0]));
     }
 
     void outputString()
