@@ -8,6 +8,7 @@
 // telemetry record (OVFcsQpTelemetryData): every feature address points
 // into that record, and the quad-plane feature table is the one that record
 // answers (the shared ids, 65, 66, 68 and 129 to 133).
+// Sizes: base package 116, extern package 138, airborne data package 175.
 class WIRECODEC_EXPORT OVFcsQpProtocol : public OVFcsFwProtocol
 {
 public:
@@ -17,15 +18,6 @@ public:
     ~OVFcsQpProtocol() override;
 
     KrProtocolBase *clone() override;
-    // Creates a quad-plane record when none exists, then maps the features.
-    void init() override;
-
-    uchar packageBaseSize() const override;   // 116
-    uchar packageExternSize() const override; // 138
-    uchar pdrPackageSize() const override;    // 175
-    bool isTelemetryData(uchar id) const override;
-    bool isTelemetryDataBase(uchar id) const override;
-    bool isTelemetryDataExtern(uchar id) const override;
 };
 
 #endif // OVFCSQPPROTOCOL_H

@@ -278,6 +278,114 @@ void OVFcsTelemetryDataBase::loadSmartBatteryPart(const uchar *p)
 }
 
 // ---------------------------------------------------------------------------
+// Decoding steps shared by the vehicles
+
+bool OVFcsTelemetryDataBase::loadExternPayload(const VehicleLayout &v, const uchar *p)
+{
+    loadHighFrequencyPart(p);
+    loadExternPart(p + v.hfLen);
+    return true;
+}
+
+bool OVFcsTelemetryDataBase::loadSmartBatteryPayload(const VehicleLayout &v, const uchar *p)
+{
+    loadHighFrequencyPart(p);
+    loadSmartBatteryPart(p + v.hfLen);
+    return true;
+}
+
+bool OVFcsTelemetryDataBase::loadPdrPayload(const VehicleLayout &v, const uchar *p)
+{
+    if (!p)
+        return false;
+    loadExternPayload(v, p);
+    loadSmartBatteryPart(p + v.externLen);
+    smartBatteryLoaded = true;
+    return true;
+}
+
+// The payload is read at `data`, for every vehicle: `data` holds exactly `len`
+// payload bytes.
+bool OVFcsTelemetryDataBase::loadPayloadOfLength(const VehicleLayout &v, const uchar *data,
+                                                 uchar len)
+{
+    if (!data)
+        return false;
+    if (len == v.hfLen) {
+        externLoaded = false;
+        smartBatteryLoaded = false;
+        loadHighFrequencyPart(data);
+        return true;
+    }
+    if (len == v.externLen) {
+        externLoaded = true;
+        smartBatteryLoaded = false;
+        return loadExternPayload(v, data);
+    }
+    if (len == v.sbLen) {
+        externLoaded = false;
+        smartBatteryLoaded = true;
+        return loadSmartBatteryPayload(v, data);
+    }
+    return false;
+}
+
+bool OVFcsTelemetryDataBase::convertTelemetryFrame(const VehicleLayout &v, const uchar *frame)
+{
+    if (!frame)
+        return false;
+    const int id = frame[SUBFRAME_ID_OFFSET];
+    const int len = id == v.hfId       ? v.hfLen
+                    : id == v.externId ? v.externLen
+                    : id == v.sbId     ? v.sbLen
+                                       : -1;
+    if (len < 0 || !firstSubframeFits(frame, len))
+        return false;
+    return loadFromBuffer(frame + PAYLOAD_OFFSET, uchar(len));
+}
+
+bool OVFcsTelemetryDataBase::convertPdrFrame(const VehicleLayout &v, const uchar *frame)
+{
+    if (!isPdrFrame(frame, v.pdrLen))
+        return false;
+    loadPdrPayload(v, frame + PAYLOAD_OFFSET);
+    loadPdrExtraBehind(frame, v.pdrLen);
+    return true;
+}
+
+namespace {
+
+// Feature entries of the fixed-wing fields that the fixed-wing and the
+// quad-plane records both carry; 0 for any other id.
+template <class Record>
+quintptr fixedWingFeatureAddress(const Record &r, uint id)
+{
+    switch (id) {
+    case FEATURE_CAS: return addr(&r.cas);
+    case FEATURE_TARGET_CAS: return addr(&r.targetCas);
+    case FEATURE_YOKE_CONTROL: return addr(&r.yokeControl[0]);
+    case FEATURE_FW_FC_OUTPUT: return addr(&r.fwFcOutput[0]);
+    case FEATURE_ENGINE_SPEED: return addr(&r.engineSpeed[0]);
+    default: return 0;
+    }
+}
+
+// Feature entries of the target velocities that the quad-plane and the
+// multirotor records both carry; 0 for any other id.
+template <class Record>
+quintptr targetVelocityFeatureAddress(const Record &r, uint id)
+{
+    switch (id) {
+    case FEATURE_TARGET_VELOCITY: return addr(&r.targetVelocity[0]);
+    case FEATURE_TARGET_VELOCITY_NED: return addr(&r.targetVelocityNed[0]);
+    case FEATURE_MR_FC_OUTPUT: return addr(&r.mrFcOutput[0]);
+    default: return 0;
+    }
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
 // Fixed wing
 
 OVFcsFwTelemetryData::OVFcsFwTelemetryData()
@@ -286,9 +394,8 @@ OVFcsFwTelemetryData::OVFcsFwTelemetryData()
 {
 }
 
-bool OVFcsFwTelemetryData::loadTelemetryData(const tFwHfTelemetry &t)
+void OVFcsFwTelemetryData::loadHighFrequencyPart(const uchar *p)
 {
-    const uchar *p = t.bytes;
     loadHead(p);
     cas = scaled<float>(rdU16(p, 35), kHundredth);
     tas = scaled<float>(rdU16(p, 37), kHundredth);
@@ -300,85 +407,13 @@ bool OVFcsFwTelemetryData::loadTelemetryData(const tFwHfTelemetry &t)
     engineSpeed[0] = rdU16(p, 82);
     engineSpeed[1] = rdU16(p, 84);
     loadTailBlock(p + 86);
-    return true;
-}
-
-bool OVFcsFwTelemetryData::loadTelemetryData(const tFwTelemetry &t)
-{
-    loadTelemetryData(tFwHfTelemetry(t.bytes));
-    loadExternPart(t.bytes + HF_LEN);
-    return true;
-}
-
-bool OVFcsFwTelemetryData::loadTelemetryData(const tFwSbTelemetry &t)
-{
-    loadTelemetryData(tFwHfTelemetry(t.bytes));
-    loadSmartBatteryPart(t.bytes + HF_LEN);
-    return true;
-}
-
-bool OVFcsFwTelemetryData::loadPdrData(const uchar *p)
-{
-    if (!p)
-        return false;
-    loadTelemetryData(tFwTelemetry(p));
-    loadSmartBatteryPart(p + EXTERN_LEN);
-    smartBatteryLoaded = true;
-    return true;
-}
-
-bool OVFcsFwTelemetryData::loadFromBuffer(const uchar *data, uchar len)
-{
-    if (!data)
-        return false;
-    switch (len) {
-    case HF_LEN:
-        externLoaded = false;
-        smartBatteryLoaded = false;
-        return loadTelemetryData(tFwHfTelemetry(data));
-    case EXTERN_LEN:
-        externLoaded = true;
-        smartBatteryLoaded = false;
-        return loadTelemetryData(tFwTelemetry(data));
-    case SB_LEN:
-        externLoaded = false;
-        smartBatteryLoaded = true;
-        return loadTelemetryData(tFwSbTelemetry(data));
-    default:
-        return false;
-    }
-}
-
-bool OVFcsFwTelemetryData::convertFromBuffer(const uchar *frame)
-{
-    if (!frame)
-        return false;
-    const int id = frame[SUBFRAME_ID_OFFSET];
-    const int len = id == HF_ID ? HF_LEN : id == EXTERN_ID ? EXTERN_LEN : id == SB_ID ? SB_LEN : -1;
-    if (len < 0 || !firstSubframeFits(frame, len))
-        return false;
-    return loadFromBuffer(frame + PAYLOAD_OFFSET, uchar(len));
-}
-
-bool OVFcsFwTelemetryData::convertPdrFromBuffer(const uchar *frame)
-{
-    if (!isPdrFrame(frame, PDR_LEN))
-        return false;
-    loadPdrData(frame + PAYLOAD_OFFSET);
-    loadPdrExtraBehind(frame, PDR_LEN);
-    return true;
 }
 
 quintptr OVFcsFwTelemetryData::featureAddress(uint id) const
 {
-    switch (id) {
-    case FEATURE_CAS: return addr(&cas);
-    case FEATURE_TARGET_CAS: return addr(&targetCas);
-    case FEATURE_YOKE_CONTROL: return addr(&yokeControl[0]);
-    case FEATURE_FW_FC_OUTPUT: return addr(&fwFcOutput[0]);
-    case FEATURE_ENGINE_SPEED: return addr(&engineSpeed[0]);
-    default: return OVFcsTelemetryDataBase::featureAddress(id);
-    }
+    if (const quintptr a = fixedWingFeatureAddress(*this, id))
+        return a;
+    return OVFcsTelemetryDataBase::featureAddress(id);
 }
 
 // ---------------------------------------------------------------------------
@@ -391,9 +426,8 @@ OVFcsQpTelemetryData::OVFcsQpTelemetryData()
 {
 }
 
-bool OVFcsQpTelemetryData::loadTelemetryData(const tQpHfTelemetry &t)
+void OVFcsQpTelemetryData::loadHighFrequencyPart(const uchar *p)
 {
-    const uchar *p = t.bytes;
     loadHead(p);
     cas = scaled<float>(rdU16(p, 35), kHundredth);
     tas = scaled<float>(rdU16(p, 37), kHundredth);
@@ -411,88 +445,15 @@ bool OVFcsQpTelemetryData::loadTelemetryData(const tQpHfTelemetry &t)
     engineSpeed[0] = rdU16(p, 103);
     engineSpeed[1] = rdU16(p, 105);
     loadTailBlock(p + 107);
-    return true;
-}
-
-bool OVFcsQpTelemetryData::loadTelemetryData(const tQpTelemetry &t)
-{
-    loadTelemetryData(tQpHfTelemetry(t.bytes));
-    loadExternPart(t.bytes + HF_LEN);
-    return true;
-}
-
-bool OVFcsQpTelemetryData::loadTelemetryData(const tQpSbTelemetry &t)
-{
-    loadTelemetryData(tQpHfTelemetry(t.bytes));
-    loadSmartBatteryPart(t.bytes + HF_LEN);
-    return true;
-}
-
-bool OVFcsQpTelemetryData::loadPdrData(const uchar *p)
-{
-    if (!p)
-        return false;
-    loadTelemetryData(tQpTelemetry(p));
-    loadSmartBatteryPart(p + EXTERN_LEN);
-    smartBatteryLoaded = true;
-    return true;
-}
-
-bool OVFcsQpTelemetryData::loadFromBuffer(const uchar *data, uchar len)
-{
-    if (!data)
-        return false;
-    switch (len) {
-    case HF_LEN:
-        externLoaded = false;
-        smartBatteryLoaded = false;
-        return loadTelemetryData(tQpHfTelemetry(data));
-    case EXTERN_LEN:
-        externLoaded = true;
-        smartBatteryLoaded = false;
-        return loadTelemetryData(tQpTelemetry(data));
-    case SB_LEN:
-        externLoaded = false;
-        smartBatteryLoaded = true;
-        return loadTelemetryData(tQpSbTelemetry(data));
-    default:
-        return false;
-    }
-}
-
-bool OVFcsQpTelemetryData::convertFromBuffer(const uchar *frame)
-{
-    if (!frame)
-        return false;
-    const int id = frame[SUBFRAME_ID_OFFSET];
-    const int len = id == HF_ID ? HF_LEN : id == EXTERN_ID ? EXTERN_LEN : id == SB_ID ? SB_LEN : -1;
-    if (len < 0 || !firstSubframeFits(frame, len))
-        return false;
-    return loadFromBuffer(frame + PAYLOAD_OFFSET, uchar(len));
-}
-
-bool OVFcsQpTelemetryData::convertPdrFromBuffer(const uchar *frame)
-{
-    if (!isPdrFrame(frame, PDR_LEN))
-        return false;
-    loadPdrData(frame + PAYLOAD_OFFSET);
-    loadPdrExtraBehind(frame, PDR_LEN);
-    return true;
 }
 
 quintptr OVFcsQpTelemetryData::featureAddress(uint id) const
 {
-    switch (id) {
-    case FEATURE_TARGET_VELOCITY: return addr(&targetVelocity[0]);
-    case FEATURE_TARGET_VELOCITY_NED: return addr(&targetVelocityNed[0]);
-    case FEATURE_MR_FC_OUTPUT: return addr(&mrFcOutput[0]);
-    case FEATURE_CAS: return addr(&cas);
-    case FEATURE_TARGET_CAS: return addr(&targetCas);
-    case FEATURE_YOKE_CONTROL: return addr(&yokeControl[0]);
-    case FEATURE_FW_FC_OUTPUT: return addr(&fwFcOutput[0]);
-    case FEATURE_ENGINE_SPEED: return addr(&engineSpeed[0]);
-    default: return OVFcsTelemetryDataBase::featureAddress(id);
-    }
+    if (const quintptr a = targetVelocityFeatureAddress(*this, id))
+        return a;
+    if (const quintptr a = fixedWingFeatureAddress(*this, id))
+        return a;
+    return OVFcsTelemetryDataBase::featureAddress(id);
 }
 
 // ---------------------------------------------------------------------------
@@ -504,9 +465,8 @@ OVFcsMrTelemetryData::OVFcsMrTelemetryData()
 {
 }
 
-bool OVFcsMrTelemetryData::loadTelemetryData(const tMrHfTelemetry &t)
+void OVFcsMrTelemetryData::loadHighFrequencyPart(const uchar *p)
 {
-    const uchar *p = t.bytes;
     loadHead(p);
     loadStatusBlock(p + 35);
     for (int i = 0; i < 3; ++i)
@@ -518,85 +478,16 @@ bool OVFcsMrTelemetryData::loadTelemetryData(const tMrHfTelemetry &t)
     std::memcpy(mrFcOutput, p + 84, sizeof mrFcOutput);
     std::memcpy(motorControl, p + 88, sizeof motorControl);
     loadTailBlock(p + 96);
-    return true;
-}
-
-bool OVFcsMrTelemetryData::loadTelemetryData(const tMrTelemetry &t)
-{
-    loadTelemetryData(tMrHfTelemetry(t.bytes));
-    loadExternPart(t.bytes + HF_LEN);
-    return true;
-}
-
-bool OVFcsMrTelemetryData::loadTelemetryData(const tMrSbTelemetry &t)
-{
-    loadTelemetryData(tMrHfTelemetry(t.bytes));
-    loadSmartBatteryPart(t.bytes + HF_LEN);
-    return true;
-}
-
-bool OVFcsMrTelemetryData::loadPdrData(const uchar *p)
-{
-    if (!p)
-        return false;
-    loadTelemetryData(tMrTelemetry(p));
-    loadSmartBatteryPart(p + EXTERN_LEN);
-    smartBatteryLoaded = true;
-    return true;
-}
-
-// The payload is read at `data`, as for the other two vehicles: `data` holds
-// exactly `len` payload bytes.
-bool OVFcsMrTelemetryData::loadFromBuffer(const uchar *data, uchar len)
-{
-    if (!data)
-        return false;
-    switch (len) {
-    case HF_LEN:
-        externLoaded = false;
-        smartBatteryLoaded = false;
-        return loadTelemetryData(tMrHfTelemetry(data));
-    case EXTERN_LEN:
-        externLoaded = true;
-        smartBatteryLoaded = false;
-        return loadTelemetryData(tMrTelemetry(data));
-    case SB_LEN:
-        externLoaded = false;
-        smartBatteryLoaded = true;
-        return loadTelemetryData(tMrSbTelemetry(data));
-    default:
-        return false;
-    }
-}
-
-bool OVFcsMrTelemetryData::convertFromBuffer(const uchar *frame)
-{
-    if (!frame)
-        return false;
-    const int id = frame[SUBFRAME_ID_OFFSET];
-    const int len = id == HF_ID ? HF_LEN : id == EXTERN_ID ? EXTERN_LEN : id == SB_ID ? SB_LEN : -1;
-    if (len < 0 || !firstSubframeFits(frame, len))
-        return false;
-    return loadFromBuffer(frame + PAYLOAD_OFFSET, uchar(len));
-}
-
-bool OVFcsMrTelemetryData::convertPdrFromBuffer(const uchar *frame)
-{
-    if (!isPdrFrame(frame, PDR_LEN))
-        return false;
-    loadPdrData(frame + PAYLOAD_OFFSET);
-    loadPdrExtraBehind(frame, PDR_LEN);
-    return true;
 }
 
 quintptr OVFcsMrTelemetryData::featureAddress(uint id) const
 {
     switch (id) {
-    case FEATURE_TARGET_VELOCITY: return addr(&targetVelocity[0]);
-    case FEATURE_TARGET_VELOCITY_NED: return addr(&targetVelocityNed[0]);
     case FEATURE_MANUAL_CONTROL: return addr(&manualControl[0]);
-    case FEATURE_MR_FC_OUTPUT: return addr(&mrFcOutput[0]);
     case FEATURE_MOTOR_CONTROL: return addr(&motorControl[0]);
-    default: return OVFcsTelemetryDataBase::featureAddress(id);
+    default: break;
     }
+    if (const quintptr a = targetVelocityFeatureAddress(*this, id))
+        return a;
+    return OVFcsTelemetryDataBase::featureAddress(id);
 }

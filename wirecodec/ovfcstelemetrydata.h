@@ -152,6 +152,37 @@ public:
     PdrExtraRecord *pdrExtra;
 
 protected:
+    // Subframe ids and payload lengths of one vehicle's telemetry.
+    struct VehicleLayout
+    {
+        int hfId;
+        int hfLen;
+        int externId;
+        int externLen;
+        int sbId;
+        int sbLen;
+        int pdrLen;
+    };
+
+    // Decodes the vehicle's own high-frequency payload at `p`.
+    virtual void loadHighFrequencyPart(const uchar *p) = 0;
+
+    // The decoding steps every vehicle shares, driven by its layout `v`.
+    // High-frequency part, then the extern part behind it.
+    bool loadExternPayload(const VehicleLayout &v, const uchar *p);
+    // High-frequency part, then the smart-battery part behind it.
+    bool loadSmartBatteryPayload(const VehicleLayout &v, const uchar *p);
+    // An airborne data record: extern payload, then the smart-battery part.
+    bool loadPdrPayload(const VehicleLayout &v, const uchar *p);
+    // Selects the payload kind by `len` and sets the loaded flags.
+    bool loadPayloadOfLength(const VehicleLayout &v, const uchar *data, uchar len);
+    // Decodes the frame's first subframe when it is one of the vehicle's
+    // telemetry subframes (through loadFromBuffer()).
+    bool convertTelemetryFrame(const VehicleLayout &v, const uchar *frame);
+    // Decodes the frame's first subframe when it is the vehicle's airborne
+    // data record, and the 0xBC subframe behind it when present.
+    bool convertPdrFrame(const VehicleLayout &v, const uchar *frame);
+
     // True when the frame's first subframe has payload length `payloadLen` and
     // the frame's own length byte covers that whole subframe.
     static bool firstSubframeFits(const uchar *frame, int payloadLen);
@@ -175,28 +206,61 @@ private:
     Q_DISABLE_COPY(OVFcsTelemetryDataBase)
 };
 
-class WIRECODEC_EXPORT OVFcsFwTelemetryData : public OVFcsTelemetryDataBase
+// The record of one vehicle type, given by its three payload views: Hf (the
+// high-frequency payload), Ext (high-frequency plus extern part) and Sb
+// (high-frequency plus smart-battery part). The subframe ids and lengths come
+// from those views; the airborne data record is the extern payload followed
+// by the smart-battery part. The vehicle class supplies
+// loadHighFrequencyPart() for its own high-frequency field layout.
+template <class Hf, class Ext, class Sb>
+class OVFcsVehicleTelemetryData : public OVFcsTelemetryDataBase
 {
 public:
-    static constexpr int HF_ID = 1;
-    static constexpr int HF_LEN = 90;
-    static constexpr int EXTERN_ID = 2;
-    static constexpr int EXTERN_LEN = 112;
-    static constexpr int SB_ID = 3;
-    static constexpr int SB_LEN = 113;
-    static constexpr int PDR_LEN = 135;
+    static constexpr int HF_ID = Hf::ID;
+    static constexpr int HF_LEN = Hf::SIZE;
+    static constexpr int EXTERN_ID = Ext::ID;
+    static constexpr int EXTERN_LEN = Ext::SIZE;
+    static constexpr int SB_ID = Sb::ID;
+    static constexpr int SB_LEN = Sb::SIZE;
+    static constexpr int PDR_LEN = EXTERN_LEN + SMART_BATTERY_LEN;
 
+    static_assert(EXTERN_LEN == HF_LEN + EXTERN_PART_LEN, "extern payload layout");
+    static_assert(SB_LEN == HF_LEN + SMART_BATTERY_LEN, "smart-battery payload layout");
+
+    bool convertFromBuffer(const uchar *frame) override
+    {
+        return convertTelemetryFrame(LAYOUT, frame);
+    }
+    bool convertPdrFromBuffer(const uchar *frame) override
+    {
+        return convertPdrFrame(LAYOUT, frame);
+    }
+    bool loadFromBuffer(const uchar *data, uchar len) override
+    {
+        return loadPayloadOfLength(LAYOUT, data, len);
+    }
+
+    bool loadTelemetryData(const Hf &p)
+    {
+        loadHighFrequencyPart(p.bytes);
+        return true;
+    }
+    bool loadTelemetryData(const Ext &p) { return loadExternPayload(LAYOUT, p.bytes); }
+    bool loadTelemetryData(const Sb &p) { return loadSmartBatteryPayload(LAYOUT, p.bytes); }
+    bool loadPdrData(const uchar *p) { return loadPdrPayload(LAYOUT, p); }
+
+private:
+    static constexpr VehicleLayout LAYOUT = {HF_ID, HF_LEN, EXTERN_ID, EXTERN_LEN,
+                                             SB_ID, SB_LEN, PDR_LEN};
+};
+
+class WIRECODEC_EXPORT OVFcsFwTelemetryData
+    : public OVFcsVehicleTelemetryData<tFwHfTelemetry, tFwTelemetry, tFwSbTelemetry>
+{
+public:
     OVFcsFwTelemetryData();
 
-    bool convertFromBuffer(const uchar *frame) override;
-    bool convertPdrFromBuffer(const uchar *frame) override;
-    bool loadFromBuffer(const uchar *data, uchar len) override;
     quintptr featureAddress(uint id) const override;
-
-    bool loadTelemetryData(const tFwHfTelemetry &p);
-    bool loadTelemetryData(const tFwTelemetry &p);
-    bool loadTelemetryData(const tFwSbTelemetry &p);
-    bool loadPdrData(const uchar *p);
 
     float cas;
     float tas;
@@ -204,30 +268,18 @@ public:
     quint8 yokeControl[4];
     quint8 fwFcOutput[4];
     quint16 engineSpeed[2];
+
+protected:
+    void loadHighFrequencyPart(const uchar *p) override;
 };
 
-class WIRECODEC_EXPORT OVFcsQpTelemetryData : public OVFcsTelemetryDataBase
+class WIRECODEC_EXPORT OVFcsQpTelemetryData
+    : public OVFcsVehicleTelemetryData<tQpHfTelemetry, tQpTelemetry, tQpSbTelemetry>
 {
 public:
-    static constexpr int HF_ID = 5;
-    static constexpr int HF_LEN = 111;
-    static constexpr int EXTERN_ID = 6;
-    static constexpr int EXTERN_LEN = 133;
-    static constexpr int SB_ID = 7;
-    static constexpr int SB_LEN = 134;
-    static constexpr int PDR_LEN = 156;
-
     OVFcsQpTelemetryData();
 
-    bool convertFromBuffer(const uchar *frame) override;
-    bool convertPdrFromBuffer(const uchar *frame) override;
-    bool loadFromBuffer(const uchar *data, uchar len) override;
     quintptr featureAddress(uint id) const override;
-
-    bool loadTelemetryData(const tQpHfTelemetry &p);
-    bool loadTelemetryData(const tQpTelemetry &p);
-    bool loadTelemetryData(const tQpSbTelemetry &p);
-    bool loadPdrData(const uchar *p);
 
     float cas;
     float tas;
@@ -238,36 +290,27 @@ public:
     quint8 fwFcOutput[4];
     quint8 mrFcOutput[4];
     quint16 engineSpeed[2];
+
+protected:
+    void loadHighFrequencyPart(const uchar *p) override;
 };
 
-class WIRECODEC_EXPORT OVFcsMrTelemetryData : public OVFcsTelemetryDataBase
+class WIRECODEC_EXPORT OVFcsMrTelemetryData
+    : public OVFcsVehicleTelemetryData<tMrHfTelemetry, tMrTelemetry, tMrSbTelemetry>
 {
 public:
-    static constexpr int HF_ID = 9;
-    static constexpr int HF_LEN = 100;
-    static constexpr int EXTERN_ID = 10;
-    static constexpr int EXTERN_LEN = 122;
-    static constexpr int SB_ID = 11;
-    static constexpr int SB_LEN = 123;
-    static constexpr int PDR_LEN = 145;
-
     OVFcsMrTelemetryData();
 
-    bool convertFromBuffer(const uchar *frame) override;
-    bool convertPdrFromBuffer(const uchar *frame) override;
-    bool loadFromBuffer(const uchar *data, uchar len) override;
     quintptr featureAddress(uint id) const override;
-
-    bool loadTelemetryData(const tMrHfTelemetry &p);
-    bool loadTelemetryData(const tMrTelemetry &p);
-    bool loadTelemetryData(const tMrSbTelemetry &p);
-    bool loadPdrData(const uchar *p);
 
     float targetVelocity[3];
     float targetVelocityNed[3];
     quint8 manualControl[4];
     quint8 mrFcOutput[4];
     quint8 motorControl[8];
+
+protected:
+    void loadHighFrequencyPart(const uchar *p) override;
 };
 
 #endif // OVFCSTELEMETRYDATA_H
