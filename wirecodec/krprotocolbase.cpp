@@ -60,6 +60,22 @@ inline bool overlaps(const uchar *p, int n, const uchar *base, int size)
     return a < b + quintptr(size) && b < a + quintptr(n);
 }
 
+// Copies a then b to out + at. Either part may lie inside the build buffer
+// itself (wrapping a subframe just built): such parts are staged first.
+void copyParts(uchar *out, int at, const uchar *a, int la, const uchar *b, int lb)
+{
+    uchar stage[KrProtocolBase::FRAME_BUFFER_SIZE];
+    const bool inside = overlaps(a, la, out, KrProtocolBase::FRAME_BUFFER_SIZE)
+            || overlaps(b, lb, out, KrProtocolBase::FRAME_BUFFER_SIZE);
+    uchar *dst = inside ? stage : out + at;
+    if (la > 0)
+        std::memcpy(dst, a, size_t(la));
+    if (lb > 0)
+        std::memcpy(dst + la, b, size_t(lb));
+    if (inside)
+        std::memcpy(out + at, stage, size_t(la + lb));
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -319,19 +335,7 @@ const uchar *KrProtocolBase::bundleData(uchar id, const uchar *a, uchar na, cons
         return nullptr;
     }
     uchar *out = buildBuffer();
-    uchar stage[FRAME_BUFFER_SIZE];
-    if (overlaps(a, la, out, FRAME_BUFFER_SIZE) || overlaps(b, lb, out, FRAME_BUFFER_SIZE)) {
-        if (la > 0)
-            std::memcpy(stage, a, size_t(la));
-        if (lb > 0)
-            std::memcpy(stage + la, b, size_t(lb));
-        std::memcpy(out + 2, stage, size_t(n));
-    } else {
-        if (la > 0)
-            std::memcpy(out + 2, a, size_t(la));
-        if (lb > 0)
-            std::memcpy(out + 2 + la, b, size_t(lb));
-    }
+    copyParts(out, 2, a, la, b, lb);
     out[0] = id;
     out[1] = uchar(n);
     nb = uchar(n + 2);
@@ -372,19 +376,7 @@ const uchar *KrProtocolBase::bundleData(const uchar *a, uchar na, const uchar *b
         return nullptr;
     }
     uchar *out = buildBuffer();
-    uchar stage[FRAME_BUFFER_SIZE];
-    if (overlaps(a, la, out, FRAME_BUFFER_SIZE) || overlaps(b, lb, out, FRAME_BUFFER_SIZE)) {
-        if (la > 0)
-            std::memcpy(stage, a, size_t(la));
-        if (lb > 0)
-            std::memcpy(stage + la, b, size_t(lb));
-        std::memcpy(out + 3, stage, size_t(body));
-    } else {
-        if (la > 0)
-            std::memcpy(out + 3, a, size_t(la));
-        if (lb > 0)
-            std::memcpy(out + 3 + la, b, size_t(lb));
-    }
+    copyParts(out, 3, a, la, b, lb);
     putLe16(out, m_header);
     out[2] = uchar(body + 2);
     putLe16(out + 3 + body, crc16(out, body + 3));
