@@ -8,11 +8,11 @@ const QString KrSerialCtrl::CTRL_TYPE = QStringLiteral("KrSerialCtrl");
 
 KrSerialCtrl::KrSerialCtrl(QObject *parent)
     : KrBaseCtrl(parent)
+    , m_serial(nullptr)
     , dataBits(8)
     , parity(0)
     , stopBits(1)
     , timeout(0)
-    , m_serial(nullptr)
 {
 }
 

@@ -35,6 +35,10 @@ public:
     // protocol's frame receiver.
     KrProtocolBase *setPackage(KrProtocolBase *protocol) override;
 
+private:
+    QSerialPort *m_serial; // created by the first start(), owned
+
+public:
     int dataBits;
     int parity;
     int stopBits;
@@ -44,9 +48,6 @@ private slots:
     // Drains the port in chunks of at most BUFFER_SIZE bytes, each handed to
     // the protocol; nothing that arrived is dropped.
     void readData() override;
-
-private:
-    QSerialPort *m_serial;
 };
 
 #endif // KRSERIALCTRL_H

@@ -3,6 +3,7 @@
 #include <QtCore/QDebug>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
+#include <QtNetwork/QNetworkInterface>
 #include <QtNetwork/QUdpSocket>
 
 const QString KrUdpCtrl::CTRL_TYPE = QStringLiteral("KrUdpCtrl");
@@ -29,15 +30,30 @@ bool parseOctet(const QString &part, uint &value)
     return ok && value <= 255;
 }
 
+// Whether `address` is the broadcast address of a subnet this machine is on.
+bool isLocalSubnetBroadcast(const QHostAddress &address)
+{
+    const QList<QNetworkInterface> interfaces = QNetworkInterface::allInterfaces();
+    for (const QNetworkInterface &iface : interfaces) {
+        const QList<QNetworkAddressEntry> entries = iface.addressEntries();
+        for (const QNetworkAddressEntry &entry : entries) {
+            if (!entry.broadcast().isNull() && entry.broadcast().isEqual(address))
+                return true;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 KrUdpCtrl::KrUdpCtrl(QObject *parent)
     : KrBaseCtrl(parent)
-    , hostPort(6160)
     , m_socket(nullptr)
+    , hostPort(6160)
     , m_multicast(false)
     , m_group(DEFAULT_GROUP)
     , m_dropped(0)
+    , m_anySender(true)
 {
 }
 
@@ -96,6 +112,10 @@ bool KrUdpCtrl::start()
         }
     }
 
+    // The remote address cannot change while the link is open.
+    m_anySender = m_multicast || m_hostAddress.isNull() || m_hostAddress.isMulticast()
+            || m_hostAddress.isBroadcast() || isLocalSubnetBroadcast(m_hostAddress);
+
     connect(m_socket, &QUdpSocket::readyRead, this, &KrUdpCtrl::readData, Qt::UniqueConnection);
     connect(m_socket, &QUdpSocket::bytesWritten, this, &KrBaseCtrl::bytesWritten,
             Qt::UniqueConnection);
@@ -149,8 +169,7 @@ int KrUdpCtrl::write()
 
 bool KrUdpCtrl::acceptsSender(const QHostAddress &sender) const
 {
-    if (m_multicast || m_hostAddress.isNull() || m_hostAddress.isMulticast()
-        || m_hostAddress.isBroadcast())
+    if (m_anySender)
         return true;
     return sender.isEqual(m_hostAddress, QHostAddress::ConvertV4MappedToIPv4);
 }

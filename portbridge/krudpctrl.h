@@ -16,7 +16,9 @@ class QUdpSocket;
 // Once a unicast remote address is set, datagrams from any other sender
 // address are dropped (and counted, see droppedDatagrams()); the sender's
 // port is not checked. Without an address, or with a multicast or broadcast
-// one, every datagram is accepted.
+// one (the limited broadcast or the broadcast address of a local subnet),
+// every datagram is accepted: the answers then come from the peer's own
+// address.
 class PORTBRIDGE_EXPORT KrUdpCtrl : public KrBaseCtrl
 {
     Q_OBJECT
@@ -67,7 +69,18 @@ public:
     // Datagrams dropped because they came from another sender address.
     quint64 droppedDatagrams() const { return m_dropped; }
 
+private:
+    QUdpSocket *m_socket;         // created by the first start(), owned
+    QHostAddress m_hostAddress;   // destination of every datagram; null until set
+
+public:
     int hostPort; // remote UDP port, 6160 by default
+
+private:
+    bool m_multicast;
+    QString m_group;
+    quint64 m_dropped;
+    bool m_anySender; // decided by start(): the remote address names no single peer
 
 private slots:
     void readData() override;
@@ -79,12 +92,6 @@ protected:
 private:
     bool acceptsSender(const QHostAddress &sender) const;
     bool checkHostPort() const;
-
-    QUdpSocket *m_socket;
-    QHostAddress m_hostAddress;
-    bool m_multicast;
-    QString m_group;
-    quint64 m_dropped;
 };
 
 #endif // KRUDPCTRL_H

@@ -10,6 +10,7 @@
 #include "krserialctrlconfig.h"
 #include "krudpctrlconfig.h"
 
+#include <QtNetwork/QNetworkInterface>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
@@ -54,6 +55,7 @@ private slots:
     void exchangesFramesWithPeer();
     void badCrcAndOversizedDatagram();
     void foreignSenderIsDropped();
+    void subnetBroadcastPeerIsHeard();
     void setPackageAndThreadFlag();
     void frameCopyCrossesThreads();
 
@@ -354,6 +356,39 @@ void TestKrUdpCtrl::foreignSenderIsDropped()
     stranger.writeDatagram(forged, QHostAddress::LocalHost, open.localPort());
     QTRY_COMPARE(openSink.frames.size(), 1);
     QCOMPARE(open.droppedDatagrams(), quint64(0));
+}
+
+void TestKrUdpCtrl::subnetBroadcastPeerIsHeard()
+{
+    // Requests sent to the broadcast address of a local subnet are answered
+    // from the controller's own address, so no sender may be dropped.
+    QString broadcast;
+    for (const QNetworkInterface &iface : QNetworkInterface::allInterfaces()) {
+        for (const QNetworkAddressEntry &entry : iface.addressEntries()) {
+            const QHostAddress b = entry.broadcast();
+            if (broadcast.isEmpty() && b.protocol() == QAbstractSocket::IPv4Protocol
+                && b != QHostAddress(QHostAddress::Broadcast))
+                broadcast = b.toString();
+        }
+    }
+    if (broadcast.isEmpty())
+        QSKIP("no local IPv4 subnet with a broadcast address");
+
+    TestProtocol protocol;
+    KrUdpCtrl ctrl;
+    QVERIFY(ctrl.setHostAddress(broadcast));
+    QVERIFY(ctrl.setPort(0));
+    ctrl.setPackage(&protocol);
+    QVERIFY(ctrl.start());
+    FrameSink sink(&ctrl);
+
+    QUdpSocket answerer;
+    QVERIFY(answerer.bind(QHostAddress(QHostAddress::LocalHost), 0));
+    const QByteArray reply = makeFrame(makeSubframe(0x32, 4, 7));
+    answerer.writeDatagram(reply, QHostAddress::LocalHost, ctrl.localPort());
+    QTRY_COMPARE(sink.frames.size(), 1);
+    QCOMPARE(sink.frames.at(0).bytes, reply);
+    QCOMPARE(ctrl.droppedDatagrams(), quint64(0));
 }
 
 void TestKrUdpCtrl::setPackageAndThreadFlag()
