@@ -1,5 +1,6 @@
 #include "krprotocolbase.h"
 #include "telemetrybase.h"
+#include "krbytes.h"
 
 #include <QtCore/QDateTime>
 
@@ -34,17 +35,6 @@ inline ushort crc16(const uchar *data, int len)
     for (int i = 0; i < len; ++i)
         crc = ushort((crc >> 8) ^ kCrcTable.t[(crc ^ data[i]) & 0xFFu]);
     return crc;
-}
-
-inline void putLe16(uchar *p, ushort v)
-{
-    p[0] = uchar(v & 0xFF);
-    p[1] = uchar(v >> 8);
-}
-
-inline ushort getLe16(const uchar *p)
-{
-    return ushort(p[0] | (ushort(p[1]) << 8));
 }
 
 // Longest whole frame a builder makes: its length returns through a uchar.
@@ -355,11 +345,11 @@ const uchar *KrProtocolBase::packageData(ushort header, uchar id, const uchar *d
     uchar *out = buildBuffer();
     if (n > 0)
         std::memmove(out + 5, data, size_t(n));
-    putLe16(out, header);
+    KrBytes::putU16(out, header);
     out[2] = uchar(n + 4);
     out[3] = id;
     out[4] = uchar(n);
-    putLe16(out + 5 + n, crc16(out, n + 5));
+    KrBytes::putU16(out + 5 + n, crc16(out, n + 5));
     len = uchar(n + 7);
     return out;
 }
@@ -377,9 +367,9 @@ const uchar *KrProtocolBase::bundleData(const uchar *a, uchar na, const uchar *b
     }
     uchar *out = buildBuffer();
     copyParts(out, 3, a, la, b, lb);
-    putLe16(out, m_header);
+    KrBytes::putU16(out, m_header);
     out[2] = uchar(body + 2);
-    putLe16(out + 3 + body, crc16(out, body + 3));
+    KrBytes::putU16(out + 3 + body, crc16(out, body + 3));
     nb = uchar(body + 5);
     return out;
 }
@@ -389,14 +379,14 @@ const uchar *KrProtocolBase::bundleData(const uchar *a, uchar na, const uchar *b
 
 bool KrProtocolBase::checkHeader(const uchar *p) const
 {
-    return p && getLe16(p) == m_header;
+    return p && KrBytes::getU16(p) == m_header;
 }
 
 bool KrProtocolBase::checkCRC(const uchar *frame, ushort len) const
 {
     if (!frame || len < 5)
         return false;
-    return crc16(frame, len - 2) == getLe16(frame + len - 2);
+    return crc16(frame, len - 2) == KrBytes::getU16(frame + len - 2);
 }
 
 bool KrProtocolBase::receiveData(const uchar *data, int len)

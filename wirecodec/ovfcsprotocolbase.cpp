@@ -1,4 +1,5 @@
 #include "ovfcsprotocolbase.h"
+#include "krbytes.h"
 
 #include <atomic>
 #include <cstring>
@@ -425,7 +426,7 @@ int OVFcsProtocolBase::protocoltTypeID(const uchar *frame, int len)
     // At least the id byte of a first subframe besides the CRC.
     if (L < 3)
         return 0;
-    const ushort crc = ushort(frame[whole - 2] | (frame[whole - 1] << 8));
+    const ushort crc = KrBytes::getU16(frame + whole - 2);
     if (CRCCITT(frame, ushort(whole - 2)) != crc)
         return 0;
     const uchar id = frame[3];

@@ -2,6 +2,7 @@
 // payload and recorder commands of OVFcsProtocolBase.
 
 #include "ovfcsprotocolbase.h"
+#include "krbytes.h"
 
 #include <cmath>
 #include <cstring>
@@ -277,7 +278,7 @@ int OVFcsProtocolBase::respondSwitchFlyMode(const uchar *sub, tSwitchFlyMode *m)
 const uchar *OVFcsProtocolBase::setHeightCorrection(float v, uchar &len)
 {
     uchar payload[2];
-    OvFcsBytes::putI16(payload, toDeci(v));
+    KrBytes::putI16(payload, toDeci(v));
     return buildPayload(ID_SET_HEIGHT_CORR, payload, 2, len);
 }
 
@@ -291,7 +292,7 @@ static int parseCorrection(const uchar *sub, uchar id, float &v)
     if (!sub || sub[0] != id)
         return -1;
     if (sub[1] == 2) {
-        v = float(OvFcsBytes::getI16(sub + 2)) * 0.1f;
+        v = float(KrBytes::getI16(sub + 2)) * 0.1f;
         return 0;
     }
     if (sub[1] == 1)
@@ -307,7 +308,7 @@ int OVFcsProtocolBase::respondGetHeightCorrection(const uchar *sub, float &v) co
 const uchar *OVFcsProtocolBase::setSideOffsetCorrection(float v, uchar &len)
 {
     uchar payload[2];
-    OvFcsBytes::putI16(payload, toDeci(v));
+    KrBytes::putI16(payload, toDeci(v));
     return buildPayload(ID_SET_SIDE_CORR, payload, 2, len);
 }
 
@@ -330,7 +331,7 @@ const uchar *OVFcsProtocolBase::nitroEngineFlameout(ushort value, uchar &len, co
         return nullptr;
     }
     uchar payload[2 + AUTH_CODE_SIZE];
-    OvFcsBytes::putU16(payload, value);
+    KrBytes::putU16(payload, value);
     std::memcpy(payload + 2, code, AUTH_CODE_SIZE);
     return buildPayload(ID_NITRO_FLAMEOUT, payload, int(sizeof payload), len);
 }
@@ -370,7 +371,7 @@ const uchar *OVFcsProtocolBase::executePdrCmd(uchar cmd, ushort arg, uchar &len)
 {
     uchar payload[3];
     payload[0] = cmd;
-    OvFcsBytes::putU16(payload + 1, arg);
+    KrBytes::putU16(payload + 1, arg);
     return buildPayload(ID_PDR_CMD, payload, 3, len);
 }
 
@@ -404,7 +405,7 @@ int OVFcsProtocolBase::respondReadAerialPointsStatus(const uchar *sub, tAerialPo
 const uchar *OVFcsProtocolBase::readAerialPointsInfo(ushort index, uchar &len)
 {
     uchar payload[2];
-    OvFcsBytes::putU16(payload, index);
+    KrBytes::putU16(payload, index);
     return buildPayload(ID_AERIAL_POINTS_INFO, payload, 2, len);
 }
 
@@ -430,7 +431,7 @@ const uchar *OVFcsProtocolBase::adjustGimbal(float angle, bool flag, uchar &len)
     uchar payload[10] = {};
     payload[0] = flag ? 0xC0 : 0xC1;
     payload[1] = 0;
-    OvFcsBytes::putI16(payload + 2, toDeci(angle));
+    KrBytes::putI16(payload + 2, toDeci(angle));
     return buildPayload(ID_FORWARD_CAN, payload, 10, len);
 }
 
@@ -741,7 +742,7 @@ int OVFcsProtocolBase::respondSetMulitPlaneFcsId(const uchar *sub, uchar *status
 const uchar *OVFcsProtocolBase::setTelPeriod(ushort period, uchar &len)
 {
     uchar payload[2];
-    OvFcsBytes::putU16(payload, period);
+    KrBytes::putU16(payload, period);
     return buildPayload(ID_SET_TEL_PERIOD, payload, 2, len);
 }
 
@@ -760,7 +761,7 @@ int OVFcsProtocolBase::respondGetTelPeriod(const uchar *sub, int &period) const
     if (!sub || sub[0] != ID_GET_TEL_PERIOD)
         return -1;
     if (sub[1] == 2) {
-        period = OvFcsBytes::getU16(sub + 2);
+        period = KrBytes::getU16(sub + 2);
         return 0;
     }
     if (sub[1] == 1)
@@ -781,7 +782,7 @@ int OVFcsProtocolBase::respondCANTransResponse(const uchar *sub, ushort &code, u
         return -2;
     std::memcpy(data, sub + 2, size_t(n));
     len = ushort(n);
-    code = OvFcsBytes::getU16(sub + 2);
+    code = KrBytes::getU16(sub + 2);
     return 0;
 }
 

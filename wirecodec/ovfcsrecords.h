@@ -11,52 +11,11 @@
 // Bytes a record does not interpret ("reserved") are kept so that a record
 // read from the controller is sent back unchanged.
 
+#include "krbytes.h"
+
 #include <QtCore/qglobal.h>
 
 #include <cstring>
-
-namespace OvFcsBytes {
-
-inline quint16 getU16(const uchar *p)
-{
-    return quint16(quint16(p[0]) | (quint16(p[1]) << 8));
-}
-inline qint16 getI16(const uchar *p) { return qint16(getU16(p)); }
-inline quint32 getU32(const uchar *p)
-{
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
-}
-inline qint32 getI32(const uchar *p) { return qint32(getU32(p)); }
-inline float getF32(const uchar *p)
-{
-    const quint32 bits = getU32(p);
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
-inline void putU16(uchar *p, quint16 v)
-{
-    p[0] = uchar(v & 0xFF);
-    p[1] = uchar(v >> 8);
-}
-inline void putI16(uchar *p, qint16 v) { putU16(p, quint16(v)); }
-inline void putU32(uchar *p, quint32 v)
-{
-    p[0] = uchar(v & 0xFF);
-    p[1] = uchar((v >> 8) & 0xFF);
-    p[2] = uchar((v >> 16) & 0xFF);
-    p[3] = uchar(v >> 24);
-}
-inline void putI32(uchar *p, qint32 v) { putU32(p, quint32(v)); }
-inline void putF32(uchar *p, float v)
-{
-    quint32 bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    putU32(p, bits);
-}
-
-} // namespace OvFcsBytes
 
 // Firmware identity (reply 0xE2).
 struct tVer
@@ -84,12 +43,12 @@ struct tFcsDateTime
 
     void fromBytes(const uchar *p)
     {
-        year = OvFcsBytes::getU16(p);
+        year = KrBytes::getU16(p);
         month = p[2]; day = p[3]; hour = p[4]; minute = p[5]; second = p[6];
     }
     void toBytes(uchar *p) const
     {
-        OvFcsBytes::putU16(p, year);
+        KrBytes::putU16(p, year);
         p[2] = month; p[3] = day; p[4] = hour; p[5] = minute; p[6] = second;
     }
 };
@@ -151,15 +110,15 @@ struct tFCInstallAttAngle
 
     void fromBytes(const uchar *p)
     {
-        pitch = OvFcsBytes::getF32(p);
-        roll = OvFcsBytes::getF32(p + 4);
-        yaw = OvFcsBytes::getF32(p + 8);
+        pitch = KrBytes::getF32(p);
+        roll = KrBytes::getF32(p + 4);
+        yaw = KrBytes::getF32(p + 8);
     }
     void toBytes(uchar *p) const
     {
-        OvFcsBytes::putF32(p, pitch);
-        OvFcsBytes::putF32(p + 4, roll);
-        OvFcsBytes::putF32(p + 8, yaw);
+        KrBytes::putF32(p, pitch);
+        KrBytes::putF32(p + 4, roll);
+        KrBytes::putF32(p + 8, yaw);
     }
 };
 
@@ -178,20 +137,20 @@ struct tFCInstallGPSAerialPos
     void fromBytes(const uchar *p)
     {
         antennaId = p[0];
-        x = OvFcsBytes::getI32(p + 1);
-        y = OvFcsBytes::getI32(p + 5);
-        z = OvFcsBytes::getI32(p + 9);
-        direction = OvFcsBytes::getI16(p + 13);
-        pitch = OvFcsBytes::getI16(p + 15);
+        x = KrBytes::getI32(p + 1);
+        y = KrBytes::getI32(p + 5);
+        z = KrBytes::getI32(p + 9);
+        direction = KrBytes::getI16(p + 13);
+        pitch = KrBytes::getI16(p + 15);
     }
     void toBytes(uchar *p) const
     {
         p[0] = antennaId;
-        OvFcsBytes::putI32(p + 1, x);
-        OvFcsBytes::putI32(p + 5, y);
-        OvFcsBytes::putI32(p + 9, z);
-        OvFcsBytes::putI16(p + 13, direction);
-        OvFcsBytes::putI16(p + 15, pitch);
+        KrBytes::putI32(p + 1, x);
+        KrBytes::putI32(p + 5, y);
+        KrBytes::putI32(p + 9, z);
+        KrBytes::putI16(p + 13, direction);
+        KrBytes::putI16(p + 15, pitch);
     }
 };
 
@@ -221,15 +180,15 @@ struct tMagRawData
 
     void fromBytes(const uchar *p)
     {
-        x = OvFcsBytes::getI16(p);
-        y = OvFcsBytes::getI16(p + 2);
-        z = OvFcsBytes::getI16(p + 4);
+        x = KrBytes::getI16(p);
+        y = KrBytes::getI16(p + 2);
+        z = KrBytes::getI16(p + 4);
     }
     void toBytes(uchar *p) const
     {
-        OvFcsBytes::putI16(p, x);
-        OvFcsBytes::putI16(p + 2, y);
-        OvFcsBytes::putI16(p + 4, z);
+        KrBytes::putI16(p, x);
+        KrBytes::putI16(p + 2, y);
+        KrBytes::putI16(p + 4, z);
     }
 };
 
@@ -239,8 +198,8 @@ struct tFCMagDec
     enum { Size = 2 };
     qint16 declination = 0;
 
-    void fromBytes(const uchar *p) { declination = OvFcsBytes::getI16(p); }
-    void toBytes(uchar *p) const { OvFcsBytes::putI16(p, declination); }
+    void fromBytes(const uchar *p) { declination = KrBytes::getI16(p); }
+    void toBytes(uchar *p) const { KrBytes::putI16(p, declination); }
 };
 
 // Compass type: 0 built-in, 1 external, 2 dual redundancy (0xC9 / 0xC8).
@@ -282,7 +241,7 @@ struct tGNCComConfigPara
         comIndex = p[0];
         receiveFeature = p[1];
         sendFeature = p[2];
-        baudRate = OvFcsBytes::getI32(p + 3);
+        baudRate = KrBytes::getI32(p + 3);
         portType = p[7];
         invLevel = p[8];
         std::memcpy(reserved, p + 9, 4);
@@ -292,7 +251,7 @@ struct tGNCComConfigPara
         p[0] = comIndex;
         p[1] = receiveFeature;
         p[2] = sendFeature;
-        OvFcsBytes::putI32(p + 3, baudRate);
+        KrBytes::putI32(p + 3, baudRate);
         p[7] = portType;
         p[8] = invLevel;
         std::memcpy(p + 9, reserved, 4);
@@ -342,12 +301,12 @@ struct tGetFcsDevIdAck
     void fromBytes(const uchar *p)
     {
         for (int i = 0; i < 4; ++i)
-            id[i] = OvFcsBytes::getU32(p + 4 * i);
+            id[i] = KrBytes::getU32(p + 4 * i);
     }
     void toBytes(uchar *p) const
     {
         for (int i = 0; i < 4; ++i)
-            OvFcsBytes::putU32(p + 4 * i, id[i]);
+            KrBytes::putU32(p + 4 * i, id[i]);
     }
 };
 
@@ -366,19 +325,19 @@ struct tReadCANDevPrefAck
     {
         channel = p[0];
         enable = p[1];
-        canId = OvFcsBytes::getU16(p + 2);
+        canId = KrBytes::getU16(p + 2);
         mixFlag = p[4];
         encrypt = p[5];
-        telPeriod = OvFcsBytes::getU16(p + 6);
+        telPeriod = KrBytes::getU16(p + 6);
     }
     void toBytes(uchar *p) const
     {
         p[0] = channel;
         p[1] = enable;
-        OvFcsBytes::putU16(p + 2, canId);
+        KrBytes::putU16(p + 2, canId);
         p[4] = mixFlag;
         p[5] = encrypt;
-        OvFcsBytes::putU16(p + 6, telPeriod);
+        KrBytes::putU16(p + 6, telPeriod);
     }
 };
 
@@ -391,8 +350,8 @@ struct tAerialPointsStatus
     quint16 count = 0;
 
     quint32 word() const { return quint32(capacity) | (quint32(count) << 16); }
-    void fromBytes(const uchar *p) { capacity = OvFcsBytes::getU16(p); count = OvFcsBytes::getU16(p + 2); }
-    void toBytes(uchar *p) const { OvFcsBytes::putU16(p, capacity); OvFcsBytes::putU16(p + 2, count); }
+    void fromBytes(const uchar *p) { capacity = KrBytes::getU16(p); count = KrBytes::getU16(p + 2); }
+    void toBytes(uchar *p) const { KrBytes::putU16(p, capacity); KrBytes::putU16(p + 2, count); }
 };
 
 // One stored photo point (reply 0xBF).
@@ -407,22 +366,22 @@ struct tAerialPointsInfo
 
     void fromBytes(const uchar *p)
     {
-        index = OvFcsBytes::getU16(p);
+        index = KrBytes::getU16(p);
         for (int i = 0; i < 3; ++i)
-            attitude[i] = OvFcsBytes::getI16(p + 2 + 2 * i);
+            attitude[i] = KrBytes::getI16(p + 2 + 2 * i);
         for (int i = 0; i < 4; ++i)
-            location[i] = OvFcsBytes::getI32(p + 8 + 4 * i);
-        photoTime = OvFcsBytes::getU32(p + 24);
+            location[i] = KrBytes::getI32(p + 8 + 4 * i);
+        photoTime = KrBytes::getU32(p + 24);
         counter = p[28];
     }
     void toBytes(uchar *p) const
     {
-        OvFcsBytes::putU16(p, index);
+        KrBytes::putU16(p, index);
         for (int i = 0; i < 3; ++i)
-            OvFcsBytes::putI16(p + 2 + 2 * i, attitude[i]);
+            KrBytes::putI16(p + 2 + 2 * i, attitude[i]);
         for (int i = 0; i < 4; ++i)
-            OvFcsBytes::putI32(p + 8 + 4 * i, location[i]);
-        OvFcsBytes::putU32(p + 24, photoTime);
+            KrBytes::putI32(p + 8 + 4 * i, location[i]);
+        KrBytes::putU32(p + 24, photoTime);
         p[28] = counter;
     }
 };
@@ -437,15 +396,15 @@ struct tPlaneDataRecord
 
     void fromBytes(const uchar *p)
     {
-        capacity = OvFcsBytes::getU32(p);
-        recorded = OvFcsBytes::getU32(p + 4);
-        frequency = OvFcsBytes::getU16(p + 8);
+        capacity = KrBytes::getU32(p);
+        recorded = KrBytes::getU32(p + 4);
+        frequency = KrBytes::getU16(p + 8);
     }
     void toBytes(uchar *p) const
     {
-        OvFcsBytes::putU32(p, capacity);
-        OvFcsBytes::putU32(p + 4, recorded);
-        OvFcsBytes::putU16(p + 8, frequency);
+        KrBytes::putU32(p, capacity);
+        KrBytes::putU32(p + 4, recorded);
+        KrBytes::putU16(p + 8, frequency);
     }
 };
 

@@ -1,36 +1,10 @@
 #include "ovfcstelemetrydata.h"
 #include "ovfcsfeatures.h"
+#include "krbytes.h"
 
 #include <cstring>
 
 namespace {
-
-// Little-endian field readers; `o` is the byte offset of the field.
-inline quint8 rdU8(const uchar *p, int o)
-{
-    return p[o];
-}
-
-inline quint16 rdU16(const uchar *p, int o)
-{
-    return quint16(quint16(p[o]) | (quint16(p[o + 1]) << 8));
-}
-
-inline qint16 rdI16(const uchar *p, int o)
-{
-    return qint16(rdU16(p, o));
-}
-
-inline quint32 rdU32(const uchar *p, int o)
-{
-    return quint32(p[o]) | (quint32(p[o + 1]) << 8) | (quint32(p[o + 2]) << 16)
-           | (quint32(p[o + 3]) << 24);
-}
-
-inline qint32 rdI32(const uchar *p, int o)
-{
-    return qint32(rdU32(p, o));
-}
 
 // A scaled field: the wire integer times the factor, computed in extended
 // precision and rounded once into the field's type. The factor keeps its own
@@ -85,15 +59,15 @@ OVSmartBatteryData::OVSmartBatteryData()
 bool OVSmartBatteryData::convertFromStruct(const tSmartBattery &p)
 {
     const uchar *b = p.bytes;
-    counter = rdU8(b, 0);
-    versionNo = rdU8(b, 1);
-    number = rdU8(b, 2);
-    circuitCurrent = scaled<float>(rdI16(b, 3), kHundredth);
-    soc = scaled<float>(rdU16(b, 5), kHundredth);
-    capacity = rdU16(b, 7);
-    temperature = scaled<float>(rdI16(b, 9), kHundredth);
+    counter = KrBytes::getU8(b);
+    versionNo = KrBytes::getU8(b + 1);
+    number = KrBytes::getU8(b + 2);
+    circuitCurrent = scaled<float>(KrBytes::getI16(b + 3), kHundredth);
+    soc = scaled<float>(KrBytes::getU16(b + 5), kHundredth);
+    capacity = KrBytes::getU16(b + 7);
+    temperature = scaled<float>(KrBytes::getI16(b + 9), kHundredth);
     for (int i = 0; i < 12; ++i)
-        singleVoltage[i] = scaled<float>(rdU8(b, 11 + i), kFiftieth);
+        singleVoltage[i] = scaled<float>(KrBytes::getU8(b + 11 + i), kFiftieth);
     return true;
 }
 
@@ -129,9 +103,9 @@ bool OVFcsTelemetryDataBase::loadPdrExternData(const uchar *data)
         return false;
     if (!pdrExtra)
         pdrExtra = new PdrExtraRecord;
-    pdrExtra->valueA = rdU32(data, 0);
-    pdrExtra->valueB = rdU32(data, 4);
-    pdrExtra->valueC = rdU16(data, 8);
+    pdrExtra->valueA = KrBytes::getU32(data);
+    pdrExtra->valueB = KrBytes::getU32(data + 4);
+    pdrExtra->valueC = KrBytes::getU16(data + 8);
     return true;
 }
 
@@ -202,72 +176,72 @@ void OVFcsTelemetryDataBase::loadPdrExtraBehind(const uchar *frame, int pdrLen)
 
 void OVFcsTelemetryDataBase::loadHead(const uchar *p)
 {
-    telemetryLinkCounter = rdU8(p, 0);
-    yokeLinkCounter = rdU8(p, 1);
-    statusFlags = rdU8(p, 2);
+    telemetryLinkCounter = KrBytes::getU8(p);
+    yokeLinkCounter = KrBytes::getU8(p + 1);
+    statusFlags = KrBytes::getU8(p + 2);
     for (int i = 0; i < 3; ++i)
-        attitude[i] = scaled<float>(rdI16(p, 3 + 2 * i), kTenth);
+        attitude[i] = scaled<float>(KrBytes::getI16(p + 3 + 2 * i), kTenth);
     for (int i = 0; i < 3; ++i)
-        angularVelocity[i] = scaled<float>(rdI16(p, 9 + 2 * i), kTenth);
-    location[0] = scaled<double>(rdI32(p, 15), kDegE7);
-    location[1] = scaled<double>(rdI32(p, 19), kDegE7);
-    altitude = scaled<double>(rdI32(p, 23), kThousandth);
+        angularVelocity[i] = scaled<float>(KrBytes::getI16(p + 9 + 2 * i), kTenth);
+    location[0] = scaled<double>(KrBytes::getI32(p + 15), kDegE7);
+    location[1] = scaled<double>(KrBytes::getI32(p + 19), kDegE7);
+    altitude = scaled<double>(KrBytes::getI32(p + 23), kThousandth);
     for (int i = 0; i < 3; ++i)
-        velocityNed[i] = scaled<float>(rdI16(p, 27 + 2 * i), kHundredth);
-    turnRate = scaled<float>(rdI16(p, 33), kTenth);
+        velocityNed[i] = scaled<float>(KrBytes::getI16(p + 27 + 2 * i), kHundredth);
+    turnRate = scaled<float>(KrBytes::getI16(p + 33), kTenth);
 }
 
 void OVFcsTelemetryDataBase::loadStatusBlock(const uchar *p)
 {
-    pdop = rdU8(p, 0);
-    horizontalAccuracy = scaled<float>(rdU16(p, 1), kHundredth);
-    satelliteCount = rdU8(p, 3);
-    const OVFcsPackedDateTime t = OVFcsPackedDateTime::fromPacked(rdU32(p, 4));
+    pdop = KrBytes::getU8(p);
+    horizontalAccuracy = scaled<float>(KrBytes::getU16(p + 1), kHundredth);
+    satelliteCount = KrBytes::getU8(p + 3);
+    const OVFcsPackedDateTime t = OVFcsPackedDateTime::fromPacked(KrBytes::getU32(p + 4));
     year = t.year;
     month = t.month;
     day = t.day;
     hour = t.hour;
     minute = t.minute;
     second = t.second;
-    fcMode = rdU8(p, 8);
-    fcModeStatus = rdU8(p, 9);
-    flightPhase = rdU8(p, 10);
-    infoCode1 = rdU8(p, 11);
-    infoCode2 = rdU8(p, 12);
+    fcMode = KrBytes::getU8(p + 8);
+    fcModeStatus = KrBytes::getU8(p + 9);
+    flightPhase = KrBytes::getU8(p + 10);
+    infoCode1 = KrBytes::getU8(p + 11);
+    infoCode2 = KrBytes::getU8(p + 12);
     for (int i = 0; i < 3; ++i)
-        targetAttitude[i] = scaled<float>(rdI16(p, 13 + 2 * i), kTenth);
+        targetAttitude[i] = scaled<float>(KrBytes::getI16(p + 13 + 2 * i), kTenth);
 }
 
 void OVFcsTelemetryDataBase::loadGuidanceBlock(const uchar *p)
 {
-    distanceToGo = float(rdU16(p, 0));
-    altitudeAccuracy = scaled<float>(rdI16(p, 2), kTenth);
-    lateralDistance = scaled<float>(rdI16(p, 4), kTenth);
-    lateralVelocity = scaled<float>(rdI16(p, 6), kHundredth);
-    targetTurnRate = scaled<float>(rdI16(p, 8), kTenth);
-    targetAltitude = scaled<float>(rdI32(p, 10), kThousandth);
+    distanceToGo = float(KrBytes::getU16(p));
+    altitudeAccuracy = scaled<float>(KrBytes::getI16(p + 2), kTenth);
+    lateralDistance = scaled<float>(KrBytes::getI16(p + 4), kTenth);
+    lateralVelocity = scaled<float>(KrBytes::getI16(p + 6), kHundredth);
+    targetTurnRate = scaled<float>(KrBytes::getI16(p + 8), kTenth);
+    targetAltitude = scaled<float>(KrBytes::getI32(p + 10), kThousandth);
 }
 
 void OVFcsTelemetryDataBase::loadTailBlock(const uchar *p)
 {
-    deviceStatus = rdU8(p, 0);
-    cameraCount = rdU16(p, 1);
-    cpuUsage = rdU8(p, 3);
+    deviceStatus = KrBytes::getU8(p);
+    cameraCount = KrBytes::getU16(p + 1);
+    cpuUsage = KrBytes::getU8(p + 3);
 }
 
 void OVFcsTelemetryDataBase::loadExternPart(const uchar *p)
 {
-    const quint16 w = rdU16(p, 0);
+    const quint16 w = KrBytes::getU16(p);
     targetAirlineNo = quint16(w >> 11);
     targetPositionNo = quint16(w & 0x7FF);
-    targetLocation[0] = scaled<double>(rdI32(p, 2), kDegE7);
-    targetLocation[1] = scaled<double>(rdI32(p, 6), kDegE7);
-    actuatorDuration = rdU16(p, 10);
-    circleNo = rdU8(p, 12);
-    systemVoltage = scaled<float>(rdU16(p, 13), kHundredth);
-    actuatorVoltage = scaled<float>(rdU16(p, 15), kHundredth);
-    groundLevel = scaled<float>(rdI32(p, 17), kGroundLevelScale);
-    temperature = rdU8(p, 21);
+    targetLocation[0] = scaled<double>(KrBytes::getI32(p + 2), kDegE7);
+    targetLocation[1] = scaled<double>(KrBytes::getI32(p + 6), kDegE7);
+    actuatorDuration = KrBytes::getU16(p + 10);
+    circleNo = KrBytes::getU8(p + 12);
+    systemVoltage = scaled<float>(KrBytes::getU16(p + 13), kHundredth);
+    actuatorVoltage = scaled<float>(KrBytes::getU16(p + 15), kHundredth);
+    groundLevel = scaled<float>(KrBytes::getI32(p + 17), kGroundLevelScale);
+    temperature = KrBytes::getU8(p + 21);
 }
 
 void OVFcsTelemetryDataBase::loadSmartBatteryPart(const uchar *p)
@@ -397,15 +371,15 @@ OVFcsFwTelemetryData::OVFcsFwTelemetryData()
 void OVFcsFwTelemetryData::loadHighFrequencyPart(const uchar *p)
 {
     loadHead(p);
-    cas = scaled<float>(rdU16(p, 35), kHundredth);
-    tas = scaled<float>(rdU16(p, 37), kHundredth);
+    cas = scaled<float>(KrBytes::getU16(p + 35), kHundredth);
+    tas = scaled<float>(KrBytes::getU16(p + 37), kHundredth);
     loadStatusBlock(p + 39);
     loadGuidanceBlock(p + 58);
-    targetCas = scaled<float>(rdU16(p, 72), kHundredth);
+    targetCas = scaled<float>(KrBytes::getU16(p + 72), kHundredth);
     std::memcpy(yokeControl, p + 74, sizeof yokeControl);
     std::memcpy(fwFcOutput, p + 78, sizeof fwFcOutput);
-    engineSpeed[0] = rdU16(p, 82);
-    engineSpeed[1] = rdU16(p, 84);
+    engineSpeed[0] = KrBytes::getU16(p + 82);
+    engineSpeed[1] = KrBytes::getU16(p + 84);
     loadTailBlock(p + 86);
 }
 
@@ -429,21 +403,21 @@ OVFcsQpTelemetryData::OVFcsQpTelemetryData()
 void OVFcsQpTelemetryData::loadHighFrequencyPart(const uchar *p)
 {
     loadHead(p);
-    cas = scaled<float>(rdU16(p, 35), kHundredth);
-    tas = scaled<float>(rdU16(p, 37), kHundredth);
+    cas = scaled<float>(KrBytes::getU16(p + 35), kHundredth);
+    tas = scaled<float>(KrBytes::getU16(p + 37), kHundredth);
     loadStatusBlock(p + 39);
     for (int i = 0; i < 3; ++i)
-        targetVelocity[i] = scaled<float>(rdI16(p, 58 + 2 * i), kTenth);
+        targetVelocity[i] = scaled<float>(KrBytes::getI16(p + 58 + 2 * i), kTenth);
     loadGuidanceBlock(p + 64);
-    targetCas = scaled<float>(rdU16(p, 78), kHundredth);
+    targetCas = scaled<float>(KrBytes::getU16(p + 78), kHundredth);
     for (int i = 0; i < 3; ++i)
-        targetVelocityNed[i] = scaled<float>(rdI16(p, 80 + 2 * i), kHundredth);
+        targetVelocityNed[i] = scaled<float>(KrBytes::getI16(p + 80 + 2 * i), kHundredth);
     std::memcpy(yokeControl, p + 86, sizeof yokeControl);
     std::memcpy(fwFcOutput, p + 91, sizeof fwFcOutput);
     std::memcpy(mrFcOutput, p + 95, sizeof mrFcOutput);
     // Bytes 99..102 (motor outputs) are not kept in this record.
-    engineSpeed[0] = rdU16(p, 103);
-    engineSpeed[1] = rdU16(p, 105);
+    engineSpeed[0] = KrBytes::getU16(p + 103);
+    engineSpeed[1] = KrBytes::getU16(p + 105);
     loadTailBlock(p + 107);
 }
 
@@ -470,10 +444,10 @@ void OVFcsMrTelemetryData::loadHighFrequencyPart(const uchar *p)
     loadHead(p);
     loadStatusBlock(p + 35);
     for (int i = 0; i < 3; ++i)
-        targetVelocity[i] = scaled<float>(rdI16(p, 54 + 2 * i), kTenth);
+        targetVelocity[i] = scaled<float>(KrBytes::getI16(p + 54 + 2 * i), kTenth);
     loadGuidanceBlock(p + 60);
     for (int i = 0; i < 3; ++i)
-        targetVelocityNed[i] = scaled<float>(rdI16(p, 74 + 2 * i), kHundredth);
+        targetVelocityNed[i] = scaled<float>(KrBytes::getI16(p + 74 + 2 * i), kHundredth);
     std::memcpy(manualControl, p + 80, sizeof manualControl);
     std::memcpy(mrFcOutput, p + 84, sizeof mrFcOutput);
     std::memcpy(motorControl, p + 88, sizeof motorControl);

@@ -1,6 +1,7 @@
 #include "ovfcsvehicleprotocol.h"
 #include "ovfcsfeatures.h"
 #include "ovfcstelemetrydata.h"
+#include "krbytes.h"
 
 #include <algorithm>
 #include <iterator>
@@ -8,17 +9,6 @@
 namespace {
 
 constexpr ushort kFcsHeader = 0x0EAB;
-
-inline qint16 rdI16(const uchar *p, int o)
-{
-    return qint16(ushort(p[o] | (p[o + 1] << 8)));
-}
-
-inline qint32 rdI32(const uchar *p, int o)
-{
-    return qint32(quint32(p[o]) | (quint32(p[o + 1]) << 8) | (quint32(p[o + 2]) << 16)
-                  | (quint32(p[o + 3]) << 24));
-}
 
 template <std::size_t N>
 inline bool contains(const uchar (&ids)[N], uchar id)
@@ -94,10 +84,12 @@ QString OVFcsVehicleProtocol::getOutputString() const
 {
     const uchar *p = m_receiveBuffer + 5;
     return QString::asprintf("%.01f, %.01f, %.01f, %.01f, %.01f, %.01f, %.07f, %.07f %d, %d, %d, %d, %d\n",
-                             rdI16(p, 3) * 0.1, rdI16(p, 5) * 0.1, rdI16(p, 7) * 0.1,
-                             rdI16(p, 9) * 0.1, rdI16(p, 11) * 0.1, rdI16(p, 13) * 0.1,
-                             rdI32(p, 15) * 1e-7, rdI32(p, 19) * 1e-7, int(rdI32(p, 23)),
-                             int(rdI16(p, 27)), int(rdI16(p, 29)), int(rdI16(p, 31)),
+                             KrBytes::getI16(p + 3) * 0.1, KrBytes::getI16(p + 5) * 0.1,
+                             KrBytes::getI16(p + 7) * 0.1, KrBytes::getI16(p + 9) * 0.1,
+                             KrBytes::getI16(p + 11) * 0.1, KrBytes::getI16(p + 13) * 0.1,
+                             KrBytes::getI32(p + 15) * 1e-7, KrBytes::getI32(p + 19) * 1e-7,
+                             int(KrBytes::getI32(p + 23)), int(KrBytes::getI16(p + 27)),
+                             int(KrBytes::getI16(p + 29)), int(KrBytes::getI16(p + 31)),
                              int(p[m_vehicle->satelliteCountOffset]));
 }
 

@@ -1,5 +1,7 @@
 #include "sbusprotocol.h"
 #include "ovyoketelemetrydata.h"
+#include "krbytes.h"
+#include "yokescale.h"
 
 #include <cstring>
 
@@ -44,17 +46,13 @@ const tSBusData *SBusProtocol::sbusData() const
 void SBusProtocol::writeRecordBytes()
 {
     uchar *rec = m_receiveBuffer;
-    auto put16 = [rec](int at, quint16 v) {
-        rec[at] = uchar(v & 0xFF);
-        rec[at + 1] = uchar(v >> 8);
-    };
     for (int ch = 0; ch < 16; ++ch)
-        put16(2 * ch, m_sbus.channel[ch]);
+        KrBytes::putU16(rec + 2 * ch, m_sbus.channel[ch]);
     rec[32] = m_sbus.ch17;
     rec[33] = m_sbus.ch18;
     rec[34] = m_sbus.state;
-    put16(35, m_sbus.decodeMark);
-    put16(37, m_sbus.frameNumber);
+    KrBytes::putU16(rec + 35, m_sbus.decodeMark);
+    KrBytes::putU16(rec + 37, m_sbus.frameNumber);
 }
 
 void SBusProtocol::init()
@@ -111,8 +109,7 @@ bool SBusProtocol::receiveData(const uchar *bytes, int len)
         if (b == 0x00 || (b & 0x0F) == 0x04) {
             m_rawFrame[SBUS_FRAME_SIZE - 1] = b;
             std::memcpy(m_lastRecord, m_rawFrame, SBUS_FRAME_SIZE);
-            m_lastRecord[25] = uchar(g_frameNumber & 0xFF);
-            m_lastRecord[26] = uchar(g_frameNumber >> 8);
+            KrBytes::putU16(m_lastRecord + 25, g_frameNumber);
             if (m_receiver)
                 m_receiver->onReceiveSuccess(m_lastRecord, SBUS_RECORD_SIZE);
         } else {
@@ -146,7 +143,7 @@ void SBusProtocol::decodeLastRecord()
     d->ch18 = (flags & 0x02) ? 1 : 0;
     d->state = (flags & 0x08) ? 3 : ((flags & 0x04) ? 1 : 0);
     d->decodeMark = 1;
-    d->frameNumber = quint16(m_decodeCopy[25] | (quint16(m_decodeCopy[26]) << 8));
+    d->frameNumber = KrBytes::getU16(m_decodeCopy + 25);
     writeRecordBytes();
 }
 
@@ -194,7 +191,7 @@ const uchar *SBusProtocol::yokeData(const uchar *raw, uchar &len)
     }
     uchar yoke[16];
     for (int ch = 0; ch < 16; ++ch)
-        yoke[ch] = raw2Yoke(ushort(raw[2 * ch] | (ushort(raw[2 * ch + 1]) << 8)));
+        yoke[ch] = raw2Yoke(KrBytes::getU16(raw + 2 * ch));
     uchar *out = buildBuffer(); // raw may lie in the build buffer: read first
     out[0] = 0x11;
     out[1] = 19;
@@ -208,12 +205,7 @@ const uchar *SBusProtocol::yokeData(const uchar *raw, uchar &len)
 
 uchar SBusProtocol::raw2Yoke(ushort raw)
 {
-    const double x = (double(raw) - 1024.0) / 554.0;
-    if (x > 1.0)
-        return 238;
-    if (x < -1.0)
-        return 18;
-    return uchar(qint16(x * 100.0 + 128.0));
+    return KrYoke::rawToYoke(raw, 18); // 18 here, 17 in OVYokeTelemetryData::raw2Yoke
 }
 
 float SBusProtocol::raw2FYoke(ushort raw)

@@ -1,6 +1,7 @@
 #include "simcontroller.h"
 
 #include "simbytes.h"
+#include "ovfcsprotocolbase.h"
 #include "simtelemetry.h"
 
 #include <QtCore/QJsonDocument>
@@ -71,16 +72,6 @@ int SimController::defaultDeviceCode(int vehicleType)
     case 1: return 23;
     case 2: return 24;
     case 3: return 25;
-    default: return 0;
-    }
-}
-
-int SimController::typeCodeForVehicle(int vehicleType)
-{
-    switch (vehicleType) {
-    case 1: return 2;
-    case 2: return 1;
-    case 3: return 3;
     default: return 0;
     }
 }
@@ -233,7 +224,7 @@ QByteArray SimController::answerSubframe(const uchar *sub, int subLen)
 const SimBlockInfo *SimController::blockForCode(quint8 hi, quint8 lo, uint *id) const
 {
     *id = (uint(hi & 0x0F) << 8) | lo;
-    if ((hi >> 4) != typeCodeForVehicle(m_vehicleType))
+    if (uint(hi >> 4) != OVFcsProtocolBase::typeCodeFromVehicle(uint(m_vehicleType)))
         return nullptr;
     const SimBlockInfo *info = SimBlockTable::find(*id);
     if (!info || !SimBlockTable::supports(*info, m_vehicleType) || !m_store.contains(*id))

@@ -70,8 +70,6 @@ public:
     // code the simulator reports by default for a vehicle type.
     static int vehicleForDeviceCode(int deviceCode);
     static int defaultDeviceCode(int vehicleType);
-    // Parameter-block type code of a vehicle type (MR 2, FW 1, QP 3; else 0).
-    static int typeCodeForVehicle(int vehicleType);
 
     // Replies to one whole frame (header AB 0E, length, subframes, CRC). A
     // frame that fails the checks is counted and answered with nothing.

@@ -1,5 +1,7 @@
 #include "simframelink.h"
 
+#include "krbytes.h"
+
 SimFrameLink::SimFrameLink()
 {
     m_header = Header;
@@ -56,7 +58,7 @@ bool SimFrameLink::isValidFrame(const QByteArray &frame)
         return false;
     if (int(f[2]) + 3 != size)
         return false;
-    const ushort crc = ushort(f[size - 2] | (ushort(f[size - 1]) << 8));
+    const ushort crc = KrBytes::getU16(f + size - 2);
     return CRCCITT(f, ushort(size - 2)) == crc;
 }
 
