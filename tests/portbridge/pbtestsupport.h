@@ -3,22 +3,21 @@
 
 // Helpers shared by the link controller suites: a minimal flight-controller
 // protocol (header AB 0E) that records the size of every delivery, a sink
-// that copies every frame a controller announces, and a frame builder.
+// that copies every frame a controller announces, and a subframe builder.
+// Frames are built with the shared wire helpers.
 
 #include "krbasectrl.h"
 #include "krprotocolbase.h"
+#include "wiretestsupport.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 #include <QtCore/QObject>
 #include <QtCore/QVector>
 
-class TestProtocol : public KrProtocolBase
+class CountingProtocol : public wiretest::ConcreteProtocol<CountingProtocol>
 {
 public:
-    TestProtocol() { m_header = 0x0EAB; }
-    KrProtocolBase *clone() override { return new TestProtocol; }
-    QString getOutputString() const override { return QStringLiteral("TestProtocol"); }
     bool receiveData(const uchar *data, int len) override
     {
         deliveries.append(len);
@@ -61,30 +60,15 @@ signals:
 private slots:
     void onFrame(const tdu1 *frame, bool ok)
     {
-        frames.append({QByteArray(reinterpret_cast<const char *>(frame), frame[2] + 3), ok});
+        frames.append({wiretest::bytes(frame, frame[2] + 3), ok});
         emit frameArrived();
     }
 };
 
-// A whole frame with header AB 0E around the given subframe bytes.
-inline QByteArray makeFrame(const QByteArray &subframes)
-{
-    QByteArray f;
-    f.append(char(0xAB)).append(char(0x0E)).append(char(subframes.size() + 2)).append(subframes);
-    const ushort crc = KrProtocolBase::CRCCITT(reinterpret_cast<const uchar *>(f.constData()),
-                                               ushort(f.size()));
-    f.append(char(crc & 0xFF)).append(char(crc >> 8));
-    return f;
-}
-
 // One subframe [id][n][payload], the payload a counting pattern from `seed`.
 inline QByteArray makeSubframe(uchar id, int n, uchar seed = 0)
 {
-    QByteArray s;
-    s.append(char(id)).append(char(n));
-    for (int i = 0; i < n; ++i)
-        s.append(char(uchar(seed + i)));
-    return s;
+    return wiretest::sub(id, wiretest::seq(n, seed));
 }
 
 #endif // PBTESTSUPPORT_H

@@ -16,6 +16,8 @@
 
 #include <memory>
 
+using namespace wiretest;
+
 #include <sys/ioctl.h>
 
 class TestKrSerialCtrl : public QObject
@@ -43,7 +45,7 @@ private:
     QString m_a;
     QString m_b;
     std::unique_ptr<QProcess> m_socat;
-    std::unique_ptr<TestProtocol> m_protocol;
+    std::unique_ptr<CountingProtocol> m_protocol;
     std::unique_ptr<KrSerialCtrl> m_reader;
     std::unique_ptr<KrSerialCtrl> m_writer;
     std::unique_ptr<FrameSink> m_sink;
@@ -76,7 +78,7 @@ void TestKrSerialCtrl::init()
     QVERIFY(m_socat->waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(QFileInfo::exists(m_a) && QFileInfo::exists(m_b), 5000);
 
-    m_protocol = std::make_unique<TestProtocol>();
+    m_protocol = std::make_unique<CountingProtocol>();
     m_reader = std::make_unique<KrSerialCtrl>();
     QVERIFY(m_reader->setName(m_a));
     QVERIFY(m_reader->setPort(115200));
@@ -122,12 +124,12 @@ void TestKrSerialCtrl::framesArriveWhole_data()
     QTest::addColumn<QList<QByteArray>>("frames");
     QTest::addColumn<int>("splitAt"); // write in two parts at this offset, 0 = one write
 
-    const QByteArray small = makeFrame(makeSubframe(0xE2, 1, 0));
-    const QByteArray telemetry = makeFrame(makeSubframe(0x11, 60, 5) + makeSubframe(0xE2, 4, 1));
+    const QByteArray small = makeFcsFrame(makeSubframe(0xE2, 1, 0));
+    const QByteArray telemetry = makeFcsFrame(makeSubframe(0x11, 60, 5) + makeSubframe(0xE2, 4, 1));
     QByteArray largest;
     for (int i = 0; i < 5; ++i)
         largest += makeSubframe(uchar(0x20 + i), i < 4 ? 49 : 47, uchar(i));
-    const QByteArray biggest = makeFrame(largest);
+    const QByteArray biggest = makeFcsFrame(largest);
     QCOMPARE(biggest.size(), 258);
 
     QTest::newRow("one frame") << QList<QByteArray>{small} << 0;
@@ -146,7 +148,7 @@ void TestKrSerialCtrl::framesArriveWhole()
     for (const QByteArray &f : frames)
         stream += f;
     QSignalSpy written(m_writer.get(), &KrBaseCtrl::bytesWritten);
-    const auto *bytes = reinterpret_cast<const uchar *>(stream.constData());
+    const auto *bytes = u(stream);
     if (splitAt > 0) {
         QCOMPARE(m_writer->write(bytes, splitAt), splitAt);
         QTRY_VERIFY(!m_protocol->deliveries.isEmpty());
@@ -166,13 +168,12 @@ void TestKrSerialCtrl::burstLargerThanOneReadLosesNothing()
     QList<QByteArray> frames;
     QByteArray stream;
     for (int i = 0; i < 8; ++i) {
-        frames << makeFrame(makeSubframe(uchar(0x50 + i), 55 + i, uchar(i * 7)));
+        frames << makeFcsFrame(makeSubframe(uchar(0x50 + i), 55 + i, uchar(i * 7)));
         stream += frames.last();
     }
     QVERIFY(stream.size() > 2 * KrBaseCtrl::BUFFER_SIZE);
 
-    QCOMPARE(m_writer->write(reinterpret_cast<const uchar *>(stream.constData()), stream.size()),
-             stream.size());
+    QCOMPARE(m_writer->write(u(stream), stream.size()), stream.size());
     QVERIFY(m_writer->device()->waitForBytesWritten(3000));
     // Let the whole burst pile up on the reading end before it reads once.
     QVERIFY(waitForInputQueue(qobject_cast<QSerialPort *>(m_reader->device()), stream.size(), 5000));
@@ -205,8 +206,8 @@ void TestKrSerialCtrl::misuseWhileOpenIsRefused()
     QVERIFY(m_reader->device());
 
     // The link keeps working after the refusals.
-    const QByteArray frame = makeFrame(makeSubframe(0x61, 8, 3));
-    m_writer->write(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+    const QByteArray frame = makeFcsFrame(makeSubframe(0x61, 8, 3));
+    m_writer->write(u(frame), frame.size());
     QTRY_COMPARE(m_sink->goodFrames(), QList<QByteArray>{frame});
 
     QVERIFY(m_reader->close());
@@ -228,9 +229,8 @@ void TestKrSerialCtrl::renamedPortIsOpenedOnRestart()
     writer.setName(m_a);
     writer.setPort(115200);
     QVERIFY(writer.start());
-    const QByteArray frame = makeFrame(makeSubframe(0x62, 12, 4));
-    QCOMPARE(writer.write(reinterpret_cast<const uchar *>(frame.constData()), frame.size()),
-             frame.size());
+    const QByteArray frame = makeFcsFrame(makeSubframe(0x62, 12, 4));
+    QCOMPARE(writer.write(u(frame), frame.size()), frame.size());
     QTRY_COMPARE(m_sink->goodFrames(), QList<QByteArray>{frame});
 }
 

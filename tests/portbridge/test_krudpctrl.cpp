@@ -17,13 +17,15 @@
 
 #include <memory>
 
+using namespace wiretest;
+
 namespace {
 
 const QRegularExpression kIpError(QStringLiteral("IP is error!!!!"));
 const QRegularExpression kAnyWarning(QStringLiteral(".*"));
 
 // A controller bound to a free local port, talking to 127.0.0.1:peerPort.
-std::unique_ptr<KrUdpCtrl> openCtrl(quint16 peerPort, TestProtocol *protocol)
+std::unique_ptr<KrUdpCtrl> openCtrl(quint16 peerPort, CountingProtocol *protocol)
 {
     auto ctrl = std::make_unique<KrUdpCtrl>();
     ctrl->setName(QStringLiteral("127.0.0.1"));
@@ -267,16 +269,15 @@ void TestKrUdpCtrl::exchangesFramesWithPeer()
 {
     QUdpSocket peer;
     QVERIFY(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    TestProtocol protocol;
+    CountingProtocol protocol;
     auto ctrl = openCtrl(peer.localPort(), &protocol);
     QVERIFY(ctrl);
     FrameSink sink(ctrl.get());
     QSignalSpy written(ctrl.get(), &KrBaseCtrl::bytesWritten);
 
     // Station -> peer: one datagram per write.
-    const QByteArray request = makeFrame(makeSubframe(0xE2, 1, 0));
-    QCOMPARE(ctrl->write(reinterpret_cast<const uchar *>(request.constData()), request.size()),
-             request.size());
+    const QByteArray request = makeFcsFrame(makeSubframe(0xE2, 1, 0));
+    QCOMPARE(ctrl->write(u(request), request.size()), request.size());
     QTRY_VERIFY(peer.hasPendingDatagrams());
     QByteArray got(peer.pendingDatagramSize(), 0);
     QHostAddress from;
@@ -288,9 +289,9 @@ void TestKrUdpCtrl::exchangesFramesWithPeer()
     QCOMPARE(written.at(0).at(0).toLongLong(), qint64(request.size()));
 
     // Peer -> station: two frames in one datagram, then one split over two.
-    const QByteArray a = makeFrame(makeSubframe(0x10, 20, 1));
-    const QByteArray b = makeFrame(makeSubframe(0x11, 3, 2));
-    const QByteArray c = makeFrame(makeSubframe(0x12, 40, 3));
+    const QByteArray a = makeFcsFrame(makeSubframe(0x10, 20, 1));
+    const QByteArray b = makeFcsFrame(makeSubframe(0x11, 3, 2));
+    const QByteArray c = makeFcsFrame(makeSubframe(0x12, 40, 3));
     peer.writeDatagram(a + b, QHostAddress::LocalHost, fromPort);
     peer.writeDatagram(c.left(1), QHostAddress::LocalHost, fromPort);
     peer.writeDatagram(c.mid(1), QHostAddress::LocalHost, fromPort);
@@ -303,14 +304,14 @@ void TestKrUdpCtrl::badCrcAndOversizedDatagram()
 {
     QUdpSocket peer;
     QVERIFY(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    TestProtocol protocol;
+    CountingProtocol protocol;
     auto ctrl = openCtrl(peer.localPort(), &protocol);
     QVERIFY(ctrl);
     FrameSink sink(ctrl.get());
 
-    QByteArray bad = makeFrame(makeSubframe(0x20, 4, 9));
+    QByteArray bad = makeFcsFrame(makeSubframe(0x20, 4, 9));
     bad[bad.size() - 1] = char(bad.at(bad.size() - 1) ^ 0x5A);
-    const QByteArray good = makeFrame(makeSubframe(0x21, 2, 7));
+    const QByteArray good = makeFcsFrame(makeSubframe(0x21, 2, 7));
     peer.writeDatagram(bad + good, QHostAddress::LocalHost, ctrl->localPort());
     QTRY_COMPARE(sink.frames.size(), 2);
     QCOMPARE(sink.frames.at(0).ok, false);
@@ -332,13 +333,13 @@ void TestKrUdpCtrl::foreignSenderIsDropped()
         QSKIP("127.0.0.2 cannot be bound on this machine");
     QUdpSocket peer;
     QVERIFY(peer.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    TestProtocol protocol;
+    CountingProtocol protocol;
     auto ctrl = openCtrl(peer.localPort(), &protocol);
     QVERIFY(ctrl);
     FrameSink sink(ctrl.get());
 
-    const QByteArray forged = makeFrame(makeSubframe(0x30, 5, 1));
-    const QByteArray genuine = makeFrame(makeSubframe(0x31, 5, 2));
+    const QByteArray forged = makeFcsFrame(makeSubframe(0x30, 5, 1));
+    const QByteArray genuine = makeFcsFrame(makeSubframe(0x31, 5, 2));
     stranger.writeDatagram(forged, QHostAddress::LocalHost, ctrl->localPort());
     stranger.writeDatagram(forged, QHostAddress::LocalHost, ctrl->localPort());
     QTRY_COMPARE(ctrl->droppedDatagrams(), quint64(2));
@@ -374,7 +375,7 @@ void TestKrUdpCtrl::subnetBroadcastPeerIsHeard()
     if (broadcast.isEmpty())
         QSKIP("no local IPv4 subnet with a broadcast address");
 
-    TestProtocol protocol;
+    CountingProtocol protocol;
     KrUdpCtrl ctrl;
     QVERIFY(ctrl.setHostAddress(broadcast));
     QVERIFY(ctrl.setPort(0));
@@ -384,7 +385,7 @@ void TestKrUdpCtrl::subnetBroadcastPeerIsHeard()
 
     QUdpSocket answerer;
     QVERIFY(answerer.bind(QHostAddress(QHostAddress::LocalHost), 0));
-    const QByteArray reply = makeFrame(makeSubframe(0x32, 4, 7));
+    const QByteArray reply = makeFcsFrame(makeSubframe(0x32, 4, 7));
     answerer.writeDatagram(reply, QHostAddress::LocalHost, ctrl.localPort());
     QTRY_COMPARE(sink.frames.size(), 1);
     QCOMPARE(sink.frames.at(0).bytes, reply);
@@ -393,8 +394,8 @@ void TestKrUdpCtrl::subnetBroadcastPeerIsHeard()
 
 void TestKrUdpCtrl::setPackageAndThreadFlag()
 {
-    TestProtocol first;
-    TestProtocol second;
+    CountingProtocol first;
+    CountingProtocol second;
     KrUdpCtrl udp;
     QCOMPARE(udp.setPackage(&first), static_cast<KrProtocolBase *>(&first));
     QCOMPARE(udp.setPackage(nullptr), static_cast<KrProtocolBase *>(&first));
@@ -402,11 +403,11 @@ void TestKrUdpCtrl::setPackageAndThreadFlag()
 
     // The protocol reports to the controller it was handed to.
     FrameSink sink(&udp);
-    const QByteArray frame = makeFrame(makeSubframe(0x40, 2, 0));
-    first.receiveData(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+    const QByteArray frame = makeFcsFrame(makeSubframe(0x40, 2, 0));
+    feed(first, frame);
     QCOMPARE(sink.frames.size(), 1);
     udp.setPackage(&second);
-    second.receiveData(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+    feed(second, frame);
     QCOMPARE(sink.frames.size(), 2);
 
     udp.setThread(true);
@@ -418,7 +419,7 @@ void TestKrUdpCtrl::frameCopyCrossesThreads()
     // The frame pointer dies with the delivery; the copy signal carries
     // frames intact to a receiver in another thread, even after later
     // frames have overwritten the protocol's buffer.
-    TestProtocol protocol;
+    CountingProtocol protocol;
     KrUdpCtrl udp;
     udp.setPackage(&protocol);
     QThread worker;
@@ -433,11 +434,11 @@ void TestKrUdpCtrl::frameCopyCrossesThreads()
             });
     worker.start();
 
-    const QByteArray a = makeFrame(makeSubframe(0x41, 3, 0));
-    QByteArray b = makeFrame(makeSubframe(0x42, 200, 1));
+    const QByteArray a = makeFcsFrame(makeSubframe(0x41, 3, 0));
+    QByteArray b = makeFcsFrame(makeSubframe(0x42, 200, 1));
     b[b.size() - 1] = char(b.at(b.size() - 1) ^ 1); // bad CRC
     const QByteArray both = a + b;
-    protocol.receiveData(reinterpret_cast<const uchar *>(both.constData()), both.size());
+    feed(protocol, both);
     QTRY_VERIFY([&] { QMutexLocker lock(&mutex); return copies.size() == 2; }());
     worker.quit();
     QVERIFY(worker.wait(5000));

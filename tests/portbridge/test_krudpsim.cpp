@@ -14,6 +14,8 @@
 
 #include <memory>
 
+using namespace wiretest;
+
 class TestKrUdpSim : public QObject
 {
     Q_OBJECT
@@ -27,7 +29,7 @@ private slots:
 private:
     std::unique_ptr<SimController> m_sim;
     std::unique_ptr<SimUdpServer> m_server;
-    std::unique_ptr<TestProtocol> m_protocol;
+    std::unique_ptr<CountingProtocol> m_protocol;
     std::unique_ptr<KrUdpCtrl> m_ctrl;
     std::unique_ptr<FrameSink> m_sink;
 };
@@ -40,7 +42,7 @@ void TestKrUdpSim::init()
     firmware.patch = 4;
     m_sim = std::make_unique<SimController>(1, SimController::defaultDeviceCode(1), firmware);
     m_server = std::make_unique<SimUdpServer>(m_sim.get());
-    m_protocol = std::make_unique<TestProtocol>();
+    m_protocol = std::make_unique<CountingProtocol>();
 
     // Free ports on both ends: the controller binds first, the simulator
     // then learns where to send.
@@ -83,10 +85,8 @@ void TestKrUdpSim::versionRequestIsAnswered()
     uchar len = 0;
     const uchar *sub = m_protocol->bundle1Data(0xE2, 0, len);
     QVERIFY(sub);
-    const QByteArray message(reinterpret_cast<const char *>(sub), len);
-    const uchar *frame = m_protocol->bundleData(nullptr, 0,
-                                                reinterpret_cast<const uchar *>(message.constData()),
-                                                len);
+    const QByteArray message = bytes(sub, len);
+    const uchar *frame = m_protocol->bundleData(nullptr, 0, u(message), len);
     QVERIFY(frame);
     QCOMPARE(int(len), message.size() + 5);
     QCOMPARE(m_ctrl->write(frame, len), int(len));
@@ -94,13 +94,13 @@ void TestKrUdpSim::versionRequestIsAnswered()
     // The reply is the second subframe of a frame led by telemetry.
     const auto versionReply = [this]() -> QByteArray {
         for (const ReceivedFrame &f : m_sink->frames) {
-            const auto *bytes = reinterpret_cast<const uchar *>(f.bytes.constData());
-            const int count = KrProtocolBase::getFrameNum(bytes, f.bytes.size());
+            const uchar *raw = u(f.bytes);
+            const int count = KrProtocolBase::getFrameNum(raw, f.bytes.size());
             for (int i = 1; i < count; ++i) {
                 uchar n = 0;
-                const uchar *s = KrProtocolBase::getFrameAt(bytes, f.bytes.size(), uchar(i), n);
+                const uchar *s = KrProtocolBase::getFrameAt(raw, f.bytes.size(), uchar(i), n);
                 if (s && s[0] == 0xE2)
-                    return QByteArray(reinterpret_cast<const char *>(s), s[1] + 2);
+                    return bytes(s, s[1] + 2);
             }
         }
         return QByteArray();
@@ -153,10 +153,8 @@ void TestKrUdpSim::vehicleProtocolEndToEnd()
     uchar len = 0;
     const uchar *sub = protocol.getFcsVersion(len);
     QVERIFY(sub);
-    const QByteArray message(reinterpret_cast<const char *>(sub), len);
-    const uchar *frame = protocol.bundleData(nullptr, 0,
-                                             reinterpret_cast<const uchar *>(message.constData()),
-                                             len);
+    const QByteArray message = bytes(sub, len);
+    const uchar *frame = protocol.bundleData(nullptr, 0, u(message), len);
     QVERIFY(frame);
     QCOMPARE(ctrl.write(frame, len), int(len));
 

@@ -3,11 +3,14 @@
 
 // The station's side of the link for the simulator tests: requests are built
 // and replies parsed with the wire library's own vehicle protocol classes.
+// Each request builder copies the builder's result right after the call (the
+// length is an out-parameter of the same call).
 
 #include "ovfcsfwprotocol.h"
 #include "ovfcsmrprotocol.h"
 #include "ovfcsqpprotocol.h"
 #include "simframelink.h"
+#include "wiretestsupport.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -29,49 +32,40 @@ inline std::unique_ptr<OVFcsProtocolBase> makeProtocol(int vehicleType)
     return p;
 }
 
-// Copies a builder's result; call the builder first, then this (the length
-// is an out-parameter of the same call).
-inline QByteArray bytes(const uchar *p, uchar len)
-{
-    return p ? QByteArray(reinterpret_cast<const char *>(p), len) : QByteArray();
-}
-
 inline QByteArray versionRequest(OVFcsProtocolBase &proto)
 {
     uchar len = 0;
     const uchar *p = proto.getFcsVersion(len);
-    return bytes(p, len);
+    return wiretest::bytes(p, len);
 }
 
 inline QByteArray downloadRequest(OVFcsProtocolBase &proto, uint id, uint vehicleType)
 {
     uchar len = 0;
     const uchar *p = proto.downloadCtrlPara(id, vehicleType, len);
-    return bytes(p, len);
+    return wiretest::bytes(p, len);
 }
 
 inline QByteArray uploadRequest(OVFcsProtocolBase &proto, uint id, uint vehicleType,
                                 const QByteArray &data)
 {
     uchar len = 0;
-    const uchar *p = proto.uploadCtrlPara(id, vehicleType,
-                                          reinterpret_cast<const uchar *>(data.constData()),
-                                          uchar(data.size()), len);
-    return bytes(p, len);
+    const uchar *p = proto.uploadCtrlPara(id, vehicleType, wiretest::u(data), uchar(data.size()), len);
+    return wiretest::bytes(p, len);
 }
 
 inline QByteArray saveRequest(OVFcsProtocolBase &proto)
 {
     uchar len = 0;
     const uchar *p = proto.saveParam(len);
-    return bytes(p, len);
+    return wiretest::bytes(p, len);
 }
 
 inline QByteArray restoreRequest(OVFcsProtocolBase &proto)
 {
     uchar len = 0;
     const uchar *p = proto.loadDefaultParam(len);
-    return bytes(p, len);
+    return wiretest::bytes(p, len);
 }
 
 // A whole frame as the station's looper sends it.
@@ -90,11 +84,6 @@ inline QList<QByteArray> replySubframes(const QList<QByteArray> &frames)
         out += subs.mid(1);
     }
     return out;
-}
-
-inline const uchar *u(const QByteArray &b)
-{
-    return reinterpret_cast<const uchar *>(b.constData());
 }
 
 } // namespace simtest

@@ -11,6 +11,7 @@
 #include <QtTest/QtTest>
 
 using namespace simtest;
+using namespace wiretest;
 
 namespace {
 
@@ -27,13 +28,6 @@ SimController::Version version(int a, int b, int c)
 QList<QByteArray> ask(SimController &sim, const QByteArray &requests)
 {
     return sim.handleFrame(frameOf(requests));
-}
-
-bool crcMatches(const QByteArray &frame)
-{
-    const int n = frame.size();
-    const ushort crc = ushort(uchar(frame.at(n - 2)) | (uchar(frame.at(n - 1)) << 8));
-    return KrProtocolBase::CRCCITT(u(frame), ushort(n - 2)) == crc;
 }
 
 } // namespace
@@ -162,7 +156,7 @@ void TestSimController::versionReply()
     QVERIFY(reply);
     const QByteArray expected = QByteArray::fromHex("e204") + QByteArray(1, char(deviceCode))
         + QByteArray(1, char(major)) + QByteArray(1, char(minor)) + QByteArray(1, char(patch));
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(reply), len), expected);
+    QCOMPARE(bytes(reply, len), expected);
     tVer v;
     QCOMPARE(station->respondReadFcsVersion(reply, &v), 0);
     QCOMPARE(int(v.deviceCode), deviceCode);
@@ -200,7 +194,7 @@ void TestSimController::downloadAndUpload()
     QCOMPARE(station->respondDownloadCtrlPara(gotId, gotVehicle, u(replies[0]), data, sizeof data), size);
     QCOMPARE(gotId, id);
     QCOMPARE(int(gotVehicle), vehicle);
-    QCOMPARE(QByteArray(reinterpret_cast<const char *>(data), size), initial);
+    QCOMPARE(bytes(data, size), initial);
 
     // Upload new bytes: acknowledged with status 0 and stored.
     QByteArray changed(size, '\0');

@@ -14,6 +14,7 @@
 #include <QtTest/QtTest>
 
 using namespace simtest;
+using namespace wiretest;
 
 namespace {
 

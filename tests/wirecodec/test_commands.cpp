@@ -1,6 +1,7 @@
 // Flight-controller command set of OVFcsProtocolBase: builders, reply
 // parsers, records, telemetry predicates and static helpers.
 #include "ovfcsprotocolbase.h"
+#include "wiretestsupport.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
@@ -12,22 +13,16 @@
 
 namespace {
 
+using wiretest::bytes;
+using wiretest::makeFcsFrame;
+using wiretest::seq;
+using wiretest::u;
+
 // A concrete flight-controller protocol before the vehicle classes exist.
-class TestFcs : public OVFcsProtocolBase
+class TestFcs : public wiretest::ConcreteProtocol<TestFcs, OVFcsProtocolBase>
 {
 public:
-    TestFcs()
-    {
-        m_header = 0x0EAB;
-        m_protocolType = 1;
-    }
-    KrProtocolBase *clone() override
-    {
-        auto *c = new TestFcs;
-        c->assign(this);
-        return c;
-    }
-    QString getOutputString() const override { return QStringLiteral("TestFcs"); }
+    TestFcs() { m_protocolType = 1; }
     bool fromBuffer(const uchar *, uchar) override { return false; }
     bool isExtern() const override { return false; }
 
@@ -39,19 +34,11 @@ public:
     const uchar *heartbeatTemplate() const { return m_heartbeat; }
 };
 
-const uchar *uc(const QByteArray &b) { return reinterpret_cast<const uchar *>(b.constData()); }
-uchar *uc(QByteArray &b) { return reinterpret_cast<uchar *>(b.data()); }
+// Writable view of a buffer the code under test fills.
+uchar *u(QByteArray &b) { return reinterpret_cast<uchar *>(b.data()); }
 
 QByteArray hex(const char *h) { return QByteArray::fromHex(h); }
-QByteArray bytes(const uchar *p, int n) { return QByteArray(reinterpret_cast<const char *>(p), n); }
 QByteArray sentinel(int n) { return QByteArray(n, char(0x5A)); }
-QByteArray seq(int n, int start = 1)
-{
-    QByteArray b(n, 0);
-    for (int i = 0; i < n; ++i)
-        b[i] = char(start + i);
-    return b;
-}
 
 const QByteArray kAuth = hex("0102030405060708");
 
@@ -71,11 +58,11 @@ const QMap<QString, Builder> &builders()
         {"downloadCtrlPara 0x94 QP", [](TestFcs &p, uchar &l) { return p.downloadCtrlPara(0x94, 3, l); }},
         {"downloadCtrlPara masks id", [](TestFcs &p, uchar &l) { return p.downloadCtrlPara(0x7123, 1, l); }},
         {"downloadCtrlPara type 4", [](TestFcs &p, uchar &l) { return p.downloadCtrlPara(0x123, 4, l); }},
-        {"uploadCtrlPara 0xF02 QP", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x0F02, 3, uc(data5), 5, l); }},
+        {"uploadCtrlPara 0xF02 QP", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x0F02, 3, u(data5), 5, l); }},
         {"uploadCtrlPara empty", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 2, nullptr, 0, l); }},
-        {"uploadCtrlPara type 0", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 0, uc(data5), 5, l); }},
-        {"uploadCtrlPara 249 bytes", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 1, uc(big), 249, l); }},
-        {"uploadCtrlPara 250 bytes", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 1, uc(big), 250, l); }},
+        {"uploadCtrlPara type 0", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 0, u(data5), 5, l); }},
+        {"uploadCtrlPara 249 bytes", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 1, u(big), 249, l); }},
+        {"uploadCtrlPara 250 bytes", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 1, u(big), 250, l); }},
         {"uploadCtrlPara null data", [](TestFcs &p, uchar &l) { return p.uploadCtrlPara(0x10, 1, nullptr, 4, l); }},
         {"enterUpdateMode", [](TestFcs &p, uchar &l) { return p.enterUpdateMode(l); }},
         {"saveParam", [](TestFcs &p, uchar &l) { return p.saveParam(l); }},
@@ -86,24 +73,24 @@ const QMap<QString, Builder> &builders()
         {"getFcsSn", [](TestFcs &p, uchar &l) { return p.getFcsSn(0x11, 0x22, l); }},
         {"calibrateCompass null", [](TestFcs &p, uchar &l) { return p.calibrateCompass(nullptr, l); }},
         {"calibrateCompass stop", [](TestFcs &p, uchar &l) { static const uchar z = 0; return p.calibrateCompass(&z, l); }},
-        {"calibrateCompass record", [](TestFcs &p, uchar &l) { return p.calibrateCompass(uc(rec26), l); }},
+        {"calibrateCompass record", [](TestFcs &p, uchar &l) { return p.calibrateCompass(u(rec26), l); }},
         {"SendMagCaliResult null", [](TestFcs &p, uchar &l) { return p.SendMagCaliResult(nullptr, l); }},
-        {"SendMagCaliResult record", [](TestFcs &p, uchar &l) { return p.SendMagCaliResult(uc(rec26), l); }},
-        {"SendExMagCaliResult record", [](TestFcs &p, uchar &l) { return p.SendExMagCaliResult(uc(rec26), l); }},
+        {"SendMagCaliResult record", [](TestFcs &p, uchar &l) { return p.SendMagCaliResult(u(rec26), l); }},
+        {"SendExMagCaliResult record", [](TestFcs &p, uchar &l) { return p.SendExMagCaliResult(u(rec26), l); }},
         {"closeNoFlyZone null", [](TestFcs &p, uchar &l) { return p.closeNoFlyZone(nullptr, l); }},
         {"setFlyMode null", [](TestFcs &p, uchar &l) { return p.setFlyMode(5, nullptr, l); }},
-        {"setFlyMode bytes", [](TestFcs &p, uchar &l) { return p.setFlyMode(7, uc(data5), l); }},
-        {"setFlyMode too long", [](TestFcs &p, uchar &l) { return p.setFlyMode(7, uc(big), l); }},
+        {"setFlyMode bytes", [](TestFcs &p, uchar &l) { return p.setFlyMode(7, u(data5), l); }},
+        {"setFlyMode too long", [](TestFcs &p, uchar &l) { return p.setFlyMode(7, u(big), l); }},
         {"uploadRoute", [](TestFcs &p, uchar &l) { return p.uploadRoute(1, 2, l); }},
-        {"uploadWaypoint", [](TestFcs &p, uchar &l) { return p.uploadWaypoint(uc(rec26), l); }},
+        {"uploadWaypoint", [](TestFcs &p, uchar &l) { return p.uploadWaypoint(u(rec26), l); }},
         {"uploadWaypoint null", [](TestFcs &p, uchar &l) { return p.uploadWaypoint(nullptr, l); }},
-        {"uploadWaypoint 251", [](TestFcs &p, uchar &l) { return p.uploadWaypoint(uc(big), l); }},
-        {"uploadWaypoint 252", [](TestFcs &p, uchar &l) { return p.uploadWaypoint(uc(big), l); }},
+        {"uploadWaypoint 251", [](TestFcs &p, uchar &l) { return p.uploadWaypoint(u(big), l); }},
+        {"uploadWaypoint 252", [](TestFcs &p, uchar &l) { return p.uploadWaypoint(u(big), l); }},
         {"confirmUploadRoute", [](TestFcs &p, uchar &l) { return p.confirmUploadRoute(9, 8, l); }},
         {"downloadRoute", [](TestFcs &p, uchar &l) { return p.downloadRoute(3, l); }},
         {"downloadWaypoint", [](TestFcs &p, uchar &l) { return p.downloadWaypoint(1, 2, l); }},
-        {"uploadHomingPoint", [](TestFcs &p, uchar &l) { return p.uploadHomingPoint(uc(rec26), l); }},
-        {"uploadHoveringWaypoint", [](TestFcs &p, uchar &l) { return p.uploadHoveringWaypoint(uc(rec26), l); }},
+        {"uploadHomingPoint", [](TestFcs &p, uchar &l) { return p.uploadHomingPoint(u(rec26), l); }},
+        {"uploadHoveringWaypoint", [](TestFcs &p, uchar &l) { return p.uploadHoveringWaypoint(u(rec26), l); }},
         {"downloadHWaypoint", [](TestFcs &p, uchar &l) { return p.downloadHWaypoint(5, l); }},
         {"switchFlyMode 2 3", [](TestFcs &p, uchar &l) { return p.switchFlyMode(2, 3, l); }},
         {"switchFlyMode carry", [](TestFcs &p, uchar &l) { return p.switchFlyMode(1, 0x13, l); }},
@@ -114,10 +101,10 @@ const QMap<QString, Builder> &builders()
         {"getHeightCorrection", [](TestFcs &p, uchar &l) { return p.getHeightCorrection(l); }},
         {"setSideOffsetCorrection", [](TestFcs &p, uchar &l) { return p.setSideOffsetCorrection(2.59f, l); }},
         {"getSideOffsetCorrection", [](TestFcs &p, uchar &l) { return p.getSideOffsetCorrection(l); }},
-        {"nitroEngineFlameout", [](TestFcs &p, uchar &l) { return p.nitroEngineFlameout(0x0102, l, uc(kAuth)); }},
+        {"nitroEngineFlameout", [](TestFcs &p, uchar &l) { return p.nitroEngineFlameout(0x0102, l, u(kAuth)); }},
         {"nitroEngineFlameout no code", [](TestFcs &p, uchar &l) { return p.nitroEngineFlameout(0x0102, l, nullptr); }},
-        {"switchParachute open", [](TestFcs &p, uchar &l) { return p.switchParachute(true, l, uc(kAuth)); }},
-        {"switchParachute closed", [](TestFcs &p, uchar &l) { return p.switchParachute(false, l, uc(kAuth)); }},
+        {"switchParachute open", [](TestFcs &p, uchar &l) { return p.switchParachute(true, l, u(kAuth)); }},
+        {"switchParachute closed", [](TestFcs &p, uchar &l) { return p.switchParachute(false, l, u(kAuth)); }},
         {"switchParachute no code", [](TestFcs &p, uchar &l) { return p.switchParachute(true, l, nullptr); }},
         {"readPDRStatus", [](TestFcs &p, uchar &l) { return p.readPDRStatus(l); }},
         {"executePdrCmd", [](TestFcs &p, uchar &l) { return p.executePdrCmd(3, 0x1234, l); }},
@@ -125,16 +112,16 @@ const QMap<QString, Builder> &builders()
         {"takePhoto", [](TestFcs &p, uchar &l) { return p.takePhoto(l); }},
         {"readAerialPointsStatus", [](TestFcs &p, uchar &l) { return p.readAerialPointsStatus(l); }},
         {"readAerialPointsInfo", [](TestFcs &p, uchar &l) { return p.readAerialPointsInfo(0x0102, l); }},
-        {"forwardingData2Can", [](TestFcs &p, uchar &l) { return p.forwardingData2Can(uc(data5), l); }},
+        {"forwardingData2Can", [](TestFcs &p, uchar &l) { return p.forwardingData2Can(u(data5), l); }},
         {"adjustGimbal -3.47 on", [](TestFcs &p, uchar &l) { return p.adjustGimbal(-3.47f, true, l); }},
         {"adjustGimbal 12.5 off", [](TestFcs &p, uchar &l) { return p.adjustGimbal(12.5f, false, l); }},
-        {"enterExitSimulation", [](TestFcs &p, uchar &l) { return p.enterExitSimulation(uc(data5), l); }},
+        {"enterExitSimulation", [](TestFcs &p, uchar &l) { return p.enterExitSimulation(u(data5), l); }},
         {"downloadInstAttAngle", [](TestFcs &p, uchar &l) { return p.downloadInstAttAngle(0, l); }},
-        {"uploadInstAttAngle", [](TestFcs &p, uchar &l) { return p.uploadInstAttAngle(uc(rec26), l); }},
+        {"uploadInstAttAngle", [](TestFcs &p, uchar &l) { return p.uploadInstAttAngle(u(rec26), l); }},
         {"downloadInstGPSAerialPOS", [](TestFcs &p, uchar &l) { return p.downloadInstGPSAerialPOS(0x81, l); }},
-        {"uploadInstGPSAerialPOS", [](TestFcs &p, uchar &l) { return p.uploadInstGPSAerialPOS(uc(rec26), l); }},
+        {"uploadInstGPSAerialPOS", [](TestFcs &p, uchar &l) { return p.uploadInstGPSAerialPOS(u(rec26), l); }},
         {"downloadMagDec", [](TestFcs &p, uchar &l) { return p.downloadMagDec(0, l); }},
-        {"uploadMagDec", [](TestFcs &p, uchar &l) { return p.uploadMagDec(uc(data5), l); }},
+        {"uploadMagDec", [](TestFcs &p, uchar &l) { return p.uploadMagDec(u(data5), l); }},
         {"downloadMagType", [](TestFcs &p, uchar &l) { return p.downloadMagType(0, l); }},
         {"uploadMagType", [](TestFcs &p, uchar &l) {
              tFCMagType t; t.type = 1; t.reserved = 0xAA;
@@ -145,22 +132,22 @@ const QMap<QString, Builder> &builders()
              tFCGPSRedType t; t.type = 2; t.reserved = 0x33;
              return p.uploadGPSRedMgr(&t, l); }},
         {"downloadGNCComConfig", [](TestFcs &p, uchar &l) { return p.downloadGNCComConfig(3, l); }},
-        {"uploadGNCComConfig", [](TestFcs &p, uchar &l) { return p.uploadGNCComConfig(uc(rec26), l); }},
+        {"uploadGNCComConfig", [](TestFcs &p, uchar &l) { return p.uploadGNCComConfig(u(rec26), l); }},
         {"downloadTachometer", [](TestFcs &p, uchar &l) { return p.downloadTachometer(0, l); }},
-        {"uploadTachometer", [](TestFcs &p, uchar &l) { return p.uploadTachometer(uc(rec26), l); }},
+        {"uploadTachometer", [](TestFcs &p, uchar &l) { return p.uploadTachometer(u(rec26), l); }},
         {"downloadElectricStarter", [](TestFcs &p, uchar &l) { return p.downloadElectricStarter(0, l); }},
-        {"uploadElectricStarter", [](TestFcs &p, uchar &l) { return p.uploadElectricStarter(uc(rec26), l); }},
+        {"uploadElectricStarter", [](TestFcs &p, uchar &l) { return p.uploadElectricStarter(u(rec26), l); }},
         {"getRouteMergeParam", [](TestFcs &p, uchar &l) { return p.getRouteMergeParam(l); }},
         {"setRouteMergeParam", [](TestFcs &p, uchar &l) { return p.setRouteMergeParam(7, l); }},
         {"readPWMVoltage", [](TestFcs &p, uchar &l) { return p.readPWMVoltage(l); }},
-        {"setPWMVoltage", [](TestFcs &p, uchar &l) { return p.setPWMVoltage(uc(rec26), l); }},
+        {"setPWMVoltage", [](TestFcs &p, uchar &l) { return p.setPWMVoltage(u(rec26), l); }},
         {"getMulitPlaneFcsId", [](TestFcs &p, uchar &l) { return p.getMulitPlaneFcsId(l); }},
         {"setMulitPlaneFcsId", [](TestFcs &p, uchar &l) { return p.setMulitPlaneFcsId(9, l); }},
         {"setTelPeriod 500", [](TestFcs &p, uchar &l) { return p.setTelPeriod(500, l); }},
         {"getTelPeriod", [](TestFcs &p, uchar &l) { return p.getTelPeriod(l); }},
-        {"packCANTransReq", [](TestFcs &p, uchar &l) { return p.packCANTransReq(uc(data5), l); }},
-        {"packPullCANInfo", [](TestFcs &p, uchar &l) { return p.packPullCANInfo(uc(data5), l); }},
-        {"packSetCANDevPref", [](TestFcs &p, uchar &l) { return p.packSetCANDevPref(uc(rec26), l); }},
+        {"packCANTransReq", [](TestFcs &p, uchar &l) { return p.packCANTransReq(u(data5), l); }},
+        {"packPullCANInfo", [](TestFcs &p, uchar &l) { return p.packPullCANInfo(u(data5), l); }},
+        {"packSetCANDevPref", [](TestFcs &p, uchar &l) { return p.packSetCANDevPref(u(rec26), l); }},
         {"packReadCANDevPref", [](TestFcs &p, uchar &l) { return p.packReadCANDevPref(2, l); }},
     };
     return map;
@@ -183,10 +170,10 @@ Parsed viaRecord(const std::function<int(R *)> &f)
 {
     R r;
     const QByteArray init = sentinel(R::Size);
-    r.fromBytes(uc(init));
+    r.fromBytes(u(init));
     const int rc = f(&r);
     QByteArray out(R::Size, 0);
-    r.toBytes(uc(out));
+    r.toBytes(u(out));
     return {rc, out};
 }
 
@@ -213,7 +200,7 @@ const QMap<QString, Parser> &parsers()
         {"respondLoadDefaultParam", ONLY(respondLoadDefaultParam)},
         {"respondReadPlaneMark", [](const TestFcs &p, const uchar *s, int cap) {
              QByteArray buf = sentinel(cap);
-             const int rc = p.respondReadPlaneMark(s, uc(buf), uchar(cap));
+             const int rc = p.respondReadPlaneMark(s, u(buf), uchar(cap));
              return Parsed{rc, buf}; }},
         {"respondReadFcsVersion", REC(tVer, respondReadFcsVersion)},
         {"respondReadFcsCompileTime", REC(tFcsDateTime, respondReadFcsCompileTime)},
@@ -230,11 +217,11 @@ const QMap<QString, Parser> &parsers()
         {"respondDownloadRoute", [](const TestFcs &p, const uchar *s, int cap) {
              tRoute r;
              const QByteArray init = sentinel(2);
-             r.fromBytes(uc(init));
+             r.fromBytes(u(init));
              QByteArray point = sentinel(qMax(cap, 0));
-             const int rc = p.respondDownloadRoute(s, &r, cap > 0 ? uc(point) : nullptr, cap);
+             const int rc = p.respondDownloadRoute(s, &r, cap > 0 ? u(point) : nullptr, cap);
              QByteArray out(2, 0);
-             r.toBytes(uc(out));
+             r.toBytes(u(out));
              return Parsed{rc, out + point}; }},
         {"respondDownloadWaypoint", REC(tWaypoint, respondDownloadWaypoint)},
         {"respondUploadHomingPoint", ONLY(respondUploadHomingPoint)},
@@ -281,7 +268,7 @@ const QMap<QString, Parser> &parsers()
              ushort code = 0x5A5A;
              ushort len = 0x5A5A;
              QByteArray buf = sentinel(cap);
-             const int rc = p.respondCANTransResponse(s, code, uc(buf), cap, len);
+             const int rc = p.respondCANTransResponse(s, code, u(buf), cap, len);
              return Parsed{rc, QByteArray::number(code, 16) + "/" + QByteArray::number(len, 16) + "/" + buf.toHex()}; }},
     };
     return map;
@@ -638,7 +625,7 @@ void TestCommands::parsers()
 
     QVERIFY2(::parsers().contains(parser), qPrintable(parser));
     const TestFcs proto;
-    const Parsed got = ::parsers().value(parser)(proto, uc(subframe), capacity);
+    const Parsed got = ::parsers().value(parser)(proto, u(subframe), capacity);
     QCOMPARE(got.rc, result);
     QCOMPARE(got.out.toHex(' '), out.toHex(' '));
 }
@@ -679,7 +666,7 @@ void TestCommands::downloadCtrlPara()
     uint id = 0xDEAD;
     uint vt = 0xDEAD;
     QByteArray buf(capacity, char(0xA5));
-    QCOMPARE(proto.respondDownloadCtrlPara(id, vt, uc(subframe), uc(buf), capacity), result);
+    QCOMPARE(proto.respondDownloadCtrlPara(id, vt, u(subframe), u(buf), capacity), result);
     QCOMPARE(id, blockId);
     QCOMPARE(vt, vehicleType);
     QCOMPARE(buf.toHex(' '), data.toHex(' '));
@@ -715,7 +702,7 @@ void TestCommands::uploadCtrlPara()
     uint id = 0xDEAD;
     uint vt = 0xDEAD;
     uchar st = 0x5A;
-    QCOMPARE(proto.respondUploadCtrlPara(id, vt, uc(subframe), &st), result);
+    QCOMPARE(proto.respondUploadCtrlPara(id, vt, u(subframe), &st), result);
     QCOMPARE(id, blockId);
     QCOMPARE(vt, vehicleType);
     QCOMPARE(int(st), status);
@@ -724,11 +711,11 @@ void TestCommands::uploadCtrlPara()
 void TestCommands::ctrlParaIds()
 {
     const TestFcs proto;
-    QCOMPARE(proto.respondDownloadCtrlParaId(uc(hex("fc062f02a1b2c3d4"))), 0xF02);
-    QCOMPARE(proto.respondDownloadCtrlParaId(uc(hex("fc0130"))), 0);
-    QCOMPARE(proto.respondUploadCtrlParaId(uc(hex("fa04fc112300"))), 0x123);
-    QCOMPARE(proto.respondUploadCtrlParaId(uc(hex("fa04fd112300"))), 0);
-    QCOMPARE(proto.respondUploadCtrlParaId(uc(hex("fa03fc1123"))), 0);
+    QCOMPARE(proto.respondDownloadCtrlParaId(u(hex("fc062f02a1b2c3d4"))), 0xF02);
+    QCOMPARE(proto.respondDownloadCtrlParaId(u(hex("fc0130"))), 0);
+    QCOMPARE(proto.respondUploadCtrlParaId(u(hex("fa04fc112300"))), 0x123);
+    QCOMPARE(proto.respondUploadCtrlParaId(u(hex("fa04fd112300"))), 0);
+    QCOMPARE(proto.respondUploadCtrlParaId(u(hex("fa03fc1123"))), 0);
     QCOMPARE(proto.respondDownloadCtrlParaId(nullptr), 0);
     QCOMPARE(proto.respondUploadCtrlParaId(nullptr), 0);
 }
@@ -739,7 +726,7 @@ void TestCommands::fcsSerialNumber()
     uchar *text = nullptr;
     uchar len = 0;
 
-    QCOMPARE(proto.respondGetFcsSn(uc(hex("ea03414243")), text, len), 0);
+    QCOMPARE(proto.respondGetFcsSn(u(hex("ea03414243")), text, len), 0);
     QVERIFY(text != nullptr);
     QCOMPARE(int(len), 3);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(text)), QByteArray("ABC"));
@@ -748,11 +735,11 @@ void TestCommands::fcsSerialNumber()
 
     // Status reply and foreign id allocate nothing and leave text as it was.
     text = nullptr;
-    QCOMPARE(proto.respondGetFcsSn(uc(hex("ea0104")), text, len), 4);
+    QCOMPARE(proto.respondGetFcsSn(u(hex("ea0104")), text, len), 4);
     QVERIFY(text == nullptr);
     QCOMPARE(int(len), 1);
     len = 9;
-    QCOMPARE(proto.respondGetFcsSn(uc(hex("e903414243")), text, len), -1);
+    QCOMPARE(proto.respondGetFcsSn(u(hex("e903414243")), text, len), -1);
     QVERIFY(text == nullptr);
     QCOMPARE(int(len), 9);
 }
@@ -761,16 +748,16 @@ void TestCommands::corrections()
 {
     const TestFcs proto;
     float v = 99.0f;
-    QCOMPARE(proto.respondGetHeightCorrection(uc(hex("2702f4ff")), v), 0);
+    QCOMPARE(proto.respondGetHeightCorrection(u(hex("2702f4ff")), v), 0);
     QCOMPARE(v, -1.2f);
-    QCOMPARE(proto.respondGetSideOffsetCorrection(uc(hex("29021900")), v), 0);
+    QCOMPARE(proto.respondGetSideOffsetCorrection(u(hex("29021900")), v), 0);
     QCOMPARE(v, 2.5f);
 
     v = 99.0f;
-    QCOMPARE(proto.respondGetHeightCorrection(uc(hex("270103")), v), 3);
-    QCOMPARE(proto.respondGetHeightCorrection(uc(hex("2703000000")), v), -2);
-    QCOMPARE(proto.respondGetHeightCorrection(uc(hex("2902f4ff")), v), -1);
-    QCOMPARE(proto.respondGetSideOffsetCorrection(uc(hex("2702f4ff")), v), -1);
+    QCOMPARE(proto.respondGetHeightCorrection(u(hex("270103")), v), 3);
+    QCOMPARE(proto.respondGetHeightCorrection(u(hex("2703000000")), v), -2);
+    QCOMPARE(proto.respondGetHeightCorrection(u(hex("2902f4ff")), v), -1);
+    QCOMPARE(proto.respondGetSideOffsetCorrection(u(hex("2702f4ff")), v), -1);
     QCOMPARE(v, 99.0f);
 }
 
@@ -831,7 +818,7 @@ void TestCommands::recordFieldLayouts()
     const TestFcs proto;
 
     tGNCComConfigPara com;
-    QCOMPARE(proto.respondGetGNCComConfig(uc(hex("df0d030182 00c20100 01 02 aabbccdd")), &com), 0);
+    QCOMPARE(proto.respondGetGNCComConfig(u(hex("df0d030182 00c20100 01 02 aabbccdd")), &com), 0);
     QCOMPARE(int(com.comIndex), 3);
     QCOMPARE(int(com.receiveFeature), 1);
     QCOMPARE(int(com.sendFeature), 0x82);
@@ -841,7 +828,7 @@ void TestCommands::recordFieldLayouts()
     QCOMPARE(int(com.reserved[3]), 0xDD);
 
     tFCInstallGPSAerialPos gps;
-    QCOMPARE(proto.respondInstGPSAerialPOS(uc(hex("f311 01 e8030000 18fcffff 00000000 2c01 9cff")), &gps), 0);
+    QCOMPARE(proto.respondInstGPSAerialPOS(u(hex("f311 01 e8030000 18fcffff 00000000 2c01 9cff")), &gps), 0);
     QCOMPARE(int(gps.antennaId), 1);
     QCOMPARE(gps.x, 1000);
     QCOMPARE(gps.y, -1000);
@@ -850,39 +837,39 @@ void TestCommands::recordFieldLayouts()
     QCOMPARE(gps.pitch, qint16(-100));
 
     tFCInstallAttAngle att;
-    QCOMPARE(proto.respondInstAttAngle(uc(hex("f10c 0000c03f 000000c0 0000b442")), &att), 0);
+    QCOMPARE(proto.respondInstAttAngle(u(hex("f10c 0000c03f 000000c0 0000b442")), &att), 0);
     QCOMPARE(att.pitch, 1.5f);
     QCOMPARE(att.roll, -2.0f);
     QCOMPARE(att.yaw, 90.0f);
 
     tMagRawData mag;
-    QCOMPARE(proto.respondMagneticRawData(uc(hex("c106 0100 ffff 0080")), &mag), 0);
+    QCOMPARE(proto.respondMagneticRawData(u(hex("c106 0100 ffff 0080")), &mag), 0);
     QCOMPARE(mag.x, qint16(1));
     QCOMPARE(mag.y, qint16(-1));
     QCOMPARE(mag.z, qint16(-32768));
 
     tFcsDateTime t;
-    QCOMPARE(proto.respondReadFcsCompileTime(uc(hex("e307 e807 05 0c 0e 1e 2d")), &t), 0);
+    QCOMPARE(proto.respondReadFcsCompileTime(u(hex("e307 e807 05 0c 0e 1e 2d")), &t), 0);
     QCOMPARE(int(t.year), 2024);
     QCOMPARE(int(t.month), 5);
     QCOMPARE(int(t.day), 12);
     QCOMPARE(int(t.second), 45);
 
     tReadCANDevPrefAck can;
-    QCOMPARE(proto.respondReadCANDevPrefResponse(uc(hex("5e08 02 01 3412 01 00 c800")), &can), 0);
+    QCOMPARE(proto.respondReadCANDevPrefResponse(u(hex("5e08 02 01 3412 01 00 c800")), &can), 0);
     QCOMPARE(int(can.channel), 2);
     QCOMPARE(int(can.canId), 0x1234);
     QCOMPARE(int(can.telPeriod), 200);
 
     tPlaneDataRecord pdr;
-    QCOMPARE(proto.respondReadPDRStatus(uc(hex("b40a 00010000 10000000 3200")), &pdr), 0);
+    QCOMPARE(proto.respondReadPDRStatus(u(hex("b40a 00010000 10000000 3200")), &pdr), 0);
     QCOMPARE(pdr.capacity, 256u);
     QCOMPARE(pdr.recorded, 16u);
     QCOMPARE(int(pdr.frequency), 50);
 
     tAerialPointsInfo pt;
     QCOMPARE(proto.respondReadAerialPointsInfo(
-                 uc(hex("bf1d 0700 0a00 f6ff 6400 80969800 00e1f505 01000000 feffffff 78563412 09")), &pt),
+                 u(hex("bf1d 0700 0a00 f6ff 6400 80969800 00e1f505 01000000 feffffff 78563412 09")), &pt),
              0);
     QCOMPARE(int(pt.index), 7);
     QCOMPARE(pt.attitude[1], qint16(-10));
@@ -893,18 +880,18 @@ void TestCommands::recordFieldLayouts()
     QCOMPARE(int(pt.counter), 9);
 
     tGetFcsDevIdAck ids;
-    QCOMPARE(proto.respondGetMulitPlaneFcsId(uc(hex("e510") + seq(16)), &ids), 0);
+    QCOMPARE(proto.respondGetMulitPlaneFcsId(u(hex("e510") + seq(16)), &ids), 0);
     QCOMPARE(ids.id[0], 0x04030201u);
     QCOMPARE(ids.id[3], 0x100F0E0Du);
 
     // A record written back sends the bytes it was read from.
     tTachometerPara tach;
     const QByteArray tachBytes = hex("02 0a 11223344");
-    tach.fromBytes(uc(tachBytes));
+    tach.fromBytes(u(tachBytes));
     QCOMPARE(int(tach.pinConfig), 2);
     QCOMPARE(int(tach.filter), 10);
     QByteArray back(tTachometerPara::Size, 0);
-    tach.toBytes(uc(back));
+    tach.toBytes(u(back));
     QCOMPARE(back, tachBytes);
 }
 
@@ -961,48 +948,37 @@ void TestCommands::protTypeFromId()
     QCOMPARE(OVFcsProtocolBase::protTypeFromId(uchar(id)), type);
 }
 
-static QByteArray frameOf(const QByteArray &subframes)
-{
-    QByteArray f = hex("ab0e");
-    f.append(char(uchar(subframes.size() + 2)));
-    f.append(subframes);
-    const ushort crc = KrProtocolBase::CRCCITT(uc(f), ushort(f.size()));
-    f.append(char(crc & 0xFF));
-    f.append(char(crc >> 8));
-    return f;
-}
-
 void TestCommands::protocoltTypeID_data()
 {
     QTest::addColumn<QByteArray>("frame");
     QTest::addColumn<int>("len"); // -1: the frame's size
     QTest::addColumn<int>("type");
 
-    const QByteArray mrTel = frameOf(hex("0903010203"));
+    const QByteArray mrTel = makeFcsFrame(hex("0903010203"));
     QByteArray badCrc = mrTel;
     badCrc[badCrc.size() - 1] = char(badCrc.at(badCrc.size() - 1) ^ 0x01);
     QByteArray badHeader = mrTel;
     badHeader[0] = char(0xAC);
 
     QTest::newRow("mr telemetry") << mrTel << -1 << 1;
-    QTest::newRow("fw telemetry") << frameOf(hex("0103010203")) << -1 << 2;
-    QTest::newRow("qp telemetry") << frameOf(hex("4b03010203")) << -1 << 3;
-    QTest::newRow("rc telemetry") << frameOf(hex("0d03010203")) << -1 << 258;
-    QTest::newRow("unknown id") << frameOf(hex("7003010203")) << -1 << 0;
-    QTest::newRow("param reply mr") << frameOf(hex("fc042f020102")) << -1 << 1;
-    QTest::newRow("param reply fw") << frameOf(hex("fc03123401")) << -1 << 2;
-    QTest::newRow("param reply qp") << frameOf(hex("fc023094")) << -1 << 3;
-    QTest::newRow("param reply foreign code") << frameOf(hex("fc025094")) << -1 << 0;
-    QTest::newRow("param reply too short") << frameOf(hex("fc0130")) << -1 << -2;
-    QTest::newRow("param reply overruns frame") << frameOf(hex("fc09309401")) << -1 << -2;
+    QTest::newRow("fw telemetry") << makeFcsFrame(hex("0103010203")) << -1 << 2;
+    QTest::newRow("qp telemetry") << makeFcsFrame(hex("4b03010203")) << -1 << 3;
+    QTest::newRow("rc telemetry") << makeFcsFrame(hex("0d03010203")) << -1 << 258;
+    QTest::newRow("unknown id") << makeFcsFrame(hex("7003010203")) << -1 << 0;
+    QTest::newRow("param reply mr") << makeFcsFrame(hex("fc042f020102")) << -1 << 1;
+    QTest::newRow("param reply fw") << makeFcsFrame(hex("fc03123401")) << -1 << 2;
+    QTest::newRow("param reply qp") << makeFcsFrame(hex("fc023094")) << -1 << 3;
+    QTest::newRow("param reply foreign code") << makeFcsFrame(hex("fc025094")) << -1 << 0;
+    QTest::newRow("param reply too short") << makeFcsFrame(hex("fc0130")) << -1 << -2;
+    QTest::newRow("param reply overruns frame") << makeFcsFrame(hex("fc09309401")) << -1 << -2;
     // A body of a single id byte still names the sender; a parameter reply
     // without its length byte is too short.
-    QTest::newRow("id-only body") << frameOf(hex("09")) + hex("0000") << -1 << 1;
-    QTest::newRow("param reply id only") << frameOf(hex("fc")) + hex("0000") << -1 << -2;
+    QTest::newRow("id-only body") << makeFcsFrame(hex("09")) + hex("0000") << -1 << 1;
+    QTest::newRow("param reply id only") << makeFcsFrame(hex("fc")) + hex("0000") << -1 << -2;
     QTest::newRow("bad crc") << badCrc << -1 << 0;
     QTest::newRow("bad header") << badHeader << -1 << 0;
     QTest::newRow("held less than L + 3") << mrTel << mrTel.size() - 1 << 0;
-    QTest::newRow("len 7") << frameOf(hex("0900")) << 7 << 0;
+    QTest::newRow("len 7") << makeFcsFrame(hex("0900")) << 7 << 0;
     QTest::newRow("null") << QByteArray() << 10 << 0;
 }
 
@@ -1011,21 +987,21 @@ void TestCommands::protocoltTypeID()
     QFETCH(QByteArray, frame);
     QFETCH(int, len);
     QFETCH(int, type);
-    const uchar *p = frame.isNull() ? nullptr : uc(frame);
+    const uchar *p = frame.isNull() ? nullptr : u(frame);
     QCOMPARE(OVFcsProtocolBase::protocoltTypeID(p, len < 0 ? frame.size() : len), type);
 }
 
 void TestCommands::firstFrameHelpers()
 {
-    const QByteArray tel = frameOf(hex("0f03010203"));
-    const QByteArray abd = frameOf(hex("bb03010203"));
-    const QByteArray cmd = frameOf(hex("1003010203"));
-    QVERIFY(OVFcsProtocolBase::isFirstFrameTelemetry(uc(tel)));
-    QVERIFY(!OVFcsProtocolBase::isFirstFrameTelemetry(uc(cmd)));
-    QVERIFY(OVFcsProtocolBase::isFirstFrameABD(uc(abd)));
-    QVERIFY(!OVFcsProtocolBase::isFirstFrameABD(uc(tel)));
-    QCOMPARE(int(OVFcsProtocolBase::firstFrameId(uc(abd))), 0xBB);
-    QCOMPARE(int(OVFcsProtocolBase::firstFrameLen(uc(abd))), 3);
+    const QByteArray tel = makeFcsFrame(hex("0f03010203"));
+    const QByteArray abd = makeFcsFrame(hex("bb03010203"));
+    const QByteArray cmd = makeFcsFrame(hex("1003010203"));
+    QVERIFY(OVFcsProtocolBase::isFirstFrameTelemetry(u(tel)));
+    QVERIFY(!OVFcsProtocolBase::isFirstFrameTelemetry(u(cmd)));
+    QVERIFY(OVFcsProtocolBase::isFirstFrameABD(u(abd)));
+    QVERIFY(!OVFcsProtocolBase::isFirstFrameABD(u(tel)));
+    QCOMPARE(int(OVFcsProtocolBase::firstFrameId(u(abd))), 0xBB);
+    QCOMPARE(int(OVFcsProtocolBase::firstFrameLen(u(abd))), 3);
 }
 
 QTEST_APPLESS_MAIN(TestCommands)

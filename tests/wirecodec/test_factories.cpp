@@ -10,10 +10,13 @@
 #include "ovfcstelemetrydata.h"
 #include "ovyoketelemetrydata.h"
 #include "sbusprotocol.h"
+#include "wiretestsupport.h"
 
 #include <QtTest/QtTest>
 
 #include <memory>
+
+using namespace wiretest;
 
 class TestFactories : public QObject
 {
@@ -167,21 +170,16 @@ private slots:
     // A vehicle object from the factory frames and reassembles AB 0E frames.
     void vehicleRoundTrip()
     {
-        struct Rec : IReceivePackage {
-            int good = 0;
-            void onReceiveSuccess(const uchar *, int) override { ++good; }
-            void onReceiveFailure(const uchar *, int) override {}
-        } rec;
+        FrameRecorder rec;
         std::unique_ptr<KrProtocolBase> p(KrProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE_FW));
         p->setReceivePackage(&rec);
         const uchar msg[3] = {0xD0, 0x01, 0x00};
         uchar len = 3;
         const uchar *f = p->bundleData(nullptr, 0, msg, len);
         QCOMPARE(int(len), 8);
-        const uchar expect[8] = {0xAB, 0x0E, 0x05, 0xD0, 0x01, 0x00, 0x70, 0xA4};
-        QVERIFY(std::memcmp(f, expect, 8) == 0);
+        QCOMPARE(bytes(f, len), bytes({0xAB, 0x0E, 0x05, 0xD0, 0x01, 0x00, 0x70, 0xA4}));
         QVERIFY(p->receiveData(f, len));
-        QCOMPARE(rec.good, 1);
+        QCOMPARE(rec.good.size(), 1);
     }
 };
 

@@ -2,6 +2,7 @@
 #include "krengineprotocol.h"
 #include "krprotocolbase.h"
 #include "krprotocolorvanebase.h"
+#include "wiretestsupport.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -13,34 +14,19 @@
 #include <memory>
 #include <thread>
 
-namespace {
+using namespace wiretest;
 
-// A concrete protocol with a chosen header (the flight-controller header
-// 0x0EAB by default) before the vehicle classes exist.
-class TestProtocol : public KrProtocolBase
-{
-public:
-    explicit TestProtocol(ushort header = 0x0EAB) { m_header = header; }
-    KrProtocolBase *clone() override
-    {
-        auto *c = new TestProtocol(m_header);
-        c->assign(this);
-        return c;
-    }
-    QString getOutputString() const override { return QString(); }
-    int receiveCount() const { return m_receiveCount; }
-    bool headerFound() const { return m_headerFound; }
-};
+namespace {
 
 // Records every reported frame and checks, during the callback, that the
 // accumulator describes the frame being delivered.
-class Recorder : public IReceivePackage
+class Recorder : public FrameRecorder
 {
 public:
     explicit Recorder(KrProtocolBase *p = nullptr) : proto(p) {}
     void onReceiveSuccess(const uchar *frame, int len) override
     {
-        good.append(QByteArray(reinterpret_cast<const char *>(frame), len));
+        FrameRecorder::onReceiveSuccess(frame, len);
         if (proto) {
             if (proto->packageSize(false) != len
                 || std::memcmp(proto->receiveBuffer(), frame, size_t(len)) != 0
@@ -48,61 +34,9 @@ public:
                 inconsistent = true;
         }
     }
-    void onReceiveFailure(const uchar *frame, int len) override
-    {
-        bad.append(QByteArray(reinterpret_cast<const char *>(frame), len));
-    }
     KrProtocolBase *proto;
-    QList<QByteArray> good;
-    QList<QByteArray> bad;
     bool inconsistent = false;
 };
-
-QByteArray bytes(std::initializer_list<int> list)
-{
-    QByteArray b;
-    for (int v : list)
-        b.append(char(uchar(v)));
-    return b;
-}
-
-const uchar *u(const QByteArray &b)
-{
-    return reinterpret_cast<const uchar *>(b.constData());
-}
-
-// Whole frame: header, L, body, CRC-16/MODBUS.
-QByteArray makeFrame(ushort header, const QByteArray &body)
-{
-    QByteArray f;
-    f.append(char(header & 0xFF));
-    f.append(char(header >> 8));
-    f.append(char(uchar(body.size() + 2)));
-    f.append(body);
-    const ushort crc = KrProtocolBase::CRCCITT(u(f), ushort(f.size()));
-    f.append(char(crc & 0xFF));
-    f.append(char(crc >> 8));
-    return f;
-}
-
-QByteArray sub(uchar id, const QByteArray &payload)
-{
-    QByteArray s;
-    s.append(char(id));
-    s.append(char(uchar(payload.size())));
-    s.append(payload);
-    return s;
-}
-
-bool feed(KrProtocolBase &p, const QByteArray &b)
-{
-    return p.receiveData(u(b), b.size());
-}
-
-QByteArray built(const uchar *p, int len)
-{
-    return p ? QByteArray(reinterpret_cast<const char *>(p), len) : QByteArray();
-}
 
 } // namespace
 
@@ -138,7 +72,7 @@ private slots:
         uchar len = 0;
         const uchar *r = p.packageData(0x0EAB, 0xE2, nullptr, len);
         QCOMPARE(int(len), 7);
-        QCOMPARE(built(r, len), bytes({0xAB, 0x0E, 0x04, 0xE2, 0x00, 0x0A, 0x51}));
+        QCOMPARE(bytes(r, len), bytes({0xAB, 0x0E, 0x04, 0xE2, 0x00, 0x0A, 0x51}));
     }
 
     void wrapFrameVector()
@@ -148,7 +82,7 @@ private slots:
         uchar len = uchar(msg.size());
         const uchar *r = p.bundleData(nullptr, 0, u(msg), len);
         QCOMPARE(int(len), 8);
-        QCOMPARE(built(r, len), bytes({0xAB, 0x0E, 0x05, 0xD0, 0x01, 0x00, 0x70, 0xA4}));
+        QCOMPARE(bytes(r, len), bytes({0xAB, 0x0E, 0x05, 0xD0, 0x01, 0x00, 0x70, 0xA4}));
     }
 
     void wrapFrameTwoParts()
@@ -158,7 +92,7 @@ private slots:
         const QByteArray b = sub(0xD0, bytes({0}));
         uchar len = uchar(b.size());
         const uchar *r = p.bundleData(u(a), uchar(a.size()), u(b), len);
-        QCOMPARE(built(r, len), makeFrame(0x0EAB, a + b));
+        QCOMPARE(bytes(r, len), makeFrame(0x0EAB, a + b));
     }
 
     void subframeBuilders()
@@ -167,24 +101,24 @@ private slots:
         uchar len = 99;
         const uchar *r = p.bundle0Data(0xE1, len);
         QCOMPARE(int(len), 2);
-        QCOMPARE(built(r, len), bytes({0xE1, 0x00}));
+        QCOMPARE(bytes(r, len), bytes({0xE1, 0x00}));
         r = p.bundle1Data(0xD0, 0x05, len);
         QCOMPARE(int(len), 3);
-        QCOMPARE(built(r, len), bytes({0xD0, 0x01, 0x05}));
+        QCOMPARE(bytes(r, len), bytes({0xD0, 0x01, 0x05}));
         const QByteArray d = bytes({1, 2, 3, 4});
         len = 4;
         r = p.bundleData(0xFD, u(d), len);
         QCOMPARE(int(len), 6);
-        QCOMPARE(built(r, len), bytes({0xFD, 4, 1, 2, 3, 4}));
+        QCOMPARE(bytes(r, len), bytes({0xFD, 4, 1, 2, 3, 4}));
         len = 0;
         r = p.bundleData(0xFD, nullptr, len);
-        QCOMPARE(built(r, len), bytes({0xFD, 0}));
+        QCOMPARE(bytes(r, len), bytes({0xFD, 0}));
         const QByteArray a = bytes({0x21, 0x23});
         const QByteArray b = bytes({9, 8, 7});
         uchar nb = 3;
         r = p.bundleData(0xFC, u(a), 2, u(b), nb);
         QCOMPARE(int(nb), 7);
-        QCOMPARE(built(r, nb), bytes({0xFC, 5, 0x21, 0x23, 9, 8, 7}));
+        QCOMPARE(bytes(r, nb), bytes({0xFC, 5, 0x21, 0x23, 9, 8, 7}));
     }
 
     // A payload that cannot fit builds nothing: null and length 0.
@@ -248,17 +182,17 @@ private slots:
         uchar len = 0;
         const uchar *s = p.bundle1Data(0xD0, 0x00, len);
         const uchar *f = p.bundleData(nullptr, 0, s, len);
-        QCOMPARE(built(f, len), bytes({0xAB, 0x0E, 0x05, 0xD0, 0x01, 0x00, 0x70, 0xA4}));
+        QCOMPARE(bytes(f, len), bytes({0xAB, 0x0E, 0x05, 0xD0, 0x01, 0x00, 0x70, 0xA4}));
         // The same with a subframe built from bytes in the build buffer.
         const QByteArray d = bytes({1, 2, 3});
         len = 3;
         s = p.bundleData(0x33, u(d), len);
         len = 5;
         s = p.bundleData(0x44, s, len);
-        QCOMPARE(built(s, len), bytes({0x44, 5, 0x33, 3, 1, 2, 3}));
+        QCOMPARE(bytes(s, len), bytes({0x44, 5, 0x33, 3, 1, 2, 3}));
         uchar nb = 2;
         s = p.bundleData(0x55, s, 3, s + 3, nb); // both parts alias the buffer
-        QCOMPARE(built(s, nb), bytes({0x55, 5, 0x44, 5, 0x33, 3, 1}));
+        QCOMPARE(bytes(s, nb), bytes({0x55, 5, 0x44, 5, 0x33, 3, 1}));
     }
 
     // Builds never overwrite the last received frame.
@@ -273,7 +207,7 @@ private slots:
         uchar len = 0;
         const uchar *b = p.bundle1Data(0xD0, 0, len);
         QVERIFY(b != p.frameBuffer());
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(p.frameBuffer()), f.size()), f);
+        QCOMPARE(bytes(p.frameBuffer(), f.size()), f);
         QCOMPARE(p.packageSize(true), f.size());
     }
 
@@ -493,7 +427,7 @@ private slots:
         QCOMPARE(KrEngineProtocol::PROT_TYPE, QStringLiteral("KrEngineProtocol"));
         uchar len = 0;
         const uchar *r = e.bundleData(nullptr, 0, nullptr, len);
-        QCOMPARE(built(r, len), f);
+        QCOMPARE(bytes(r, len), f);
     }
 
     void engineOutputString()
@@ -530,9 +464,9 @@ private slots:
         QCOMPARE(p.packageSize(true), f.size());
         QCOMPARE(p.packageBodySize(true), f.size() - 5);
         QCOMPARE(int(p.frameNum(true)), 3);
-        QCOMPARE(built(p.frameAt(0, true), s0.size()), s0);
-        QCOMPARE(built(p.frameAt(1, true), s1.size()), s1);
-        QCOMPARE(built(p.frameAt(2, true), s2.size()), s2);
+        QCOMPARE(bytes(p.frameAt(0, true), s0.size()), s0);
+        QCOMPARE(bytes(p.frameAt(1, true), s1.size()), s1);
+        QCOMPARE(bytes(p.frameAt(2, true), s2.size()), s2);
         QVERIFY(!p.frameAt(3, true));
         QVERIFY(p.isCommand(p.frameAt(1, true), 0xFC));
         QVERIFY(!p.isCommand(p.frameAt(1, true), 0xFD));
@@ -553,9 +487,9 @@ private slots:
             void onReceiveSuccess(const uchar *, int) override
             {
                 num = p->frameNum(false);
-                first = QByteArray(reinterpret_cast<const char *>(p->frameAt(0, false)), 4);
-                second = QByteArray(reinterpret_cast<const char *>(p->frameAt(1, false)), 3);
-                firstData = QByteArray(reinterpret_cast<const char *>(p->firstFrameData()), 2);
+                first = bytes(p->frameAt(0, false), 4);
+                second = bytes(p->frameAt(1, false), 3);
+                firstData = bytes(p->firstFrameData(), 2);
             }
             void onReceiveFailure(const uchar *, int) override {}
         } rec;
@@ -735,7 +669,7 @@ private slots:
         QCOMPARE(e.assign(&a), static_cast<KrProtocolBase *>(&e));
         QCOMPARE(e.header(), ushort(0x5A44));
         QCOMPARE(e.protocolType(), 4);
-        QCOMPARE(QByteArray(reinterpret_cast<const char *>(e.frameBuffer()), f.size()), f);
+        QCOMPARE(bytes(e.frameBuffer(), f.size()), f);
     }
 
     // --- randomized reassembly ----------------------------------------------

@@ -1,6 +1,7 @@
 // SBUS receiver protocol and yoke telemetry record.
 #include "ovyoketelemetrydata.h"
 #include "sbusprotocol.h"
+#include "wiretestsupport.h"
 
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
@@ -9,6 +10,8 @@
 
 #include <array>
 #include <cstring>
+
+using namespace wiretest;
 
 namespace {
 
@@ -37,26 +40,6 @@ Channels allOf(quint16 v)
     c.fill(v);
     return c;
 }
-
-const uchar *u(const QByteArray &b)
-{
-    return reinterpret_cast<const uchar *>(b.constData());
-}
-
-class Recorder : public IReceivePackage
-{
-public:
-    void onReceiveSuccess(const uchar *frame, int len) override
-    {
-        good.append(QByteArray(reinterpret_cast<const char *>(frame), len));
-    }
-    void onReceiveFailure(const uchar *frame, int len) override
-    {
-        bad.append(QByteArray(reinterpret_cast<const char *>(frame), len));
-    }
-    QList<QByteArray> good;
-    QList<QByteArray> bad;
-};
 
 quint16 frameNumberOf(const QByteArray &record)
 {
@@ -90,7 +73,7 @@ private slots:
     void centreFrameAndYokeData()
     {
         SBusProtocol s;
-        Recorder rec;
+        FrameRecorder rec;
         s.setReceivePackage(&rec);
         const QByteArray f = sbusFrame(allOf(1024));
         QVERIFY(s.receiveData(u(f), f.size()));
@@ -226,7 +209,7 @@ private slots:
         QFETCH(int, end);
         QFETCH(bool, accepted);
         SBusProtocol s;
-        Recorder rec;
+        FrameRecorder rec;
         s.setReceivePackage(&rec);
         const QByteArray first = sbusFrame(allOf(1000));
         QVERIFY(s.receiveData(u(first), first.size()));
@@ -255,7 +238,7 @@ private slots:
     void splitFrame()
     {
         SBusProtocol s;
-        Recorder rec;
+        FrameRecorder rec;
         s.setReceivePackage(&rec);
         const QByteArray f = sbusFrame(allOf(333));
         QVERIFY(!s.receiveData(u(f), 10));
@@ -268,7 +251,7 @@ private slots:
     void noiseBeforeStart()
     {
         SBusProtocol s;
-        Recorder rec;
+        FrameRecorder rec;
         s.setReceivePackage(&rec);
         const QByteArray f = QByteArray("\x01\x02\x33", 3) + sbusFrame(allOf(444));
         QVERIFY(s.receiveData(u(f), f.size()));
@@ -280,7 +263,7 @@ private slots:
     void everyFrameOfADelivery()
     {
         SBusProtocol s;
-        Recorder rec;
+        FrameRecorder rec;
         s.setReceivePackage(&rec);
         const QByteArray f1 = sbusFrame(allOf(100));
         const QByteArray f2 = sbusFrame(allOf(200), 0, 0x05); // rejected

@@ -2,12 +2,15 @@
 // packed date-time, flags, smart battery, airborne data record and the
 // rejection of frames that are not the record's own.
 #include "ovfcstelemetrydata.h"
+#include "wiretestsupport.h"
 
 #include <QtCore/QByteArray>
 #include <QtTest/QtTest>
 
 #include <cmath>
 #include <memory>
+
+using namespace wiretest;
 
 namespace {
 
@@ -32,41 +35,13 @@ const Layout &layout(int vehicle)
     return kLayouts[vehicle - 1];
 }
 
-void put8(QByteArray &b, int o, int v)
-{
-    b[o] = char(uchar(v));
-}
-
-void put16(QByteArray &b, int o, int v)
-{
-    put8(b, o, v & 0xFF);
-    put8(b, o + 1, (v >> 8) & 0xFF);
-}
-
-void put32(QByteArray &b, int o, qint64 v)
-{
-    for (int i = 0; i < 4; ++i)
-        put8(b, o + i, int((v >> (8 * i)) & 0xFF));
-}
-
 // High-frequency part with distinctive values at every field.
 void fillHighFrequency(QByteArray &p, const Layout &l)
 {
     put8(p, 0, 7);
     put8(p, 1, 8);
     put8(p, 2, 0xA5);
-    put16(p, 3, -1234);
-    put16(p, 5, 456);
-    put16(p, 7, 1799);
-    put16(p, 9, -5);
-    put16(p, 11, 100);
-    put16(p, 13, 32767);
-    put32(p, 15, 1215000000);
-    put32(p, 19, -337654321);
-    put32(p, 23, 1234567);
-    put16(p, 27, -150);
-    put16(p, 29, 250);
-    put16(p, 31, 1);
+    putHighFrequencyLead(p); // offsets 3 to 32
     put16(p, 33, -300);
 
     const int s = l.statusOff;
@@ -184,19 +159,10 @@ QByteArray payload(const Layout &l, const QString &kind)
 // decoders do not check the CRC).
 QByteArray frame(int id, const QByteArray &body, const QByteArray &more = QByteArray())
 {
-    QByteArray f;
-    f.append(char(0xAB)).append(char(0x0E));
-    f.append(char(uchar(body.size() + 2 + more.size() + 2)));
-    f.append(char(uchar(id))).append(char(uchar(body.size())));
-    f.append(body).append(more);
+    QByteArray f = frameHead(kFcsHeader, sub(uchar(id), body) + more);
     f.append(char(0x55)).append(char(0xAA));
     f.append(QByteArray(300 - f.size() > 0 ? 300 - f.size() : 0, '\0')); // like the frame buffer
     return f;
-}
-
-const uchar *bytes(const QByteArray &b)
-{
-    return reinterpret_cast<const uchar *>(b.constData());
 }
 
 std::unique_ptr<OVFcsTelemetryDataBase> makeRecord(int vehicle)
@@ -260,9 +226,9 @@ void TestTelemetry::decodesPayloads()
     const QByteArray f = frame(id, payload(l, kind));
 
     auto rec = makeRecord(vehicle);
-    QVERIFY(pdr ? rec->convertPdrFromBuffer(bytes(f)) : rec->convertFromBuffer(bytes(f)));
+    QVERIFY(pdr ? rec->convertPdrFromBuffer(u(f)) : rec->convertFromBuffer(u(f)));
     // The other decoder does not take the frame.
-    QVERIFY(pdr ? !rec->convertFromBuffer(bytes(f)) : !rec->convertPdrFromBuffer(bytes(f)));
+    QVERIFY(pdr ? !rec->convertFromBuffer(u(f)) : !rec->convertPdrFromBuffer(u(f)));
 
     QCOMPARE(rec->externLoaded, kind == "extern");
     QCOMPARE(rec->smartBatteryLoaded, kind == "sb" || pdr);
@@ -435,13 +401,13 @@ void TestTelemetry::rejectsForeignFrames()
     auto rec = makeRecord(vehicle);
     // Give the record some state first: an extern and a battery record.
     const Layout &l = layout(vehicle);
-    QVERIFY(rec->convertFromBuffer(bytes(::frame(l.sbId, payload(l, "sb")))));
-    QVERIFY(rec->convertFromBuffer(bytes(::frame(l.extId, payload(l, "extern")))));
+    QVERIFY(rec->convertFromBuffer(u(::frame(l.sbId, payload(l, "sb")))));
+    QVERIFY(rec->convertFromBuffer(u(::frame(l.extId, payload(l, "extern")))));
     const QByteArray before = snapshot(rec.get(), vehicle);
     const float soc = rec->smartBattery->soc;
 
-    QVERIFY(!rec->convertFromBuffer(bytes(frame)));
-    QVERIFY(!rec->convertPdrFromBuffer(bytes(frame)));
+    QVERIFY(!rec->convertFromBuffer(u(frame)));
+    QVERIFY(!rec->convertPdrFromBuffer(u(frame)));
     QCOMPARE(snapshot(rec.get(), vehicle), before);
     QCOMPARE(rec->smartBattery->soc, soc);
 
@@ -454,14 +420,14 @@ void TestTelemetry::flagsAndPersistence()
     const Layout &l = layout(2);
     OVFcsFwTelemetryData rec;
 
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.extId, payload(l, "extern")))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.extId, payload(l, "extern")))));
     QVERIFY(rec.externLoaded);
     QCOMPARE(int(rec.targetPositionNo), 25);
 
     // A high-frequency frame with other values: the extern fields stay.
     QByteArray hf = payload(l, "hf");
     put16(hf, 3, 10);
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.hfId, hf))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.hfId, hf))));
     QVERIFY(!rec.externLoaded);
     QVERIFY(!rec.smartBatteryLoaded);
     QCOMPARE(rec.attitude[0], 1.0f);
@@ -469,25 +435,25 @@ void TestTelemetry::flagsAndPersistence()
     QCOMPARE(int(rec.targetPositionNo), 25);
 
     // The first battery record creates the battery part, later ones reuse it.
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.sbId, payload(l, "sb")))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.sbId, payload(l, "sb")))));
     QVERIFY(rec.smartBatteryLoaded);
     OVSmartBatteryData *battery = rec.smartBattery;
     QVERIFY(battery);
     QByteArray sb = payload(l, "sb");
     put16(sb, l.hfLen + 5, 5000);
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.sbId, sb))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.sbId, sb))));
     QCOMPARE(rec.smartBattery, battery);
     QCOMPARE(battery->soc, 50.0f);
 
     // An airborne record keeps externLoaded as it was and sets the battery flag.
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.hfId, payload(l, "hf")))));
-    QVERIFY(rec.convertPdrFromBuffer(bytes(frame(0xBB, payload(l, "pdr")))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.hfId, payload(l, "hf")))));
+    QVERIFY(rec.convertPdrFromBuffer(u(frame(0xBB, payload(l, "pdr")))));
     QVERIFY(!rec.externLoaded);
     QVERIFY(rec.smartBatteryLoaded);
     QCOMPARE(rec.smartBattery, battery);
     QCOMPARE(battery->soc, 100.0f);
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.extId, payload(l, "extern")))));
-    QVERIFY(rec.convertPdrFromBuffer(bytes(frame(0xBB, payload(l, "pdr")))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.extId, payload(l, "extern")))));
+    QVERIFY(rec.convertPdrFromBuffer(u(frame(0xBB, payload(l, "pdr")))));
     QVERIFY(rec.externLoaded);
 }
 
@@ -519,7 +485,7 @@ void TestTelemetry::airborneExtraRecord()
     f[2] = char(uchar(uchar(f[2]) + lAdjust));
 
     auto rec = makeRecord(vehicle);
-    QVERIFY(rec->convertPdrFromBuffer(bytes(f)));
+    QVERIFY(rec->convertPdrFromBuffer(u(f)));
     QVERIFY(rec->smartBattery);
     QCOMPARE(int(rec->targetPositionNo), 25);
     QCOMPARE(rec->pdrExtra != nullptr, taken);
@@ -529,7 +495,7 @@ void TestTelemetry::airborneExtraRecord()
         QCOMPARE(int(rec->pdrExtra->valueC), 0x0102);
         // Reused by the next record.
         PdrExtraRecord *first = rec->pdrExtra;
-        QVERIFY(rec->convertPdrFromBuffer(bytes(f)));
+        QVERIFY(rec->convertPdrFromBuffer(u(f)));
         QCOMPARE(rec->pdrExtra, first);
     }
 }
@@ -567,7 +533,7 @@ void TestTelemetry::loadFromBufferSelectsByLength()
     rec->externLoaded = true; // shows that a rejected length changes nothing
     const QByteArray before = snapshot(rec.get(), vehicle);
 
-    QCOMPARE(rec->loadFromBuffer(bytes(p), uchar(len)), ok);
+    QCOMPARE(rec->loadFromBuffer(u(p), uchar(len)), ok);
     if (!ok) {
         QCOMPARE(snapshot(rec.get(), vehicle), before);
         return;
@@ -598,7 +564,7 @@ void TestTelemetry::packedDateTime()
 {
     QFETCH(QByteArray, raw);
     QFETCH(QList<int>, expected);
-    const uchar *b = bytes(raw);
+    const uchar *b = u(raw);
     const quint32 v = quint32(b[0]) | (quint32(b[1]) << 8) | (quint32(b[2]) << 16) | (quint32(b[3]) << 24);
     const OVFcsPackedDateTime t = OVFcsPackedDateTime::fromPacked(v);
     QCOMPARE((QList<int>{t.year, t.month, t.day, t.hour, t.minute, t.second}), expected);
@@ -608,7 +574,7 @@ void TestTelemetry::packedDateTime()
     QByteArray p = payload(l, "hf");
     p.replace(l.statusOff + 4, 4, raw);
     OVFcsQpTelemetryData rec;
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.hfId, p))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.hfId, p))));
     QCOMPARE((QList<int>{rec.year, rec.month, rec.day, rec.hour, rec.minute, rec.second}), expected);
 }
 
@@ -621,7 +587,7 @@ void TestTelemetry::scalePrecision()
     put32(p, 23, 1234567);
     put32(p, l.hfLen + 17, -98765);
     OVFcsFwTelemetryData rec;
-    QVERIFY(rec.convertFromBuffer(bytes(frame(l.extId, p))));
+    QVERIFY(rec.convertFromBuffer(u(frame(l.extId, p))));
     QVERIFY(std::fabs(rec.altitude - 1234.56705864) < 1e-7);
     QVERIFY(std::fabs(rec.altitude - 1234.567) > 1e-5);
     QCOMPARE(rec.groundLevel, float(-98.765));

@@ -5,6 +5,7 @@
 #include "ovfcsmrprotocol.h"
 #include "ovfcsqpprotocol.h"
 #include "ovfcstelemetrydata.h"
+#include "wiretestsupport.h"
 
 #include <QtCore/QByteArray>
 #include <QtTest/QtTest>
@@ -12,6 +13,8 @@
 #include <cstring>
 #include <memory>
 #include <type_traits>
+
+using namespace wiretest;
 
 namespace {
 
@@ -28,18 +31,6 @@ std::unique_ptr<OVFcsProtocolBase> make(int vehicle, bool init = true)
     return p;
 }
 
-void put16(QByteArray &b, int o, int v)
-{
-    b[o] = char(uchar(v & 0xFF));
-    b[o + 1] = char(uchar((v >> 8) & 0xFF));
-}
-
-void put32(QByteArray &b, int o, qint64 v)
-{
-    for (int i = 0; i < 4; ++i)
-        b[o + i] = char(uchar((v >> (8 * i)) & 0xFF));
-}
-
 // A payload of `len` bytes with the leading fields of every high-frequency
 // layout set, and the satellite count at `satOffset` when given.
 QByteArray payload(int len, int attitudePitch = -1234, int satOffset = -1)
@@ -47,40 +38,10 @@ QByteArray payload(int len, int attitudePitch = -1234, int satOffset = -1)
     QByteArray p(len, '\0');
     if (len < 35)
         return p;
-    put16(p, 3, attitudePitch);
-    put16(p, 5, 456);
-    put16(p, 7, 1799);
-    put16(p, 9, -5);
-    put16(p, 11, 100);
-    put16(p, 13, 32767);
-    put32(p, 15, 1215000000);
-    put32(p, 19, -337654321);
-    put32(p, 23, 1234567);
-    put16(p, 27, -150);
-    put16(p, 29, 250);
-    put16(p, 31, 1);
+    putHighFrequencyLead(p, attitudePitch);
     if (satOffset >= 0)
         p[satOffset] = char(17);
     return p;
-}
-
-// Whole frame with a valid CRC.
-QByteArray frame(int id, const QByteArray &body)
-{
-    QByteArray f;
-    f.append(char(0xAB)).append(char(0x0E));
-    f.append(char(uchar(body.size() + 4)));
-    f.append(char(uchar(id))).append(char(uchar(body.size())));
-    f.append(body);
-    const ushort crc = KrProtocolBase::CRCCITT(reinterpret_cast<const uchar *>(f.constData()),
-                                               ushort(f.size()));
-    f.append(char(crc & 0xFF)).append(char(crc >> 8));
-    return f;
-}
-
-const uchar *bytes(const QByteArray &b)
-{
-    return reinterpret_cast<const uchar *>(b.constData());
 }
 
 // Hands every good frame to a callback while the accumulator still holds it.
@@ -90,7 +51,7 @@ public:
     explicit Receiver(KrProtocolBase *p) : proto(p) {}
     void onReceiveSuccess(const uchar *frame, int len) override
     {
-        frames.append(QByteArray(reinterpret_cast<const char *>(frame), len));
+        frames.append(bytes(frame, len));
         text = proto->getOutputString();
     }
     void onReceiveFailure(const uchar *, int) override { ++failures; }
@@ -167,7 +128,7 @@ void TestVehicles::classConstants()
     auto p = make(vehicle, false);
     QVERIFY(!p->hasFeature(FEATURE_ATTITUDE));
     QVERIFY(!p->addFeature(FEATURE_ATTITUDE));
-    QVERIFY(!p->change2RealValue(bytes(frame(vehicle == 1 ? 9 : vehicle == 2 ? 1 : 5, payload(111)))));
+    QVERIFY(!p->change2RealValue(u(makeFcsFrame(vehicle == 1 ? 9 : vehicle == 2 ? 1 : 5, payload(111)))));
     QVERIFY(!p->isExtern());
 }
 
@@ -246,11 +207,11 @@ void TestVehicles::decodeDispatch()
     QVERIFY(rec);
     QVERIFY(!p->change2RealValue(nullptr));
 
-    QVERIFY(p->change2RealValue(bytes(frame(vehicle == 1 ? 9 : vehicle == 2 ? 1 : 5,
-                                             payload(vehicle == 1 ? 100 : vehicle == 2 ? 90 : 111, 10)))));
+    QVERIFY(p->change2RealValue(u(makeFcsFrame(vehicle == 1 ? 9 : vehicle == 2 ? 1 : 5,
+                                               payload(vehicle == 1 ? 100 : vehicle == 2 ? 90 : 111, 10)))));
     QCOMPARE(rec->attitude[0], 1.0f);
 
-    QCOMPARE(p->change2RealValue(bytes(frame(id, payload(len, 20)))), decoded);
+    QCOMPARE(p->change2RealValue(u(makeFcsFrame(id, payload(len, 20)))), decoded);
     QCOMPARE(rec->attitude[0], decoded ? 2.0f : 1.0f);
     QCOMPARE(record(p.get()), rec);
 }
@@ -260,35 +221,35 @@ void TestVehicles::externFlagAndFromBuffer()
     OVFcsFwProtocol fw;
     fw.init();
     QVERIFY(!fw.isExtern());
-    QVERIFY(fw.change2RealValue(bytes(frame(2, payload(112)))));
+    QVERIFY(fw.change2RealValue(u(makeFcsFrame(2, payload(112)))));
     QVERIFY(fw.isExtern());
     // An airborne record leaves the flag as it was.
-    QVERIFY(fw.change2RealValue(bytes(frame(0xBB, payload(135)))));
+    QVERIFY(fw.change2RealValue(u(makeFcsFrame(0xBB, payload(135)))));
     QVERIFY(fw.isExtern());
-    QVERIFY(fw.change2RealValue(bytes(frame(1, payload(90)))));
+    QVERIFY(fw.change2RealValue(u(makeFcsFrame(1, payload(90)))));
     QVERIFY(!fw.isExtern());
 
     // fromBuffer takes a bare payload; its length selects the kind.
-    QVERIFY(fw.fromBuffer(bytes(payload(112, 30)), 112));
+    QVERIFY(fw.fromBuffer(u(payload(112, 30)), 112));
     QVERIFY(fw.isExtern());
     QCOMPARE(record(&fw)->attitude[0], 3.0f);
-    QVERIFY(!fw.fromBuffer(bytes(payload(135, 40)), 135));
+    QVERIFY(!fw.fromBuffer(u(payload(135, 40)), 135));
     QCOMPARE(record(&fw)->attitude[0], 3.0f);
 
     OVFcsMrProtocol mr;
     mr.init();
-    QVERIFY(mr.fromBuffer(bytes(payload(100, 50)), 100));
+    QVERIFY(mr.fromBuffer(u(payload(100, 50)), 100));
     QCOMPARE(record(&mr)->attitude[0], 5.0f);
     QVERIFY(!mr.isExtern());
-    QVERIFY(mr.fromBuffer(bytes(payload(122, 60)), 122));
+    QVERIFY(mr.fromBuffer(u(payload(122, 60)), 122));
     QVERIFY(mr.isExtern());
 
     OVFcsQpProtocol qp;
     qp.init();
-    QVERIFY(qp.fromBuffer(bytes(payload(134, 70)), 134));
+    QVERIFY(qp.fromBuffer(u(payload(134, 70)), 134));
     QVERIFY(!qp.isExtern());
     QVERIFY(record(&qp)->smartBatteryLoaded);
-    QVERIFY(!qp.fromBuffer(bytes(payload(132)), 132));
+    QVERIFY(!qp.fromBuffer(u(payload(132)), 132));
 }
 
 void TestVehicles::cloneCarriesParserStateOnly_data()
@@ -304,12 +265,12 @@ void TestVehicles::cloneCarriesParserStateOnly()
     QFETCH(int, vehicle);
     const int id = vehicle == 1 ? 9 : vehicle == 2 ? 1 : 5;
     const int len = vehicle == 1 ? 100 : vehicle == 2 ? 90 : 111;
-    const QByteArray f = frame(id, payload(len, 80));
+    const QByteArray f = makeFcsFrame(id, payload(len, 80));
 
     auto src = make(vehicle);
     // A whole frame first (fills the frame buffer), then the start of another.
-    QVERIFY(src->receiveData(bytes(f), f.size()));
-    QVERIFY(src->receiveData(bytes(f), 20));
+    QVERIFY(src->receiveData(u(f), f.size()));
+    QVERIFY(src->receiveData(u(f), 20));
 
     std::unique_ptr<KrProtocolBase> copy(src->clone());
     QVERIFY(copy);
@@ -322,23 +283,23 @@ void TestVehicles::cloneCarriesParserStateOnly()
     QCOMPARE(copy->getFeatureData(FEATURE_ATTITUDE), quintptr(0));
     QVERIFY(std::memcmp(copy->frameBuffer(), src->frameBuffer(), KrProtocolBase::FRAME_BUFFER_SIZE) == 0);
     // Without a record nothing is decoded, and nothing breaks.
-    QVERIFY(!copy->change2RealValue(bytes(f)));
+    QVERIFY(!copy->change2RealValue(u(f)));
     auto *fcs = dynamic_cast<OVFcsProtocolBase *>(copy.get());
     QVERIFY(fcs);
     QVERIFY(!fcs->isExtern());
-    QVERIFY(!fcs->fromBuffer(bytes(payload(len)), uchar(len)));
+    QVERIFY(!fcs->fromBuffer(u(payload(len)), uchar(len)));
 
     // The clone completes the partly received frame.
     Receiver receiver(copy.get());
     copy->setReceivePackage(&receiver);
-    QVERIFY(copy->receiveData(bytes(f) + 20, f.size() - 20));
+    QVERIFY(copy->receiveData(u(f) + 20, f.size() - 20));
     QCOMPARE(receiver.frames.size(), 1);
     QCOMPARE(receiver.frames.first(), f);
 
     copy->init();
     QVERIFY(copy->telemetry());
     QVERIFY(copy->telemetry() != src->telemetry());
-    QVERIFY(copy->change2RealValue(bytes(f)));
+    QVERIFY(copy->change2RealValue(u(f)));
     QCOMPARE(record(copy.get())->attitude[0], 8.0f);
     QVERIFY(copy->hasFeature(FEATURE_ATTITUDE));
 }
@@ -432,7 +393,7 @@ void TestVehicles::featureAddressesPointIntoRecord()
     QByteArray body = payload(len, 90);
     const int dt = vehicle == 1 ? 39 : 43;
     body.replace(dt, 4, QByteArray::fromHex("AD976239"));
-    QVERIFY(p->change2RealValue(bytes(frame(id, body))));
+    QVERIFY(p->change2RealValue(u(makeFcsFrame(id, body))));
     const float *attitude = reinterpret_cast<const float *>(p->getFeatureData(FEATURE_ATTITUDE));
     QCOMPARE(attitude[0], 9.0f);
     QCOMPARE(attitude[2], 179.9f);
@@ -481,8 +442,8 @@ void TestVehicles::outputString()
     auto p = make(vehicle);
     Receiver receiver(p.get());
     p->setReceivePackage(&receiver);
-    const QByteArray f = frame(id, payload(len, -1234, satOffset));
-    QVERIFY(p->receiveData(bytes(f), f.size()));
+    const QByteArray f = makeFcsFrame(id, payload(len, -1234, satOffset));
+    QVERIFY(p->receiveData(u(f), f.size()));
     QCOMPARE(receiver.frames.size(), 1);
     QCOMPARE(receiver.text, QString("-123.4, 45.6, 179.9, -0.5, 10.0, 3276.7, 121.5000000, "
                                     "-33.7654321 1234567, -150, 250, 1, 17\n"));
