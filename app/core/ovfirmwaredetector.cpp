@@ -1,0 +1,258 @@
+#include "ovfirmwaredetector.h"
+
+#include "msglooper.h"
+#include "ovdialogservice.h"
+#include "ovstratelinstance.h"
+
+#include "krprotocolbase.h"
+#include "krserialctrlconfig.h"
+#include "krudpctrlconfig.h"
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QTimer>
+
+OvFirmwareDetector::OvFirmwareDetector(QObject *parent)
+    : QObject(parent),
+      looper(nullptr),
+      protocol(nullptr),
+      lastReceiveTime(0),
+      checkTimer(nullptr),
+      looperStarted(false),
+      failureReported(false),
+      silentTicks(0),
+      versionConfirmed(false),
+      m_firmwareType(0),
+      m_resultCode(1),
+      m_linkUsable(false),
+      m_unknownCodeShown(false)
+{
+    rxQueue.resize(256, 10);
+    loadSystemConfig();
+    startMsgLooper();
+    startDetection();
+}
+
+OvFirmwareDetector::~OvFirmwareDetector()
+{
+    if (looper) {
+        looper->unregisterHandler(this);
+        // Ends the looper's thread (closing its link) before the settings
+        // it borrows go away with this object.
+        delete looper;
+        looper = nullptr;
+    }
+    protocol = nullptr;
+}
+
+int OvFirmwareDetector::mapDeviceCodeToFirmwareType(unsigned char code)
+{
+    switch (code) {
+    case 6: case 9: case 23: case 33: case 41: case 47: case 80:
+        return 1;
+    case 7: case 10: case 12: case 15: case 24: case 34: case 42: case 48: case 81:
+        return 2;
+    case 8: case 11: case 25: case 35: case 43: case 49: case 82:
+        return 3;
+    default:
+        return 0;
+    }
+}
+
+QString OvFirmwareDetector::resultText() const
+{
+    if (m_resultCode == 1)
+        return tr("MsgNeedConnectGNC");
+    return QString();
+}
+
+bool OvFirmwareDetector::loadSystemConfig()
+{
+    return sysConfig.loadFromFile(QDir::currentPath() + QStringLiteral("/sysconfig.xml"),
+                                  KrConfigLib::XML);
+}
+
+void OvFirmwareDetector::startMsgLooper()
+{
+    looper = new MsgLooper;
+    const int protocolType = sysConfig.protocolType;
+    const bool fcsFamily = protocolType >= PROTOCOL_TYPE_MR && protocolType <= PROTOCOL_TYPE_QP;
+    // The detector speaks the flight-controller command set; another
+    // protocol type in the settings falls back to the multirotor variant,
+    // whose version request and reply are the same for every vehicle.
+    looper->configure(this, PROTOCOL_TYPE(fcsFamily ? protocolType : PROTOCOL_TYPE_MR),
+                      COMM_DEVICE_TYPE(sysConfig.ctrlType), sysConfig.ctrlConfig,
+                      sysConfig.yokeCtrlType, sysConfig.yokeCtrlConfig, 0);
+    protocol = dynamic_cast<OVFcsProtocolBase *>(looper->protocol);
+
+    connect(this, &OvFirmwareDetector::readyTerminateLooper, looper, &MsgLooper::onTerminateLooper);
+    connect(this, &OvFirmwareDetector::openGNCUdpDriver, looper, &MsgLooper::onOpenPlaneUdp);
+    connect(this, &OvFirmwareDetector::openGNCSerialDriver, looper, &MsgLooper::onOpenPlaneSerial);
+    connect(this, &OvFirmwareDetector::closeGNCDriver, looper, &MsgLooper::onClosePlaneComm);
+}
+
+void OvFirmwareDetector::startDetection()
+{
+    looper->registerHandler(this);
+    connect(this, &OvFirmwareDetector::readyReadGNCMsg, this, &OvFirmwareDetector::onReadGNCMsg,
+            Qt::QueuedConnection);
+    connect(this, &OvFirmwareDetector::sigDevFirmwareType, this,
+            &OvFirmwareDetector::onDetectFirmware);
+
+    checkTimer = new QTimer(this);
+    connect(checkTimer, &QTimer::timeout, this, &OvFirmwareDetector::onDLStateChekcTimeOut);
+    checkTimer->start(CheckIntervalMs);
+
+    // Open the link of the kind the settings configure. Without usable link
+    // settings there is nothing to open and the first tick reports failure.
+    if (protocol && sysConfig.ctrlConfig) {
+        if (sysConfig.ctrlType == COMM_DEVICE_TYPE_UDP) {
+            if (auto *udp = dynamic_cast<KrUdpCtrlConfig *>(sysConfig.ctrlConfig)) {
+                m_linkUsable = true;
+                emit openGNCUdpDriver(udp->host, udp->hostPort, udp->localPort);
+            }
+        } else if (sysConfig.ctrlType == COMM_DEVICE_TYPE_SERIAL) {
+            if (auto *serial = dynamic_cast<KrSerialCtrlConfig *>(sysConfig.ctrlConfig)) {
+                m_linkUsable = true;
+                emit openGNCSerialDriver(serial->com, serial->baud, serial->databits,
+                                         serial->parity, serial->stopbits);
+            }
+        }
+    }
+    if (m_linkUsable)
+        QTimer::singleShot(LooperStartDelayMs, this, &OvFirmwareDetector::onStartMsgLoopService);
+}
+
+void OvFirmwareDetector::onStartMsgLoopService()
+{
+    if (looperStarted)
+        return;
+    looper->startService(true);
+    looperStarted = true;
+}
+
+void OvFirmwareDetector::onTerminate()
+{
+    emit closeGNCDriver();
+    emit readyTerminateLooper();
+    if (checkTimer)
+        checkTimer->stop();
+}
+
+void OvFirmwareDetector::onReceive(const tdu1 *pBuffer, int len, bool ok)
+{
+    if (!ok || !pBuffer || len <= 0 || len > 0xFFFF)
+        return;
+    if (rxQueue.push(pBuffer, quint16(len)))
+        emit readyReadGNCMsg();
+    lastReceiveTime = QDateTime::currentMSecsSinceEpoch();
+}
+
+void OvFirmwareDetector::reportFailure()
+{
+    m_resultCode = 1;
+    failureReported = true;
+    silentTicks = 0;
+    emit sigDetectResult(1);
+}
+
+void OvFirmwareDetector::onDLStateChekcTimeOut()
+{
+    if (!m_linkUsable) {
+        if (!failureReported)
+            reportFailure();
+        return;
+    }
+
+    const qint64 silence = QDateTime::currentMSecsSinceEpoch() - lastReceiveTime.load();
+    if (silence > SilenceMs) {
+        versionConfirmed = false;
+        if (failureReported)
+            return;
+        if (++silentTicks < SilentTicksToFail)
+            return;
+        reportFailure();
+        return;
+    }
+
+    // Only consecutive silent ticks end detection.
+    silentTicks = 0;
+    if (!versionConfirmed)
+        onDownloadGNCFIRMInfo();
+}
+
+void OvFirmwareDetector::onDownloadGNCFIRMInfo()
+{
+    if (!protocol)
+        return;
+    uchar len = 0;
+    const uchar *request = protocol->getFcsVersion(len);
+    if (request && len > 0)
+        looper->sendRing.push(request, len);
+}
+
+void OvFirmwareDetector::onReadGNCMsg()
+{
+    const QByteArray package = rxQueue.pop();
+    if (package.isEmpty())
+        return;
+    const auto *frame = reinterpret_cast<const uchar *>(package.constData());
+    const int frameLen = package.size();
+    const int n = KrProtocolBase::getFrameNum(frame, frameLen);
+    for (int i = 0; i < n; ++i) {
+        uchar subLen = 0;
+        const uchar *sub = KrProtocolBase::getFrameAt(frame, frameLen, uchar(i), subLen);
+        if (!sub || subLen < 2)
+            break;
+        handleSubframe(sub, subLen);
+    }
+}
+
+void OvFirmwareDetector::handleSubframe(const uchar *sub, int subLen)
+{
+    const uchar id = sub[0];
+
+    // First guess from the vehicle's own telemetry.
+    if (m_firmwareType == 0 && protocol && protocol->isTelemetryData(id)) {
+        const int type = OVFcsProtocolBase::protTypeFromId(id);
+        if (type >= 1 && type <= 3) {
+            m_firmwareType = type;
+            m_resultCode = 0;
+        } else {
+            m_resultCode = 1;
+        }
+    }
+
+    if (id != OVFcsProtocolBase::ID_FCS_VERSION || !protocol)
+        return;
+    // Only a full version record can say what the controller is.
+    if (sub[1] != tVer::Size || subLen < 2 + int(tVer::Size))
+        return;
+    tVer version;
+    if (protocol->respondReadFcsVersion(sub, &version) < 0)
+        return;
+    m_version = version;
+
+    const int type = mapDeviceCodeToFirmwareType(version.deviceCode);
+    if (type == 0) {
+        // An unknown device: say so once and keep asking.
+        if (!m_unknownCodeShown) {
+            m_unknownCodeShown = true;
+            OvDialogService::information(nullptr, tr("MsgInfo"), tr("MsgFirwareTypeError"),
+                                         QMessageBox::Ok);
+        }
+        return;
+    }
+    m_firmwareType = type;
+    versionConfirmed = true;
+    OvStratelInstance::instance()->setFirmwareVersion(version);
+    emit sigDevFirmwareType(type);
+}
+
+void OvFirmwareDetector::onDetectFirmware(int type)
+{
+    OvStratelInstance::instance()->setFirmwareType(type);
+    m_resultCode = 0;
+    emit sigDetectResult(0);
+}

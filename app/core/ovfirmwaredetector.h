@@ -1,0 +1,102 @@
+#ifndef OVFIRMWAREDETECTOR_H
+#define OVFIRMWAREDETECTOR_H
+
+#include "imsghandler.h"
+#include "telemetryqueue.h"
+
+#include "krconfiglib.h"
+#include "ovfcsrecords.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QString>
+
+#include <atomic>
+
+class MsgLooper;
+class OVFcsProtocolBase;
+class QTimer;
+
+// Finds out at start-up which vehicle type (1 MR, 2 FW, 3 QP) the connected
+// flight controller runs. It opens the configured link with a looper of its
+// own, guesses the type from the first telemetry subframe and confirms it
+// with a firmware-version request whose reply carries the device code.
+//
+// Results (sigDetectResult): 0 when a version reply has confirmed the type
+// (stored in OvStratelInstance); 1, once, when the link stays silent: six
+// consecutive check ticks (500 ms apart) without a good package for more than
+// 3000 ms, or at once when the settings name no usable link.
+//
+// A type is confirmed only by a full 4-byte version record whose device code
+// is listed; a status-only reply or an unlisted code keeps detection going.
+class OvFirmwareDetector : public QObject, public IMsgHandler
+{
+    Q_OBJECT
+public:
+    enum : int {
+        CheckIntervalMs = 500,
+        SilenceMs = 3000,
+        SilentTicksToFail = 6,
+        LooperStartDelayMs = 800
+    };
+
+    explicit OvFirmwareDetector(QObject *parent = nullptr);
+    ~OvFirmwareDetector() override;
+
+    QString resultText() const;
+    int firmwareType() const { return m_firmwareType; }
+    unsigned char resultCode() const { return m_resultCode; }
+    const tVer &version() const { return m_version; }
+    MsgLooper *msgLooper() const { return looper; }
+
+    // Vehicle type of a device code; 0 for a code that is not listed.
+    static int mapDeviceCodeToFirmwareType(unsigned char code);
+
+    void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
+
+public slots:
+    void onTerminate();
+
+signals:
+    void sigDevFirmwareType(int type);
+    void sigDetectResult(unsigned char code);
+    void readyReadGNCMsg();
+    void readyTerminateLooper();
+    void openGNCUdpDriver(QString host, int hostPort, int localPort);
+    void openGNCSerialDriver(QString com, int baud, int dataBits, int parity, int stopBits);
+    void closeGNCDriver();
+
+private slots:
+    void onDLStateChekcTimeOut();
+    void onStartMsgLoopService();
+    void onDownloadGNCFIRMInfo();
+    void onReadGNCMsg();
+    void onDetectFirmware(int type);
+
+private:
+    Q_DISABLE_COPY(OvFirmwareDetector)
+
+    bool loadSystemConfig();
+    void startMsgLooper();
+    void startDetection();
+    void reportFailure();
+    void handleSubframe(const uchar *sub, int subLen);
+
+    MsgLooper *looper;
+    OVFcsProtocolBase *protocol;
+    std::atomic<qint64> lastReceiveTime;
+    QTimer *checkTimer;
+    bool looperStarted;
+    bool failureReported;
+    int silentTicks;
+    bool versionConfirmed;
+    TelemetryQueue rxQueue;
+    int m_firmwareType;
+    tVer m_version;
+    KrConfigLib sysConfig;
+    unsigned char m_resultCode;
+    // False when the settings give no link the detector can open.
+    bool m_linkUsable;
+    bool m_unknownCodeShown;
+};
+
+#endif // OVFIRMWAREDETECTOR_H

@@ -1,0 +1,40 @@
+#ifndef OVDIALOGSERVICE_H
+#define OVDIALOGSERVICE_H
+
+#include <QtWidgets/QMessageBox>
+
+#include <functional>
+
+class QWidget;
+
+// Every modal message box of the station goes through here. In the program
+// the calls show a standard QMessageBox and wait for it; a test installs a
+// responder that answers instead, so no box ever blocks a test.
+namespace OvDialogService {
+
+enum class Kind { Information, Warning, Critical, Question };
+
+using Responder = std::function<QMessageBox::StandardButton(
+    Kind kind, const QString &title, const QString &text,
+    QMessageBox::StandardButtons buttons)>;
+
+QMessageBox::StandardButton information(QWidget *parent, const QString &title, const QString &text,
+                                        QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                        QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton warning(QWidget *parent, const QString &title, const QString &text,
+                                    QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                    QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton critical(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Ok,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+QMessageBox::StandardButton question(QWidget *parent, const QString &title, const QString &text,
+                                     QMessageBox::StandardButtons buttons = QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::StandardButton defaultButton = QMessageBox::NoButton);
+
+// Installs (or, with an empty function, removes) the responder. Returns the
+// previous one so a test can restore it.
+Responder setResponder(Responder responder);
+
+} // namespace OvDialogService
+
+#endif // OVDIALOGSERVICE_H

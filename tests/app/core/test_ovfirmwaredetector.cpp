@@ -1,0 +1,229 @@
+// Start-up detection of the airframe against the simulated flight controller.
+
+#include "apptestsupport.h"
+#include "ovfirmwaredetector.h"
+#include "ovstratelinstance.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtTest/QSignalSpy>
+#include <QtTest/QtTest>
+
+class TestOvFirmwareDetector : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void deviceCodes_data();
+    void deviceCodes();
+    void detectsEachVehicle_data();
+    void detectsEachVehicle();
+    void unknownDeviceCodeNeverConfirms();
+    void silentLinkFailsOnce();
+    void missingSettingsFailCleanly_data();
+    void missingSettingsFailCleanly();
+    void onlyConsecutiveSilentTicksFail();
+    void lateAnswerAfterFailureIsStillStored();
+};
+
+void TestOvFirmwareDetector::init()
+{
+    OvStratelInstance::instance()->setFirmwareType(0);
+    OvStratelInstance::instance()->setFirmwareVersion(tVer());
+}
+
+void TestOvFirmwareDetector::deviceCodes_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("type");
+    for (int c : {6, 9, 23, 33, 41, 47, 80})
+        QTest::addRow("MR %d", c) << c << 1;
+    for (int c : {7, 10, 12, 15, 24, 34, 42, 48, 81})
+        QTest::addRow("FW %d", c) << c << 2;
+    for (int c : {8, 11, 25, 35, 43, 49, 82})
+        QTest::addRow("QP %d", c) << c << 3;
+    for (int c : {0, 5, 13, 21, 22, 26, 83, 255})
+        QTest::addRow("unlisted %d", c) << c << 0;
+}
+
+void TestOvFirmwareDetector::deviceCodes()
+{
+    QFETCH(int, code);
+    QFETCH(int, type);
+    QCOMPARE(OvFirmwareDetector::mapDeviceCodeToFirmwareType(uchar(code)), type);
+}
+
+void TestOvFirmwareDetector::detectsEachVehicle_data()
+{
+    QTest::addColumn<int>("configured");
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::newRow("MR") << 1 << 1 << 23;
+    QTest::newRow("FW") << 2 << 2 << 24;
+    QTest::newRow("QP") << 3 << 3 << 25;
+    QTest::newRow("FW code 12") << 2 << 2 << 12;
+    // Telemetry of another vehicle gives no guess; the version reply decides.
+    QTest::newRow("MR settings, FW aircraft") << 1 << 2 << 24;
+}
+
+void TestOvFirmwareDetector::detectsEachVehicle()
+{
+    QFETCH(int, configured);
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+
+    apptest::TempWorkDir work;
+    const quint16 stationPort = apptest::freeUdpPort();
+    apptest::SimPeer sim(vehicle, stationPort, deviceCode);
+    QVERIFY(sim.started);
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
+                               apptest::sysconfigXml(configured, sim.port(), stationPort)));
+
+    apptest::DialogRecorder boxes;
+    OvFirmwareDetector detector;
+    QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    QSignalSpy type(&detector, &OvFirmwareDetector::sigDevFirmwareType);
+    QVERIFY(result.wait(5000));
+    QCOMPARE(result.at(0).at(0).value<unsigned char>(), uchar(0));
+    QCOMPARE(type.at(0).at(0).toInt(), vehicle);
+    QCOMPARE(detector.firmwareType(), vehicle);
+    QCOMPARE(detector.resultText(), QString());
+    QCOMPARE(OvStratelInstance::instance()->firmwareType(), vehicle);
+    const tVer stored = OvStratelInstance::instance()->firmwareVersion();
+    QCOMPARE(int(stored.deviceCode), deviceCode);
+    QCOMPARE(int(stored.major), 2);
+    QCOMPARE(int(stored.minor), 3);
+    QCOMPARE(int(stored.patch), 4);
+    QVERIFY(boxes.boxes.isEmpty());
+
+    // Once confirmed, no more version requests go out while packages flow.
+    const int requests = sim.controller.framesReceived();
+    QTest::qWait(1200);
+    QVERIFY(sim.controller.framesReceived() <= requests + 1);
+
+    detector.onTerminate();
+}
+
+void TestOvFirmwareDetector::unknownDeviceCodeNeverConfirms()
+{
+    apptest::TempWorkDir work;
+    const quint16 stationPort = apptest::freeUdpPort();
+    apptest::SimPeer sim(3, stationPort, 99);
+    QVERIFY(sim.started);
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
+                               apptest::sysconfigXml(3, sim.port(), stationPort)));
+
+    apptest::DialogRecorder boxes;
+    OvFirmwareDetector detector;
+    QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    // The telemetry guess is QP, but only a listed device code confirms.
+    QTRY_VERIFY_WITH_TIMEOUT(sim.controller.framesReceived() >= 4, 5000);
+    QCOMPARE(result.count(), 0);
+    QCOMPARE(detector.firmwareType(), 3);
+    QCOMPARE(detector.resultCode(), uchar(0));
+    QCOMPARE(OvStratelInstance::instance()->firmwareType(), 0);
+    // The operator is told once, not on every reply.
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgFirwareTypeError"));
+    detector.onTerminate();
+}
+
+void TestOvFirmwareDetector::silentLinkFailsOnce()
+{
+    apptest::TempWorkDir work;
+    const quint16 stationPort = apptest::freeUdpPort();
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
+                               apptest::sysconfigXml(1, apptest::freeUdpPort(), stationPort)));
+
+    QElapsedTimer clock;
+    clock.start();
+    OvFirmwareDetector detector;
+    QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    QVERIFY(result.wait(6000));
+    const qint64 elapsed = clock.elapsed();
+    QVERIFY2(elapsed >= 2800 && elapsed <= 4500, qPrintable(QString::number(elapsed)));
+    QCOMPARE(result.at(0).at(0).value<unsigned char>(), uchar(1));
+    QCOMPARE(detector.resultText(), QStringLiteral("MsgNeedConnectGNC"));
+    QVERIFY(!result.wait(2000));
+    QCOMPARE(result.count(), 1);
+    detector.onTerminate();
+}
+
+void TestOvFirmwareDetector::missingSettingsFailCleanly_data()
+{
+    QTest::addColumn<QByteArray>("settings");
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("no link element")
+        << QByteArray("<?xml version=\"1.0\"?><config><protocol type=\"1\"/></config>");
+}
+
+void TestOvFirmwareDetector::missingSettingsFailCleanly()
+{
+    QFETCH(QByteArray, settings);
+    apptest::TempWorkDir work;
+    if (!settings.isEmpty())
+        QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml", settings));
+
+    OvFirmwareDetector detector;
+    QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    QVERIFY(result.wait(2000));
+    QCOMPARE(result.at(0).at(0).value<unsigned char>(), uchar(1));
+    QVERIFY(!result.wait(700));
+    detector.onTerminate();
+}
+
+// Silent ticks early on, then packages, then silence again: detection ends
+// only after six consecutive silent ticks of the second silence.
+void TestOvFirmwareDetector::onlyConsecutiveSilentTicksFail()
+{
+    apptest::TempWorkDir work;
+    const quint16 stationPort = apptest::freeUdpPort();
+    apptest::SimPeer sim(1, stationPort, 99); // never confirms: detection stays open
+    QVERIFY(sim.started);
+    sim.controller.setSilent(true);
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
+                               apptest::sysconfigXml(1, sim.port(), stationPort)));
+
+    apptest::DialogRecorder boxes;
+    OvFirmwareDetector detector;
+    QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    QTest::qWait(2700); // five silent ticks
+    QCOMPARE(result.count(), 0);
+    sim.controller.setSilent(false);
+    QTRY_VERIFY_WITH_TIMEOUT(sim.controller.framesReceived() >= 2, 3000);
+    sim.controller.setSilent(true);
+    QElapsedTimer silence;
+    silence.start();
+    QVERIFY(result.wait(10000));
+    QCOMPARE(result.at(0).at(0).value<unsigned char>(), uchar(1));
+    // 3000 ms to become silent, then six ticks of 500 ms.
+    QVERIFY2(silence.elapsed() >= 5000, qPrintable(QString::number(silence.elapsed())));
+    detector.onTerminate();
+}
+
+void TestOvFirmwareDetector::lateAnswerAfterFailureIsStillStored()
+{
+    apptest::TempWorkDir work;
+    const quint16 stationPort = apptest::freeUdpPort();
+    apptest::SimPeer sim(2, stationPort);
+    QVERIFY(sim.started);
+    sim.controller.setSilent(true);
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
+                               apptest::sysconfigXml(2, sim.port(), stationPort)));
+
+    OvFirmwareDetector detector;
+    QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    QSignalSpy type(&detector, &OvFirmwareDetector::sigDevFirmwareType);
+    QVERIFY(result.wait(6000));
+    QCOMPARE(result.at(0).at(0).value<unsigned char>(), uchar(1));
+
+    sim.controller.setSilent(false);
+    QVERIFY(type.wait(5000));
+    QCOMPARE(type.at(0).at(0).toInt(), 2);
+    QCOMPARE(OvStratelInstance::instance()->firmwareType(), 2);
+    detector.onTerminate();
+}
+
+QTEST_MAIN(TestOvFirmwareDetector)
+#include "test_ovfirmwaredetector.moc"

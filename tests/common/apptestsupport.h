@@ -1,0 +1,122 @@
+#ifndef APPTESTSUPPORT_H
+#define APPTESTSUPPORT_H
+
+// Fixtures for the station's own tests: a simulated flight controller on
+// 127.0.0.1, link settings that point at it, and a recorder that answers
+// every modal box.
+
+#include "ovdialogservice.h"
+#include "simcontroller.h"
+#include "simudpserver.h"
+#include "wiretestsupport.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QList>
+#include <QtCore/QString>
+#include <QtCore/QTemporaryDir>
+#include <QtNetwork/QHostAddress>
+#include <QtNetwork/QUdpSocket>
+
+#include <memory>
+
+namespace apptest {
+
+// A UDP port that was free a moment ago on 127.0.0.1.
+inline quint16 freeUdpPort()
+{
+    QUdpSocket probe;
+    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
+    return probe.localPort();
+}
+
+// The simulator on 127.0.0.1 (any free port), talking to the station's port.
+struct SimPeer
+{
+    SimPeer(int vehicleType, quint16 stationPort, int deviceCode = 0)
+        : controller(vehicleType,
+                     deviceCode ? deviceCode : SimController::defaultDeviceCode(vehicleType),
+                     SimController::Version{2, 3, 4}),
+          server(&controller)
+    {
+        started = server.start(QHostAddress::LocalHost, 0, QHostAddress::LocalHost, stationPort);
+    }
+    quint16 port() const { return server.localPort(); }
+
+    SimController controller;
+    SimUdpServer server;
+    bool started = false;
+};
+
+// "sysconfig.xml" with a UDP link from localPort to 127.0.0.1:hostPort.
+inline QByteArray sysconfigXml(int protocolType, quint16 hostPort, quint16 localPort,
+                               int ctrlType = 0)
+{
+    QString link;
+    if (ctrlType == 0)
+        link = QStringLiteral("<ctrl type=\"0\"><host>127.0.0.1</host><hostPort>%1</hostPort>"
+                              "<localPort>%2</localPort></ctrl>")
+                   .arg(hostPort)
+                   .arg(localPort);
+    else
+        link = QStringLiteral("<ctrl type=\"1\"><com>/dev/gnc-test-missing</com>"
+                              "<baud>115200</baud></ctrl>");
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                          "<config default_ui=\"0\">%1<protocol type=\"%2\"/></config>\n")
+        .arg(link)
+        .arg(protocolType)
+        .toUtf8();
+}
+
+inline bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return false;
+    return f.write(bytes) == bytes.size();
+}
+
+// Makes a temporary directory the working directory for a test's life.
+struct TempWorkDir
+{
+    TempWorkDir() : previous(QDir::currentPath()) { QDir::setCurrent(dir.path()); }
+    ~TempWorkDir() { QDir::setCurrent(previous); }
+    QString path() const { return dir.path(); }
+
+    QTemporaryDir dir;
+    QString previous;
+};
+
+// Answers every modal box while it lives and keeps what was asked.
+struct DialogRecorder
+{
+    struct Box
+    {
+        OvDialogService::Kind kind;
+        QString title;
+        QString text;
+    };
+
+    explicit DialogRecorder(QMessageBox::StandardButton answer = QMessageBox::Ok)
+    {
+        previous = OvDialogService::setResponder(
+            [this, answer](OvDialogService::Kind kind, const QString &title, const QString &text,
+                           QMessageBox::StandardButtons buttons) {
+                boxes.append({kind, title, text});
+                if (buttons.testFlag(answer))
+                    return answer;
+                for (int b = QMessageBox::FirstButton; b <= QMessageBox::LastButton; b <<= 1)
+                    if (buttons.testFlag(QMessageBox::StandardButton(b)))
+                        return QMessageBox::StandardButton(b);
+                return QMessageBox::NoButton;
+            });
+    }
+    ~DialogRecorder() { OvDialogService::setResponder(previous); }
+
+    QList<Box> boxes;
+    OvDialogService::Responder previous;
+};
+
+} // namespace apptest
+
+#endif // APPTESTSUPPORT_H
