@@ -1,0 +1,281 @@
+#include "krprivatewidget.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTranslator>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
+
+#include <charconv>
+#include <cmath>
+
+const QString KrPrivateWidget::LimitsFileName = QStringLiteral("gncctrlparaformconfig.xml");
+
+KrPrivateWidget::KrPrivateWidget(QWidget *parent, MsgLooper *looper_)
+    : QWidget(parent),
+      translator(nullptr),
+      languageFiles(nullptr),
+      looper(looper_),
+      advancedFeature(false),
+      hardwareType(0),
+      indent(QStringLiteral("    "))
+{
+    firmwareVersion.deviceCode = 0xFF;
+}
+
+KrPrivateWidget::~KrPrivateWidget() = default;
+
+bool KrPrivateWidget::exportToXml(QDomElement &, QDomDocument &) { return true; }
+bool KrPrivateWidget::exportToJson(QJsonObject &) { return true; }
+bool KrPrivateWidget::importFromXml(const QDomElement &) { return true; }
+bool KrPrivateWidget::importFromJson(const QJsonObject &) { return true; }
+bool KrPrivateWidget::importFromXmlReport(const QDomElement &, bool) { return true; }
+bool KrPrivateWidget::importFromJsonReport(const QJsonObject &, bool) { return true; }
+void KrPrivateWidget::refreshDeviceInfo() {}
+
+void KrPrivateWidget::setTitle(const QString &t)
+{
+    title = t;
+}
+
+QString KrPrivateWidget::taskTitle() const
+{
+    return title + QStringLiteral(": ") + blockTitle;
+}
+
+void KrPrivateWidget::onActionChineseTriggered()
+{
+    switchLanguage(QStringLiteral("zh_CN"));
+}
+
+void KrPrivateWidget::onActionEnglishTriggered()
+{
+    switchLanguage(QStringLiteral("en_US"));
+}
+
+void KrPrivateWidget::switchLanguage(const QString &code)
+{
+    if (!translator)
+        return;
+    language = code;
+    const QString file = languageFiles ? languageFiles->value(code) : QString();
+    translator->load(file);
+    QCoreApplication::installTranslator(translator);
+    retranslate();
+}
+
+const QColor &KrPrivateWidget::syncedColor()
+{
+    static const QColor c(255, 255, 255, 255);
+    return c;
+}
+
+const QColor &KrPrivateWidget::unsyncedColor()
+{
+    static const QColor c(255, 140, 80, 200);
+    return c;
+}
+
+void KrPrivateWidget::paintSyncState(QWidget *group, bool synced)
+{
+    if (!group)
+        return;
+    QPalette palette = group->palette();
+    group->setAutoFillBackground(true);
+    palette.setBrush(group->backgroundRole(), QBrush(synced ? syncedColor() : unsyncedColor()));
+    group->setPalette(palette);
+}
+
+void KrPrivateWidget::setSyncState(QWidget *group, bool *syncedFlag, bool synced)
+{
+    if (syncedFlag && *syncedFlag && synced)
+        return;
+    if (syncedFlag)
+        *syncedFlag = synced;
+    paintSyncState(group, synced);
+}
+
+void KrPrivateWidget::setComboIndex(int index, QComboBox *combo)
+{
+    if (combo)
+        combo->setCurrentIndex(index);
+}
+
+void KrPrivateWidget::disableAndHide(QWidget *w)
+{
+    if (!w)
+        return;
+    w->setEnabled(false);
+    w->hide();
+}
+
+void KrPrivateWidget::enableAndShow(QWidget *w)
+{
+    if (!w)
+        return;
+    w->setEnabled(true);
+    w->show();
+}
+
+bool KrPrivateWidget::isFirmwareAtLeast(quint8 major, quint8 minor, quint8 patch) const
+{
+    if (firmwareVersion.major != major)
+        return firmwareVersion.major > major;
+    if (firmwareVersion.minor != minor)
+        return firmwareVersion.minor > minor;
+    return firmwareVersion.patch >= patch;
+}
+
+bool KrPrivateWidget::supportsAvionicsModules(quint8 code)
+{
+    return (code >= 41 && code <= 43) || (code >= 47 && code <= 49) || (code >= 80 && code <= 82);
+}
+
+namespace {
+
+bool intAttribute(const QDomElement &e, const QString &name, int &out)
+{
+    if (!e.hasAttribute(name))
+        return false;
+    bool ok = false;
+    const int v = e.attribute(name).trimmed().toInt(&ok, 10);
+    if (ok)
+        out = v;
+    return ok;
+}
+
+bool floatAttribute(const QDomElement &e, const QString &name, float &out)
+{
+    if (!e.hasAttribute(name))
+        return false;
+    bool ok = false;
+    const double v = e.attribute(name).trimmed().toDouble(&ok);
+    if (ok && std::isfinite(v))
+        out = float(v);
+    return ok;
+}
+
+} // namespace
+
+void KrPrivateWidget::parseIntSpinCfg(tIntSpinCfg &cfg, const QDomElement &e)
+{
+    intAttribute(e, QStringLiteral("MAX"), cfg.max);
+    intAttribute(e, QStringLiteral("MIN"), cfg.min);
+    intAttribute(e, QStringLiteral("SingleStep"), cfg.singleStep);
+}
+
+void KrPrivateWidget::parseDoubleSpinCfg(tDoubleSpinCfg &cfg, const QDomElement &e)
+{
+    floatAttribute(e, QStringLiteral("MAX"), cfg.max);
+    floatAttribute(e, QStringLiteral("MIN"), cfg.min);
+    int precision = cfg.precision;
+    if (intAttribute(e, QStringLiteral("Precision"), precision))
+        cfg.precision = quint8(precision & 0xFF);
+    floatAttribute(e, QStringLiteral("SingleStep"), cfg.singleStep);
+}
+
+bool KrPrivateWidget::loadIntSpinCfg(const QDomElement &section, tIntSpinCfg &cfg,
+                                     const QString &field)
+{
+    const QDomElement e = section.firstChildElement(field);
+    if (e.isNull())
+        return false;
+    parseIntSpinCfg(cfg, e);
+    return true;
+}
+
+bool KrPrivateWidget::loadDoubleSpinCfg(const QDomElement &section, tDoubleSpinCfg &cfg,
+                                        const QString &field)
+{
+    const QDomElement e = section.firstChildElement(field);
+    if (e.isNull())
+        return false;
+    parseDoubleSpinCfg(cfg, e);
+    return true;
+}
+
+void KrPrivateWidget::applyIntSpinCfg(QSpinBox *box, const tIntSpinCfg &cfg)
+{
+    if (!box)
+        return;
+    box->setRange(cfg.min, cfg.max);
+    box->setSingleStep(cfg.singleStep);
+}
+
+void KrPrivateWidget::applyDoubleSpinCfg(QDoubleSpinBox *box, const tDoubleSpinCfg &cfg)
+{
+    if (!box)
+        return;
+    box->setRange(double(cfg.min), double(cfg.max));
+    box->setDecimals(cfg.precision);
+    box->setSingleStep(double(cfg.singleStep));
+}
+
+void KrPrivateWidget::showRange(QLabel *label, double min, double max)
+{
+    if (label)
+        label->setText(QStringLiteral("%1~%2").arg(min).arg(max));
+}
+
+QDomElement KrPrivateWidget::loadLimitsRoot()
+{
+    QFile file(QDir::currentPath() + QLatin1Char('/') + LimitsFileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QDomElement();
+    QDomDocument doc;
+    if (!doc.setContent(&file))
+        return QDomElement();
+    return doc.documentElement();
+}
+
+QDomElement KrPrivateWidget::limitsSection(const QDomElement &root, const QString &path)
+{
+    QDomElement e = root;
+    const QStringList steps = path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    for (const QString &step : steps) {
+        if (e.isNull())
+            break;
+        e = e.firstChildElement(step);
+    }
+    return e;
+}
+
+bool IDomFileHandler::writeElementText(QDomElement &parent, QDomDocument &doc, const QString &tag,
+                                       const QString &text)
+{
+    QDomElement e = parent.firstChildElement(tag);
+    if (e.isNull()) {
+        e = doc.createElement(tag);
+        parent.appendChild(e);
+    }
+    // Replace what an earlier write left, so the element holds one text.
+    while (!e.firstChild().isNull())
+        e.removeChild(e.firstChild());
+    e.appendChild(doc.createTextNode(text));
+    return true;
+}
+
+QString IDomFileHandler::numberText(double value)
+{
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.007199254740992e15)
+        return QString::number(qint64(value));
+    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+}
+
+QString IDomFileHandler::floatText(float value)
+{
+    if (!std::isfinite(value))
+        return numberText(double(value));
+    char text[64];
+    const auto result = std::to_chars(text, text + sizeof text, value);
+    return QString::fromLatin1(text, int(result.ptr - text));
+}
+
+bool IDomFileHandler::writeElementNumber(QDomElement &parent, QDomDocument &doc, const QString &tag,
+                                         double value)
+{
+    return writeElementText(parent, doc, tag, numberText(value));
+}
