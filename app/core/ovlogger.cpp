@@ -1,0 +1,159 @@
+#include "ovlogger.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QMutexLocker>
+
+#include <algorithm>
+#include <cstdio>
+
+OVLogger *OVLogger::instance()
+{
+    // Never deleted: lines may still be written while the program exits.
+    static OVLogger *const logger = new OVLogger;
+    return logger;
+}
+
+OVLogger::OVLogger() = default;
+
+OVLogger::~OVLogger()
+{
+    delete m_file;
+}
+
+void OVLogger::setFileName(const QString &path)
+{
+    QMutexLocker lock(&m_mutex);
+    m_fileName = path;
+}
+
+void OVLogger::setUseUtc(bool utc)
+{
+    QMutexLocker lock(&m_mutex);
+    m_useUtc = utc;
+}
+
+QString OVLogger::fileName() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_fileName;
+}
+
+void OVLogger::debug(bool send, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logLine(Debug, "D", send, format, args);
+    va_end(args);
+}
+
+void OVLogger::info(bool send, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logLine(Info, "I", send, format, args);
+    va_end(args);
+}
+
+void OVLogger::warn(bool send, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logLine(Warning, "W", send, format, args);
+    va_end(args);
+}
+
+void OVLogger::error(bool send, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logLine(Error, "E", send, format, args);
+    va_end(args);
+}
+
+void OVLogger::fatal(bool send, const char *format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    logLine(Fatal, "F", send, format, args);
+    va_end(args);
+}
+
+void OVLogger::logLine(int level, const char *letter, bool send, const char *format, va_list args)
+{
+    if (m_threshold > level || !format)
+        return;
+
+    QMutexLocker lock(&m_mutex);
+    int len = 0;
+    if (!formatPrefix(send, QString::fromLatin1(letter), len))
+        return;
+
+    // The formatter reports the full message length even when it had to cut.
+    int messageLength = std::vsnprintf(m_buffer + len, size_t(BufferSize - len), format, args);
+    if (messageLength < 0) {
+        m_buffer[len] = '\0';
+        messageLength = 0;
+    }
+    const qint64 total = qint64(len) + messageLength;
+    writeLine(m_buffer, int(std::min<qint64>(total, BufferSize)), level);
+}
+
+bool OVLogger::formatPrefix(bool send, const QString &levelLetter, int &len)
+{
+    if (levelLetter.isEmpty())
+        return false;
+
+    const QDateTime now = m_useUtc ? QDateTime::currentDateTimeUtc() : QDateTime::currentDateTime();
+    const QByteArray time = now.toString(QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz")).toUtf8();
+    const QByteArray direction = QByteArray(send ? "S" : "R");
+    const QByteArray letter = levelLetter.toUtf8();
+
+    const int n = std::snprintf(m_buffer, BufferSize, "%s:<%s:%s> ", time.constData(),
+                                direction.constData(), letter.constData());
+    if (n < 0)
+        return false;
+    len = std::min(n, BufferSize - 1);
+    return true;
+}
+
+void OVLogger::writeLine(const char *buffer, int len, int level)
+{
+    Q_UNUSED(level);
+    if (!buffer)
+        return;
+
+    // The line feed takes the place of the last kept character when the
+    // message had to be cut, so no line is longer than BufferSize - 1.
+    const int kept = std::max(0, std::min(len, BufferSize - 2));
+
+    if (!m_file && !openFile()) {
+        delete m_file;
+        m_file = nullptr;
+        return;
+    }
+    m_file->write(buffer, kept);
+    m_file->write("\n", 1);
+    m_file->flush();
+}
+
+bool OVLogger::openFile()
+{
+    if (m_fileName.isEmpty())
+        return false;
+
+    int separator = m_fileName.lastIndexOf(QLatin1Char('/'));
+    if (separator < 0)
+        separator = m_fileName.lastIndexOf(QLatin1Char('\\'));
+    if (separator < 0)
+        return false;
+
+    // A file right under the root keeps the root as its folder.
+    const QString folder = m_fileName.left(separator > 0 ? separator : 1);
+    if (!QDir(folder).exists() && !QDir().mkpath(folder))
+        return false;
+
+    m_file = new QFile(m_fileName);
+    return m_file->open(QIODevice::WriteOnly | QIODevice::Truncate);
+}

@@ -1,0 +1,73 @@
+#ifndef OVLOGGER_H
+#define OVLOGGER_H
+
+#include <QtCore/QMutex>
+#include <QtCore/QString>
+#include <QtCore/QtGlobal>
+
+#include <cstdarg>
+
+class QFile;
+
+// The operation log: one line per operator action and its outcome.
+//
+//   2024-03-05 14:02:11.123:<S:I> Download Compass Type parameter[Manual]
+//
+// "S" marks what the station does itself, "R" what came back from the
+// controller. Lines come from the GUI thread and from worker threads; one
+// lock is held from the prefix through the write, so lines never interleave.
+// The file is opened (and truncated) on the first line written after the
+// name is set, and every line is flushed at once.
+class OVLogger
+{
+public:
+    enum Level {
+        Debug = 1,
+        Info = 2,
+        Warning = 3,
+        Error = 4,
+        Fatal = 5,
+    };
+
+    enum { BufferSize = 4096 };
+
+    static OVLogger *instance();
+
+    virtual void setFileName(const QString &path);
+    virtual void setUseUtc(bool utc);
+
+    virtual void debug(bool send, const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
+    virtual void info(bool send, const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
+    virtual void warn(bool send, const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
+    virtual void error(bool send, const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
+    virtual void fatal(bool send, const char *format, ...) Q_ATTRIBUTE_FORMAT_PRINTF(3, 4);
+
+    // Path of the log file last set (the open file keeps its own name).
+    QString fileName() const;
+
+protected:
+    OVLogger();
+    // The process-wide logger is never deleted.
+    ~OVLogger();
+
+    // The following run with the lock held.
+    virtual bool formatPrefix(bool send, const QString &levelLetter, int &len);
+    virtual void writeLine(const char *buffer, int len, int level);
+    virtual bool openFile();
+
+private:
+    void logLine(int level, const char *letter, bool send, const char *format, va_list args)
+        Q_ATTRIBUTE_FORMAT_PRINTF(5, 0);
+
+    int m_threshold = Info;
+    char m_buffer[BufferSize] = {};
+    QFile *m_file = nullptr;
+    bool m_spare = false;
+    bool m_useUtc = false;
+    QString m_fileName;
+    mutable QMutex m_mutex;
+
+    Q_DISABLE_COPY(OVLogger)
+};
+
+#endif // OVLOGGER_H

@@ -1,0 +1,349 @@
+// Operation logger: line format, levels, cutting, lazy opening with its
+// folder chain and truncation, UTC stamps, and whole lines from many threads.
+#include "ovlogger.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <ctime>
+#include <thread>
+#include <vector>
+
+namespace {
+
+// A logger of its own for each test (the process-wide one keeps its file).
+class TestLogger final : public OVLogger
+{
+};
+
+QByteArray readAll(const QString &path)
+{
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return QByteArray();
+    return f.readAll();
+}
+
+// Splits a log into its lines; each must end in one line feed.
+QList<QByteArray> lines(const QByteArray &log)
+{
+    QList<QByteArray> out = log.split('\n');
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+const QRegularExpression kLine(QStringLiteral(
+    "^(\\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d:\\d\\d\\.\\d{3}):<([SR]):([DIWEF])> (.*)$"));
+
+} // namespace
+
+class TestOVLogger : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void levelsAndDirection_data();
+    void levelsAndDirection();
+    void formatsPrintfStyle();
+    void longMessageIsCutTo4095Bytes_data();
+    void longMessageIsCutTo4095Bytes();
+    void nameWithoutSeparatorNeverWrites();
+    void createsFolderChainAndTruncates();
+    void failedOpenIsRetriedOnNextLine();
+    void nameChangeKeepsOpenFile();
+    void timeStampLocalOrUtc_data();
+    void timeStampLocalOrUtc();
+    void linesFromManyThreadsStayWhole();
+    void processWideInstance();
+
+private:
+    QTemporaryDir m_tmp;
+};
+
+void TestOVLogger::initTestCase()
+{
+    QVERIFY(m_tmp.isValid());
+    // A zone eight hours east of UTC, so local and UTC stamps differ.
+    qputenv("TZ", "CST-8");
+    tzset();
+}
+
+void TestOVLogger::levelsAndDirection_data()
+{
+    QTest::addColumn<int>("level");
+    QTest::addColumn<bool>("send");
+    QTest::addColumn<QString>("prefixEnd"); // empty: nothing written
+
+    QTest::newRow("debug S") << int(OVLogger::Debug) << true << QString();
+    QTest::newRow("debug R") << int(OVLogger::Debug) << false << QString();
+    QTest::newRow("info S") << int(OVLogger::Info) << true << QStringLiteral(":<S:I> ");
+    QTest::newRow("info R") << int(OVLogger::Info) << false << QStringLiteral(":<R:I> ");
+    QTest::newRow("warn S") << int(OVLogger::Warning) << true << QStringLiteral(":<S:W> ");
+    QTest::newRow("error R") << int(OVLogger::Error) << false << QStringLiteral(":<R:E> ");
+    QTest::newRow("fatal S") << int(OVLogger::Fatal) << true << QStringLiteral(":<S:F> ");
+    QTest::newRow("fatal R") << int(OVLogger::Fatal) << false << QStringLiteral(":<R:F> ");
+}
+
+void TestOVLogger::levelsAndDirection()
+{
+    QFETCH(int, level);
+    QFETCH(bool, send);
+    QFETCH(QString, prefixEnd);
+
+    const QString path = m_tmp.filePath(QStringLiteral("levels/%1.log").arg(QTest::currentDataTag()));
+    TestLogger log;
+    log.setFileName(path);
+    QCOMPARE(log.fileName(), path);
+
+    switch (level) {
+    case OVLogger::Debug: log.debug(send, "message %d", 1); break;
+    case OVLogger::Info: log.info(send, "message %d", 1); break;
+    case OVLogger::Warning: log.warn(send, "message %d", 1); break;
+    case OVLogger::Error: log.error(send, "message %d", 1); break;
+    case OVLogger::Fatal: log.fatal(send, "message %d", 1); break;
+    }
+
+    if (prefixEnd.isEmpty()) {
+        QVERIFY(!QFile::exists(path));
+        return;
+    }
+    const QByteArray written = readAll(path);
+    QVERIFY(written.endsWith("message 1\n"));
+    QCOMPARE(written.count('\n'), 1);
+    QVERIFY(!written.contains('\r'));
+    QCOMPARE(written.mid(23, prefixEnd.size()), prefixEnd.toLatin1());
+    QVERIFY(kLine.match(QString::fromUtf8(written.chopped(1))).hasMatch());
+}
+
+void TestOVLogger::formatsPrintfStyle()
+{
+    const QString path = m_tmp.filePath(QStringLiteral("printf.log"));
+    TestLogger log;
+    log.setFileName(path);
+    log.info(true, "Download %s parameter[%s]", "Compass Type", "Manual");
+    log.debug(true, "not written");
+    log.fatal(false, "%d%% of %u blocks, %.1f s, %s", 50, 8u, 2.25, "\xe6\x88\x90\xe5\x8a\x9f");
+
+    const QList<QByteArray> got = lines(readAll(path));
+    QCOMPARE(got.size(), 2);
+    QVERIFY(got[0].endsWith(":<S:I> Download Compass Type parameter[Manual]"));
+    QVERIFY(got[1].endsWith(":<R:F> 50% of 8 blocks, 2.2 s, \xe6\x88\x90\xe5\x8a\x9f"));
+}
+
+void TestOVLogger::longMessageIsCutTo4095Bytes_data()
+{
+    QTest::addColumn<int>("messageLength");
+    QTest::addColumn<int>("lineLength"); // line feed included
+
+    // The prefix is 30 bytes: 23 for the time, then ":<S:I> ".
+    QTest::newRow("short") << 100 << 131;
+    QTest::newRow("fits exactly") << 4064 << 4095;
+    QTest::newRow("one over") << 4065 << 4095;
+    QTest::newRow("5000") << 5000 << 4095;
+    QTest::newRow("20000") << 20000 << 4095;
+}
+
+void TestOVLogger::longMessageIsCutTo4095Bytes()
+{
+    QFETCH(int, messageLength);
+    QFETCH(int, lineLength);
+
+    const QString path = m_tmp.filePath(QStringLiteral("long-%1.log").arg(messageLength));
+    TestLogger log;
+    log.setFileName(path);
+    const QByteArray message(messageLength, 'x');
+    log.info(true, "%s", message.constData());
+    log.info(false, "next");
+
+    const QList<QByteArray> got = lines(readAll(path));
+    QCOMPARE(got.size(), 2);
+    QCOMPARE(got[0].size() + 1, lineLength);
+    QCOMPARE(got[0].count('x'), lineLength - 31);
+    QVERIFY(got[0].endsWith(":<S:I> " + QByteArray(lineLength - 31, 'x')));
+    QVERIFY(got[1].endsWith(":<R:I> next"));
+}
+
+void TestOVLogger::nameWithoutSeparatorNeverWrites()
+{
+    QTemporaryDir cwd;
+    QVERIFY(cwd.isValid());
+    const QString previous = QDir::currentPath();
+    QVERIFY(QDir::setCurrent(cwd.path()));
+
+    TestLogger unnamed;
+    unnamed.info(true, "no name yet");
+
+    TestLogger bare;
+    bare.setFileName(QStringLiteral("operation.log"));
+    bare.info(true, "one");
+    bare.fatal(false, "two");
+
+    QDir::setCurrent(previous);
+    QVERIFY(QDir(cwd.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).isEmpty());
+}
+
+void TestOVLogger::createsFolderChainAndTruncates()
+{
+    const QString path = m_tmp.filePath(QStringLiteral("a/b/c/op.log"));
+    QVERIFY(QDir().mkpath(m_tmp.filePath(QStringLiteral("a"))));
+    {
+        // A file of the same name left over from before.
+        QVERIFY(QDir().mkpath(m_tmp.filePath(QStringLiteral("a/b/c"))));
+        QFile old(path);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old content\nold content\n");
+    }
+
+    TestLogger log;
+    log.setFileName(path);
+    QVERIFY(readAll(path).startsWith("old content")); // opened only when a line is written
+    log.info(true, "first");
+    log.info(true, "second");
+    const QList<QByteArray> got = lines(readAll(path));
+    QCOMPARE(got.size(), 2);
+    QVERIFY(got[0].endsWith("> first"));
+    QVERIFY(got[1].endsWith("> second"));
+
+    const QString fresh = m_tmp.filePath(QStringLiteral("x/y/z/op.log"));
+    TestLogger other;
+    other.setFileName(fresh);
+    other.warn(false, "made the folders");
+    QVERIFY(QFileInfo(m_tmp.filePath(QStringLiteral("x/y/z"))).isDir());
+    QCOMPARE(lines(readAll(fresh)).size(), 1);
+}
+
+void TestOVLogger::failedOpenIsRetriedOnNextLine()
+{
+    // A plain file stands where the folder should be, so the folder cannot be made.
+    const QString blocker = m_tmp.filePath(QStringLiteral("blocker"));
+    {
+        QFile f(blocker);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+    }
+    const QString path = blocker + QStringLiteral("/logs/op.log");
+    TestLogger log;
+    log.setFileName(path);
+    log.info(true, "dropped");
+    QVERIFY(!QFile::exists(path));
+
+    QVERIFY(QFile::remove(blocker));
+    log.info(true, "kept");
+    const QList<QByteArray> got = lines(readAll(path));
+    QCOMPARE(got.size(), 1);
+    QVERIFY(got[0].endsWith("> kept"));
+}
+
+void TestOVLogger::nameChangeKeepsOpenFile()
+{
+    const QString first = m_tmp.filePath(QStringLiteral("keep/first.log"));
+    const QString second = m_tmp.filePath(QStringLiteral("keep/second.log"));
+    TestLogger log;
+    log.setFileName(first);
+    log.info(true, "one");
+    log.setFileName(second);
+    QCOMPARE(log.fileName(), second);
+    log.info(true, "two");
+
+    QCOMPARE(lines(readAll(first)).size(), 2);
+    QVERIFY(!QFile::exists(second));
+}
+
+void TestOVLogger::timeStampLocalOrUtc_data()
+{
+    QTest::addColumn<bool>("utc");
+    QTest::newRow("local") << false;
+    QTest::newRow("utc") << true;
+}
+
+void TestOVLogger::timeStampLocalOrUtc()
+{
+    QFETCH(bool, utc);
+    const QString path = m_tmp.filePath(QStringLiteral("stamp-%1.log").arg(utc));
+    TestLogger log;
+    log.setFileName(path);
+    log.setUseUtc(utc);
+
+    const qint64 before = QDateTime::currentMSecsSinceEpoch();
+    log.info(true, "stamped");
+    const qint64 after = QDateTime::currentMSecsSinceEpoch();
+
+    const QList<QByteArray> got = lines(readAll(path));
+    QCOMPARE(got.size(), 1);
+    const QRegularExpressionMatch m = kLine.match(QString::fromUtf8(got[0]));
+    QVERIFY(m.hasMatch());
+    QDateTime stamp = QDateTime::fromString(m.captured(1), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+    QVERIFY(stamp.isValid());
+    stamp.setTimeSpec(utc ? Qt::UTC : Qt::LocalTime);
+    const qint64 at = stamp.toMSecsSinceEpoch();
+    QVERIFY2(at >= before && at <= after,
+             qPrintable(QStringLiteral("stamp %1 outside [%2, %3]").arg(at).arg(before).arg(after)));
+}
+
+void TestOVLogger::linesFromManyThreadsStayWhole()
+{
+    const QString path = m_tmp.filePath(QStringLiteral("threads/op.log"));
+    TestLogger log;
+    log.setFileName(path);
+
+    const int threadCount = 8;
+    const int linesPerThread = 1500;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < threadCount; ++t) {
+        threads.emplace_back([&log, t] {
+            for (int n = 0; n < linesPerThread; ++n) {
+                const QByteArray body((n * 37) % 300, char('a' + t));
+                if (n % 2)
+                    log.info(t % 2 == 0, "t=%d n=%d len=%d %s", t, n, body.size(), body.constData());
+                else
+                    log.fatal(t % 2 == 0, "t=%d n=%d len=%d %s", t, n, body.size(), body.constData());
+            }
+        });
+    }
+    for (std::thread &th : threads)
+        th.join();
+
+    const QList<QByteArray> got = lines(readAll(path));
+    QCOMPARE(got.size(), threadCount * linesPerThread);
+
+    const QRegularExpression body(QStringLiteral("^t=(\\d+) n=(\\d+) len=(\\d+) ([a-z]*)$"));
+    QVector<QVector<int>> seen(threadCount, QVector<int>(linesPerThread, 0));
+    for (const QByteArray &line : got) {
+        const QRegularExpressionMatch m = kLine.match(QString::fromLatin1(line));
+        QVERIFY2(m.hasMatch(), line.left(200).constData());
+        const QRegularExpressionMatch b = body.match(m.captured(4));
+        QVERIFY2(b.hasMatch(), line.left(200).constData());
+        const int t = b.captured(1).toInt();
+        const int n = b.captured(2).toInt();
+        QVERIFY(t >= 0 && t < threadCount && n >= 0 && n < linesPerThread);
+        QCOMPARE(m.captured(2), QString(t % 2 == 0 ? "S" : "R"));
+        QCOMPARE(m.captured(3), QString(n % 2 ? "I" : "F"));
+        QCOMPARE(b.captured(3).toInt(), (n * 37) % 300);
+        QCOMPARE(b.captured(4), QString((n * 37) % 300, QChar('a' + t)));
+        ++seen[t][n];
+    }
+    for (int t = 0; t < threadCount; ++t)
+        QVERIFY(!seen[t].contains(0) && !seen[t].contains(2));
+}
+
+void TestOVLogger::processWideInstance()
+{
+    OVLogger *log = OVLogger::instance();
+    QVERIFY(log);
+    QCOMPARE(OVLogger::instance(), log);
+    QVERIFY(log->fileName().isEmpty());
+    log->info(true, "dropped without a name"); // nothing to open, nothing fails
+
+    const QString path = m_tmp.filePath(QStringLiteral("instance/op.log"));
+    log->setFileName(path);
+    log->info(true, "kept");
+    QCOMPARE(lines(readAll(path)).size(), 1);
+}
+
+QTEST_GUILESS_MAIN(TestOVLogger)
+#include "test_ovlogger.moc"
