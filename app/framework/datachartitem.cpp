@@ -1,0 +1,182 @@
+#include "datachartitem.h"
+
+#include <QtGui/QPainter>
+#include <QtGui/QPainterPath>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QColor kBackground(233, 244, 255);
+const QColor kSeriesColors[4] = {QColor(255, 0, 0), QColor(0, 255, 0), QColor(0, 85, 255),
+                                 QColor(170, 85, 255)};
+
+} // namespace
+
+DataChartItem::DataChartItem(QWidget *parent)
+    : QWidget(parent)
+{
+    m_plotWidth = width();
+    m_plotHeight = height();
+}
+
+void DataChartItem::addValue1(double value) { addValue(m_series[0], value); }
+void DataChartItem::addValue2(double value) { addValue(m_series[1], value); }
+void DataChartItem::addValue3(double value) { addValue(m_series[2], value); }
+void DataChartItem::addValue4(double value) { addValue(m_series[3], value); }
+
+void DataChartItem::addValue(QVector<double> &series, double value)
+{
+    series.prepend(value);
+    rescale();
+}
+
+void DataChartItem::rescale()
+{
+    m_collected.clear();
+    const int keep = static_cast<int>(m_plotWidth / m_step);
+    for (QVector<double> &s : m_series) {
+        if (keep >= 0 && s.size() > keep)
+            s.remove(keep);
+    }
+    // Series 4 is drawn but never scales the chart.
+    for (int i = 0; i < 3; ++i)
+        m_collected += m_series[i];
+    updateExtremes();
+    if (m_autoRange)
+        m_range = (m_dataMax != m_dataMin) ? m_dataMax - m_dataMin : m_dataMax;
+    update();
+}
+
+void DataChartItem::updateExtremes()
+{
+    if (m_collected.isEmpty())
+        return;
+    const auto mm = std::minmax_element(m_collected.cbegin(), m_collected.cend());
+    m_dataMin = *mm.first;
+    m_dataMax = *mm.second;
+}
+
+void DataChartItem::setManualRange(double max, double min)
+{
+    m_manualMax = max;
+    m_manualMin = min;
+    m_range = max - min;
+}
+
+void DataChartItem::setAutoRange(bool autoRange, double range)
+{
+    m_autoRange = autoRange;
+    if (!autoRange)
+        m_range = range;
+}
+
+void DataChartItem::getRange(double *max, double *min)
+{
+    updateExtremes();
+    if (max)
+        *max = m_dataMax;
+    if (min)
+        *min = m_dataMin;
+}
+
+void DataChartItem::setStep(double px)
+{
+    m_step = px;
+}
+
+const QVector<double> &DataChartItem::series(int index) const
+{
+    static const QVector<double> none;
+    return (index >= 1 && index <= 4) ? m_series[index - 1] : none;
+}
+
+void DataChartItem::setUseAntialiasing(bool useAntialiasing)
+{
+    m_useAntialiasing = useAntialiasing;
+    update();
+}
+
+bool DataChartItem::getUseAntialiasing() const
+{
+    return m_useAntialiasing;
+}
+
+void DataChartItem::setHorizontalLineColor(QColor color)
+{
+    m_horizontalLineColor = color;
+    update();
+}
+
+void DataChartItem::setShowPoint(bool show)
+{
+    m_showPoint = show;
+    update();
+}
+
+void DataChartItem::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    rescale();
+}
+
+void DataChartItem::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    if (m_useAntialiasing)
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing);
+
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(kBackground);
+    painter.drawRect(rect());
+
+    m_plotX = 0.0;
+    m_plotY = 0.0;
+    m_plotWidth = width();
+    m_plotHeight = height();
+
+    // A zero span has no scale: nothing to draw rather than infinite points.
+    if (m_range != 0.0) {
+        const double base = m_autoRange ? m_dataMin : m_manualMin;
+        const double scale = m_plotHeight / m_range;
+        painter.setBrush(Qt::NoBrush);
+        for (int s = 0; s < 4; ++s) {
+            const QVector<double> &values = m_series[s];
+            if (values.isEmpty())
+                continue;
+            QPainterPath path;
+            for (int i = 0; i < values.size(); ++i) {
+                const QPointF p(m_plotX + m_plotWidth - i * m_step,
+                                m_plotY + m_plotHeight - (values.at(i) - base) * scale);
+                if (i == 0)
+                    path.moveTo(p);
+                path.lineTo(p);
+            }
+            painter.setPen(QPen(kSeriesColors[s], 1));
+            painter.drawPath(path);
+        }
+    }
+
+    if (m_dataMax >= 0.0 && m_dataMin <= 0.0) {
+        double y;
+        if (m_dataMax == m_dataMin) {
+            y = m_plotHeight * 0.5;
+        } else if (m_autoRange) {
+            y = m_plotHeight + m_plotY - m_plotHeight / m_range * (0.0 - m_dataMin);
+        } else {
+            y = m_plotHeight + m_plotY
+                - m_plotHeight / (m_manualMax - m_manualMin) * (0.0 - m_manualMin);
+        }
+        // An empty range (manual limits equal, or auto mode before the next
+        // feed after a zero range) has no zero line to show.
+        if (std::isfinite(y)) {
+            QPen pen(Qt::darkGray, 1);
+            pen.setDashPattern({5, 10, 5, 10});
+            painter.setPen(pen);
+            const int iy = static_cast<int>(y);
+            painter.drawLine(static_cast<int>(m_plotX), iy,
+                             static_cast<int>(m_plotX + m_plotWidth), iy);
+        }
+    }
+}

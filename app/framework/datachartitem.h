@@ -1,0 +1,67 @@
+#ifndef DATACHARTITEM_H
+#define DATACHARTITEM_H
+
+#include <QtCore/QVector>
+#include <QtGui/QColor>
+#include <QtWidgets/QWidget>
+
+// A small strip chart: up to four curves fed one value at a time, the newest
+// value at the right edge and older ones stepping to the left. Curves are
+// scaled to the range of series 1 to 3 (auto range) or to a range set by the
+// page. No axes, labels or legend; the page asks getRange() for the extremes.
+class DataChartItem : public QWidget
+{
+    Q_OBJECT
+public:
+    explicit DataChartItem(QWidget *parent = nullptr);
+
+    void addValue1(double value);
+    void addValue2(double value);
+    void addValue3(double value);
+    void addValue4(double value);
+
+    void setManualRange(double max, double min);
+    void setAutoRange(bool autoRange, double range);
+    // Recomputes the extremes of series 1 to 3 and returns them.
+    void getRange(double *max, double *min);
+    void setStep(double px);
+
+    // Values of series 1..4, newest first (an empty vector for other indexes).
+    const QVector<double> &series(int index) const;
+
+public slots:
+    void setUseAntialiasing(bool useAntialiasing);
+    bool getUseAntialiasing() const;
+    void setHorizontalLineColor(QColor color);
+    void setShowPoint(bool show);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+
+private:
+    void addValue(QVector<double> &series, double value);
+    // Trims the series to the plot width, recollects the scaling values,
+    // updates the extremes and (in auto mode) the range, requests a repaint.
+    void rescale();
+    void updateExtremes();
+
+    QVector<double> m_series[4];
+    QVector<double> m_collected;
+    double m_dataMax = 0.0;
+    double m_dataMin = 0.0;
+    double m_range = 0.0;
+    bool m_autoRange = false;
+    double m_manualMax = 0.0;
+    double m_manualMin = 0.0;
+    double m_step = 5.0;
+    double m_plotX = 0.0;
+    double m_plotY = 0.0;
+    double m_plotWidth = 0.0;
+    double m_plotHeight = 0.0;
+    bool m_useAntialiasing = true;
+    bool m_showPoint = true;
+    QColor m_horizontalLineColor = Qt::black;
+};
+
+#endif // DATACHARTITEM_H
