@@ -307,6 +307,17 @@ void MsgLooper::onReceiveData(const tdu1 *pBuffer, bool ok)
         handler->onReceive(pBuffer, len, ok);
 }
 
+void MsgLooper::dispatchPackage(const QByteArray &frame, bool ok)
+{
+    if (frame.size() < KrProtocolBase::MIN_FRAME_SIZE || frame.size() > KrProtocolBase::MAX_FRAME_SIZE)
+        return;
+    // The receive path reads the frame's own length byte: give it a buffer
+    // as large as the largest frame.
+    uchar buffer[KrProtocolBase::FRAME_BUFFER_SIZE] = {};
+    std::memcpy(buffer, frame.constData(), size_t(frame.size()));
+    onReceiveData(buffer, ok);
+}
+
 void MsgLooper::onOpenPlaneSerial(QString com, int baud, int dataBits, int parity, int stopBits)
 {
     QMutexLocker lock(&m_mutex);

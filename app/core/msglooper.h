@@ -72,6 +72,11 @@ public:
     bool isLinkOpen() const { return m_linkOpen.load(); }
     // Full path of the link log being written; empty while none is open.
     QString linkLogPath() const;
+    // Runs the receive path for one whole frame in the calling thread, as
+    // if the link had delivered it: in-process controllers feed a looper
+    // that has no link this way.
+    void dispatchPackage(const QByteArray &frame, bool ok);
+
     // Frames written to the link so far.
     int sentFrameCount() const { return m_sentFrames.load(); }
 

@@ -1,0 +1,135 @@
+#include "ovparamblock.h"
+
+#include "krbytes.h"
+
+#include <cmath>
+#include <limits>
+
+int OvParamField::width() const
+{
+    switch (type) {
+    case OvFieldType::U8:
+    case OvFieldType::I8:
+        return 1;
+    case OvFieldType::U16:
+    case OvFieldType::I16:
+        return 2;
+    case OvFieldType::U32:
+    case OvFieldType::I32:
+    case OvFieldType::F32:
+        return 4;
+    }
+    return 1;
+}
+
+double OvParamField::minRaw() const
+{
+    switch (type) {
+    case OvFieldType::U8:
+    case OvFieldType::U16:
+    case OvFieldType::U32:
+        return 0;
+    case OvFieldType::I8:
+        return -128;
+    case OvFieldType::I16:
+        return -32768;
+    case OvFieldType::I32:
+        return -2147483648.0;
+    case OvFieldType::F32:
+        return -double(std::numeric_limits<float>::max());
+    }
+    return 0;
+}
+
+double OvParamField::maxRaw() const
+{
+    switch (type) {
+    case OvFieldType::U8:
+        return 255;
+    case OvFieldType::I8:
+        return 127;
+    case OvFieldType::U16:
+        return 65535;
+    case OvFieldType::I16:
+        return 32767;
+    case OvFieldType::U32:
+        return 4294967295.0;
+    case OvFieldType::I32:
+        return 2147483647.0;
+    case OvFieldType::F32:
+        return double(std::numeric_limits<float>::max());
+    }
+    return 0;
+}
+
+bool OvParamField::fits(double raw) const
+{
+    // A float record may hold NaN or an infinity; it travels unchanged.
+    if (isFloat() && !std::isfinite(raw))
+        return true;
+    if (!std::isfinite(raw))
+        return false;
+    if (raw < minRaw() || raw > maxRaw())
+        return false;
+    return isFloat() || raw == std::trunc(raw);
+}
+
+double OvParamField::read(const QByteArray &record) const
+{
+    if (offset < 0 || offset + width() > record.size())
+        return 0;
+    const auto *p = reinterpret_cast<const uchar *>(record.constData()) + offset;
+    switch (type) {
+    case OvFieldType::U8:
+        return KrBytes::getU8(p);
+    case OvFieldType::I8:
+        return qint8(KrBytes::getU8(p));
+    case OvFieldType::U16:
+        return KrBytes::getU16(p);
+    case OvFieldType::I16:
+        return KrBytes::getI16(p);
+    case OvFieldType::U32:
+        return KrBytes::getU32(p);
+    case OvFieldType::I32:
+        return KrBytes::getI32(p);
+    case OvFieldType::F32:
+        return double(KrBytes::getF32(p));
+    }
+    return 0;
+}
+
+bool OvParamField::write(QByteArray &record, double raw) const
+{
+    if (offset < 0 || offset + width() > record.size() || !fits(raw))
+        return false;
+    auto *p = reinterpret_cast<uchar *>(record.data()) + offset;
+    switch (type) {
+    case OvFieldType::U8:
+    case OvFieldType::I8:
+        p[0] = uchar(qint64(raw) & 0xFF);
+        break;
+    case OvFieldType::U16:
+    case OvFieldType::I16:
+        KrBytes::putU16(p, quint16(qint64(raw) & 0xFFFF));
+        break;
+    case OvFieldType::U32:
+    case OvFieldType::I32:
+        KrBytes::putU32(p, quint32(qint64(raw) & 0xFFFFFFFF));
+        break;
+    case OvFieldType::F32:
+        KrBytes::putF32(p, float(raw));
+        break;
+    }
+    return true;
+}
+
+OvParamLogLines OvParamLogLines::named(const QString &name)
+{
+    OvParamLogLines l;
+    l.download = QStringLiteral("Download %1 parameter[%s]").arg(name);
+    l.downloadOk = QStringLiteral("Successful to download %1 parameter[%s]").arg(name);
+    l.downloadFailed = QStringLiteral("Failed to download %1 parameter[%s]").arg(name);
+    l.upload = QStringLiteral("Upload %1 parameter[%s][%s]").arg(name);
+    l.uploadResult = QStringLiteral("%s to upload %1 parameter[%s]").arg(name);
+    return l;
+}

@@ -1,0 +1,201 @@
+#ifndef OVPARAMBLOCK_H
+#define OVPARAMBLOCK_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMap>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <functional>
+
+class OvParamPage;
+class OVFcsProtocolBase;
+
+// How a parameter page describes what it moves. A page is a list of blocks;
+// a block is a packed little-endian record moved between the controller, the
+// page's editors and the whole-set parameter file; a field is one value of
+// the record. OvParamPage runs the whole cycle from these tables.
+
+enum class OvFieldType { U8, I8, U16, I16, U32, I32, F32 };
+
+enum class OvEditorKind {
+    None,       // carried in the record, not shown
+    Spin,       // QSpinBox (OVSpinBox)
+    DoubleSpin, // QDoubleSpinBox (OVDboubleSpinBox)
+    Combo,      // QComboBox: the index, or the raw value of each item
+    Check       // QCheckBox: 0 or 1
+};
+
+struct OvParamField
+{
+    QString name;  // XML child element and JSON member
+    int offset = 0;
+    OvFieldType type = OvFieldType::U8;
+    // Shown value = raw value * scale. Files hold the raw value times
+    // fileScale (1 unless a page's file form says otherwise).
+    double scale = 1.0;
+    double fileScale = 1.0;
+    OvEditorKind kind = OvEditorKind::None;
+    QString editor;     // object name of the editor in the page's form
+    QString limit;      // editor element in the block's limits section
+    QString rangeLabel; // label that shows "min~max"
+    QVector<int> items; // combo: raw value of each item; empty: the index
+    bool jsonNumber = false; // JSON member as a number instead of a text
+
+    static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
+    static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
+    static OvParamField u16(const QString &name, int offset) { return make(name, offset, OvFieldType::U16); }
+    static OvParamField i16(const QString &name, int offset) { return make(name, offset, OvFieldType::I16); }
+    static OvParamField u32(const QString &name, int offset) { return make(name, offset, OvFieldType::U32); }
+    static OvParamField i32(const QString &name, int offset) { return make(name, offset, OvFieldType::I32); }
+    static OvParamField f32(const QString &name, int offset) { return make(name, offset, OvFieldType::F32); }
+
+    OvParamField spin(const QString &editorName, const QString &limitName = QString(),
+                      const QString &label = QString()) const
+    {
+        return withEditor(OvEditorKind::Spin, editorName, limitName, label);
+    }
+    OvParamField doubleSpin(const QString &editorName, const QString &limitName = QString(),
+                            const QString &label = QString()) const
+    {
+        return withEditor(OvEditorKind::DoubleSpin, editorName, limitName, label);
+    }
+    OvParamField combo(const QString &editorName, const QVector<int> &values = {}) const
+    {
+        OvParamField f = withEditor(OvEditorKind::Combo, editorName, QString(), QString());
+        f.items = values;
+        return f;
+    }
+    OvParamField check(const QString &editorName) const
+    {
+        return withEditor(OvEditorKind::Check, editorName, QString(), QString());
+    }
+    OvParamField scaled(double s) const
+    {
+        OvParamField f = *this;
+        f.scale = s;
+        return f;
+    }
+    OvParamField inFile(double s) const
+    {
+        OvParamField f = *this;
+        f.fileScale = s;
+        return f;
+    }
+    OvParamField asJsonNumber() const
+    {
+        OvParamField f = *this;
+        f.jsonNumber = true;
+        return f;
+    }
+
+    int width() const;
+    bool isFloat() const { return type == OvFieldType::F32; }
+    // Raw value of the field in a record (the record must hold the field).
+    double read(const QByteArray &record) const;
+    // Writes a raw value; false (record unchanged) when it does not fit the
+    // field's type. Integers must be whole.
+    bool write(QByteArray &record, double raw) const;
+    // Whether a raw value fits the field's type.
+    bool fits(double raw) const;
+    double minRaw() const;
+    double maxRaw() const;
+
+private:
+    static OvParamField make(const QString &name, int offset, OvFieldType type)
+    {
+        OvParamField f;
+        f.name = name;
+        f.offset = offset;
+        f.type = type;
+        return f;
+    }
+    OvParamField withEditor(OvEditorKind k, const QString &editorName, const QString &limitName,
+                            const QString &label) const
+    {
+        OvParamField f = *this;
+        f.kind = k;
+        f.editor = editorName;
+        f.limit = limitName;
+        f.rangeLabel = label;
+        return f;
+    }
+};
+
+// The five operation-log lines of a block. "%s" takes, in order, what each
+// line names ("Manual"/"Batch", "Permit"/"Forbidden", "Successful"/"Failed");
+// "%d" takes the record number of a record set.
+struct OvParamLogLines
+{
+    QString download;       // "Download X parameter[%s]"
+    QString downloadOk;     // "Successful to download X parameter[%s]"
+    QString downloadFailed; // "Failed to download X parameter[%s]"
+    QString upload;         // "Upload X parameter[%s][%s]"
+    QString uploadResult;   // "%s to upload X parameter[%s]"
+
+    // The usual shapes for a block named `name`.
+    static OvParamLogLines named(const QString &name);
+};
+
+// A command pair of the page's own instead of the parameter-block commands:
+// the read request and its reply, the write request and its acknowledgement.
+struct OvParamCommand
+{
+    // The request subframe; empty when it cannot be built.
+    std::function<QByteArray(OVFcsProtocolBase *)> read;
+    std::function<QByteArray(OVFcsProtocolBase *, const QByteArray &record)> write;
+    int readReplyId = -1;
+    int writeReplyId = -1;
+    // Reply parsers: < 0 malformed; otherwise the record (read) or the
+    // device status, 0 = accepted (write).
+    std::function<int(const uchar *sub, int subLen, QByteArray &record)> parseRead;
+    std::function<int(const uchar *sub, int subLen)> parseWrite;
+
+    bool isSet() const { return bool(read); }
+};
+
+struct OvParamBlock
+{
+    QString key;       // XML element (and JSON key unless jsonKey is set)
+    QString jsonKey;
+    QString titleKey;  // translation id of the block, e.g. "MsgAltLanding"
+    uint vehicles = 0x0E; // bit 1 MR, bit 2 FW, bit 3 QP
+    uint id = 0;          // block id; per-vehicle ids override it
+    QMap<int, uint> vehicleIds;
+    int length = 0;
+    QMap<int, int> vehicleLengths;
+    // Group box, lamp and buttons of the block in the page's form.
+    QString group, lamp, downloadButton, uploadButton;
+    // Limits section of the block's editors ("Page/Group") below the
+    // document element of the limits file.
+    QString limitsPath;
+    OvParamLogLines log;
+    QVector<OvParamField> fields;
+
+    // A record set: `records` blocks of one layout with ids id + k * idStep,
+    // shown one at a time in the same editors; `selector` (a spin box
+    // counting from 1, or a combo box counting from 0) picks the record. In
+    // the files the set is one element/object `key` holding one child per
+    // record named recordName.arg(k + 1).
+    int records = 1;
+    uint idStep = 1;
+    QString selector;
+    QString recordName;
+
+    bool inBatch = true;        // takes part in download/upload all
+    bool jsonVerNoText = false; // "VerNo" written as a text
+    OvParamCommand command;     // own commands instead of 0xFD/0xFC
+
+    QString fileKey(bool json) const { return json && !jsonKey.isEmpty() ? jsonKey : key; }
+    bool availableFor(int vehicleType) const
+    {
+        return vehicleType >= 1 && vehicleType <= 3 && (vehicles & (1u << vehicleType));
+    }
+    uint idFor(int vehicleType, int record = 0) const
+    {
+        return vehicleIds.value(vehicleType, id) + uint(record) * idStep;
+    }
+    int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
+};
+
+#endif // OVPARAMBLOCK_H

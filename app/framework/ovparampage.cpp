@@ -1,0 +1,1185 @@
+#include "ovparampage.h"
+
+#include "msglooper.h"
+#include "ovdialogservice.h"
+#include "ovlogger.h"
+#include "ovstratelinstance.h"
+#include "ovtwinklelabel.h"
+#include "ovutils.h"
+
+#include "krprotocolbase.h"
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QJsonValue>
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
+
+#include <cmath>
+
+namespace {
+
+// Background of an editor showing a value outside its configured limits.
+const char *const kMarkedStyle = "background-color: rgb(255, 226, 140);";
+
+// Package room of the page queue: any whole frame fits.
+constexpr quint16 kQueueItemSize = 260;
+constexpr quint16 kQueueSlots = 10;
+
+int decimalsFor(double value, int current)
+{
+    int d = current;
+    while (d < 6) {
+        const double scaled = value * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::fabs(scaled)))
+            break;
+        ++d;
+    }
+    return d;
+}
+
+// Nearest raw value of a shown value (integers round to nearest).
+double rawOf(const OvParamField &f, double shown)
+{
+    const double raw = f.scale != 0.0 ? shown / f.scale : shown;
+    return f.isFloat() ? raw : std::round(raw);
+}
+
+} // namespace
+
+OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
+    : KrPrivateWidget(parent, looper_),
+      m_protocol(looper_ ? dynamic_cast<OVFcsProtocolBase *>(looper_->protocol) : nullptr),
+      m_vehicleType(m_protocol ? m_protocol->protocolType() : 0),
+      m_connected(false),
+      m_showing(false),
+      m_transferBlock(-1),
+      m_transferRecord(0),
+      m_transferDownload(true)
+{
+    receiveQueue.resize(kQueueItemSize, kQueueSlots);
+}
+
+OvParamPage::~OvParamPage()
+{
+    // No package may reach a page that is going away.
+    if (looper)
+        looper->unregisterHandler(this);
+}
+
+// ---- Set-up -------------------------------------------------------------------
+
+void OvParamPage::setBlocks(const QVector<OvParamBlock> &blocks)
+{
+    m_blocks = blocks;
+    m_views.clear();
+    m_units.clear();
+    m_views.resize(m_blocks.size());
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        OvParamBlock &block = m_blocks[b];
+        block.records = qMax(1, block.records);
+        m_views[b].firstUnit = m_units.size();
+        for (int r = 0; r < block.records; ++r) {
+            Unit u;
+            u.block = b;
+            u.record = r;
+            m_units.append(u);
+        }
+    }
+    resetUnitSizes();
+    bindViews();
+    applyLimits();
+    updateVisibility();
+}
+
+void OvParamPage::resetUnitSizes()
+{
+    for (Unit &u : m_units) {
+        const int len = m_blocks.at(u.block).lengthFor(m_vehicleType);
+        if (u.working.size() != len && !u.hasData) {
+            u.working = QByteArray(len, '\0');
+            u.kept = QByteArray(len, '\0');
+        }
+    }
+}
+
+void OvParamPage::bindViews()
+{
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        BlockView &v = m_views[b];
+        auto find = [this](const QString &name) -> QWidget * {
+            return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+        };
+        v.group = find(block.group);
+        v.lamp = qobject_cast<OvTwinkleLabel *>(find(block.lamp));
+        v.download = qobject_cast<QAbstractButton *>(find(block.downloadButton));
+        v.upload = qobject_cast<QAbstractButton *>(find(block.uploadButton));
+        v.selector = find(block.selector);
+        v.bindings.clear();
+        v.bindings.resize(block.fields.size());
+        for (int f = 0; f < block.fields.size(); ++f) {
+            const OvParamField &field = block.fields.at(f);
+            Binding &binding = v.bindings[f];
+            if (field.kind == OvEditorKind::None)
+                continue;
+            QWidget *w = find(field.editor);
+            if (!w) {
+                qWarning("%s: no editor \"%s\" for field %s", metaObject()->className(),
+                         qPrintable(field.editor), qPrintable(field.name));
+                continue;
+            }
+            binding.editor = w;
+            binding.label = find(field.rangeLabel);
+            if (auto *spin = qobject_cast<QSpinBox *>(w))
+                connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                        &OvParamPage::onEditorEdited);
+            else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w))
+                connect(dspin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                        &OvParamPage::onEditorEdited);
+            else if (auto *combo = qobject_cast<QComboBox *>(w))
+                connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                        &OvParamPage::onEditorEdited);
+            else if (auto *check = qobject_cast<QCheckBox *>(w))
+                connect(check, &QCheckBox::clicked, this, &OvParamPage::onEditorEdited);
+        }
+        if (auto *spin = qobject_cast<QSpinBox *>(v.selector.data())) {
+            spin->setRange(1, block.records);
+            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                    &OvParamPage::onSelectorChanged);
+        } else if (auto *combo = qobject_cast<QComboBox *>(v.selector.data())) {
+            connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                    &OvParamPage::onSelectorChanged);
+        }
+    }
+}
+
+void OvParamPage::applyLimits()
+{
+    const QDomElement root = loadLimitsRoot();
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        const QDomElement section =
+            root.isNull() || block.limitsPath.isEmpty() ? QDomElement()
+                                                        : limitsSection(root, block.limitsPath);
+        for (int f = 0; f < block.fields.size(); ++f) {
+            const OvParamField &field = block.fields.at(f);
+            QWidget *w = m_views[b].bindings[f].editor;
+            // Applying a range may move a value: that is no operator edit.
+            const QSignalBlocker blocker(w);
+            QLabel *label = qobject_cast<QLabel *>(m_views[b].bindings[f].label.data());
+            if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+                tIntSpinCfg cfg;
+                if (!section.isNull() && !field.limit.isEmpty())
+                    loadIntSpinCfg(section, cfg, field.limit);
+                applyIntSpinCfg(spin, cfg);
+                showRange(label, cfg.min, cfg.max);
+            } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
+                tDoubleSpinCfg cfg;
+                if (!section.isNull() && !field.limit.isEmpty())
+                    loadDoubleSpinCfg(section, cfg, field.limit);
+                applyDoubleSpinCfg(dspin, cfg);
+                showRange(label, double(cfg.min), double(cfg.max));
+            }
+            if (w) {
+                w->setProperty("ovLimitMin", w->property("minimum"));
+                w->setProperty("ovLimitMax", w->property("maximum"));
+                w->setProperty("ovLimitDecimals", w->property("decimals"));
+            }
+        }
+    }
+}
+
+void OvParamPage::setProtocol(OVFcsProtocolBase *protocol)
+{
+    m_protocol = protocol;
+    m_vehicleType = protocol ? protocol->protocolType() : 0;
+    if (!m_connected) {
+        connect(this, &OvParamPage::readyReadGNCMsg, this, &OvParamPage::onReadGNCMsg);
+        m_connected = true;
+    }
+    resetUnitSizes();
+    updateVisibility();
+}
+
+void OvParamPage::refreshDeviceInfo()
+{
+    OvStratelInstance *state = OvStratelInstance::instance();
+    firmwareVersion = state->firmwareVersion();
+    hardwareType = state->hardwareType();
+    updateVisibility();
+}
+
+bool OvParamPage::blockAvailable(int block) const
+{
+    return m_blocks.at(block).availableFor(m_vehicleType);
+}
+
+bool OvParamPage::isAvailable(int block) const
+{
+    return block >= 0 && block < m_blocks.size() && blockAvailable(block);
+}
+
+void OvParamPage::updateVisibility()
+{
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!m_views[b].group)
+            continue;
+        if (isAvailable(b))
+            enableAndShow(m_views[b].group);
+        else
+            disableAndHide(m_views[b].group);
+    }
+}
+
+bool OvParamPage::handleOwnSubframe(const uchar *, int)
+{
+    return false;
+}
+
+bool OvParamPage::acceptRecord(int, int, const QByteArray &)
+{
+    return true;
+}
+
+void OvParamPage::recordShown(int, int) {}
+
+// ---- Units ----------------------------------------------------------------------
+
+int OvParamPage::unitIndex(int block, int record) const
+{
+    if (block < 0 || block >= m_blocks.size())
+        return -1;
+    if (record < 0 || record >= m_blocks.at(block).records)
+        return -1;
+    return m_views.at(block).firstUnit + record;
+}
+
+OvParamPage::Unit &OvParamPage::unitRef(int block, int record)
+{
+    return m_units[unitIndex(block, record)];
+}
+
+const OvParamPage::Unit &OvParamPage::unit(int block, int record) const
+{
+    static const Unit none;
+    const int i = unitIndex(block, record);
+    return i < 0 ? none : m_units.at(i);
+}
+
+int OvParamPage::selectedRecord(int block) const
+{
+    if (block < 0 || block >= m_blocks.size())
+        return 0;
+    const int records = m_blocks.at(block).records;
+    QWidget *selector = m_views.at(block).selector;
+    int r = 0;
+    if (auto *spin = qobject_cast<QSpinBox *>(selector))
+        r = spin->value() - 1;
+    else if (auto *combo = qobject_cast<QComboBox *>(selector))
+        r = combo->currentIndex();
+    return qBound(0, r, records - 1);
+}
+
+void OvParamPage::selectRecord(int block, int record)
+{
+    if (unitIndex(block, record) < 0)
+        return;
+    QWidget *selector = m_views.at(block).selector;
+    if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
+        QSignalBlocker blocker(spin);
+        spin->setValue(record + 1);
+    } else if (auto *combo = qobject_cast<QComboBox *>(selector)) {
+        QSignalBlocker blocker(combo);
+        combo->setCurrentIndex(record);
+    }
+    showRecord(block, record);
+}
+
+void OvParamPage::onSelectorChanged()
+{
+    for (int b = 0; b < m_views.size(); ++b) {
+        if (m_views[b].selector == sender()) {
+            showRecord(b, selectedRecord(b));
+            return;
+        }
+    }
+}
+
+// ---- Editors ------------------------------------------------------------------
+
+void OvParamPage::showRecord(int block, int record)
+{
+    const int i = unitIndex(block, record);
+    if (i < 0 || selectedRecord(block) != record)
+        return;
+    const QByteArray bytes = m_units.at(i).working;
+    for (int f = 0; f < m_blocks.at(block).fields.size(); ++f)
+        showField(block, f, bytes);
+    recordShown(block, record);
+}
+
+void OvParamPage::showField(int block, int fieldIndex, const QByteArray &record)
+{
+    const OvParamField &field = m_blocks.at(block).fields.at(fieldIndex);
+    Binding &binding = m_views[block].bindings[fieldIndex];
+    QWidget *w = binding.editor;
+    if (!w)
+        return;
+    const double raw = field.read(record);
+    const double shown = raw * field.scale;
+    QSignalBlocker blocker(w);
+    m_showing = true;
+    bool outside = false;
+
+    if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        const int lo = w->property("ovLimitMin").toInt();
+        const int hi = w->property("ovLimitMax").toInt();
+        const double v = std::round(shown);
+        outside = v < lo || v > hi || v != shown;
+        spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
+        spin->setValue(int(v));
+    } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
+        const double lo = w->property("ovLimitMin").toDouble();
+        const double hi = w->property("ovLimitMax").toDouble();
+        const int dec = w->property("ovLimitDecimals").toInt();
+        if (!std::isfinite(shown)) {
+            // No number to show: name it, one step below the range, and
+            // leave the record as it is unless the operator picks a value.
+            dspin->setDecimals(dec);
+            dspin->setRange(lo - dspin->singleStep(), hi);
+            dspin->setSpecialValueText(std::isnan(shown) ? QStringLiteral("nan")
+                                       : shown > 0      ? QStringLiteral("inf")
+                                                        : QStringLiteral("-inf"));
+            dspin->setValue(dspin->minimum());
+            outside = true;
+        } else {
+            const int need = decimalsFor(shown, dec);
+            outside = shown < lo || shown > hi || need > dec;
+            dspin->setSpecialValueText(QString());
+            dspin->setDecimals(need);
+            dspin->setRange(std::min(lo, shown), std::max(hi, shown));
+            dspin->setValue(shown);
+        }
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        const int value = int(raw);
+        int index = field.items.isEmpty() ? value : field.items.indexOf(value);
+        const int listed = field.items.isEmpty() ? combo->count() : field.items.size();
+        if (index < 0 || index >= listed || index >= combo->count()) {
+            // A value the list does not offer is shown as itself, so it is
+            // uploaded unchanged unless the operator picks another item.
+            index = combo->findData(value, Qt::UserRole + 1);
+            if (index < 0) {
+                combo->addItem(QString::number(value));
+                index = combo->count() - 1;
+                combo->setItemData(index, value, Qt::UserRole + 1);
+            }
+            outside = true;
+        }
+        combo->setCurrentIndex(index);
+    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+        if (raw == 0 || raw == 1) {
+            check->setTristate(false);
+            check->setChecked(raw == 1);
+        } else {
+            check->setTristate(true);
+            check->setCheckState(Qt::PartiallyChecked);
+            outside = true;
+        }
+    }
+    m_showing = false;
+
+    if (outside != binding.marked) {
+        binding.marked = outside;
+        w->setStyleSheet(outside ? QString::fromLatin1(kMarkedStyle) : QString());
+    }
+    if (!outside) {
+        // Back inside the limits: the editor takes its configured range again.
+        if (auto *spin = qobject_cast<QSpinBox *>(w))
+            spin->setRange(w->property("ovLimitMin").toInt(), w->property("ovLimitMax").toInt());
+        else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
+            dspin->setDecimals(w->property("ovLimitDecimals").toInt());
+            dspin->setRange(w->property("ovLimitMin").toDouble(),
+                            w->property("ovLimitMax").toDouble());
+            dspin->setValue(shown);
+        }
+    }
+}
+
+void OvParamPage::onEditorEdited()
+{
+    if (m_showing)
+        return;
+    QObject *editor = sender();
+    for (int b = 0; b < m_views.size(); ++b) {
+        for (int f = 0; f < m_views[b].bindings.size(); ++f) {
+            if (m_views[b].bindings[f].editor != editor)
+                continue;
+            const OvParamField &field = m_blocks.at(b).fields.at(f);
+            Unit &u = unitRef(b, selectedRecord(b));
+            double raw = 0;
+            if (auto *spin = qobject_cast<QSpinBox *>(editor))
+                raw = rawOf(field, spin->value());
+            else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
+                if (!dspin->specialValueText().isEmpty() && dspin->value() == dspin->minimum())
+                    return; // still the value that has no number
+                raw = rawOf(field, dspin->value());
+            }
+            else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+                const int index = combo->currentIndex();
+                const QVariant own = combo->itemData(index, Qt::UserRole + 1);
+                if (own.isValid())
+                    raw = own.toInt();
+                else
+                    raw = field.items.isEmpty() ? index : field.items.value(index);
+            } else if (auto *check = qobject_cast<QCheckBox *>(editor)) {
+                check->setTristate(false);
+                raw = check->isChecked() ? 1 : 0;
+            }
+            raw = qBound(field.minRaw(), raw, field.maxRaw());
+            field.write(u.working, raw);
+            // Show exactly what will be uploaded.
+            showField(b, f, u.working);
+            return;
+        }
+    }
+}
+
+// ---- Requests -------------------------------------------------------------------
+
+QString OvParamPage::modeText() const
+{
+    return batchMode != Manual ? QStringLiteral("Batch") : QStringLiteral("Manual");
+}
+
+QString OvParamPage::fillTemplate(const QString &templ, const QStringList &args)
+{
+    QString out;
+    int next = 0;
+    for (int i = 0; i < templ.size(); ++i) {
+        if (templ.at(i) == QLatin1Char('%') && i + 1 < templ.size()
+            && (templ.at(i + 1) == QLatin1Char('s') || templ.at(i + 1) == QLatin1Char('d'))) {
+            out += args.value(next++);
+            ++i;
+        } else {
+            out += templ.at(i);
+        }
+    }
+    return out;
+}
+
+void OvParamPage::logLine(bool send, const QString &templ, const QStringList &args)
+{
+    if (templ.isEmpty())
+        return;
+    OVLogger::instance()->info(send, "%s", fillTemplate(templ, args).toUtf8().constData());
+}
+
+QString OvParamPage::blockTitleText(int block) const
+{
+    const QByteArray id = m_blocks.at(block).titleKey.toUtf8();
+    return QCoreApplication::translate(metaObject()->className(), id.constData());
+}
+
+void OvParamPage::reportLamp(int block, bool ok)
+{
+    OvTwinkleLabel *lamp = m_views.value(block).lamp;
+    if (!lamp)
+        return;
+    lamp->setColor(ok ? Qt::green : Qt::red);
+    lamp->flash();
+}
+
+void OvParamPage::reportBatch(bool ok)
+{
+    if (batchMode == Manual || !taskHandler)
+        return;
+    if (ok) {
+        ++taskIndex;
+        taskHandler->onBatchItemDone(batchMode == DownloadAll, taskTitle());
+    } else {
+        taskHandler->onBatchItemFailed(batchMode == DownloadAll, taskTitle());
+    }
+}
+
+bool OvParamPage::pushRequest(const QByteArray &request)
+{
+    if (!looper || request.isEmpty())
+        return false;
+    return looper->sendRing.push(request);
+}
+
+void OvParamPage::downloadBlock(int block)
+{
+    if (!isAvailable(block))
+        return;
+    const int record = selectedRecord(block);
+    const OvParamBlock &b = m_blocks.at(block);
+    QStringList args{modeText()};
+    if (b.log.download.contains(QLatin1String("%d")))
+        args.prepend(QString::number(record + 1));
+    logLine(true, b.log.download, args);
+    blockTitle = blockTitleText(block);
+    m_transferBlock = block;
+    m_transferRecord = record;
+    m_transferDownload = true;
+    sendDownload(block, record, Download);
+}
+
+void OvParamPage::sendDownload(int block, int record, Pending pending)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    Unit &u = unitRef(block, record);
+    QByteArray request;
+    if (b.command.isSet()) {
+        if (m_protocol)
+            request = b.command.read(m_protocol);
+    } else if (m_protocol) {
+        uchar len = 0;
+        const uchar *p = m_protocol->downloadCtrlPara(b.idFor(m_vehicleType, record),
+                                                      uint(m_vehicleType), len);
+        if (p)
+            request = QByteArray(reinterpret_cast<const char *>(p), len);
+    }
+    u.pending = pending;
+    if (!pushRequest(request)) {
+        if (pending == MergeDownload) {
+            u.pending = Upload;
+            takeAcknowledged(block, record, -1);
+        } else {
+            failDownload(block, record);
+        }
+    }
+}
+
+void OvParamPage::uploadBlock(int block)
+{
+    if (!isAvailable(block))
+        return;
+    const int record = selectedRecord(block);
+    const OvParamBlock &b = m_blocks.at(block);
+    Unit &u = unitRef(block, record);
+    QStringList args{u.hasData ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()};
+    if (b.log.upload.contains(QLatin1String("%d")))
+        args.prepend(QString::number(record + 1));
+    logLine(true, b.log.upload, args);
+    blockTitle = blockTitleText(block);
+    m_transferBlock = block;
+    m_transferRecord = record;
+    m_transferDownload = false;
+
+    if (!u.hasData) {
+        if (batchMode == Manual) {
+            OvDialogService::information(
+                nullptr, QCoreApplication::translate(metaObject()->className(), "MsgInfo"),
+                QCoreApplication::translate(metaObject()->className(), "MsgMustSyncDataFirst"),
+                QMessageBox::Ok);
+        } else {
+            // Nothing will come back for this item: say so at once.
+            reportBatch(false);
+        }
+        return;
+    }
+    // Bytes the page does not show are known only from the controller:
+    // fetch them first and upload the page's values over them.
+    if (!u.downloaded && !b.command.isSet() && !coversWholeRecord(block)) {
+        sendDownload(block, record, MergeDownload);
+        return;
+    }
+    sendUpload(block, record);
+}
+
+void OvParamPage::sendUpload(int block, int record)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    Unit &u = unitRef(block, record);
+    QByteArray request;
+    if (b.command.isSet()) {
+        if (m_protocol && b.command.write)
+            request = b.command.write(m_protocol, u.working);
+    } else if (m_protocol && u.working.size() <= 255) {
+        uchar len = 0;
+        const uchar *p = m_protocol->uploadCtrlPara(
+            b.idFor(m_vehicleType, record), uint(m_vehicleType),
+            reinterpret_cast<const uchar *>(u.working.constData()), uchar(u.working.size()), len);
+        if (p)
+            request = QByteArray(reinterpret_cast<const char *>(p), len);
+    }
+    u.pending = Upload;
+    if (!pushRequest(request))
+        takeAcknowledged(block, record, -1);
+}
+
+// ---- Replies ----------------------------------------------------------------------
+
+void OvParamPage::onReceive(const tdu1 *pBuffer, int len, bool ok)
+{
+    if (!ok || !pBuffer || len <= 0)
+        return;
+    // Replies ride behind the leading subframe: a package with a single
+    // subframe carries nothing for a page.
+    if (KrProtocolBase::getFrameNum(pBuffer, len) <= 1)
+        return;
+    if (len > 0xFFFF || !receiveQueue.push(pBuffer, quint16(len)))
+        return;
+    emit readyReadGNCMsg();
+}
+
+void OvParamPage::onReadGNCMsg()
+{
+    const QByteArray package = receiveQueue.pop();
+    if (package.isEmpty())
+        return;
+    const auto *frame = reinterpret_cast<const uchar *>(package.constData());
+    const int size = package.size();
+    const int n = KrProtocolBase::getFrameNum(frame, size);
+    for (int i = 1; i < n; ++i) {
+        uchar len = 0;
+        const uchar *sub = KrProtocolBase::getFrameAt(frame, size, uchar(i), len);
+        if (!sub || sub + 2 > frame + size)
+            break;
+        const int subLen = sub[1] + 2;
+        if (sub + subLen > frame + size)
+            break; // claims more than the package holds
+        const uchar id = sub[0];
+        if (id == OVFcsProtocolBase::ID_PARAM_DATA) {
+            handleDownloadReply(sub, subLen);
+            continue;
+        }
+        if (id == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK) {
+            handleUploadAck(sub, subLen);
+            continue;
+        }
+        bool taken = false;
+        for (int b = 0; b < m_blocks.size() && !taken; ++b) {
+            const OvParamCommand &c = m_blocks.at(b).command;
+            if (!c.isSet())
+                continue;
+            if (c.readReplyId == id && unit(b).pending == Download) {
+                handleCommandReply(b, true, sub, subLen);
+                taken = true;
+            } else if (c.writeReplyId == id && unit(b).pending == Upload) {
+                handleCommandReply(b, false, sub, subLen);
+                taken = true;
+            }
+        }
+        if (!taken)
+            handleOwnSubframe(sub, subLen);
+    }
+}
+
+void OvParamPage::handleDownloadReply(const uchar *sub, int)
+{
+    if (!m_protocol)
+        return;
+    uchar data[256];
+    uint id = 0;
+    uint vehicle = 0;
+    const int r = m_protocol->respondDownloadCtrlPara(id, vehicle, sub, data, int(sizeof data));
+    if (r < 0 || int(vehicle) != m_vehicleType)
+        return;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        if (block.command.isSet() || !isAvailable(b))
+            continue;
+        for (int rec = 0; rec < block.records; ++rec) {
+            Unit &u = unitRef(b, rec);
+            if ((u.pending != Download && u.pending != MergeDownload)
+                || block.idFor(m_vehicleType, rec) != id)
+                continue;
+            const QByteArray bytes(reinterpret_cast<const char *>(data), r);
+            const bool good = bytes.size() == block.lengthFor(m_vehicleType)
+                              && acceptRecord(b, rec, bytes);
+            if (u.pending == MergeDownload) {
+                if (!good) {
+                    u.pending = Upload;
+                    takeAcknowledged(b, rec, -1);
+                    return;
+                }
+                // The controller's bytes with the page's values over them.
+                const QByteArray covered = coveredMask(b);
+                QByteArray merged = bytes;
+                QByteArray kept = bytes;
+                for (int k = 0; k < merged.size(); ++k) {
+                    if (covered.at(k)) {
+                        merged[k] = u.working.at(k);
+                        kept[k] = u.kept.at(k);
+                    }
+                }
+                u.working = merged;
+                u.kept = kept;
+                u.downloaded = true;
+                u.pending = None;
+                sendUpload(b, rec);
+                return;
+            }
+            if (!good)
+                failDownload(b, rec);
+            else
+                takeDownloaded(b, rec, bytes);
+            return;
+        }
+    }
+}
+
+void OvParamPage::handleUploadAck(const uchar *sub, int)
+{
+    if (!m_protocol)
+        return;
+    uint id = 0;
+    uint vehicle = 0;
+    uchar status = 0;
+    const int r = m_protocol->respondUploadCtrlPara(id, vehicle, sub, &status);
+    if (r <= 0 || int(vehicle) != m_vehicleType)
+        return;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        if (block.command.isSet() || !isAvailable(b))
+            continue;
+        for (int rec = 0; rec < block.records; ++rec) {
+            if (unit(b, rec).pending == Upload && block.idFor(m_vehicleType, rec) == id) {
+                takeAcknowledged(b, rec, status);
+                return;
+            }
+        }
+    }
+}
+
+void OvParamPage::handleCommandReply(int block, bool readReply, const uchar *sub, int subLen)
+{
+    const OvParamCommand &c = m_blocks.at(block).command;
+    if (readReply) {
+        QByteArray record;
+        const int r = c.parseRead ? c.parseRead(sub, subLen, record) : -1;
+        if (r < 0 || record.size() != m_blocks.at(block).lengthFor(m_vehicleType)
+            || !acceptRecord(block, 0, record))
+            failDownload(block, 0);
+        else
+            takeDownloaded(block, 0, record);
+    } else {
+        const int status = c.parseWrite ? c.parseWrite(sub, subLen) : -1;
+        takeAcknowledged(block, 0, status);
+    }
+}
+
+void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    Unit &u = unitRef(block, record);
+    u.pending = None;
+    u.working = bytes;
+    u.kept = bytes;
+    u.hasData = true;
+    u.downloaded = true;
+    showRecord(block, record);
+    markSync(block, record, true);
+    QStringList args{modeText()};
+    if (b.log.downloadOk.contains(QLatin1String("%d")))
+        args.prepend(QString::number(record + 1));
+    logLine(false, b.log.downloadOk, args);
+    reportLamp(block, true);
+    if (m_transferBlock == block && m_transferRecord == record && m_transferDownload)
+        reportBatch(true);
+}
+
+void OvParamPage::failDownload(int block, int record)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    Unit &u = unitRef(block, record);
+    u.pending = None;
+    QStringList args{modeText()};
+    if (b.log.downloadFailed.contains(QLatin1String("%d")))
+        args.prepend(QString::number(record + 1));
+    logLine(false, b.log.downloadFailed, args);
+    reportLamp(block, false);
+    if (m_transferBlock == block && m_transferRecord == record && m_transferDownload)
+        reportBatch(false);
+}
+
+void OvParamPage::takeAcknowledged(int block, int record, int status)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    Unit &u = unitRef(block, record);
+    u.pending = None;
+    const bool ok = status == 0;
+    QStringList args{ok ? QStringLiteral("Successful") : QStringLiteral("Failed"), modeText()};
+    if (b.log.uploadResult.contains(QLatin1String("%d")))
+        args.insert(1, QString::number(record + 1));
+    logLine(false, b.log.uploadResult, args);
+    const bool inTransfer =
+        m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
+    if (ok) {
+        u.kept = u.working;
+        reportLamp(block, true);
+        if (inTransfer)
+            reportBatch(true);
+        return;
+    }
+    // Refused: the editors go back to what the controller holds.
+    u.working = u.kept;
+    showRecord(block, record);
+    markSync(block, record, true);
+    reportLamp(block, false);
+    if (batchMode != Manual) {
+        if (inTransfer)
+            reportBatch(false);
+    } else {
+        const char *ctx = metaObject()->className();
+        OvDialogService::information(
+            nullptr, QCoreApplication::translate(ctx, "MsgInfo"),
+            QStringLiteral("%1:%2").arg(QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
+                                        blockTitleText(block)),
+            QMessageBox::Ok);
+    }
+}
+
+// ---- Sync state -----------------------------------------------------------------
+
+bool OvParamPage::groupInSync(int block) const
+{
+    const BlockView &v = m_views.at(block);
+    for (int r = 0; r < m_blocks.at(block).records; ++r)
+        if (!m_units.at(v.firstUnit + r).inSync)
+            return false;
+    return true;
+}
+
+void OvParamPage::markSync(int block, int record, bool synced)
+{
+    unitRef(block, record).inSync = synced;
+    QWidget *group = m_views.at(block).group;
+    if (synced && groupInSync(block)) {
+        bool flag = m_views[block].group ? group->property("ovSynced").toBool() : false;
+        setSyncState(group, &flag, true);
+        if (group)
+            group->setProperty("ovSynced", flag);
+    } else if (!synced) {
+        bool flag = false;
+        setSyncState(group, &flag, false);
+        if (group)
+            group->setProperty("ovSynced", false);
+    }
+}
+
+void OvParamPage::clearSyncState()
+{
+    errorText.clear();
+    for (Unit &u : m_units)
+        u.inSync = false;
+    for (BlockView &v : m_views)
+        if (v.group)
+            v.group->setProperty("ovSynced", false);
+}
+
+void OvParamPage::highlightUnsyncedGroups()
+{
+    for (int b = 0; b < m_blocks.size(); ++b)
+        if (isAvailable(b) && !groupInSync(b))
+            paintSyncState(m_views.at(b).group, false);
+}
+
+// ---- Batch ------------------------------------------------------------------------
+
+QVector<QPair<int, int>> OvParamPage::batchItems(bool) const
+{
+    QVector<QPair<int, int>> items;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!m_blocks.at(b).inBatch || !isAvailable(b))
+            continue;
+        for (int r = 0; r < m_blocks.at(b).records; ++r)
+            items.append(qMakePair(b, r));
+    }
+    return items;
+}
+
+void OvParamPage::setBatchMode(int mode)
+{
+    DownUpTaskItem::setBatchMode(mode);
+    for (BlockView &v : m_views) {
+        if (v.download)
+            v.download->setEnabled(mode == Manual);
+        if (v.upload)
+            v.upload->setEnabled(mode == Manual);
+    }
+}
+
+int OvParamPage::blockCount(bool download)
+{
+    return batchItems(download).size();
+}
+
+bool OvParamPage::execute(bool download, int index)
+{
+    const QVector<QPair<int, int>> items = batchItems(download);
+    if (index < 0 || index >= items.size())
+        return false;
+    taskIndex = index;
+    const int block = items.at(index).first;
+    selectRecord(block, items.at(index).second);
+    if (download)
+        downloadBlock(block);
+    else
+        uploadBlock(block);
+    return true;
+}
+
+// ---- Files --------------------------------------------------------------------------
+
+QByteArray OvParamPage::coveredMask(int block) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    QByteArray mask(b.lengthFor(m_vehicleType), '\0');
+    for (const OvParamField &f : b.fields)
+        for (int k = f.offset; k < f.offset + f.width() && k < mask.size(); ++k)
+            if (k >= 0)
+                mask[k] = 1;
+    return mask;
+}
+
+bool OvParamPage::coversWholeRecord(int block) const
+{
+    return !coveredMask(block).contains('\0');
+}
+
+QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
+                                        const QString &tag, const Unit &u) const
+{
+    QDomElement e = parent.firstChildElement(tag);
+    if (e.isNull()) {
+        e = doc.createElement(tag);
+        parent.appendChild(e);
+    }
+    e.setAttribute(QStringLiteral("VerNo"), u.hasData ? u.verNo : 0);
+    for (const OvParamField &f : m_blocks.at(u.block).fields) {
+        const double value = f.read(u.kept) * f.fileScale;
+        writeElementText(e, doc, f.name,
+                         f.isFloat() && f.fileScale == 1.0 ? floatText(float(value))
+                                                           : numberText(value));
+    }
+    return e;
+}
+
+QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    QJsonObject o;
+    const int verNo = u.hasData ? u.verNo : 0;
+    o.insert(QStringLiteral("VerNo"),
+             b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
+    for (const OvParamField &f : b.fields) {
+        const double value = f.read(u.kept) * f.fileScale;
+        if (f.jsonNumber)
+            o.insert(f.name, value);
+        else
+            o.insert(f.name, f.isFloat() && f.fileScale == 1.0 ? floatText(float(value))
+                                                               : numberText(value));
+    }
+    return o;
+}
+
+bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
+{
+    KrPrivateWidget::exportToXml(parent, doc);
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!isAvailable(b))
+            continue;
+        const OvParamBlock &block = m_blocks.at(b);
+        if (block.records == 1) {
+            writeXmlRecord(parent, doc, block.key, unit(b));
+            continue;
+        }
+        QDomElement set = parent.firstChildElement(block.key);
+        if (set.isNull()) {
+            set = doc.createElement(block.key);
+            parent.appendChild(set);
+        }
+        for (int r = 0; r < block.records; ++r)
+            writeXmlRecord(set, doc, block.recordName.arg(r + 1), unit(b, r));
+    }
+    return true;
+}
+
+bool OvParamPage::exportToJson(QJsonObject &root)
+{
+    KrPrivateWidget::exportToJson(root);
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!isAvailable(b))
+            continue;
+        const OvParamBlock &block = m_blocks.at(b);
+        if (block.records == 1) {
+            root.insert(block.fileKey(true), jsonRecord(b, unit(b)));
+            continue;
+        }
+        QJsonObject set = root.value(block.fileKey(true)).toObject();
+        for (int r = 0; r < block.records; ++r)
+            set.insert(block.recordName.arg(r + 1), jsonRecord(b, unit(b, r)));
+        root.insert(block.fileKey(true), set);
+    }
+    return true;
+}
+
+namespace {
+
+// A field value from a file, as the raw value it stands for; false when it
+// is no number or does not fit the field.
+bool rawFromFile(const OvParamField &f, double fileValue, double &raw)
+{
+    if (!std::isfinite(fileValue)) {
+        // NaN and infinities are float values; they come back as they went.
+        raw = fileValue;
+        return f.isFloat() && f.fileScale == 1.0;
+    }
+    raw = f.fileScale != 0.0 ? fileValue / f.fileScale : fileValue;
+    if (!f.isFloat())
+        raw = std::round(raw);
+    return f.fits(raw);
+}
+
+} // namespace
+
+bool OvParamPage::readXmlRecord(const QDomElement &e, int block, int record,
+                                QByteArray &scratch) const
+{
+    if (e.isNull())
+        return false;
+    scratch = unit(block, record).kept;
+    for (const OvParamField &f : m_blocks.at(block).fields) {
+        const QDomElement fe = e.firstChildElement(f.name);
+        if (fe.isNull())
+            return false;
+        bool ok = false;
+        const double v = fe.text().trimmed().toDouble(&ok);
+        double raw = 0;
+        if (!ok || !rawFromFile(f, v, raw) || !f.write(scratch, raw))
+            return false;
+    }
+    return true;
+}
+
+bool OvParamPage::readJsonRecord(const QJsonObject &o, int block, int record,
+                                 QByteArray &scratch) const
+{
+    if (o.isEmpty())
+        return false;
+    scratch = unit(block, record).kept;
+    for (const OvParamField &f : m_blocks.at(block).fields) {
+        const QJsonValue jv = o.value(f.name);
+        double v = 0;
+        bool ok = false;
+        if (jv.isDouble()) {
+            v = jv.toDouble();
+            ok = true;
+        } else if (jv.isString()) {
+            v = jv.toString().trimmed().toDouble(&ok);
+        }
+        double raw = 0;
+        if (!ok || !rawFromFile(f, v, raw) || !f.write(scratch, raw))
+            return false;
+    }
+    return true;
+}
+
+void OvParamPage::commitImported(int block, int record, const QByteArray &scratch, int verNo,
+                                 bool show)
+{
+    Unit &u = unitRef(block, record);
+    u.working = scratch;
+    u.kept = scratch;
+    u.hasData = true;
+    u.verNo = verNo;
+    if (show)
+        showRecord(block, record);
+    markSync(block, record, true);
+}
+
+void OvParamPage::addMissing(int block)
+{
+    errorText += indent + blockTitleText(block) + QLatin1Char('\n');
+}
+
+bool OvParamPage::importXml(const QDomElement &parent, bool show)
+{
+    bool all = true;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!isAvailable(b))
+            continue;
+        const OvParamBlock &block = m_blocks.at(b);
+        const QDomElement top = parent.firstChildElement(block.key);
+        bool complete = true;
+        for (int r = 0; r < block.records; ++r) {
+            const QDomElement e =
+                block.records == 1 ? top : top.firstChildElement(block.recordName.arg(r + 1));
+            QByteArray scratch;
+            bool verOk = false;
+            const int verNo = e.attribute(QStringLiteral("VerNo")).toInt(&verOk);
+            // A record written without data (VerNo 0) restores nothing.
+            if (!verOk || verNo <= 0 || !readXmlRecord(e, b, r, scratch)
+                || !acceptRecord(b, r, scratch)) {
+                complete = false;
+                continue;
+            }
+            commitImported(b, r, scratch, verNo, show);
+        }
+        if (!complete) {
+            addMissing(b);
+            all = false;
+        }
+    }
+    return all;
+}
+
+bool OvParamPage::importJson(const QJsonObject &root, bool show)
+{
+    bool all = true;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!isAvailable(b))
+            continue;
+        const OvParamBlock &block = m_blocks.at(b);
+        bool found = false;
+        const QJsonObject top = OvUtils::findJsonObject(root, block.fileKey(true), &found);
+        bool complete = found;
+        for (int r = 0; found && r < block.records; ++r) {
+            const QJsonObject o =
+                block.records == 1 ? top : top.value(block.recordName.arg(r + 1)).toObject();
+            const QJsonValue ver = o.value(QStringLiteral("VerNo"));
+            const int verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
+            QByteArray scratch;
+            if (ver.isUndefined() || verNo <= 0 || !readJsonRecord(o, b, r, scratch)
+                || !acceptRecord(b, r, scratch)) {
+                complete = false;
+                continue;
+            }
+            commitImported(b, r, scratch, verNo, show);
+        }
+        if (!complete) {
+            addMissing(b);
+            all = false;
+        }
+    }
+    return all;
+}
+
+bool OvParamPage::importFromXml(const QDomElement &parent)
+{
+    return importXml(parent, true);
+}
+
+bool OvParamPage::importFromJson(const QJsonObject &root)
+{
+    return importJson(root, true);
+}
+
+bool OvParamPage::importFromXmlReport(const QDomElement &parent, bool show)
+{
+    return importXml(parent, show);
+}
+
+bool OvParamPage::importFromJsonReport(const QJsonObject &root, bool show)
+{
+    return importJson(root, show);
+}

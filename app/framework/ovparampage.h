@@ -1,0 +1,216 @@
+#ifndef OVPARAMPAGE_H
+#define OVPARAMPAGE_H
+
+#include "downuptask.h"
+#include "imsghandler.h"
+#include "krprivatewidget.h"
+#include "ovparamblock.h"
+#include "telemetryqueue.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QPointer>
+#include <QtCore/QVector>
+
+class OVFcsProtocolBase;
+class OvTwinkleLabel;
+class QAbstractButton;
+class QComboBox;
+class QDoubleSpinBox;
+class QSpinBox;
+
+// The common cycle of every parameter page, driven by the page's block
+// tables (OvParamBlock):
+//
+//   request      Download/Upload buttons, or execute() in a batch, build the
+//                request through the protocol and push it into the looper's
+//                send ring; the request line goes to the operation log.
+//   reply        onReceive() (looper thread) copies the package into the
+//                page's queue; onReadGNCMsg() (GUI thread) walks every
+//                subframe and takes a reply only for a block whose request
+//                of that direction is outstanding, for the page's vehicle.
+//   editors      show the record; only an operator edit changes the working
+//                copy, so what is shown is what is uploaded (a value outside
+//                an editor's limits widens that editor and is marked).
+//   copies       working copy (edited, uploaded), kept copy (confirmed by the
+//                controller or read from a file; exported; restored after a
+//                refused upload), has-data flag, VerNo, in-sync mark.
+//   batch        blockCount()/execute() and the reports to the task handler.
+//   files        XML and JSON export and import of every block; a block from
+//                a file is read into a scratch record and committed whole.
+//
+// A page derives from this class, builds its form, calls setBlocks() with
+// its tables and forwards its button slots to downloadBlock()/uploadBlock().
+// What is truly its own goes into the hooks below.
+class OvParamPage : public KrPrivateWidget, public DownUpTaskItem, public IMsgHandler
+{
+    Q_OBJECT
+public:
+    enum Pending : int { None = 0, Download = 1, Upload = 2, MergeDownload = 3 };
+
+    // The state of one record (one block, or one record of a set).
+    struct Unit
+    {
+        int block = 0;
+        int record = 0;
+        QByteArray working;
+        QByteArray kept;
+        bool hasData = false;    // filled from the controller or a file
+        bool downloaded = false; // its bytes came from the controller
+        bool inSync = false;
+        int verNo = 1;
+        Pending pending = None;
+    };
+
+    OvParamPage(QWidget *parent, MsgLooper *looper);
+    ~OvParamPage() override;
+
+    // Attaches the protocol (the looper's) and reads the vehicle type; binds
+    // the editors, applies their limits and shows the groups the vehicle
+    // has. Called once by the container right after construction.
+    virtual void setProtocol(OVFcsProtocolBase *protocol);
+    OVFcsProtocolBase *protocol() const { return m_protocol; }
+    int vehicleType() const { return m_vehicleType; }
+
+    // DownUpTaskItem
+    void setBatchMode(int mode) override;
+    int blockCount(bool download) override;
+    bool execute(bool download, int index) override;
+
+    // KrPrivateWidget
+    bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
+    bool exportToJson(QJsonObject &root) override;
+    bool importFromXml(const QDomElement &parent) override;
+    bool importFromJson(const QJsonObject &root) override;
+    bool importFromXmlReport(const QDomElement &parent, bool show) override;
+    bool importFromJsonReport(const QJsonObject &root, bool show) override;
+    void refreshDeviceInfo() override;
+
+    // IMsgHandler (looper thread)
+    void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
+
+    // Around a whole-set import (the container calls them).
+    void clearSyncState();
+    void highlightUnsyncedGroups();
+
+    // Transfers of one block (for a record set: of the selected record).
+    void downloadBlock(int block);
+    void uploadBlock(int block);
+
+    // Read access for pages and tests.
+    const QVector<OvParamBlock> &blocks() const { return m_blocks; }
+    const Unit &unit(int block, int record = 0) const;
+    int selectedRecord(int block) const;
+    void selectRecord(int block, int record);
+    bool isAvailable(int block) const;
+
+signals:
+    void readyReadGNCMsg();
+
+public slots:
+    void onReadGNCMsg();
+
+protected:
+    // Installs the page's tables; the form must exist (editors are found by
+    // object name among the page's children).
+    void setBlocks(const QVector<OvParamBlock> &blocks);
+
+    // Hooks.
+    // Whether the block exists on the connected controller (default: its
+    // vehicle mask). Pages with family or firmware rules override it.
+    virtual bool blockAvailable(int block) const;
+    // A subframe that is not a parameter reply of this page; true when the
+    // page consumed it.
+    virtual bool handleOwnSubframe(const uchar *sub, int subLen);
+    // Extra test of a record about to be taken from the controller or a
+    // file; false rejects it like a record of the wrong length.
+    virtual bool acceptRecord(int block, int record, const QByteArray &bytes);
+    // The record shown in the editors changed (after a fill or a restore).
+    virtual void recordShown(int block, int record);
+
+    // Writes one operation-log line: "%s" and "%d" of the template are
+    // filled in order from args.
+    static void logLine(bool send, const QString &templ, const QStringList &args);
+    static QString fillTemplate(const QString &templ, const QStringList &args);
+    // Lamp report: green for success, red for failure.
+    void reportLamp(int block, bool ok);
+    void reportBatch(bool ok);
+    // Title of a block in the current language.
+    QString blockTitleText(int block) const;
+
+    QString m_context; // translation context: the page's class name
+    TelemetryQueue receiveQueue;
+
+private slots:
+    void onEditorEdited();
+    void onSelectorChanged();
+
+private:
+    struct Binding
+    {
+        QPointer<QWidget> editor;
+        QPointer<QWidget> label;
+        bool marked = false; // widened for a value outside its limits
+    };
+    struct BlockView
+    {
+        QPointer<QWidget> group;
+        QPointer<OvTwinkleLabel> lamp;
+        QPointer<QAbstractButton> download;
+        QPointer<QAbstractButton> upload;
+        QPointer<QWidget> selector;
+        QVector<Binding> bindings; // one per field
+        int firstUnit = 0;
+    };
+
+    Unit &unitRef(int block, int record);
+    int unitIndex(int block, int record) const;
+    void bindViews();
+    void applyLimits();
+    void updateVisibility();
+    void resetUnitSizes();
+
+    void sendDownload(int block, int record, Pending pending);
+    void sendUpload(int block, int record);
+    bool pushRequest(const QByteArray &request);
+
+    void handleDownloadReply(const uchar *sub, int subLen);
+    void handleUploadAck(const uchar *sub, int subLen);
+    void handleCommandReply(int block, bool readReply, const uchar *sub, int subLen);
+    void takeDownloaded(int block, int record, const QByteArray &bytes);
+    void takeAcknowledged(int block, int record, int status);
+    void failDownload(int block, int record);
+
+    void showRecord(int block, int record);
+    void showField(int block, int fieldIndex, const QByteArray &record);
+    void markSync(int block, int record, bool synced);
+    bool groupInSync(int block) const;
+
+    bool importXml(const QDomElement &parent, bool show);
+    bool importJson(const QJsonObject &root, bool show);
+    bool readXmlRecord(const QDomElement &e, int block, int record, QByteArray &scratch) const;
+    bool readJsonRecord(const QJsonObject &o, int block, int record, QByteArray &scratch) const;
+    void commitImported(int block, int record, const QByteArray &scratch, int verNo, bool show);
+    void addMissing(int block);
+    QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
+                               const Unit &u) const;
+    QJsonObject jsonRecord(int block, const Unit &u) const;
+
+    // Batch items in order: (block, record) of every available unit.
+    QVector<QPair<int, int>> batchItems(bool download) const;
+    QByteArray coveredMask(int block) const;
+    bool coversWholeRecord(int block) const;
+    QString modeText() const;
+
+    OVFcsProtocolBase *m_protocol;
+    int m_vehicleType;
+    QVector<OvParamBlock> m_blocks;
+    QVector<BlockView> m_views;
+    QVector<Unit> m_units;
+    bool m_connected;
+    bool m_showing; // editors being filled by the page itself
+    int m_transferBlock;
+    int m_transferRecord;
+    bool m_transferDownload;
+};
+
+#endif // OVPARAMPAGE_H

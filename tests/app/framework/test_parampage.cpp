@@ -1,0 +1,617 @@
+// The common page cycle end to end: the example page against the simulated
+// controller in-process (download, edit, upload, refusal, batch items, log
+// lines, sync colours, XML and JSON files).
+
+#include "apptestsupport.h"
+#include "examplepageform.h"
+#include "fakelink.h"
+
+#include "ovlogger.h"
+#include "ovtwinklelabel.h"
+
+#include "krbytes.h"
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QSpinBox>
+#include <QtTest/QtTest>
+
+#include <cmath>
+
+namespace {
+
+class TaskRecorder : public DownUpTask
+{
+public:
+    void onBatchItemDone(bool download, const QString &title) override
+    {
+        done.append(title);
+        lastDownload = download;
+    }
+    void onBatchItemFailed(bool download, const QString &title) override
+    {
+        failed.append(title);
+        lastDownload = download;
+    }
+    QStringList done;
+    QStringList failed;
+    bool lastDownload = false;
+};
+
+// The example page wired as a container wires its pages, on a controller
+// in-process.
+struct Rig
+{
+    explicit Rig(int vehicle, quint32 seed = 1)
+        : link(vehicle, 0, seed), page(nullptr, &link.looper)
+    {
+        page.setProtocol(link.protocol());
+        page.setTitle(QStringLiteral("Example"));
+        link.looper.registerHandler(&page);
+        page.setTaskHandler(&tasks);
+    }
+
+    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
+    void click(const char *button) { w<QPushButton>(button)->click(); }
+    uint idOf(int block, int record = 0) const
+    {
+        return page.blocks().at(block).idFor(page.vehicleType(), record);
+    }
+    QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
+
+    apptest::FakeLink link;
+    ExamplePageForm page;
+    TaskRecorder tasks;
+};
+
+// Operation-log lines written since the tap was made, without their prefix.
+class LogTap
+{
+public:
+    LogTap() : m_start(size()) {}
+    QStringList lines() const
+    {
+        QFile f(OVLogger::instance()->fileName());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        f.seek(m_start);
+        QStringList out;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            const int cut = line.indexOf("> ");
+            if (cut >= 0)
+                out << QString::fromUtf8(line.mid(cut + 2));
+        }
+        return out;
+    }
+
+private:
+    static qint64 size() { return QFileInfo(OVLogger::instance()->fileName()).size(); }
+    qint64 m_start;
+};
+
+QColor groupColor(QWidget *group)
+{
+    return group->palette().color(group->backgroundRole());
+}
+
+// A whole frame with a leading heartbeat-like subframe and the given ones.
+QByteArray packageOf(const QByteArray &subframes)
+{
+    SimFrameLink framer;
+    return framer.wrap(wiretest::bytes({0x31, 1, 0}) + subframes);
+}
+
+QByteArray downloadReply(int vehicle, uint id, const QByteArray &data)
+{
+    QByteArray sub;
+    sub.append(char(0xFC));
+    sub.append(char(data.size() + 2));
+    sub.append(char((OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 4) | ((id >> 8) & 0x0F)));
+    sub.append(char(id & 0xFF));
+    return sub + data;
+}
+
+QByteArray downloadRequest(OVFcsProtocolBase *p, uint id, int vehicle)
+{
+    uchar len = 0;
+    const uchar *r = p->downloadCtrlPara(id, uint(vehicle), len);
+    return QByteArray(reinterpret_cast<const char *>(r), len);
+}
+
+} // namespace
+
+class TestParamPage : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void downloadFillsEditorsAndCopies_data();
+    void downloadFillsEditorsAndCopies();
+    void editThenUploadSendsWhatIsShown();
+    void refusedUploadRestoresKeptCopy();
+    void uploadWithoutData();
+    void repliesCountOnlyForTheBlockInTransfer();
+    void everyReplyOfAPackageIsHandled();
+    void shortReplyFailsTheBlock();
+    void batchItems_data();
+    void batchItems();
+    void fileRoundTrip_data();
+    void fileRoundTrip();
+    void importReportsMissingAndHalfBlocks();
+    void jsonValuesAsNumbersAndOverflow();
+    void neverReadBlocksExportAsVerNoZero();
+    void valuesOutsideLimitsAreShownAndKept();
+    void limitsFromFile();
+    void destroyedPageIsNotCalled();
+
+private:
+    QTemporaryDir m_logDir;
+};
+
+void TestParamPage::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+}
+
+void TestParamPage::downloadFillsEditorsAndCopies_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
+
+void TestParamPage::downloadFillsEditorsAndCopies()
+{
+    QFETCH(int, vehicle);
+    Rig rig(vehicle);
+    LogTap log;
+    QWidget *group = rig.w<QGroupBox>("groupBox_VertVel");
+    QVERIFY(!group->isHidden());
+
+    rig.click("btn_VertVelDownload");
+    QCOMPARE(rig.link.pump(), 1);
+    // The id and length follow the vehicle.
+    const QByteArray request = rig.link.sent.last();
+    QCOMPARE(request, downloadRequest(rig.link.protocol(), vehicle == 2 ? 0x0184 : 0x0013, vehicle));
+    const QByteArray block = rig.simBlock(ExamplePageForm::VertVel);
+    QCOMPARE(block.size(), vehicle == 2 ? 24 : 28);
+
+    const auto &u = rig.page.unit(ExamplePageForm::VertVel);
+    QCOMPARE(u.kept, block);
+    QCOMPARE(u.working, block);
+    QVERIFY(u.hasData);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_KP")->value(), int(KrBytes::getI16(wiretest::u(block))));
+    QCOMPARE(rig.w<QSpinBox>("spinBox_KI")->value(), int(KrBytes::getI16(wiretest::u(block) + 2)));
+    const float limit = KrBytes::getF32(wiretest::u(block) + 4);
+    QDoubleSpinBox *limitBox = rig.w<QDoubleSpinBox>("doubleSpinBox_Limit");
+    if (std::isfinite(limit))
+        QCOMPARE(float(limitBox->value()), limit);
+    else // a value with no number is named, and stays in the record
+        QVERIFY(limitBox->text().contains(QLatin1String("nan"))
+                || limitBox->text().contains(QLatin1String("inf")));
+    QCOMPARE(groupColor(group), KrPrivateWidget::syncedColor());
+    QCOMPARE(log.lines(), QStringList({"Download Vertical Velocity parameter[Manual]",
+                                       "Successful to download Vertical Velocity parameter[Manual]"}));
+
+    // A record of the set: the selector picks the channel the buttons move.
+    rig.w<QSpinBox>("spinBox_Channel")->setValue(3);
+    rig.click("btn_ActuatorDownload");
+    rig.link.pump();
+    QVERIFY(rig.page.unit(ExamplePageForm::Actuator, 2).hasData);
+    QVERIFY(!rig.page.unit(ExamplePageForm::Actuator, 0).hasData);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_PosMax")->value(),
+             int(KrBytes::getU16(wiretest::u(rig.simBlock(ExamplePageForm::Actuator, 2)))));
+    QVERIFY(log.lines().contains("Successful to download PWM[3] Actuator control parameter[Manual]"));
+    // Not all four channels are in step yet: the group keeps its colour.
+    QVERIFY(groupColor(rig.w<QGroupBox>("groupBox_Actuator")) != KrPrivateWidget::syncedColor()
+            || !rig.w<QGroupBox>("groupBox_Actuator")->autoFillBackground());
+}
+
+void TestParamPage::editThenUploadSendsWhatIsShown()
+{
+    Rig rig(1);
+    rig.click("btn_BatProtDownload");
+    rig.link.pump();
+    const QByteArray before = rig.simBlock(ExamplePageForm::BatProt);
+
+    LogTap log;
+    rig.w<QDoubleSpinBox>("doubleSpinBox_LowVolt")->setRange(0, 100);
+    rig.w<QDoubleSpinBox>("doubleSpinBox_LowVolt")->setValue(12.34);
+    QComboBox *action = rig.w<QComboBox>("cmb_Action");
+    action->setCurrentIndex(2);
+    emit action->activated(2); // an operator's choice
+    rig.w<QCheckBox>("chk_Enable")->click();
+    rig.click("btn_BatProtUpload");
+    QCOMPARE(rig.link.pump(), 1);
+
+    const QByteArray after = rig.simBlock(ExamplePageForm::BatProt);
+    QCOMPARE(int(KrBytes::getU16(wiretest::u(after))), 1234); // 12.34 V, rounded, not cut
+    QCOMPARE(int(uchar(after.at(4))), 3);                      // the third item's value
+    QCOMPARE(after.mid(10), before.mid(10));                   // bytes the page does not show
+    QCOMPARE(rig.page.unit(ExamplePageForm::BatProt).kept, after);
+    QCOMPARE(log.lines(), QStringList({"Upload Battery Protection parameter[Permit][Manual]",
+                                       "Successful to upload Battery Protection parameter[Manual]"}));
+}
+
+void TestParamPage::refusedUploadRestoresKeptCopy()
+{
+    Rig rig(3);
+    rig.click("btn_VertVelDownload");
+    rig.link.pump();
+    const QByteArray kept = rig.page.unit(ExamplePageForm::VertVel).kept;
+    const int shown = rig.w<QSpinBox>("spinBox_KP")->value();
+
+    rig.link.sim.setUploadStatus(7);
+    apptest::DialogRecorder boxes;
+    LogTap log;
+    QSpinBox *kp = rig.w<QSpinBox>("spinBox_KP");
+    kp->setRange(-1000, 1000);
+    kp->setValue(shown == 5 ? 6 : 5);
+    rig.click("btn_VertVelUpload");
+    rig.link.pump();
+
+    QCOMPARE(kp->value(), shown);
+    QCOMPARE(rig.page.unit(ExamplePageForm::VertVel).working, kept);
+    QCOMPARE(rig.simBlock(ExamplePageForm::VertVel), kept);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgVertVel"));
+    QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Vertical Velocity parameter[Manual]"));
+}
+
+void TestParamPage::uploadWithoutData()
+{
+    Rig rig(1);
+    {
+        apptest::DialogRecorder boxes;
+        LogTap log;
+        rig.click("btn_BatProtUpload");
+        QCOMPARE(rig.link.pump(), 0);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
+        QCOMPARE(log.lines(), QStringList({"Upload Battery Protection parameter[Forbidden][Manual]"}));
+    }
+    // In a batch the item fails at once instead of timing out.
+    apptest::DialogRecorder boxes;
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    QVERIFY(rig.page.execute(false, 0));
+    QCOMPARE(rig.link.pump(), 0);
+    QCOMPARE(rig.tasks.failed, QStringList({"Example: MsgBatProt"}));
+    QVERIFY(!rig.tasks.lastDownload);
+    QVERIFY(boxes.boxes.isEmpty());
+}
+
+void TestParamPage::repliesCountOnlyForTheBlockInTransfer()
+{
+    Rig rig(1);
+    // A download this page never asked for (another page, the background
+    // sync) leaves it alone.
+    rig.link.looper.sendRing.push(downloadRequest(rig.link.protocol(), 0x00FE, 1));
+    rig.link.pump();
+    QVERIFY(!rig.page.unit(ExamplePageForm::BatProt).hasData);
+
+    // An acknowledgement while only a download is outstanding is dropped, and
+    // the download still completes afterwards.
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    QVERIFY(rig.page.execute(true, 0));
+    const QByteArray ack = packageOf(wiretest::bytes({0xFA, 4, 0xFC, 0x20, 0xFE, 0}));
+    rig.link.looper.dispatchPackage(ack, true);
+    QVERIFY(rig.tasks.done.isEmpty());
+    rig.link.pump();
+    QCOMPARE(rig.tasks.done, QStringList({"Example: MsgBatProt"}));
+
+    // A reply for the right block but another vehicle changes nothing.
+    QVERIFY(rig.page.execute(true, 1));
+    rig.link.drop();
+    const QByteArray block = rig.link.sim.block(0x0013);
+    rig.link.looper.dispatchPackage(packageOf(downloadReply(3, 0x0013, block)), true);
+    QVERIFY(!rig.page.unit(ExamplePageForm::VertVel).hasData);
+    QCOMPARE(rig.tasks.done.size(), 1);
+    // The right one is still taken.
+    rig.link.looper.dispatchPackage(packageOf(downloadReply(1, 0x0013, block)), true);
+    QVERIFY(rig.page.unit(ExamplePageForm::VertVel).hasData);
+    QCOMPARE(rig.tasks.done.size(), 2);
+}
+
+void TestParamPage::everyReplyOfAPackageIsHandled()
+{
+    Rig rig(1);
+    rig.click("btn_BatProtDownload");
+    rig.click("btn_VertVelDownload");
+    rig.link.drop();
+    const QByteArray both = downloadReply(1, 0x00FE, rig.link.sim.block(0x00FE))
+                            + downloadReply(1, 0x0013, rig.link.sim.block(0x0013));
+    rig.link.looper.dispatchPackage(packageOf(both), true);
+    QVERIFY(rig.page.unit(ExamplePageForm::BatProt).hasData);
+    QVERIFY(rig.page.unit(ExamplePageForm::VertVel).hasData);
+
+    // A last subframe that claims more than the package holds is dropped.
+    rig.click("btn_ActuatorDownload");
+    rig.link.drop();
+    QByteArray cut = downloadReply(1, 0x00D0, rig.link.sim.block(0x00D0));
+    cut[1] = char(uchar(cut.at(1)) + 20);
+    rig.link.looper.dispatchPackage(packageOf(cut), true);
+    QVERIFY(!rig.page.unit(ExamplePageForm::Actuator).hasData);
+}
+
+void TestParamPage::shortReplyFailsTheBlock()
+{
+    Rig rig(1);
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    LogTap log;
+    QVERIFY(rig.page.execute(true, 0));
+    rig.link.drop();
+    rig.link.looper.dispatchPackage(
+        packageOf(downloadReply(1, 0x00FE, rig.link.sim.block(0x00FE).left(12))), true);
+    QVERIFY(!rig.page.unit(ExamplePageForm::BatProt).hasData);
+    QCOMPARE(rig.tasks.failed, QStringList({"Example: MsgBatProt"}));
+    QVERIFY(rig.tasks.lastDownload);
+    QCOMPARE(log.lines(), QStringList({"Download Battery Protection parameter[Batch]",
+                                       "Failed to download Battery Protection parameter[Batch]"}));
+    QCOMPARE(rig.w<OvTwinkleLabel>("label_BatProtRxDataIcon")->grab().toImage().pixelColor(15, 15),
+             QColor(Qt::red));
+}
+
+void TestParamPage::batchItems_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+}
+
+void TestParamPage::batchItems()
+{
+    QFETCH(int, vehicle);
+    Rig rig(vehicle);
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    QVERIFY(!rig.w<QPushButton>("btn_BatProtDownload")->isEnabled());
+    const int count = rig.page.blockCount(true);
+    QCOMPARE(count, 6); // one block, one vehicle-dependent block, four channels
+    for (int i = 0; i < count; ++i) {
+        QVERIFY(rig.page.execute(true, i));
+        rig.link.pump();
+        QCOMPARE(rig.tasks.done.size(), i + 1);
+    }
+    QVERIFY(!rig.page.execute(true, count));
+    QVERIFY(!rig.page.execute(true, -1));
+    QCOMPARE(rig.tasks.done.first(), QStringLiteral("Example: MsgBatProt"));
+    QCOMPARE(rig.tasks.done.last(), QStringLiteral("Example: MsgActuator"));
+    QVERIFY(rig.tasks.failed.isEmpty());
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(rig.page.unit(ExamplePageForm::Actuator, r).kept,
+                 rig.simBlock(ExamplePageForm::Actuator, r));
+    QCOMPARE(groupColor(rig.w<QGroupBox>("groupBox_Actuator")), KrPrivateWidget::syncedColor());
+
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    for (int i = 0; i < rig.page.blockCount(false); ++i) {
+        QVERIFY(rig.page.execute(false, i));
+        rig.link.pump();
+    }
+    QCOMPARE(rig.tasks.done.size(), 2 * count);
+    QVERIFY(!rig.tasks.lastDownload);
+    rig.page.setBatchMode(DownUpTaskItem::Manual);
+    QVERIFY(rig.w<QPushButton>("btn_BatProtDownload")->isEnabled());
+}
+
+void TestParamPage::fileRoundTrip_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("XML") << false;
+    QTest::newRow("JSON") << true;
+}
+
+// Export from one aircraft, import into a fresh station facing another: the
+// blocks come back byte for byte, and the bytes the page does not show are
+// taken from the aircraft before the upload.
+void TestParamPage::fileRoundTrip()
+{
+    QFETCH(bool, json);
+    Rig source(1, 1);
+    // Float fields with plain numbers (a file cannot keep a NaN's payload).
+    QByteArray vert = source.link.sim.block(0x0013);
+    KrBytes::putF32(reinterpret_cast<uchar *>(vert.data()) + 4, 0.1f);
+    QVERIFY(source.link.sim.setBlock(0x0013, vert));
+    QByteArray bat = source.link.sim.block(0x00FE);
+    KrBytes::putF32(reinterpret_cast<uchar *>(bat.data()) + 5, -1234.5678f);
+    QVERIFY(source.link.sim.setBlock(0x00FE, bat));
+    source.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    for (int i = 0; i < source.page.blockCount(true); ++i) {
+        source.page.execute(true, i);
+        source.link.pump();
+    }
+    source.page.setBatchMode(DownUpTaskItem::Manual);
+
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Parameter");
+    doc.appendChild(root);
+    QJsonObject object;
+    QVERIFY(json ? source.page.exportToJson(object) : source.page.exportToXml(root, doc));
+    // Reparse from text, as a file would be.
+    QDomDocument reread;
+    QJsonObject rereadJson;
+    if (json) {
+        rereadJson = QJsonDocument::fromJson(QJsonDocument(object).toJson()).object();
+        QVERIFY(rereadJson.contains("ActuatorInfo"));
+        QCOMPARE(rereadJson.value("ActuatorInfo").toObject().value("PWM2").toObject().value("VerNo").toInt(), 1);
+        QVERIFY(rereadJson.value("VerticalVelocity").toObject().value("KP").isString());
+    } else {
+        QVERIFY(reread.setContent(doc.toString()));
+        QCOMPARE(reread.documentElement().firstChildElement("Actuator").firstChildElement("PWM4")
+                     .attribute("VerNo"), QStringLiteral("1"));
+    }
+
+    Rig target(1, 99);
+    target.page.clearSyncState();
+    QVERIFY(json ? target.page.importFromJson(rereadJson)
+                 : target.page.importFromXml(reread.documentElement()));
+    QVERIFY(target.page.errorText.isEmpty());
+    for (int r = 0; r < 4; ++r)
+        QCOMPARE(target.page.unit(ExamplePageForm::Actuator, r).kept,
+                 source.page.unit(ExamplePageForm::Actuator, r).kept);
+    // The fields of the vertical velocity block; its tail is not in the file.
+    QCOMPARE(target.page.unit(ExamplePageForm::VertVel).kept.left(8),
+             source.page.unit(ExamplePageForm::VertVel).kept.left(8));
+    QCOMPARE(target.w<QSpinBox>("spinBox_KP")->value(), source.w<QSpinBox>("spinBox_KP")->value());
+
+    // The battery block's tail is the target aircraft's own: the upload
+    // fetches it first and writes the file's values over it.
+    const QByteArray targetBefore = target.simBlock(ExamplePageForm::BatProt);
+    const QByteArray fromFile = source.page.unit(ExamplePageForm::BatProt).kept;
+    QVERIFY(targetBefore.mid(10) != fromFile.mid(10));
+    target.click("btn_BatProtUpload");
+    QCOMPARE(target.link.pump(), 2); // download, then upload
+    const QByteArray targetAfter = target.simBlock(ExamplePageForm::BatProt);
+    QCOMPARE(targetAfter.left(10), fromFile.left(10));
+    QCOMPARE(targetAfter.mid(10), targetBefore.mid(10));
+}
+
+void TestParamPage::importReportsMissingAndHalfBlocks()
+{
+    Rig source(1);
+    source.click("btn_BatProtDownload");
+    source.click("btn_VertVelDownload");
+    source.link.pump();
+    source.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    for (int i = 2; i < 6; ++i) {
+        source.page.execute(true, i);
+        source.link.pump();
+    }
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Parameter");
+    doc.appendChild(root);
+    source.page.exportToXml(root, doc);
+    // Drop the vertical velocity block and one field of the battery block.
+    root.removeChild(root.firstChildElement("VerticalVelocity"));
+    QDomElement bat = root.firstChildElement("BatteryProtection");
+    bat.removeChild(bat.firstChildElement("Delay"));
+
+    Rig target(1, 5);
+    target.click("btn_BatProtDownload");
+    target.link.pump();
+    const QByteArray keptBefore = target.page.unit(ExamplePageForm::BatProt).kept;
+
+    target.page.clearSyncState();
+    QVERIFY(!target.page.importFromXml(root));
+    target.page.highlightUnsyncedGroups();
+    QCOMPARE(target.page.errorText, QStringLiteral("    MsgBatProt\n    MsgVertVel\n"));
+    // The half block changed nothing.
+    QCOMPARE(target.page.unit(ExamplePageForm::BatProt).kept, keptBefore);
+    QCOMPARE(groupColor(target.w<QGroupBox>("groupBox_BatProt")), KrPrivateWidget::unsyncedColor());
+    QCOMPARE(groupColor(target.w<QGroupBox>("groupBox_VertVel")), KrPrivateWidget::unsyncedColor());
+    QCOMPARE(groupColor(target.w<QGroupBox>("groupBox_Actuator")), KrPrivateWidget::syncedColor());
+    QVERIFY(target.page.unit(ExamplePageForm::Actuator, 3).hasData);
+}
+
+void TestParamPage::jsonValuesAsNumbersAndOverflow()
+{
+    Rig rig(1);
+    QJsonObject vert{{"VerNo", 4}, {"KP", 1234}, {"KI", "-56"}, {"Limit", 2.5}};
+    QJsonObject root{{"MRSection", QJsonObject{{"VerticalVelocity", vert}}}};
+    rig.page.importFromJson(root);
+    const auto &u = rig.page.unit(ExamplePageForm::VertVel);
+    QVERIFY(u.hasData);
+    QCOMPARE(u.verNo, 4);
+    QCOMPARE(int(KrBytes::getI16(wiretest::u(u.kept))), 1234);
+    QCOMPARE(int(KrBytes::getI16(wiretest::u(u.kept) + 2)), -56);
+    QCOMPARE(KrBytes::getF32(wiretest::u(u.kept) + 4), 2.5f);
+
+    // 40000 does not fit a signed 16-bit field: the block fails whole.
+    rig.page.clearSyncState();
+    vert["KP"] = 40000;
+    vert["KI"] = "7";
+    QVERIFY(!rig.page.importFromJson(QJsonObject{{"VerticalVelocity", vert}}));
+    QVERIFY(rig.page.errorText.contains("MsgVertVel"));
+    QCOMPARE(int(KrBytes::getI16(wiretest::u(u.kept) + 2)), -56);
+}
+
+void TestParamPage::neverReadBlocksExportAsVerNoZero()
+{
+    Rig fresh(2);
+    QJsonObject object;
+    fresh.page.exportToJson(object);
+    QCOMPARE(object.value("BatteryProtection").toObject().value("VerNo").toInt(), 0);
+    QCOMPARE(object.value("ActuatorInfo").toObject().value("PWM1").toObject().value("VerNo").toInt(), 0);
+
+    // Such a file restores nothing and makes nothing uploadable.
+    Rig target(2);
+    QVERIFY(!target.page.importFromJson(object));
+    QVERIFY(!target.page.unit(ExamplePageForm::BatProt).hasData);
+    apptest::DialogRecorder boxes;
+    target.click("btn_BatProtUpload");
+    QCOMPARE(target.link.pump(), 0);
+    QCOMPARE(boxes.boxes.size(), 1);
+}
+
+void TestParamPage::valuesOutsideLimitsAreShownAndKept()
+{
+    Rig rig(1);
+    QByteArray channel = rig.link.sim.block(0x00D0);
+    KrBytes::putU16(reinterpret_cast<uchar *>(channel.data()), 2500); // limits 0..100
+    channel[6] = char(7);                                              // no such direction
+    QVERIFY(rig.link.sim.setBlock(0x00D0, channel));
+
+    rig.click("btn_ActuatorDownload");
+    rig.link.pump();
+    QSpinBox *max = rig.w<QSpinBox>("spinBox_PosMax");
+    QCOMPARE(max->value(), 2500);
+    QVERIFY(!max->styleSheet().isEmpty()); // marked
+    QComboBox *dir = rig.w<QComboBox>("cmb_Reverse");
+    QCOMPARE(dir->currentText(), QStringLiteral("7"));
+
+    // Untouched, they go back exactly as they came.
+    rig.link.sim.setBlock(0x00D0, QByteArray(9, '\0'));
+    rig.click("btn_ActuatorUpload");
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(0x00D0), channel);
+}
+
+void TestParamPage::limitsFromFile()
+{
+    apptest::TempWorkDir work;
+    QVERIFY(apptest::writeFile(work.path() + "/gncctrlparaformconfig.xml",
+                               "<root><ExamplePageForm><VertVel>"
+                               "<KP MAX=\"500\" MIN=\"10\" SingleStep=\"10\"/>"
+                               "<KI MIN=\"-5\" SingleStep=\"x\"/>"
+                               "<Limit MAX=\"9.5\" MIN=\"0.5\" Precision=\"3\" SingleStep=\"0.005\"/>"
+                               "</VertVel></ExamplePageForm></root>"));
+    Rig rig(1);
+    QSpinBox *kp = rig.w<QSpinBox>("spinBox_KP");
+    QCOMPARE(kp->minimum(), 10);
+    QCOMPARE(kp->maximum(), 500);
+    QCOMPARE(kp->singleStep(), 10);
+    QCOMPARE(rig.w<QLabel>("label_KPRange")->text(), QStringLiteral("10~500"));
+    QSpinBox *ki = rig.w<QSpinBox>("spinBox_KI");
+    QCOMPARE(ki->minimum(), -5);
+    QCOMPARE(ki->maximum(), 100); // missing: the default stays
+    QCOMPARE(ki->singleStep(), 1); // not a number: the default stays
+    QDoubleSpinBox *limit = rig.w<QDoubleSpinBox>("doubleSpinBox_Limit");
+    QCOMPARE(limit->decimals(), 3);
+    QCOMPARE(limit->maximum(), 9.5);
+    // Without a section the editors keep the defaults.
+    QCOMPARE(rig.w<QLabel>("label_LowVoltRange")->text(), QStringLiteral("0~99.99"));
+}
+
+void TestParamPage::destroyedPageIsNotCalled()
+{
+    apptest::FakeLink link(1);
+    auto *page = new ExamplePageForm(nullptr, &link.looper);
+    page->setProtocol(link.protocol());
+    link.looper.registerHandler(page);
+    page->findChild<QPushButton *>("btn_BatProtDownload")->click();
+    delete page;
+    QCOMPARE(link.looper.handlerCount(), 0);
+    link.pump(); // the reply finds no page
+}
+
+QTEST_MAIN(TestParamPage)
+#include "test_parampage.moc"

@@ -1,0 +1,72 @@
+#ifndef FAKELINK_H
+#define FAKELINK_H
+
+// A flight controller in-process for page tests: a looper without a thread
+// or socket, and the simulator's request/reply core behind it. pump() takes
+// what the pages queued, lets the simulator answer and hands every reply to
+// the looper's handlers in the calling thread, so a whole exchange runs
+// synchronously.
+
+#include "msglooper.h"
+#include "simcontroller.h"
+#include "simframelink.h"
+
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QList>
+
+namespace apptest {
+
+class FakeLink
+{
+public:
+    explicit FakeLink(int vehicleType, int deviceCode = 0, quint32 seed = 1)
+        : sim(vehicleType,
+              deviceCode ? deviceCode : SimController::defaultDeviceCode(vehicleType),
+              SimController::Version{2, 3, 4}, seed)
+    {
+        looper.configure(nullptr, PROTOCOL_TYPE(vehicleType), COMM_DEVICE_TYPE_UDP, nullptr, 1,
+                         nullptr, 0);
+    }
+
+    OVFcsProtocolBase *protocol() const
+    {
+        return dynamic_cast<OVFcsProtocolBase *>(looper.protocol);
+    }
+
+    // Sends every queued request; returns how many went out.
+    int pump()
+    {
+        int sentNow = 0;
+        for (;;) {
+            const QByteArray message = looper.sendRing.pop();
+            if (message.isEmpty())
+                break;
+            ++sentNow;
+            sent.append(message);
+            const QList<QByteArray> replies = sim.handleFrame(framer.wrap(message));
+            for (const QByteArray &reply : replies)
+                looper.dispatchPackage(reply, true);
+        }
+        return sentNow;
+    }
+
+    // Takes queued requests without answering them.
+    int drop()
+    {
+        int n = 0;
+        while (!looper.sendRing.pop().isEmpty())
+            ++n;
+        return n;
+    }
+
+    MsgLooper looper;
+    SimController sim;
+    SimFrameLink framer;
+    QList<QByteArray> sent;
+};
+
+} // namespace apptest
+
+#endif // FAKELINK_H
