@@ -1,5 +1,7 @@
 #include "acceleratorhudwidget.h"
 
+#include "widgetdrag.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPolygonF>
@@ -60,19 +62,8 @@ void AcceleratorHUDWidget::mouseReleaseEvent(QMouseEvent *)
 
 void AcceleratorHUDWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    QWidget *parent = parentWidget();
-    if (!m_dragging || !parent)
-        return;
-    QPoint p = pos() + (event->localPos().toPoint() - m_pressOffset);
-    if (p.x() + width() >= parent->width())
-        p.setX(parent->width() - width());
-    else if (p.x() < 0)
-        p.setX(0);
-    if (p.y() + height() >= parent->height())
-        p.setY(parent->height() - height());
-    else if (p.y() < 0)
-        p.setY(0);
-    move(p);
+    if (m_dragging)
+        dragWithinParent(this, event->localPos().toPoint(), m_pressOffset);
 }
 
 void AcceleratorHUDWidget::updateGeometryValues()

@@ -1,5 +1,7 @@
 #include "hudpaintwidget.h"
 
+#include "widgetdrag.h"
+
 #include <QtGui/QMouseEvent>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
@@ -33,19 +35,8 @@ void HUDPaintWidget::mouseReleaseEvent(QMouseEvent *)
 
 void HUDPaintWidget::mouseMoveEvent(QMouseEvent *event)
 {
-    QWidget *parent = parentWidget();
-    if (!m_dragging || !parent)
-        return;
-    QPoint p = pos() + (event->localPos().toPoint() - m_pressOffset);
-    if (p.x() + width() >= parent->width())
-        p.setX(parent->width() - width());
-    else if (p.x() < 0)
-        p.setX(0);
-    if (p.y() + height() >= parent->height())
-        p.setY(parent->height() - height());
-    else if (p.y() < 0)
-        p.setY(0);
-    move(p);
+    if (m_dragging)
+        dragWithinParent(this, event->localPos().toPoint(), m_pressOffset);
 }
 
 void HUDPaintWidget::paintEvent(QPaintEvent *)

@@ -242,7 +242,7 @@ bool OvParamPage::handleOwnSubframe(const uchar *, int)
     return false;
 }
 
-bool OvParamPage::acceptRecord(int, int, const QByteArray &)
+bool OvParamPage::acceptRecord(int, int, const QByteArray &) const
 {
     return true;
 }
@@ -1042,46 +1042,19 @@ bool rawFromFile(const OvParamField &f, double fileValue, double &raw)
 
 } // namespace
 
-bool OvParamPage::readXmlRecord(const QDomElement &e, int block, int record,
-                                QByteArray &scratch) const
+bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
+                             QByteArray &scratch) const
 {
-    if (e.isNull())
-        return false;
+    if (!in.present || in.verNo <= 0)
+        return false; // a record written without data restores nothing
     scratch = unit(block, record).kept;
     for (const OvParamField &f : m_blocks.at(block).fields) {
-        const QDomElement fe = e.firstChildElement(f.name);
-        if (fe.isNull())
-            return false;
-        bool ok = false;
-        const double v = fe.text().trimmed().toDouble(&ok);
-        double raw = 0;
-        if (!ok || !rawFromFile(f, v, raw) || !f.write(scratch, raw))
-            return false;
-    }
-    return true;
-}
-
-bool OvParamPage::readJsonRecord(const QJsonObject &o, int block, int record,
-                                 QByteArray &scratch) const
-{
-    if (o.isEmpty())
-        return false;
-    scratch = unit(block, record).kept;
-    for (const OvParamField &f : m_blocks.at(block).fields) {
-        const QJsonValue jv = o.value(f.name);
         double v = 0;
-        bool ok = false;
-        if (jv.isDouble()) {
-            v = jv.toDouble();
-            ok = true;
-        } else if (jv.isString()) {
-            v = jv.toString().trimmed().toDouble(&ok);
-        }
         double raw = 0;
-        if (!ok || !rawFromFile(f, v, raw) || !f.write(scratch, raw))
+        if (!in.value(f.name, v) || !rawFromFile(f, v, raw) || !f.write(scratch, raw))
             return false;
     }
-    return true;
+    return acceptRecord(block, record, scratch);
 }
 
 void OvParamPage::commitImported(int block, int record, const QByteArray &scratch, int verNo,
@@ -1102,28 +1075,22 @@ void OvParamPage::addMissing(int block)
     errorText += indent + blockTitleText(block) + QLatin1Char('\n');
 }
 
-bool OvParamPage::importXml(const QDomElement &parent, bool show)
+bool OvParamPage::importBlocks(bool show,
+                               const std::function<FileRecord(int block, int record)> &locate)
 {
     bool all = true;
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (!isAvailable(b))
             continue;
-        const OvParamBlock &block = m_blocks.at(b);
-        const QDomElement top = parent.firstChildElement(block.key);
         bool complete = true;
-        for (int r = 0; r < block.records; ++r) {
-            const QDomElement e =
-                block.records == 1 ? top : top.firstChildElement(block.recordName.arg(r + 1));
+        for (int r = 0; r < m_blocks.at(b).records; ++r) {
+            const FileRecord in = locate(b, r);
             QByteArray scratch;
-            bool verOk = false;
-            const int verNo = e.attribute(QStringLiteral("VerNo")).toInt(&verOk);
-            // A record written without data (VerNo 0) restores nothing.
-            if (!verOk || verNo <= 0 || !readXmlRecord(e, b, r, scratch)
-                || !acceptRecord(b, r, scratch)) {
+            if (!readRecord(in, b, r, scratch)) {
                 complete = false;
                 continue;
             }
-            commitImported(b, r, scratch, verNo, show);
+            commitImported(b, r, scratch, in.verNo, show);
         }
         if (!complete) {
             addMissing(b);
@@ -1133,35 +1100,52 @@ bool OvParamPage::importXml(const QDomElement &parent, bool show)
     return all;
 }
 
+bool OvParamPage::importXml(const QDomElement &parent, bool show)
+{
+    return importBlocks(show, [&](int b, int r) {
+        const OvParamBlock &block = m_blocks.at(b);
+        const QDomElement top = parent.firstChildElement(block.key);
+        const QDomElement e =
+            block.records == 1 ? top : top.firstChildElement(block.recordName.arg(r + 1));
+        FileRecord in;
+        bool verOk = false;
+        in.present = !e.isNull();
+        in.verNo = e.attribute(QStringLiteral("VerNo")).toInt(&verOk);
+        if (!verOk)
+            in.verNo = 0;
+        in.value = [e](const QString &name, double &v) {
+            const QDomElement fe = e.firstChildElement(name);
+            bool ok = false;
+            v = fe.text().trimmed().toDouble(&ok);
+            return !fe.isNull() && ok;
+        };
+        return in;
+    });
+}
+
 bool OvParamPage::importJson(const QJsonObject &root, bool show)
 {
-    bool all = true;
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b))
-            continue;
+    return importBlocks(show, [&](int b, int r) {
         const OvParamBlock &block = m_blocks.at(b);
         bool found = false;
         const QJsonObject top = OvUtils::findJsonObject(root, block.fileKey(true), &found);
-        bool complete = found;
-        for (int r = 0; found && r < block.records; ++r) {
-            const QJsonObject o =
-                block.records == 1 ? top : top.value(block.recordName.arg(r + 1)).toObject();
-            const QJsonValue ver = o.value(QStringLiteral("VerNo"));
-            const int verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
-            QByteArray scratch;
-            if (ver.isUndefined() || verNo <= 0 || !readJsonRecord(o, b, r, scratch)
-                || !acceptRecord(b, r, scratch)) {
-                complete = false;
-                continue;
-            }
-            commitImported(b, r, scratch, verNo, show);
-        }
-        if (!complete) {
-            addMissing(b);
-            all = false;
-        }
-    }
-    return all;
+        const QJsonObject o =
+            block.records == 1 ? top : top.value(block.recordName.arg(r + 1)).toObject();
+        const QJsonValue ver = o.value(QStringLiteral("VerNo"));
+        FileRecord in;
+        in.present = found && !o.isEmpty() && !ver.isUndefined();
+        in.verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
+        in.value = [o](const QString &name, double &v) {
+            const QJsonValue jv = o.value(name);
+            bool ok = jv.isDouble();
+            if (ok)
+                v = jv.toDouble();
+            else if (jv.isString())
+                v = jv.toString().trimmed().toDouble(&ok);
+            return ok;
+        };
+        return in;
+    });
 }
 
 bool OvParamPage::importFromXml(const QDomElement &parent)

@@ -11,6 +11,8 @@
 #include <QtCore/QPointer>
 #include <QtCore/QVector>
 
+#include <functional>
+
 class OVFcsProtocolBase;
 class OvTwinkleLabel;
 class QAbstractButton;
@@ -123,7 +125,7 @@ protected:
     virtual bool handleOwnSubframe(const uchar *sub, int subLen);
     // Extra test of a record about to be taken from the controller or a
     // file; false rejects it like a record of the wrong length.
-    virtual bool acceptRecord(int block, int record, const QByteArray &bytes);
+    virtual bool acceptRecord(int block, int record, const QByteArray &bytes) const;
     // The record shown in the editors changed (after a fill or a restore).
     virtual void recordShown(int block, int record);
 
@@ -185,10 +187,20 @@ private:
     void markSync(int block, int record, bool synced);
     bool groupInSync(int block) const;
 
+    // One record as a parameter file holds it.
+    struct FileRecord
+    {
+        bool present = false;
+        int verNo = 0;
+        std::function<bool(const QString &field, double &value)> value;
+    };
     bool importXml(const QDomElement &parent, bool show);
     bool importJson(const QJsonObject &root, bool show);
-    bool readXmlRecord(const QDomElement &e, int block, int record, QByteArray &scratch) const;
-    bool readJsonRecord(const QJsonObject &o, int block, int record, QByteArray &scratch) const;
+    bool importBlocks(bool show, const std::function<FileRecord(int block, int record)> &locate);
+    // Reads a whole record into scratch (starting from the kept copy, so
+    // bytes the file does not hold keep their value); false when anything
+    // is missing or does not fit.
+    bool readRecord(const FileRecord &in, int block, int record, QByteArray &scratch) const;
     void commitImported(int block, int record, const QByteArray &scratch, int verNo, bool show);
     void addMissing(int block);
     QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
