@@ -457,14 +457,17 @@ QString OvParamPage::modeText() const
     return batchMode != Manual ? QStringLiteral("Batch") : QStringLiteral("Manual");
 }
 
-QString OvParamPage::fillTemplate(const QString &templ, const QStringList &args)
+QString OvParamPage::fillTemplate(const QString &templ, const QStringList &args, int number)
 {
     QString out;
     int next = 0;
     for (int i = 0; i < templ.size(); ++i) {
-        if (templ.at(i) == QLatin1Char('%') && i + 1 < templ.size()
-            && (templ.at(i + 1) == QLatin1Char('s') || templ.at(i + 1) == QLatin1Char('d'))) {
+        const QChar c = i + 1 < templ.size() ? templ.at(i + 1) : QChar();
+        if (templ.at(i) == QLatin1Char('%') && c == QLatin1Char('s')) {
             out += args.value(next++);
+            ++i;
+        } else if (templ.at(i) == QLatin1Char('%') && c == QLatin1Char('d')) {
+            out += QString::number(number);
             ++i;
         } else {
             out += templ.at(i);
@@ -473,11 +476,11 @@ QString OvParamPage::fillTemplate(const QString &templ, const QStringList &args)
     return out;
 }
 
-void OvParamPage::logLine(bool send, const QString &templ, const QStringList &args)
+void OvParamPage::logLine(bool send, const QString &templ, const QStringList &args, int number)
 {
     if (templ.isEmpty())
         return;
-    OVLogger::instance()->info(send, "%s", fillTemplate(templ, args).toUtf8().constData());
+    OVLogger::instance()->info(send, "%s", fillTemplate(templ, args, number).toUtf8().constData());
 }
 
 QString OvParamPage::blockTitleText(int block) const
@@ -514,20 +517,23 @@ bool OvParamPage::pushRequest(const QByteArray &request)
     return looper->sendRing.push(request);
 }
 
+int OvParamPage::beginTransfer(int block, bool download, const QString &templ,
+                               const QStringList &args)
+{
+    const int record = selectedRecord(block);
+    logLine(true, templ, args, record + 1);
+    blockTitle = blockTitleText(block);
+    m_transferBlock = block;
+    m_transferRecord = record;
+    m_transferDownload = download;
+    return record;
+}
+
 void OvParamPage::downloadBlock(int block)
 {
     if (!isAvailable(block))
         return;
-    const int record = selectedRecord(block);
-    const OvParamBlock &b = m_blocks.at(block);
-    QStringList args{modeText()};
-    if (b.log.download.contains(QLatin1String("%d")))
-        args.prepend(QString::number(record + 1));
-    logLine(true, b.log.download, args);
-    blockTitle = blockTitleText(block);
-    m_transferBlock = block;
-    m_transferRecord = record;
-    m_transferDownload = true;
+    const int record = beginTransfer(block, true, m_blocks.at(block).log.download, {modeText()});
     sendDownload(block, record, Download);
 }
 
@@ -561,17 +567,12 @@ void OvParamPage::uploadBlock(int block)
 {
     if (!isAvailable(block))
         return;
-    const int record = selectedRecord(block);
     const OvParamBlock &b = m_blocks.at(block);
+    const bool permit = unit(block, selectedRecord(block)).hasData;
+    const int record = beginTransfer(
+        block, false, b.log.upload,
+        {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()});
     Unit &u = unitRef(block, record);
-    QStringList args{u.hasData ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()};
-    if (b.log.upload.contains(QLatin1String("%d")))
-        args.prepend(QString::number(record + 1));
-    logLine(true, b.log.upload, args);
-    blockTitle = blockTitleText(block);
-    m_transferBlock = block;
-    m_transferRecord = record;
-    m_transferDownload = false;
 
     if (!u.hasData) {
         if (batchMode == Manual) {
@@ -778,10 +779,7 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.downloaded = true;
     showRecord(block, record);
     markSync(block, record, true);
-    QStringList args{modeText()};
-    if (b.log.downloadOk.contains(QLatin1String("%d")))
-        args.prepend(QString::number(record + 1));
-    logLine(false, b.log.downloadOk, args);
+    logLine(false, b.log.downloadOk, {modeText()}, record + 1);
     reportLamp(block, true);
     if (m_transferBlock == block && m_transferRecord == record && m_transferDownload)
         reportBatch(true);
@@ -792,10 +790,7 @@ void OvParamPage::failDownload(int block, int record)
     const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
     u.pending = None;
-    QStringList args{modeText()};
-    if (b.log.downloadFailed.contains(QLatin1String("%d")))
-        args.prepend(QString::number(record + 1));
-    logLine(false, b.log.downloadFailed, args);
+    logLine(false, b.log.downloadFailed, {modeText()}, record + 1);
     reportLamp(block, false);
     if (m_transferBlock == block && m_transferRecord == record && m_transferDownload)
         reportBatch(false);
@@ -807,10 +802,8 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     Unit &u = unitRef(block, record);
     u.pending = None;
     const bool ok = status == 0;
-    QStringList args{ok ? QStringLiteral("Successful") : QStringLiteral("Failed"), modeText()};
-    if (b.log.uploadResult.contains(QLatin1String("%d")))
-        args.insert(1, QString::number(record + 1));
-    logLine(false, b.log.uploadResult, args);
+    logLine(false, b.log.uploadResult,
+            {ok ? QStringLiteral("Successful") : QStringLiteral("Failed"), modeText()}, record + 1);
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     if (ok) {

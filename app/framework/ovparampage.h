@@ -129,10 +129,10 @@ protected:
     // The record shown in the editors changed (after a fill or a restore).
     virtual void recordShown(int block, int record);
 
-    // Writes one operation-log line: "%s" and "%d" of the template are
-    // filled in order from args.
-    static void logLine(bool send, const QString &templ, const QStringList &args);
-    static QString fillTemplate(const QString &templ, const QStringList &args);
+    // Writes one operation-log line: each "%s" of the template takes the
+    // next of args, "%d" the record number.
+    static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
+    static QString fillTemplate(const QString &templ, const QStringList &args, int number = 0);
     // Lamp report: green for success, red for failure.
     void reportLamp(int block, bool ok);
     void reportBatch(bool ok);
@@ -171,6 +171,9 @@ private:
     void updateVisibility();
     void resetUnitSizes();
 
+    // Logs the request line, sets the block title and the transfer; returns
+    // the record the transfer moves.
+    int beginTransfer(int block, bool download, const QString &templ, const QStringList &args);
     void sendDownload(int block, int record, Pending pending);
     void sendUpload(int block, int record);
     bool pushRequest(const QByteArray &request);

@@ -77,6 +77,25 @@ QByteArray versionRequest(KrProtocolBase *protocol)
     return p ? QByteArray(reinterpret_cast<const char *>(p), len) : QByteArray();
 }
 
+// A looper on a UDP link to the simulator, in a working directory of its own.
+struct SimLink
+{
+    SimLink(int vehicle, QObject *owner)
+        : stationPort(apptest::freeUdpPort()), sim(vehicle, stationPort)
+    {
+        link.host = QStringLiteral("127.0.0.1");
+        link.hostPort = sim.port();
+        link.localPort = stationPort;
+        looper.configure(owner, PROTOCOL_TYPE(vehicle), COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
+    }
+
+    apptest::TempWorkDir work;
+    quint16 stationPort;
+    apptest::SimPeer sim;
+    KrUdpCtrlConfig link;
+    MsgLooper looper;
+};
+
 } // namespace
 
 class TestMsgLooper : public QObject
@@ -318,20 +337,12 @@ void TestMsgLooper::linkLogNames()
 // telemetry record follows the aircraft and the link log keeps every frame.
 void TestMsgLooper::sendsOnePerTickAndFansOut()
 {
-    apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
-    apptest::SimPeer sim(1, stationPort);
-    QVERIFY(sim.started);
-
-    KrUdpCtrlConfig link;
-    link.host = QStringLiteral("127.0.0.1");
-    link.hostPort = sim.port();
-    link.localPort = stationPort;
-
     RecordingHandler first, second;
     {
-        MsgLooper looper;
-        looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
+        SimLink rig(1, this);
+        QVERIFY(rig.sim.started);
+        MsgLooper &looper = rig.looper;
+        apptest::SimPeer &sim = rig.sim;
         looper.registerHandler(&first);
         looper.registerHandler(&second);
         looper.registerHandler(&first); // once only
@@ -402,20 +413,12 @@ void TestMsgLooper::sendsOnePerTickAndFansOut()
 
 void TestMsgLooper::badFramesReachHandlersButNotTelemetry()
 {
-    apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
-    apptest::SimPeer sim(1, stationPort);
-    QVERIFY(sim.started);
+    RecordingHandler handler; // outlives the looper that calls it
+    SimLink rig(1, this);
+    QVERIFY(rig.sim.started);
+    MsgLooper &looper = rig.looper;
+    apptest::SimPeer &sim = rig.sim;
     sim.controller.setCorruptRate(1.0);
-
-    KrUdpCtrlConfig link;
-    link.host = QStringLiteral("127.0.0.1");
-    link.hostPort = sim.port();
-    link.localPort = stationPort;
-
-    RecordingHandler handler;
-    MsgLooper looper;
-    looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
     looper.registerHandler(&handler);
     QSignalSpy copies(&looper, &MsgLooper::readyReadCopyedData);
     looper.startService(true);
@@ -431,18 +434,10 @@ void TestMsgLooper::badFramesReachHandlersButNotTelemetry()
 
 void TestMsgLooper::noHandlerNoSignals()
 {
-    apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
-    apptest::SimPeer sim(1, stationPort);
-    QVERIFY(sim.started);
-
-    KrUdpCtrlConfig link;
-    link.host = QStringLiteral("127.0.0.1");
-    link.hostPort = sim.port();
-    link.localPort = stationPort;
-
-    MsgLooper looper;
-    looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
+    SimLink rig(1, this);
+    QVERIFY(rig.sim.started);
+    MsgLooper &looper = rig.looper;
+    apptest::SimPeer &sim = rig.sim;
     QSignalSpy rx(&looper, &MsgLooper::GNCDataRx);
     QSignalSpy copies(&looper, &MsgLooper::readyReadCopyedData);
     looper.startService(true);
@@ -470,9 +465,9 @@ void TestMsgLooper::linkSwitchDropsQueuedRequests()
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
 
+    RecordingHandler handler; // outlives the looper that calls it
     MsgLooper looper;
     looper.configure(this, PROTOCOL_TYPE_FW, COMM_DEVICE_TYPE_UDP, nullptr, 1, nullptr, 0);
-    RecordingHandler handler;
     looper.registerHandler(&handler);
     QSignalSpy opened(&looper, &MsgLooper::openPlaneComm);
     looper.startService(true); // no settings: nothing to open
@@ -502,17 +497,9 @@ void TestMsgLooper::linkSwitchDropsQueuedRequests()
 
 void TestMsgLooper::closeEndsLinkLogAndReopenStartsANewOne()
 {
-    apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
-    apptest::SimPeer sim(3, stationPort);
-    QVERIFY(sim.started);
-    KrUdpCtrlConfig link;
-    link.host = QStringLiteral("127.0.0.1");
-    link.hostPort = sim.port();
-    link.localPort = stationPort;
-
-    MsgLooper looper;
-    looper.configure(this, PROTOCOL_TYPE_QP, COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
+    SimLink rig(3, this);
+    QVERIFY(rig.sim.started);
+    MsgLooper &looper = rig.looper;
     QSignalSpy opened(&looper, &MsgLooper::openPlaneComm);
     looper.startService(true);
     QVERIFY(opened.wait(3000));
