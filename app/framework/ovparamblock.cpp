@@ -1,5 +1,6 @@
 #include "ovparamblock.h"
 
+#include "idomfilehandler.h"
 #include "krbytes.h"
 
 #include <cmath>
@@ -121,6 +122,42 @@ bool OvParamField::write(QByteArray &record, double raw) const
         break;
     }
     return true;
+}
+
+QString OvParamField::fileText(const QByteArray &record) const
+{
+    const double value = read(record) * fileScale;
+    if (isFloat() && fileScale == 1.0)
+        return IDomFileHandler::floatText(float(value));
+    return IDomFileHandler::numberText(value);
+}
+
+bool OvParamField::rawFromFile(double fileValue, double &raw) const
+{
+    if (!std::isfinite(fileValue)) {
+        // NaN and infinities are float values; they come back as they went.
+        raw = fileValue;
+        return isFloat() && fileScale == 1.0;
+    }
+    raw = fileScale != 0.0 ? fileValue / fileScale : fileValue;
+    if (flag)
+        raw = raw != 0.0 ? 1 : 0;
+    else if (!isFloat())
+        raw = std::round(raw);
+    return fits(raw);
+}
+
+bool OvParamField::jsonNumberValue(const QJsonValue &value, double &out)
+{
+    if (value.isDouble()) {
+        out = value.toDouble();
+        return true;
+    }
+    if (!value.isString())
+        return false;
+    bool ok = false;
+    out = value.toString().trimmed().toDouble(&ok);
+    return ok;
 }
 
 OvParamLogLines OvParamLogLines::named(const QString &name)

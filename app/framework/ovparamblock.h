@@ -2,6 +2,7 @@
 #define OVPARAMBLOCK_H
 
 #include <QtCore/QByteArray>
+#include <QtCore/QJsonValue>
 #include <QtCore/QMap>
 #include <QtCore/QString>
 #include <QtCore/QVector>
@@ -41,6 +42,8 @@ struct OvParamField
     QString rangeLabel; // label that shows "min~max"
     QVector<int> items; // combo: raw value of each item; empty: the index
     bool jsonNumber = false; // JSON member as a number instead of a text
+    bool flag = false;       // a file value other than 0 is stored as 1
+    QString group;           // JSON sub-object of the block object holding it
 
     static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
     static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
@@ -88,6 +91,35 @@ struct OvParamField
         f.jsonNumber = true;
         return f;
     }
+    OvParamField asFlag() const
+    {
+        OvParamField f = *this;
+        f.flag = true;
+        return f;
+    }
+    OvParamField in(const QString &subObject) const
+    {
+        OvParamField f = *this;
+        f.group = subObject;
+        return f;
+    }
+    // The field moved by `delta` bytes (for repeated groups of one layout).
+    OvParamField at(int delta) const
+    {
+        OvParamField f = *this;
+        f.offset += delta;
+        return f;
+    }
+
+    // The file text of the raw value in `record`: integers in base 10, floats
+    // with the shortest text that reads back as the same float.
+    QString fileText(const QByteArray &record) const;
+    // The raw value a file value stands for (file scale undone, integers
+    // rounded to nearest, flags as 0/1); false when it is no number or does
+    // not fit the field.
+    bool rawFromFile(double fileValue, double &raw) const;
+    // A JSON member's value as a number: a number, or a text holding one.
+    static bool jsonNumberValue(const QJsonValue &value, double &out);
 
     int width() const;
     bool isFloat() const { return type == OvFieldType::F32; }

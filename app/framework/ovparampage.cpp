@@ -948,12 +948,8 @@ QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
         parent.appendChild(e);
     }
     e.setAttribute(QStringLiteral("VerNo"), u.hasData ? u.verNo : 0);
-    for (const OvParamField &f : m_blocks.at(u.block).fields) {
-        const double value = f.read(u.kept) * f.fileScale;
-        writeElementText(e, doc, f.name,
-                         f.isFloat() && f.fileScale == 1.0 ? floatText(float(value))
-                                                           : numberText(value));
-    }
+    for (const OvParamField &f : m_blocks.at(u.block).fields)
+        writeElementText(e, doc, f.name, f.fileText(u.kept));
     return e;
 }
 
@@ -965,12 +961,10 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
     o.insert(QStringLiteral("VerNo"),
              b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
     for (const OvParamField &f : b.fields) {
-        const double value = f.read(u.kept) * f.fileScale;
         if (f.jsonNumber)
-            o.insert(f.name, value);
+            o.insert(f.name, f.read(u.kept) * f.fileScale);
         else
-            o.insert(f.name, f.isFloat() && f.fileScale == 1.0 ? floatText(float(value))
-                                                               : numberText(value));
+            o.insert(f.name, f.fileText(u.kept));
     }
     return o;
 }
@@ -1016,24 +1010,6 @@ bool OvParamPage::exportToJson(QJsonObject &root)
     return true;
 }
 
-namespace {
-
-// A field value from a file, as the raw value it stands for; false when it
-// is no number or does not fit the field.
-bool rawFromFile(const OvParamField &f, double fileValue, double &raw)
-{
-    if (!std::isfinite(fileValue)) {
-        // NaN and infinities are float values; they come back as they went.
-        raw = fileValue;
-        return f.isFloat() && f.fileScale == 1.0;
-    }
-    raw = f.fileScale != 0.0 ? fileValue / f.fileScale : fileValue;
-    if (!f.isFloat())
-        raw = std::round(raw);
-    return f.fits(raw);
-}
-
-} // namespace
 
 bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
                              QByteArray &scratch) const
@@ -1044,7 +1020,7 @@ bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
     for (const OvParamField &f : m_blocks.at(block).fields) {
         double v = 0;
         double raw = 0;
-        if (!in.value(f.name, v) || !rawFromFile(f, v, raw) || !f.write(scratch, raw))
+        if (!in.value(f.name, v) || !f.rawFromFile(v, raw) || !f.write(scratch, raw))
             return false;
     }
     return acceptRecord(block, record, scratch);
@@ -1129,13 +1105,7 @@ bool OvParamPage::importJson(const QJsonObject &root, bool show)
         in.present = found && !o.isEmpty() && !ver.isUndefined();
         in.verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
         in.value = [o](const QString &name, double &v) {
-            const QJsonValue jv = o.value(name);
-            bool ok = jv.isDouble();
-            if (ok)
-                v = jv.toDouble();
-            else if (jv.isString())
-                v = jv.toString().trimmed().toDouble(&ok);
-            return ok;
+            return OvParamField::jsonNumberValue(o.value(name), v);
         };
         return in;
     });

@@ -1,0 +1,76 @@
+#ifndef OVSYNCCATALOGUE_H
+#define OVSYNCCATALOGUE_H
+
+#include "ovparamblock.h"
+
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+// The parameter blocks the station keeps as block objects beside its pages:
+// what a full download fetches after the pages and what the JSON parameter
+// file carries for them. One entry per block class; the channel class
+// serves a range of ids.
+//
+// The entries are plain data. The simulator takes the sizes and vehicle
+// masks of its blocks from here too, so the two can never disagree.
+struct OvSyncBlockSpec
+{
+    enum Special : int {
+        None,
+        PosArray // block 0x0008: "Pos" is a JSON array of six numbers
+    };
+
+    int id = 0;
+    int lastId = 0;          // the channel class spans id..lastId
+    const char *className = "";
+    QString jsonKey;         // empty for the channel class (the channel name)
+    int size = 0;
+    uint vehicleMask = 0;    // bit 1 MR, bit 2 FW, bit 3 QP
+    bool excluded = false;   // no background list may hold it
+    bool inFactory = true;   // the factory builds it by id
+    Special special = None;
+    // Fields the JSON object carries, in the block's order. Bytes no field
+    // covers are not carried: they keep their value on import and go out
+    // unchanged with an upload.
+    QVector<OvParamField> fields;
+
+    bool covers(int blockId) const { return blockId >= id && blockId <= lastId; }
+};
+
+namespace OvSyncCatalogue {
+
+enum : uint { MR = 0x02, FW = 0x04, QP = 0x08, AllVehicles = MR | FW | QP };
+
+inline OvSyncBlockSpec block(int id, const char *className, const char *jsonKey, int size,
+                             uint vehicleMask)
+{
+    OvSyncBlockSpec b;
+    b.id = id;
+    b.lastId = id;
+    b.className = className;
+    b.jsonKey = QString::fromLatin1(jsonKey);
+    b.size = size;
+    b.vehicleMask = vehicleMask;
+    return b;
+}
+
+// Every entry, ids ascending (entries the factory does not build included).
+const QVector<OvSyncBlockSpec> &entries();
+// The entry the factory builds for a block id; null when it has none.
+const OvSyncBlockSpec *find(int blockId);
+
+// Channel blocks 0x00D0..0x00EF: the name of a channel's JSON object
+// ("PWM1".."PWM10", "SBUS1".."SBUS17", "PWM11".."PWM15") and the group
+// object of the parameter file that holds it ("ActuatorPWMInfo" or
+// "MRActuatorSBUSInfo").
+QString channelName(int blockId);
+QString channelGroup(int blockId);
+
+// The parts of the table, one per block range.
+void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out);
+void appendBlocks0186to0F05(QVector<OvSyncBlockSpec> &out);
+void appendBlocks0F06to0F19(QVector<OvSyncBlockSpec> &out);
+
+} // namespace OvSyncCatalogue
+
+#endif // OVSYNCCATALOGUE_H
