@@ -44,6 +44,8 @@ struct OvParamField
     bool jsonNumber = false; // JSON member as a number instead of a text
     bool flag = false;       // a file value other than 0 is stored as 1
     QString group;           // JSON sub-object of the block object holding it
+    QString array;           // JSON array of numbers holding it (element `index`)
+    int index = -1;
 
     static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
     static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
@@ -101,6 +103,14 @@ struct OvParamField
     {
         OvParamField f = *this;
         f.group = subObject;
+        return f;
+    }
+    // Element `k` of the JSON array `name` (the array holds numbers).
+    OvParamField element(const QString &arrayName, int k) const
+    {
+        OvParamField f = *this;
+        f.array = arrayName;
+        f.index = k;
         return f;
     }
     // The field moved by `delta` bytes (for repeated groups of one layout).

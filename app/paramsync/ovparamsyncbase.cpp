@@ -10,14 +10,6 @@
 namespace {
 
 const QString kVerNo = QStringLiteral("VerNo");
-const QString kPos = QStringLiteral("Pos");
-
-// "Pos" of block 0x0008: element k is row k mod 3, column k div 3, an int16
-// at 4 * row + 2 * column.
-int posOffset(int k)
-{
-    return 4 * (k % 3) + 2 * (k / 3);
-}
 
 } // namespace
 
@@ -112,21 +104,22 @@ void OvParamSyncBase::writeObject(QJsonObject &object) const
         return;
     if (writesVerNo())
         object.insert(kVerNo, hasData ? verNo : 0);
-    if (spec->special == OvSyncBlockSpec::PosArray) {
-        QJsonArray pos;
-        for (int k = 0; k < 6; ++k)
-            pos.append(int(KrBytes::getI16(reinterpret_cast<const uchar *>(data.constData())
-                                           + posOffset(k))));
-        object.insert(kPos, pos);
-    }
     for (const OvParamField &f : spec->fields) {
-        if (f.group.isEmpty()) {
-            object.insert(f.name, f.fileText(data));
+        QJsonObject holder = f.group.isEmpty() ? object : object.value(f.group).toObject();
+        if (!f.array.isEmpty()) {
+            // Array elements are JSON numbers, placed by their index.
+            QJsonArray values = holder.value(f.array).toArray();
+            while (values.size() <= f.index)
+                values.append(0);
+            values[f.index] = f.read(data);
+            holder.insert(f.array, values);
         } else {
-            QJsonObject sub = object.value(f.group).toObject();
-            sub.insert(f.name, f.fileText(data));
-            object.insert(f.group, sub);
+            holder.insert(f.name, f.fileText(data));
         }
+        if (f.group.isEmpty())
+            object = holder;
+        else
+            object.insert(f.group, holder);
     }
 }
 
@@ -135,28 +128,24 @@ bool OvParamSyncBase::readObject(const QJsonObject &object, QByteArray &scratch)
     if (!spec || object.isEmpty())
         return false;
     scratch = data;
-    if (spec->special == OvSyncBlockSpec::PosArray) {
-        const QJsonValue pos = object.value(kPos);
-        if (!pos.isArray())
-            return false;
-        const QJsonArray array = pos.toArray();
-        // Six values make the area; more are never read, fewer leave it
-        // incomplete.
-        if (array.size() < 6)
-            return false;
-        for (int k = 0; k < 6; ++k) {
-            const double v = array.at(k).toDouble(std::nan(""));
-            if (!std::isfinite(v) || v != std::trunc(v) || v < -32768 || v > 32767)
-                return false;
-            KrBytes::putI16(reinterpret_cast<uchar *>(scratch.data()) + posOffset(k), qint16(v));
-        }
-    }
     for (const OvParamField &f : spec->fields) {
         const QJsonObject holder = f.group.isEmpty() ? object : object.value(f.group).toObject();
+        QJsonValue value;
+        if (f.array.isEmpty()) {
+            if (!holder.contains(f.name))
+                return false;
+            value = holder.value(f.name);
+        } else {
+            // Only the elements a field names are read: a longer array never
+            // writes past the record, a shorter one leaves it incomplete.
+            const QJsonArray values = holder.value(f.array).toArray();
+            if (f.index < 0 || f.index >= values.size())
+                return false;
+            value = values.at(f.index);
+        }
         double v = 0;
         double raw = 0;
-        if (!holder.contains(f.name) || !OvParamField::jsonNumberValue(holder.value(f.name), v)
-            || !f.rawFromFile(v, raw) || !f.write(scratch, raw))
+        if (!OvParamField::jsonNumberValue(value, v) || !f.rawFromFile(v, raw) || !f.write(scratch, raw))
             return false;
     }
     return true;

@@ -15,11 +15,6 @@
 // masks of its blocks from here too, so the two can never disagree.
 struct OvSyncBlockSpec
 {
-    enum Special : int {
-        None,
-        PosArray // block 0x0008: "Pos" is a JSON array of six numbers
-    };
-
     int id = 0;
     int lastId = 0;          // the channel class spans id..lastId
     const char *className = "";
@@ -28,7 +23,6 @@ struct OvSyncBlockSpec
     uint vehicleMask = 0;    // bit 1 MR, bit 2 FW, bit 3 QP
     bool excluded = false;   // no background list may hold it
     bool inFactory = true;   // the factory builds it by id
-    Special special = None;
     // Fields the JSON object carries, in the block's order. Bytes no field
     // covers are not carried: they keep their value on import and go out
     // unchanged with an upload.
