@@ -1,5 +1,9 @@
 #include "simblocktable.h"
 
+#include "ovsynccatalogue.h"
+
+#include <QtCore/QMap>
+
 #include <algorithm>
 
 namespace {
@@ -9,86 +13,58 @@ constexpr uint FW = SimBlockTable::MaskFW;
 constexpr uint QP = SimBlockTable::MaskQP;
 constexpr uint ALL = SimBlockTable::MaskAll;
 
-// id, size in bytes, vehicle types. Keep the ids ascending.
-const SimBlockInfo kBlocks[] = {
-    {0x0005, 13, MR | QP},  // multirotor thrust curve
-    {0x0008, 33, MR},       // Y3 reverse mixer
-    {0x0013, 28, MR | QP},  // vertical velocity control
-    {0x0027, 64, FW | QP},  // attitude rate control, pitch and roll groups
-    {0x003E, 18, FW | QP},  // net-catch recovery
-    {0x00A4, 20, FW | QP},  // dynamic recovery, extended
-    {0x00AA, 27, FW | QP},  // fixed-wing track control
-    {0x00AC, 16, FW | QP},  // alternate landing glide
-    {0x00AF, 8, FW | QP},   // throttle rate limit
-    // Actuator channels: one 9-byte block per PWM / SBUS / D-BUS channel.
-    {0x00D0, 9, ALL}, {0x00D1, 9, ALL}, {0x00D2, 9, ALL}, {0x00D3, 9, ALL},
-    {0x00D4, 9, ALL}, {0x00D5, 9, ALL}, {0x00D6, 9, ALL}, {0x00D7, 9, ALL},
-    {0x00D8, 9, ALL}, {0x00D9, 9, ALL}, {0x00DA, 9, ALL}, {0x00DB, 9, ALL},
-    {0x00DC, 9, ALL}, {0x00DD, 9, ALL}, {0x00DE, 9, ALL}, {0x00DF, 9, ALL},
-    {0x00E0, 9, ALL}, {0x00E1, 9, ALL}, {0x00E2, 9, ALL}, {0x00E3, 9, ALL},
-    {0x00E4, 9, ALL}, {0x00E5, 9, ALL}, {0x00E6, 9, ALL}, {0x00E7, 9, ALL},
-    {0x00E8, 9, ALL}, {0x00E9, 9, ALL}, {0x00EA, 9, ALL}, {0x00EB, 9, ALL},
-    {0x00EC, 9, ALL}, {0x00ED, 9, ALL}, {0x00EE, 9, ALL}, {0x00EF, 9, ALL},
-    {0x00FA, 11, ALL},      // inner loop configuration
-    {0x00FB, 24, ALL},      // angular rate filter
-    {0x00FC, 13, ALL},      // SBUS RC task configuration
-    {0x00FE, 13, ALL},      // battery protection
-    {0x00FF, 13, MR},       // airline control
-    {0x0180, 16, QP},       // quad-plane dynamic recovery / landing yaw
-    {0x0181, 13, QP},       // quad-plane landing 3
-    {0x0184, 24, FW},       // vertical velocity control
-    {0x0185, 37, QP},       // quad-plane manual control 2
-    {0x0186, 16, QP},       // airspeed to pitch control
-    {0x0188, 12, QP},       // horizontal brake control
-    {0x018B, 14, QP},       // quad-plane airspeed control 2
-    {0x01C7, 30, MR},       // multirotor track control
-    {0x01CF, 18, MR},       // multirotor manual control 2
-    {0x01D0, 20, MR | QP},  // target attitude rate limits
-    {0x01D1, 20, MR},       // multirotor airline control
-    {0x01D2, 9, MR},        // landing gear
-    {0x01D3, 12, MR | QP},  // vertical velocity control 3
-    {0x01D4, 12, MR | QP},  // rate control 2
-    {0x01D5, 5, MR | QP},   // rate control 3
-    {0x01D6, 16, MR | QP},  // attitude control 2
-    {0x02EF, 9, ALL},       // actuator position pin
-    {0x0F00, 13, MR},       // data-link protection, extended
-    // Fixed-wing and quad-plane forms of the alternate-landing protection
-    // share the id and the size.
-    {0x0F01, 15, FW | QP},
-    {0x0F02, 17, ALL},      // seeker / gimbal frame
-    {0x0F03, 24, ALL},      // camera set-up position
-    {0x0F04, 27, ALL},      // data-link protection 2
-    {0x0F05, 18, ALL},      // voltage channel 3 protection
-    {0x0F06, 17, ALL},      // camera yaw control
-    {0x0F07, 19, FW | QP},  // torque XY filter
-    {0x0F08, 25, MR | QP},  // multirotor motor test
-    {0x0F09, 25, FW | QP},  // fixed-wing motor test
-    {0x0F0A, 13, ALL},      // pose stamp
-    {0x0F0B, 15, FW | QP},  // fixed-wing motor monitor
-    {0x0F0C, 15, MR | QP},  // multirotor motor monitor
-    {0x0F0D, 6, ALL},       // camera capture 2
-    {0x0F0E, 18, FW | QP},  // servo monitor
-    {0x0F0F, 10, ALL},      // structure monitor
-    {0x0F10, 18, FW | QP},  // terrain following
-    {0x0F11, 18, QP},       // dynamic recovery protection
-    {0x0F12, 4, QP},        // motor test time
-    {0x0F13, 10, FW | QP},  // attitude rate control 2
-    {0x0F14, 17, QP},       // engine status evaluation
-    {0x0F15, 12, ALL},      // lever arm compensation
-    {0x0F16, 23, ALL},      // IMU filter
-    {0x0F17, 60, QP},       // camera calibration
-    {0x0F18, 24, QP},       // gimbal set-up
-    {0x0F19, 17, FW},       // position vector control
+// The blocks only the pages move, which the station's block catalogue does
+// not hold: id, size in bytes, vehicle types. Every block of the catalogue
+// comes from the catalogue itself (see blocks()); an entry here with an id
+// the catalogue holds is overridden by it.
+const SimBlockInfo kPageBlocks[] = {
+    {0x00F0, 4, ALL},       // camera trigger timing
+    {0x0EA0, 28, ALL},      // PWM outputs 1..14
+    {0x0EA1, 32, ALL},      // SBUS outputs 1..16
+    {0x0EA2, 64, ALL},      // D-BUS outputs 1..32
 };
+
+// The catalogue's blocks, one per id (a range entry gives one block per
+// channel). Two entries of one id (the fixed-wing and quad-plane forms of a
+// block) give one block for both vehicles; its size is that of the entry the
+// factory builds. Entries the simulator cannot carry (no size, larger than
+// an upload request holds, no vehicle) are left out.
+QMap<uint, SimBlockInfo> catalogueBlocks()
+{
+    QMap<uint, SimBlockInfo> out;
+    for (const OvSyncBlockSpec &e : OvSyncCatalogue::entries()) {
+        const uint mask = e.vehicleMask & SimBlockTable::MaskAll;
+        if (e.size <= 0 || e.size > SimBlockTable::MaxBlockSize || mask == 0)
+            continue;
+        for (int id = e.id; id <= e.lastId; ++id) {
+            auto it = out.find(uint(id));
+            if (it == out.end()) {
+                out.insert(uint(id), SimBlockInfo{uint(id), e.size, mask});
+                continue;
+            }
+            it->vehicleMask |= mask;
+            if (e.inFactory)
+                it->size = e.size;
+        }
+    }
+    return out;
+}
 
 } // namespace
 
 const QVector<SimBlockInfo> &SimBlockTable::blocks()
 {
     static const QVector<SimBlockInfo> all = [] {
-        QVector<SimBlockInfo> v(std::begin(kBlocks), std::end(kBlocks));
-        std::sort(v.begin(), v.end(),
-                  [](const SimBlockInfo &a, const SimBlockInfo &b) { return a.id < b.id; });
+        QMap<uint, SimBlockInfo> byId = catalogueBlocks();
+        for (const SimBlockInfo &b : kPageBlocks) {
+            if (!byId.contains(b.id))
+                byId.insert(b.id, b);
+        }
+        // QMap keeps the ids ascending.
+        QVector<SimBlockInfo> v;
+        v.reserve(byId.size());
+        for (const SimBlockInfo &b : byId)
+            v.append(b);
         return v;
     }();
     return all;

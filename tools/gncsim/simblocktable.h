@@ -12,8 +12,10 @@ struct SimBlockInfo
 };
 
 // The parameter blocks the simulated controller knows: id, size and the
-// vehicle types that have the block. This is the single table of blocks in the
-// simulator; add new blocks to the array in simblocktable.cpp (ids ascending).
+// vehicle types that have the block. Every block of the station's block
+// catalogue (OvSyncCatalogue) is taken from it, so the station's block
+// objects and the simulator agree on sizes and vehicles; the blocks only
+// the pages move are listed in simblocktable.cpp.
 class SimBlockTable
 {
 public:

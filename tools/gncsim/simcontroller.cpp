@@ -16,6 +16,23 @@ constexpr uchar kUploadAck = 0xFA;
 constexpr uchar kSave = 0xD0;
 constexpr uchar kRestoreDefaults = 0xD1;
 constexpr uchar kHeartbeat = 0x10;
+constexpr uchar kSetTelPeriod = 0xDA;
+constexpr uchar kGetTelPeriod = 0xDB;
+constexpr uchar kSetFcsId = 0xE4;
+constexpr uchar kGetFcsId = 0xE5;
+constexpr uchar kSetPwmVoltage = 0x6C;
+constexpr uchar kGetPwmVoltage = 0x6D;
+constexpr int kPwmVoltageSize = 14;
+
+// The PWM output voltage record after start: valid selections (0 = 3.3 V,
+// 1 = 5 V) in bytes 0..2, the controller's own bytes after them.
+QByteArray initialPwmVoltage(quint32 seed)
+{
+    QByteArray r = SimController::initialBlock(kGetPwmVoltage, kPwmVoltageSize, seed);
+    for (int i = 0; i < 3; ++i)
+        r[i] = char(uchar(r.at(i)) & 1u);
+    return r;
+}
 
 QByteArray subframe(uchar id, const QByteArray &payload)
 {
@@ -46,6 +63,7 @@ SimController::SimController(int vehicleType, int deviceCode, Version firmware, 
       m_corruptRng(seed ^ 0x9E3779B9u),
       m_link(new SimFrameLink)
 {
+    m_pwmVoltage = initialPwmVoltage(seed);
     restoreDefaults();
 }
 
@@ -212,6 +230,21 @@ QByteArray SimController::answerSubframe(const uchar *sub, int subLen)
         emit requestLogged(QStringLiteral("restore default parameters"));
         restoreDefaults();
         return subframe(kRestoreDefaults, QByteArray(1, '\0'));
+    case kGetTelPeriod: {
+        emit requestLogged(QStringLiteral("telemetry period request"));
+        QByteArray p(2, '\0');
+        SimBytes::putU16(p, 0, m_telemetryPeriod);
+        return subframe(kGetTelPeriod, p);
+    }
+    case kGetFcsId:
+        emit requestLogged(QStringLiteral("multi-aircraft id request"));
+        return subframe(kGetFcsId, m_multiAircraftId);
+    case kSetTelPeriod:
+    case kSetFcsId:
+        return answerLinkSetting(id, payload, n);
+    case kGetPwmVoltage:
+    case kSetPwmVoltage:
+        return answerPwmVoltage(id, payload, n);
     case kHeartbeat:
         return QByteArray(); // the station's keep-alive needs no answer
     default:
@@ -242,12 +275,29 @@ QByteArray SimController::answerDownload(const uchar *payload, int n)
                                .arg(blockKey(id)).arg(payload[0] >> 4));
         return QByteArray();
     }
+    ++m_downloadRequests[id];
+    auto drop = m_dropDownloads.find(id);
+    if (drop != m_dropDownloads.end()) {
+        if (*drop > 0 && --*drop == 0)
+            m_dropDownloads.erase(drop);
+        ++m_repliesDropped;
+        emit requestLogged(QStringLiteral("download %1: reply dropped").arg(blockKey(id)));
+        return QByteArray();
+    }
     emit requestLogged(QStringLiteral("download %1").arg(blockKey(id)));
     QByteArray p;
     p.append(char(payload[0]));
     p.append(char(payload[1]));
     p.append(m_store.value(id));
     return subframe(kBlockData, p);
+}
+
+void SimController::dropReplies(uint blockId, int count)
+{
+    if (count == 0)
+        m_dropDownloads.remove(blockId);
+    else
+        m_dropDownloads.insert(blockId, count);
 }
 
 QByteArray SimController::answerUpload(const uchar *payload, int n)
@@ -278,6 +328,67 @@ QByteArray SimController::answerUpload(const uchar *payload, int n)
     SimBytes::putU8(p, 2, payload[1]);
     SimBytes::putU8(p, 3, status);
     return subframe(kUploadAck, p);
+}
+
+// The two data-link writes: the period [DA][2][ms] and the id switch
+// [E4][16][switch, 15 zero bytes]; any other length is refused.
+QByteArray SimController::answerLinkSetting(uchar id, const uchar *payload, int n)
+{
+    const bool period = id == kSetTelPeriod;
+    quint8 status = StatusOk;
+    if (m_uploadStatus != 0)
+        status = m_uploadStatus;
+    else if (n != (period ? 2 : 16))
+        status = StatusWrongLength;
+    emit requestLogged(QStringLiteral("%1 (%2 bytes): status %3")
+                           .arg(period ? QStringLiteral("set telemetry period")
+                                       : QStringLiteral("set multi-aircraft id"))
+                           .arg(n).arg(status));
+    if (status == StatusOk) {
+        if (period)
+            m_telemetryPeriod = KrBytes::getU16(payload);
+        else
+            m_multiAircraftId[0] = char(payload[0]);
+    }
+    return subframe(id, QByteArray(1, char(status)));
+}
+
+bool SimController::setMultiAircraftId(const QByteArray &record)
+{
+    if (record.size() != m_multiAircraftId.size())
+        return false;
+    m_multiAircraftId = record;
+    return true;
+}
+
+// PWM output voltage: the read [6D][1][0] -> [6D][14][record]; the write
+// [6C][14][record] -> [6C][1][status], stored on status 0; a write of
+// another length is refused.
+QByteArray SimController::answerPwmVoltage(uchar id, const uchar *payload, int n)
+{
+    if (id == kGetPwmVoltage) {
+        if (n != 1)
+            return QByteArray();
+        emit requestLogged(QStringLiteral("PWM voltage request"));
+        return subframe(kGetPwmVoltage, m_pwmVoltage);
+    }
+    quint8 status = StatusOk;
+    if (m_uploadStatus != 0)
+        status = m_uploadStatus;
+    else if (n != kPwmVoltageSize)
+        status = StatusWrongLength;
+    emit requestLogged(QStringLiteral("set PWM voltage (%1 bytes): status %2").arg(n).arg(status));
+    if (status == StatusOk)
+        m_pwmVoltage = QByteArray(reinterpret_cast<const char *>(payload), n);
+    return subframe(kSetPwmVoltage, QByteArray(1, char(status)));
+}
+
+bool SimController::setPwmVoltage(const QByteArray &record)
+{
+    if (record.size() != kPwmVoltageSize)
+        return false;
+    m_pwmVoltage = record;
+    return true;
 }
 
 QByteArray SimController::telemetrySubframe() const

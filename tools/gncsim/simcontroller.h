@@ -35,6 +35,12 @@
 //   0xFC upload block      -> [FA][4][FC][code hi][code lo][status]
 //   0xD0 save              -> [D0][1][0]
 //   0xD1 restore defaults  -> [D1][1][0], the block store back to its seed
+//   0xDB telemetry period  -> [DB][2][period in ms, LE]
+//   0xDA set the period    -> [DA][1][status], the period stored on status 0
+//   0xE5 multi-aircraft id -> [E5][16][id record]
+//   0xE4 set the id switch -> [E4][1][status], byte 0 stored on status 0
+//   0x6D PWM voltage       -> [6D][14][voltage record]
+//   0x6C set PWM voltage   -> [6C][1][status], the 14 bytes stored on status 0
 // A block request is answered only when the block is in SimBlockTable for this
 // vehicle and its type code is this vehicle's; anything else, and every other
 // command, gets no reply. An upload of the wrong length is refused with
@@ -117,15 +123,34 @@ public:
     void setSilent(bool silent) { m_silent = silent; }
     // Answers every upload with this status instead of storing it (0 = off).
     void setUploadStatus(int status) { m_uploadStatus = quint8(status); }
+    // The next `count` download requests of the block get no reply (count
+    // below 0: every one from now on; 0 ends the fault for the block).
+    // Deterministic, unlike setDropRate().
+    void dropReplies(uint blockId, int count);
     double dropRate() const { return m_dropRate; }
     double corruptRate() const { return m_corruptRate; }
     bool isSilent() const { return m_silent; }
     int uploadStatus() const { return m_uploadStatus; }
 
+    // Data-link settings (0xDA/0xDB, 0xE4/0xE5); the upload status fault
+    // refuses their writes too.
+    quint16 telemetryPeriod() const { return m_telemetryPeriod; }
+    void setTelemetryPeriod(quint16 ms) { m_telemetryPeriod = ms; }
+    // The 16-byte multi-aircraft id record; false (nothing changes) for
+    // another size.
+    QByteArray multiAircraftId() const { return m_multiAircraftId; }
+    bool setMultiAircraftId(const QByteArray &record);
+    // The 14-byte PWM output voltage record (0x6D/0x6C); the upload status
+    // fault refuses its writes too. False (nothing changes) for another size.
+    QByteArray pwmVoltage() const { return m_pwmVoltage; }
+    bool setPwmVoltage(const QByteArray &record);
+
     // Counters.
     int framesReceived() const { return m_framesReceived; }
     int badFramesReceived() const { return m_badFrames; }
     int repliesDropped() const { return m_repliesDropped; }
+    // Download requests of a block this controller serves, answered or not.
+    int downloadRequests(uint blockId) const { return m_downloadRequests.value(blockId); }
 
 signals:
     // A request was handled; the text describes it (for the log).
@@ -137,6 +162,8 @@ private:
     QByteArray answerSubframe(const uchar *sub, int subLen);
     QByteArray answerDownload(const uchar *payload, int n);
     QByteArray answerUpload(const uchar *payload, int n);
+    QByteArray answerLinkSetting(uchar id, const uchar *payload, int n);
+    QByteArray answerPwmVoltage(uchar id, const uchar *payload, int n);
     const SimBlockInfo *blockForCode(quint8 hi, quint8 lo, uint *id) const;
     QByteArray finishFrame(const QByteArray &area);
     QByteArray heartbeatSubframe();
@@ -158,12 +185,17 @@ private:
     double m_corruptRate = 0.0;
     bool m_silent = false;
     quint8 m_uploadStatus = 0;
+    quint16 m_telemetryPeriod = 100;
+    QByteArray m_multiAircraftId = QByteArray(16, '\0');
+    QByteArray m_pwmVoltage;
     QRandomGenerator m_dropRng;
     QRandomGenerator m_corruptRng;
 
     int m_framesReceived = 0;
     int m_badFrames = 0;
     int m_repliesDropped = 0;
+    QMap<uint, int> m_dropDownloads;
+    QMap<uint, int> m_downloadRequests;
 
     std::unique_ptr<SimFrameLink> m_link;
 };

@@ -2,6 +2,8 @@
 
 #include "krbytes.h"
 
+#include <cstring>
+
 SimFrameLink::SimFrameLink()
 {
     m_header = Header;
@@ -22,14 +24,20 @@ QString SimFrameLink::getOutputString() const
 
 QByteArray SimFrameLink::wrap(const QByteArray &subframes)
 {
+    // Framed here: the wire library's frame builder reports the frame length
+    // in one byte and so cannot build the 256- to 258-byte frames a full
+    // subframe area makes, which the controller does send.
     if (subframes.size() > MaxSubframeArea)
         return QByteArray();
-    uchar len = uchar(subframes.size());
-    const uchar *out = bundleData(nullptr, 0,
-                                  reinterpret_cast<const uchar *>(subframes.constData()), len);
-    if (!out || len == 0)
-        return QByteArray();
-    return QByteArray(reinterpret_cast<const char *>(out), len);
+    const int body = subframes.size();
+    QByteArray frame(body + 5, '\0');
+    auto *out = reinterpret_cast<uchar *>(frame.data());
+    KrBytes::putU16(out, m_header);
+    out[2] = uchar(body + 2);
+    if (body > 0)
+        std::memcpy(out + 3, subframes.constData(), size_t(body));
+    KrBytes::putU16(out + 3 + body, CRCCITT(out, ushort(body + 3)));
+    return frame;
 }
 
 QList<QByteArray> SimFrameLink::feed(const QByteArray &bytes)

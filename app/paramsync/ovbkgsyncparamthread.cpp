@@ -1,0 +1,444 @@
+#include "ovbkgsyncparamthread.h"
+
+#include "msglooper.h"
+#include "ovlogger.h"
+#include "ovparamsyncbase.h"
+#include "ovstratelinstance.h"
+
+#include "krprotocolbase.h"
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QMetaType>
+#include <QtCore/QMutexLocker>
+#include <QtCore/QTimerEvent>
+
+namespace {
+
+const int kCameraYaw = 0x0F06;
+// PWM outputs 1..10 and 11..15.
+const int kFirstPwm = 0x00D0;
+const int kLastPwm = 0x00D9;
+const int kFirstExtraPwm = 0x00EB;
+const int kLastExtraPwm = 0x00EF;
+
+const int kFamilyWithoutPwm = 7;
+
+// The operation log's lines of the run, word for word as operators and log
+// readers know them: "%004X" prints like "%04X", but the compiler objects to
+// the doubled zero flag, so these two calls are exempt from that check.
+void logSuccess(int blockId)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
+    OVLogger::instance()->info(false, "Success to download 0X%004X parameter!", blockId);
+#pragma GCC diagnostic pop
+}
+
+void logFailure(int index, int count, int blockId, int timeouts)
+{
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wformat"
+    OVLogger::instance()->info(false, "Fail to download %d/%d: 0X%004X parameter[%d]!", index,
+                               count, blockId, timeouts);
+#pragma GCC diagnostic pop
+}
+
+bool hasExtraPwmOutputs(int family)
+{
+    return family == 4 || family == 5;
+}
+
+} // namespace
+
+OvBkgSyncParamThread::OvBkgSyncParamThread()
+    : QThread(nullptr),
+      protocol(nullptr),
+      vehicleType(0),
+      downloading(false),
+      index(0),
+      timerId(0),
+      timeouts(0),
+      lastSendTime(0),
+      currentId(-1),
+      lastDeviceCode(0),
+      deviceFamily(0),
+      state(Idle),
+      notifyPending(false),
+      pendingStarts(0),
+      loopActive(false),
+      ending(false)
+{
+    qRegisterMetaType<QList<int>>("QList<int>");
+    moveToThread(this);
+    // Made once for the object's life: the thread is started again for every
+    // run the main window asks for, and each start must not add a connection.
+    connect(this, &OvBkgSyncParamThread::sigReceiveData, this,
+            &OvBkgSyncParamThread::onReceiveData, Qt::QueuedConnection);
+    connect(this, &OvBkgSyncParamThread::sigStartSyncParam, this,
+            &OvBkgSyncParamThread::onStartSyncParam, Qt::QueuedConnection);
+}
+
+OvBkgSyncParamThread::~OvBkgSyncParamThread()
+{
+    // Once unregistered, the looper thread never calls onReceive again.
+    if (looper)
+        looper->unregisterHandler(this);
+    {
+        QMutexLocker lock(&lifeMutex);
+        ending = true;
+    }
+    quit();
+    wait();
+}
+
+void OvBkgSyncParamThread::setup(OVFcsProtocolBase *p, MsgLooper *l)
+{
+    if (looper && looper != l)
+        looper->unregisterHandler(this);
+    protocol = p;
+    looper = l;
+    vehicleType = p ? p->protocolType() : 0;
+    receiveQueue.resize(QueueItemSize, QueueSlots);
+    {
+        QMutexLocker lock(&listMutex);
+        list.deleteAll();
+        list.setProtocol(p);
+        fillList();
+    }
+    if (l)
+        l->registerHandler(this);
+}
+
+void OvBkgSyncParamThread::fillList()
+{
+    // add() leaves out what the vehicle does not have and the excluded
+    // blocks; the camera yaw block leads every list.
+    list.add(kCameraYaw);
+    switch (vehicleType) {
+    case 1:
+        list.add(0x01C7).add(0x01CF).add(0x01D2).add(0x0F00);
+        for (int id = kFirstPwm; id <= kLastPwm; ++id)
+            list.add(id);
+        break;
+    case 2:
+        list.add(0x00AA).add(0x00FA).add(0x00FE).add(0x0027).add(0x0F09);
+        list.add(0x0F0B).add(0x0F0E).add(0x0F0F).add(0x003E).add(0x00A4);
+        break;
+    case 3:
+        list.add(0x00AA).add(0x01D2).add(0x0F14);
+        break;
+    default:
+        break;
+    }
+}
+
+void OvBkgSyncParamThread::setDeviceFamily(int deviceCode)
+{
+    if (deviceCode == lastDeviceCode)
+        return;
+    lastDeviceCode = deviceCode;
+    deviceFamily = OvStratelInstance::instance()->hardwareType();
+
+    QMutexLocker lock(&listMutex);
+    if (deviceFamily == kFamilyWithoutPwm) {
+        for (int id = kFirstPwm; id <= kLastPwm; ++id)
+            list.removeById(id);
+    } else if (list.vehicleType() == 1 && !list.find(kFirstPwm)) {
+        for (int id = kFirstPwm; id <= kLastPwm; ++id)
+            list.add(id);
+    }
+    // add() ignores a block the list holds already, so moving between the
+    // two families with extra outputs keeps one copy of each.
+    for (int id = kFirstExtraPwm; id <= kLastExtraPwm; ++id) {
+        if (hasExtraPwmOutputs(deviceFamily))
+            list.add(id);
+        else
+            list.removeById(id);
+    }
+}
+
+void OvBkgSyncParamThread::startSync(bool download)
+{
+    {
+        QMutexLocker lock(&lifeMutex);
+        if (ending)
+            return;
+        // Counted first: a thread whose event loop is ending sees the run
+        // pending and keeps going.
+        ++pendingStarts;
+        if (!loopActive) {
+            // Either never started, or run() has already decided to return
+            // (its event loop was ended and no run was pending): the wait
+            // covers only the thread's last steps, then it starts afresh.
+            wait();
+            loopActive = true;
+            start();
+        }
+    }
+    // Queued into the sync thread.
+    emit sigStartSyncParam(download);
+}
+
+bool OvBkgSyncParamThread::isSyncing() const
+{
+    if (state.load() == Running)
+        return true;
+    QMutexLocker lock(&lifeMutex);
+    return pendingStarts > 0;
+}
+
+int OvBkgSyncParamThread::count() const
+{
+    QMutexLocker lock(&listMutex);
+    return list.count();
+}
+
+QList<int> OvBkgSyncParamThread::blockIds() const
+{
+    QMutexLocker lock(&listMutex);
+    return list.blockIds();
+}
+
+QByteArray OvBkgSyncParamThread::blockData(int blockId) const
+{
+    QMutexLocker lock(&listMutex);
+    const OvParamSyncBase *block = list.find(blockId);
+    return block && block->hasData ? block->data : QByteArray();
+}
+
+bool OvBkgSyncParamThread::toJson(QJsonObject &root)
+{
+    QMutexLocker lock(&listMutex);
+    return list.toJson(root);
+}
+
+bool OvBkgSyncParamThread::fromJson(const QJsonObject &root)
+{
+    QMutexLocker lock(&listMutex);
+    return list.fromJson(root);
+}
+
+void OvBkgSyncParamThread::onReceive(const tdu1 *pBuffer, int len, bool ok)
+{
+    if (!ok || !pBuffer || len <= 0 || len > QueueItemSize)
+        return;
+    // Replies ride behind the leading subframe: telemetry alone carries
+    // nothing for the list and would only push replies out of the queue.
+    if (KrProtocolBase::getFrameNum(pBuffer, len) <= 1)
+        return;
+    if (!receiveQueue.push(pBuffer, quint16(len)))
+        return;
+    if (!notifyPending.exchange(true))
+        emit sigReceiveData();
+}
+
+void OvBkgSyncParamThread::run()
+{
+    for (;;) {
+        exec();
+        QMutexLocker lock(&lifeMutex);
+        // The main window ends the event loop after each run. A run asked
+        // for in the meantime keeps the thread going, whether its start is
+        // still queued or was taken up by the loop that was ending: only the
+        // object's destruction cuts a run short.
+        if (!ending && (pendingStarts > 0 || state.load() == Running))
+            continue;
+        // Timers die with the thread's event dispatcher.
+        stopTimer();
+        if (state.load() == Running)
+            state.store(Idle);
+        loopActive = false;
+        return;
+    }
+}
+
+void OvBkgSyncParamThread::onStartSyncParam(bool download)
+{
+    {
+        QMutexLocker lock(&lifeMutex);
+        if (pendingStarts > 0)
+            --pendingStarts;
+    }
+    stopTimer();
+    // Packages queued before the run belong to no request of it.
+    receiveQueue.clear();
+    downloading = download;
+    index = 0;
+    timeouts = 0;
+    lastSendTime = 0;
+    currentId = -1;
+    missing.clear();
+    if (count() == 0) {
+        // Nothing to fetch: no request and no signal; the main window
+        // completes the full download itself.
+        state.store(Finished);
+        return;
+    }
+    state.store(Running);
+    sendCurrent();
+}
+
+void OvBkgSyncParamThread::sendCurrent()
+{
+    if (state.load() != Running)
+        return;
+    QByteArray request;
+    bool end = false;
+    {
+        QMutexLocker lock(&listMutex);
+        const int start = index;
+        for (; index >= 0 && index < list.count(); ++index) {
+            OvParamSyncBase *block = list.at(index);
+            if (!block)
+                continue;
+            int len = 0;
+            const uchar *p = downloading ? block->buildDownloadRequest(len)
+                                         : block->buildUploadRequest(len);
+            // An upload of a block that never held the controller's or a
+            // file's bytes would write zeros over the aircraft: pass it over.
+            if (!downloading && !p)
+                continue;
+            currentId = block->blockId;
+            if (p && len > 0)
+                request = QByteArray(reinterpret_cast<const char *>(p), len);
+            break;
+        }
+        if (index != start)
+            timeouts = 0;
+        end = index < 0 || index >= list.count();
+    }
+    if (end) {
+        finishRun();
+        return;
+    }
+    if (!request.isEmpty() && looper)
+        looper->sendRing.push(request);
+    lastSendTime = QDateTime::currentMSecsSinceEpoch();
+    if (timerId == 0)
+        timerId = startTimer(TickMs, Qt::CoarseTimer);
+}
+
+void OvBkgSyncParamThread::onReceiveData()
+{
+    // Cleared before draining: a package pushed from now on announces
+    // itself with a new signal.
+    notifyPending.store(false);
+    for (;;) {
+        const QByteArray package = receiveQueue.pop();
+        if (package.isEmpty())
+            break;
+        handlePackage(package);
+    }
+}
+
+void OvBkgSyncParamThread::handlePackage(const QByteArray &package)
+{
+    const auto *frame = reinterpret_cast<const uchar *>(package.constData());
+    const int size = package.size();
+    const int n = KrProtocolBase::getFrameNum(frame, size);
+    // Unlike a page, the whole package is walked: several replies may share it.
+    for (int i = 1; i < n; ++i) {
+        uchar len = 0;
+        const uchar *sub = KrProtocolBase::getFrameAt(frame, size, uchar(i), len);
+        if (!sub || sub + 2 > frame + size)
+            break;
+        const int subLen = sub[1] + 2;
+        if (sub + subLen > frame + size)
+            break;
+        if (sub[0] == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK)
+            handleUploadAck(sub, subLen);
+        else if (sub[0] == OVFcsProtocolBase::ID_PARAM_DATA && sub[1] != 0)
+            handleDownloadReply(sub, subLen);
+    }
+}
+
+void OvBkgSyncParamThread::handleDownloadReply(const uchar *sub, int len)
+{
+    int id = -1;
+    int n = 0;
+    {
+        QMutexLocker lock(&listMutex);
+        if (!list.handleDownloadReply(sub, len, &id))
+            return;
+        n = list.count();
+    }
+    // Stored in any case; only the reply of the block in transfer moves the
+    // run on, so a late or repeated reply of an earlier block cannot skip
+    // the one still outstanding.
+    if (state.load() != Running || !downloading || id != currentId)
+        return;
+    if (index >= 0 && index < n)
+        logSuccess(id);
+    advance(true);
+}
+
+void OvBkgSyncParamThread::handleUploadAck(const uchar *sub, int len)
+{
+    int id = -1;
+    {
+        QMutexLocker lock(&listMutex);
+        if (!list.isUploadAck(sub, len, &id))
+            return;
+    }
+    if (state.load() != Running || downloading || id != currentId)
+        return;
+    advance(false);
+}
+
+void OvBkgSyncParamThread::timerEvent(QTimerEvent *event)
+{
+    if (timerId == 0 || event->timerId() != timerId) {
+        QThread::timerEvent(event);
+        return;
+    }
+    if (state.load() != Running || lastSendTime == 0)
+        return;
+    if (QDateTime::currentMSecsSinceEpoch() - lastSendTime <= ResendAfterMs)
+        return;
+    ++timeouts;
+    if (timeouts < MaxSends) {
+        sendCurrent();
+        return;
+    }
+    const int n = count();
+    if (index >= 0 && index < n) {
+        logFailure(index, n, currentId, timeouts);
+        emit sigSyncParamTimeout(index);
+        missing.append(currentId);
+    }
+    advance(false);
+}
+
+void OvBkgSyncParamThread::advance(bool answered)
+{
+    ++index;
+    timeouts = 0;
+    if (index >= count()) {
+        finishRun();
+        return;
+    }
+    if (answered && downloading)
+        emit sigSyncParamSucc(index);
+    sendCurrent();
+}
+
+void OvBkgSyncParamThread::finishRun()
+{
+    state.store(Finished);
+    stopTimer();
+    // The main window hears of download runs only.
+    if (!downloading)
+        return;
+    if (!missing.isEmpty())
+        emit sigSyncParamIncomplete(missing);
+    emit sigSyncParamFinished(count());
+}
+
+void OvBkgSyncParamThread::stopTimer()
+{
+    if (timerId != 0) {
+        killTimer(timerId);
+        timerId = 0;
+    }
+}

@@ -1,0 +1,555 @@
+// The background parameter sync, end to end: a real looper on a UDP link to
+// the simulated flight controller on 127.0.0.1, the sync thread on the
+// looper's protocol, and the operation log in a file of its own.
+
+#include "apptestsupport.h"
+#include "msglooper.h"
+#include "ovbkgsyncparamthread.h"
+#include "ovlogger.h"
+#include "ovstratelinstance.h"
+#include "ovsynccatalogue.h"
+
+#include "krprotocolpluginfactory.h"
+#include "krudpctrlconfig.h"
+#include "ovfcsprotocolbase.h"
+#include "simblocktable.h"
+#include "simframelink.h"
+
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
+#include <QtCore/QTemporaryDir>
+#include <QtTest/QtTest>
+
+#include <memory>
+
+namespace {
+
+enum Vehicle { MR = 1, FW = 2, QP = 3 };
+
+// Device codes of the hardware families the rules name.
+enum DeviceCode { Family1 = 23, Family4 = 47, Family4b = 48, Family5 = 41, Family7 = 80 };
+
+QList<int> range(int first, int last)
+{
+    QList<int> ids;
+    for (int id = first; id <= last; ++id)
+        ids.append(id);
+    return ids;
+}
+
+const QList<int> kPwm1to10 = range(0x00D0, 0x00D9);
+const QList<int> kPwm11to15 = range(0x00EB, 0x00EF);
+
+QList<int> baseList(int vehicle)
+{
+    switch (vehicle) {
+    case MR:
+        return QList<int>{0x0F06, 0x01C7, 0x01CF, 0x01D2, 0x0F00} + kPwm1to10;
+    case FW:
+        return {0x0F06, 0x00AA, 0x00FA, 0x00FE, 0x0027, 0x0F09,
+                0x0F0B, 0x0F0E, 0x0F0F, 0x003E, 0x00A4};
+    case QP:
+        return {0x0F06, 0x00AA, 0x0F14};
+    default:
+        return {};
+    }
+}
+
+QList<int> without(QList<int> ids, const QList<int> &gone)
+{
+    for (int id : gone)
+        ids.removeAll(id);
+    return ids;
+}
+
+QString hexId(int id)
+{
+    return QStringLiteral("0X") + QString::number(id, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+}
+
+QString successLine(int id)
+{
+    return QStringLiteral("Success to download %1 parameter!").arg(hexId(id));
+}
+
+// Everything the sync thread reports, in the order it reached the test's
+// thread (queued, as it reaches the main window).
+class Reports : public QObject
+{
+public:
+    explicit Reports(OvBkgSyncParamThread *thread)
+    {
+        connect(thread, &OvBkgSyncParamThread::sigSyncParamSucc, this,
+                [this](int done) { events.append(QStringLiteral("succ %1").arg(done)); });
+        connect(thread, &OvBkgSyncParamThread::sigSyncParamTimeout, this,
+                [this](int index) { events.append(QStringLiteral("timeout %1").arg(index)); });
+        connect(thread, &OvBkgSyncParamThread::sigSyncParamIncomplete, this,
+                [this](QList<int> missing) {
+                    QStringList ids;
+                    for (int id : missing)
+                        ids.append(hexId(id));
+                    events.append(QStringLiteral("incomplete ") + ids.join(QLatin1Char(',')));
+                });
+        connect(thread, &OvBkgSyncParamThread::sigSyncParamFinished, this, [this](int count) {
+            events.append(QStringLiteral("finished %1").arg(count));
+            ++finished;
+        });
+    }
+
+    QStringList events;
+    int finished = 0;
+};
+
+QStringList cleanRun(int count)
+{
+    QStringList events;
+    for (int i = 1; i < count; ++i)
+        events.append(QStringLiteral("succ %1").arg(i));
+    events.append(QStringLiteral("finished %1").arg(count));
+    return events;
+}
+
+// A looper on a UDP link to the simulator, the sync thread set up on it,
+// in a working directory of its own (the looper writes log/RC/ there).
+struct Station
+{
+    explicit Station(int vehicle)
+        : stationPort(apptest::freeUdpPort()), sim(vehicle, stationPort)
+    {
+        link.host = QStringLiteral("127.0.0.1");
+        link.hostPort = sim.port();
+        link.localPort = stationPort;
+        looper.configure(nullptr, PROTOCOL_TYPE(vehicle), COMM_DEVICE_TYPE_UDP, &link, 1, nullptr,
+                         0);
+        clock.start();
+        QObject::connect(&sim.controller, &SimController::requestLogged,
+                         [this](const QString &text) {
+                             static const QRegularExpression download(
+                                 QStringLiteral("^download 0x([0-9A-F]{4})"));
+                             static const QRegularExpression upload(
+                                 QStringLiteral("^upload 0x([0-9A-F]{4})"));
+                             QRegularExpressionMatch m = download.match(text);
+                             if (m.hasMatch()) {
+                                 requested.append(m.captured(1).toInt(nullptr, 16));
+                                 requestTimes.append(clock.elapsed());
+                             }
+                             m = upload.match(text);
+                             if (m.hasMatch())
+                                 uploaded.append(m.captured(1).toInt(nullptr, 16));
+                         });
+        thread.reset(new OvBkgSyncParamThread);
+        thread->setup(dynamic_cast<OVFcsProtocolBase *>(looper.protocol), &looper);
+        reports.reset(new Reports(thread.get()));
+        looper.startService(true);
+    }
+
+    // Milliseconds between the first and the n-th (0-based) request of a block.
+    qint64 sinceFirstRequest(int id, int n) const
+    {
+        QList<qint64> times;
+        for (int i = 0; i < requested.size(); ++i)
+            if (requested.at(i) == id)
+                times.append(requestTimes.at(i));
+        return n < times.size() ? times.at(n) - times.first() : -1;
+    }
+
+    apptest::TempWorkDir work;
+    quint16 stationPort;
+    apptest::SimPeer sim;
+    KrUdpCtrlConfig link;
+    MsgLooper looper;
+    // After the looper: the sync thread goes first and unregisters from it.
+    std::unique_ptr<OvBkgSyncParamThread> thread;
+    std::unique_ptr<Reports> reports;
+    QElapsedTimer clock;
+    QList<int> requested;
+    QList<qint64> requestTimes;
+    QList<int> uploaded;
+};
+
+// A whole frame of exactly `frameSize` bytes: a filler subframe, then a
+// download reply of one block.
+QByteArray replyFrame(int vehicle, int blockId, const QByteArray &block, int frameSize)
+{
+    const uint head = (OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 12) | uint(blockId);
+    QByteArray reply;
+    reply.append(char(OVFcsProtocolBase::ID_PARAM_DATA));
+    reply.append(char(block.size() + 2));
+    reply.append(char(head >> 8));
+    reply.append(char(head & 0xFF));
+    reply.append(block);
+    const int filler = frameSize - 5 - reply.size() - 2;
+    QByteArray area;
+    area.append(char(0x10));
+    area.append(char(filler));
+    area.append(QByteArray(filler, char(0x5A)));
+    area.append(reply);
+    SimFrameLink link;
+    return link.wrap(area);
+}
+
+void deliver(OvBkgSyncParamThread *thread, const QByteArray &frame)
+{
+    thread->onReceive(reinterpret_cast<const tdu1 *>(frame.constData()), frame.size(), true);
+}
+
+} // namespace
+
+class TestBkgSyncThread : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanup();
+
+    void simulatorKnowsTheCatalogue();
+
+    void fullRunFetchesTheList_data();
+    void fullRunFetchesTheList();
+    void droppedReplyIsResent();
+    void restartedRunCountsAfresh();
+    void silentBlockIsGivenUpAndReported();
+    void otherBlocksRepliesDoNotAdvance();
+    void laterRunsReportOnce();
+    void wholeFramesReachTheList();
+    void uploadPassesOverBlocksWithoutData();
+    void deviceFamilyRules_data();
+    void deviceFamilyRules();
+
+private:
+    qint64 logSize() const;
+    QStringList logLinesSince(qint64 offset) const;
+
+    QTemporaryDir m_logDir;
+    QString m_logPath;
+};
+
+void TestBkgSyncThread::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    m_logPath = m_logDir.filePath(QStringLiteral("operation.log"));
+    OVLogger::instance()->setFileName(m_logPath);
+}
+
+void TestBkgSyncThread::cleanup()
+{
+    OvStratelInstance::instance()->setFirmwareVersion(tVer());
+}
+
+qint64 TestBkgSyncThread::logSize() const
+{
+    return QFileInfo(m_logPath).size();
+}
+
+QStringList TestBkgSyncThread::logLinesSince(qint64 offset) const
+{
+    QFile f(m_logPath);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    f.seek(offset);
+    QStringList lines;
+    for (const QByteArray &line : f.readAll().split('\n')) {
+        // "<time>:<R:I> text": keep the text.
+        const int at = line.indexOf("> ");
+        if (at >= 0)
+            lines.append(QString::fromLatin1(line.mid(at + 2)).trimmed());
+    }
+    return lines;
+}
+
+void TestBkgSyncThread::simulatorKnowsTheCatalogue()
+{
+    // Every block of every entry (each channel of a range, both forms of a
+    // block with two) with the catalogue's size, for the entry's vehicles.
+    for (const OvSyncBlockSpec &e : OvSyncCatalogue::entries()) {
+        for (int id = e.id; id <= e.lastId; ++id) {
+            const SimBlockInfo *info = SimBlockTable::find(uint(id));
+            QVERIFY2(info, qPrintable(hexId(id)));
+            if (e.inFactory)
+                QCOMPARE(info->size, e.size);
+            QCOMPARE(info->vehicleMask & e.vehicleMask, e.vehicleMask);
+        }
+    }
+}
+
+void TestBkgSyncThread::fullRunFetchesTheList_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << int(MR);
+    QTest::newRow("FW") << int(FW);
+    QTest::newRow("QP") << int(QP);
+}
+
+void TestBkgSyncThread::fullRunFetchesTheList()
+{
+    QFETCH(int, vehicle);
+    const QList<int> expected = baseList(vehicle);
+    Station st(vehicle);
+    QCOMPARE(st.thread->blockIds(), expected);
+    const qint64 logStart = logSize();
+
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 20000);
+    QTest::qWait(50); // anything doubled would follow at once
+
+    QCOMPARE(st.reports->events, cleanRun(expected.size()));
+    // One request per block, in list order, and nothing else.
+    QCOMPARE(st.requested, expected);
+    for (int id : expected) {
+        const QByteArray stored = st.thread->blockData(id);
+        QVERIFY2(!stored.isEmpty(), qPrintable(hexId(id)));
+        QCOMPARE(stored, st.sim.controller.block(uint(id)));
+    }
+    QStringList lines;
+    for (int id : expected)
+        lines.append(successLine(id));
+    QCOMPARE(logLinesSince(logStart), lines);
+    QCOMPARE(st.thread->syncState(), int(OvBkgSyncParamThread::Finished));
+    QVERIFY(!st.thread->isSyncing());
+
+    // The bytes go out with the whole-set file.
+    QJsonObject root;
+    QVERIFY(st.thread->toJson(root));
+    QVERIFY(root.value(QStringLiteral("CameraYOC")).toObject().value(QStringLiteral("VerNo")).toInt()
+            == 1);
+}
+
+void TestBkgSyncThread::droppedReplyIsResent()
+{
+    Station st(QP);
+    // One lost answer per block: each block is sent again once, and the
+    // losses of different blocks do not add up towards giving one up.
+    for (int id : baseList(QP))
+        st.sim.controller.dropReplies(uint(id), 1);
+
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 15000);
+    QTest::qWait(50);
+
+    QCOMPARE(st.reports->events, cleanRun(3));
+    QCOMPARE(st.requested, (QList<int>{0x0F06, 0x0F06, 0x00AA, 0x00AA, 0x0F14, 0x0F14}));
+    // Sent again only once the answer was more than 1199 ms overdue (the
+    // looper's 100 ms pace, and a busy machine, can shorten the gap the
+    // controller sees a little).
+    for (int id : baseList(QP)) {
+        const qint64 gap = st.sinceFirstRequest(id, 1);
+        QVERIFY2(gap >= 900 && gap < 3000, qPrintable(hexId(id) + QLatin1Char(' ') + QString::number(gap)));
+        QCOMPARE(st.thread->blockData(id), st.sim.controller.block(uint(id)));
+    }
+}
+
+void TestBkgSyncThread::restartedRunCountsAfresh()
+{
+    Station st(QP);
+    st.sim.controller.dropReplies(0x0F06, 4);
+    st.thread->startSync(true);
+    // The first request and one resend lost: a restart now begins anew.
+    QTRY_COMPARE_WITH_TIMEOUT(st.sim.controller.downloadRequests(0x0F06), 2, 5000);
+    st.thread->startSync(true);
+
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 15000);
+    QTest::qWait(50);
+    // Two more losses in the new run leave the block its third send.
+    QCOMPARE(st.reports->events, cleanRun(3));
+    QCOMPARE(st.sim.controller.downloadRequests(0x0F06), 5);
+    QCOMPARE(st.thread->blockData(0x0F06), st.sim.controller.block(0x0F06));
+}
+
+void TestBkgSyncThread::silentBlockIsGivenUpAndReported()
+{
+    Station st(QP);
+    st.sim.controller.dropReplies(0x00AA, -1);
+    const qint64 logStart = logSize();
+
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    QTest::qWait(50);
+
+    QCOMPARE(st.reports->events,
+             (QStringList{QStringLiteral("succ 1"), QStringLiteral("timeout 1"),
+                          QStringLiteral("incomplete 0X00AA"), QStringLiteral("finished 3")}));
+    QCOMPARE(st.sim.controller.downloadRequests(0x00AA), 3);
+    QCOMPARE(st.requested, (QList<int>{0x0F06, 0x00AA, 0x00AA, 0x00AA, 0x0F14}));
+    // Three periods of more than 1199 ms, each ended by a 300 ms tick, from
+    // the first request of the block to the request of the next one.
+    const qint64 givenUpAfter =
+        st.requestTimes.at(st.requested.indexOf(0x0F14)) - st.requestTimes.at(st.requested.indexOf(0x00AA));
+    QVERIFY2(givenUpAfter >= 3300 && givenUpAfter < 7000, qPrintable(QString::number(givenUpAfter)));
+
+    QVERIFY(st.thread->blockData(0x00AA).isEmpty());
+    QCOMPARE(st.thread->blockData(0x0F14), st.sim.controller.block(0x0F14));
+    QCOMPARE(logLinesSince(logStart),
+             (QStringList{successLine(0x0F06),
+                          QStringLiteral("Fail to download 1/3: 0X00AA parameter[3]!"),
+                          successLine(0x0F14)}));
+}
+
+void TestBkgSyncThread::otherBlocksRepliesDoNotAdvance()
+{
+    Station st(QP);
+    st.sim.controller.dropReplies(0x00AA, -1);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.sim.controller.downloadRequests(0x00AA), 1, 5000);
+
+    // While 0x00AA is outstanding: a reply of another block of the list, as
+    // a late or repeated answer would bring it.
+    const QByteArray early(17, char(0x3C));
+    deliver(st.thread.get(), replyFrame(QP, 0x0F14, early, 60));
+    // And a second copy of the block already done.
+    deliver(st.thread.get(), replyFrame(QP, 0x0F06, st.sim.controller.block(0x0F06), 60));
+    QTRY_COMPARE(st.thread->blockData(0x0F14), early);
+    QTest::qWait(50);
+    QCOMPARE(st.reports->events, QStringList{QStringLiteral("succ 1")});
+    QCOMPARE(st.sim.controller.downloadRequests(0x0F14), 0);
+
+    // Once 0x00AA answers, the run goes on from it.
+    st.sim.controller.dropReplies(0x00AA, 0);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    QTest::qWait(50);
+    QCOMPARE(st.reports->events, cleanRun(3));
+    QCOMPARE(st.sim.controller.downloadRequests(0x0F14), 1);
+    QCOMPARE(st.thread->blockData(0x0F14), st.sim.controller.block(0x0F14));
+}
+
+void TestBkgSyncThread::laterRunsReportOnce()
+{
+    Station st(QP);
+    const QStringList once = cleanRun(3);
+
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+
+    // As the main window does: end the thread's event loop after the run,
+    // start it again with the next one.
+    st.thread->quit();
+    QVERIFY(st.thread->wait(5000));
+    st.reports->events.clear();
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 10000);
+    QTest::qWait(50);
+    QCOMPARE(st.reports->events, once);
+
+    // A run asked for right after the loop was told to end still happens.
+    st.reports->events.clear();
+    st.thread->quit();
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 3, 10000);
+    QTest::qWait(50);
+    QCOMPARE(st.reports->events, once);
+    for (int id : baseList(QP))
+        QCOMPARE(st.sim.controller.downloadRequests(uint(id)), 3);
+
+    // Going away ends the thread and leaves the looper.
+    QCOMPARE(st.looper.handlerCount(), 1);
+    st.thread.reset();
+    QCOMPARE(st.looper.handlerCount(), 0);
+}
+
+void TestBkgSyncThread::wholeFramesReachTheList()
+{
+    Station st(QP);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+
+    // Outside a run a reply is stored all the same, whatever the length of
+    // the frame that carries it, up to the largest frame.
+    for (int size : {40, 255, 256, 257, 258}) {
+        const QByteArray bytes(17, char(size & 0xFF));
+        const QByteArray frame = replyFrame(QP, 0x0F06, bytes, size);
+        QCOMPARE(frame.size(), size);
+        deliver(st.thread.get(), frame);
+        QTRY_COMPARE(st.thread->blockData(0x0F06), bytes);
+    }
+    QCOMPARE(st.reports->finished, 1);
+}
+
+void TestBkgSyncThread::uploadPassesOverBlocksWithoutData()
+{
+    Station st(QP);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    st.reports->events.clear();
+
+    // A file that says the camera block never held the aircraft's values.
+    QJsonObject root;
+    QVERIFY(st.thread->toJson(root));
+    QJsonObject camera = root.value(QStringLiteral("CameraYOC")).toObject();
+    camera.insert(QStringLiteral("VerNo"), 0);
+    root.insert(QStringLiteral("CameraYOC"), camera);
+    st.thread->fromJson(root);
+    QVERIFY(st.thread->blockData(0x0F06).isEmpty());
+
+    // The controller's values change meanwhile; the upload puts the
+    // station's back, except for the block without data.
+    const QByteArray cameraOnBoard(17, char(0x77));
+    QVERIFY(st.sim.controller.setBlock(0x0F06, cameraOnBoard));
+    QVERIFY(st.sim.controller.setBlock(0x00AA, QByteArray(27, char(0x11))));
+    QVERIFY(st.sim.controller.setBlock(0x0F14, QByteArray(17, char(0x22))));
+
+    st.thread->startSync(false);
+    QTRY_COMPARE_WITH_TIMEOUT(st.uploaded.size(), 2, 10000);
+    QTRY_COMPARE(st.thread->syncState(), int(OvBkgSyncParamThread::Finished));
+    QTest::qWait(50);
+    QCOMPARE(st.uploaded, (QList<int>{0x00AA, 0x0F14}));
+    QCOMPARE(st.sim.controller.block(0x0F06), cameraOnBoard);
+    QCOMPARE(st.sim.controller.block(0x00AA), st.thread->blockData(0x00AA));
+    QCOMPARE(st.sim.controller.block(0x0F14), st.thread->blockData(0x0F14));
+    // An upload run reports nothing to the main window.
+    QVERIFY(st.reports->events.isEmpty());
+}
+
+void TestBkgSyncThread::deviceFamilyRules_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<QList<int>>("expected");
+
+    const QList<int> mr = baseList(MR);
+    const QList<int> mrNoPwm = without(mr, kPwm1to10);
+    QTest::newRow("MR family 7 drops PWM 1..10")
+        << int(MR) << QList<int>{Family7} << mrNoPwm;
+    QTest::newRow("MR family 7, then 1 adds them back")
+        << int(MR) << QList<int>{Family7, Family1} << mrNoPwm + kPwm1to10;
+    QTest::newRow("MR family 7, then 5: back, and PWM 11..15")
+        << int(MR) << QList<int>{Family7, Family5} << mrNoPwm + kPwm1to10 + kPwm11to15;
+    QTest::newRow("MR families 4 and 5 add PWM 11..15 once")
+        << int(MR) << QList<int>{Family4, Family5} << mr + kPwm11to15;
+    QTest::newRow("MR two codes of family 4")
+        << int(MR) << QList<int>{Family4, Family4b} << mr + kPwm11to15;
+    QTest::newRow("MR family 4, then 1 removes PWM 11..15")
+        << int(MR) << QList<int>{Family4, Family1} << mr;
+    QTest::newRow("FW family 4") << int(FW) << QList<int>{Family4} << baseList(FW) + kPwm11to15;
+    QTest::newRow("FW family 7 has no PWM 1..10 to drop")
+        << int(FW) << QList<int>{Family7} << baseList(FW);
+    QTest::newRow("QP family 5, then 7") << int(QP) << QList<int>{Family5, Family7} << baseList(QP);
+}
+
+void TestBkgSyncThread::deviceFamilyRules()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QList<int>, codes);
+    QFETCH(QList<int>, expected);
+
+    std::unique_ptr<KrProtocolBase> protocol(
+        KrProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicle)));
+    auto *fcs = dynamic_cast<OVFcsProtocolBase *>(protocol.get());
+    QVERIFY(fcs);
+    OvBkgSyncParamThread thread;
+    thread.setup(fcs, nullptr);
+    QCOMPARE(thread.blockIds(), baseList(vehicle));
+
+    for (int code : codes) {
+        tVer version;
+        version.deviceCode = uchar(code);
+        OvStratelInstance::instance()->setFirmwareVersion(version);
+        thread.setDeviceFamily(code);
+    }
+    QCOMPARE(thread.blockIds(), expected);
+    QCOMPARE(QSet<int>(expected.cbegin(), expected.cend()).size(), expected.size());
+}
+
+QTEST_MAIN(TestBkgSyncThread)
+#include "test_bkgsyncthread.moc"
