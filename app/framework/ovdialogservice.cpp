@@ -81,4 +81,10 @@ Responder setResponder(Responder responder)
     return previous;
 }
 
+Responder responder()
+{
+    QMutexLocker lock(&responderMutex());
+    return currentResponder();
+}
+
 } // namespace OvDialogService

@@ -35,6 +35,10 @@ QMessageBox::StandardButton question(QWidget *parent, const QString &title, cons
 // previous one so a test can restore it.
 Responder setResponder(Responder responder);
 
+// The installed responder, empty when none. Boxes the station draws itself
+// (OvCustomMessageBox) ask it first, like the functions above.
+Responder responder();
+
 } // namespace OvDialogService
 
 #endif // OVDIALOGSERVICE_H

@@ -174,6 +174,9 @@ struct OvParamLogLines
     QString downloadFailed; // "Failed to download X parameter[%s]"
     QString upload;         // "Upload X parameter[%s][%s]"
     QString uploadResult;   // "%s to upload X parameter[%s]"
+    // The words the upload result line starts with.
+    QString uploadOkWord = QStringLiteral("Successful");
+    QString uploadFailedWord = QStringLiteral("Failed");
 
     // The usual shapes for a block named `name`.
     static OvParamLogLines named(const QString &name);
@@ -204,6 +207,9 @@ struct OvParamBlock
     uint vehicles = 0x0E; // bit 1 MR, bit 2 FW, bit 3 QP
     uint id = 0;          // block id; per-vehicle ids override it
     QMap<int, uint> vehicleIds;
+    // Hardware families whose boards keep the block under another id; the
+    // family's id wins over the vehicle's.
+    QMap<int, uint> familyIds;
     int length = 0;
     QMap<int, int> vehicleLengths;
     // Group box, lamp and buttons of the block in the page's form.
@@ -223,8 +229,27 @@ struct OvParamBlock
     uint idStep = 1;
     QString selector;
     QString recordName;
+    // The set's file form carries one "VerNo" on the set's element/object and
+    // none in its records; records without data are left out of the files.
+    // The set's JSON object is written whole, replacing one already there.
+    bool setVerNo = false;
 
     bool inBatch = true;        // takes part in download/upload all
+    bool uploadInBatch = true;  // with inBatch: takes part in upload all too
+    bool inFiles = true;        // written to and read from the parameter files
+    // An upload is refused until the block was read (downloaded or
+    // imported); off for settings the operator may write blind.
+    bool needsData = true;
+    // With needsData: an upload waits for a read from the controller, not
+    // only an import (an own command whose unshown bytes only a read
+    // supplies; the engine fetches those of parameter blocks itself).
+    bool readBeforeUpload = false;
+    // Starting bytes of the working and kept copies (zeros when empty or of
+    // another length).
+    QByteArray initial;
+    // Translation id of the box text after a refused manual upload; empty:
+    // "MsgUploadingParaFailed:<block title>".
+    QString refusedText;
     bool jsonVerNoText = false; // "VerNo" written as a text
     OvParamCommand command;     // own commands instead of 0xFD/0xFC
 
@@ -233,9 +258,11 @@ struct OvParamBlock
     {
         return vehicleType >= 1 && vehicleType <= 3 && (vehicles & (1u << vehicleType));
     }
-    uint idFor(int vehicleType, int record = 0) const
+    uint idFor(int vehicleType, int record = 0, int family = -1) const
     {
-        return vehicleIds.value(vehicleType, id) + uint(record) * idStep;
+        const uint base = familyIds.contains(family) ? familyIds.value(family)
+                                                     : vehicleIds.value(vehicleType, id);
+        return base + uint(record) * idStep;
     }
     int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
 };

@@ -102,8 +102,9 @@ void OvParamPage::resetUnitSizes()
     for (Unit &u : m_units) {
         const int len = m_blocks.at(u.block).lengthFor(m_vehicleType);
         if (u.working.size() != len && !u.hasData) {
-            u.working = QByteArray(len, '\0');
-            u.kept = QByteArray(len, '\0');
+            const QByteArray &initial = m_blocks.at(u.block).initial;
+            u.working = initial.size() == len ? initial : QByteArray(len, '\0');
+            u.kept = u.working;
         }
     }
 }
@@ -218,6 +219,13 @@ void OvParamPage::refreshDeviceInfo()
 bool OvParamPage::blockAvailable(int block) const
 {
     return m_blocks.at(block).availableFor(m_vehicleType);
+}
+
+uint OvParamPage::blockId(int block, int record) const
+{
+    if (block < 0 || block >= m_blocks.size())
+        return 0;
+    return m_blocks.at(block).idFor(m_vehicleType, record, hardwareType);
 }
 
 bool OvParamPage::isAvailable(int block) const
@@ -450,6 +458,23 @@ void OvParamPage::onEditorEdited()
     }
 }
 
+bool OvParamPage::editWorking(int block, int field, double raw)
+{
+    if (m_showing || block < 0 || block >= m_blocks.size() || field < 0
+        || field >= m_blocks.at(block).fields.size())
+        return false;
+    return m_blocks.at(block).fields.at(field).write(unitRef(block, selectedRecord(block)).working,
+                                                     raw);
+}
+
+bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &bytes, int verNo)
+{
+    if (unitIndex(block, record) < 0 || bytes.size() != m_blocks.at(block).lengthFor(m_vehicleType))
+        return false;
+    commitImported(block, record, bytes, verNo, true);
+    return true;
+}
+
 // ---- Requests -------------------------------------------------------------------
 
 QString OvParamPage::modeText() const
@@ -547,7 +572,7 @@ void OvParamPage::sendDownload(int block, int record, Pending pending)
             request = b.command.read(m_protocol);
     } else if (m_protocol) {
         uchar len = 0;
-        const uchar *p = m_protocol->downloadCtrlPara(b.idFor(m_vehicleType, record),
+        const uchar *p = m_protocol->downloadCtrlPara(blockId(block, record),
                                                       uint(m_vehicleType), len);
         if (p)
             request = QByteArray(reinterpret_cast<const char *>(p), len);
@@ -568,13 +593,15 @@ void OvParamPage::uploadBlock(int block)
     if (!isAvailable(block))
         return;
     const OvParamBlock &b = m_blocks.at(block);
-    const bool permit = unit(block, selectedRecord(block)).hasData;
+    const Unit &chosen = unit(block, selectedRecord(block));
+    const bool permit =
+        !b.needsData || (chosen.hasData && (!b.readBeforeUpload || chosen.downloaded));
     const int record = beginTransfer(
         block, false, b.log.upload,
         {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()});
     Unit &u = unitRef(block, record);
 
-    if (!u.hasData) {
+    if (!permit) {
         if (batchMode == Manual) {
             OvDialogService::information(
                 nullptr, QCoreApplication::translate(metaObject()->className(), "MsgInfo"),
@@ -606,7 +633,7 @@ void OvParamPage::sendUpload(int block, int record)
     } else if (m_protocol && u.working.size() <= 255) {
         uchar len = 0;
         const uchar *p = m_protocol->uploadCtrlPara(
-            b.idFor(m_vehicleType, record), uint(m_vehicleType),
+            blockId(block, record), uint(m_vehicleType),
             reinterpret_cast<const uchar *>(u.working.constData()), uchar(u.working.size()), len);
         if (p)
             request = QByteArray(reinterpret_cast<const char *>(p), len);
@@ -691,7 +718,7 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int)
         for (int rec = 0; rec < block.records; ++rec) {
             Unit &u = unitRef(b, rec);
             if ((u.pending != Download && u.pending != MergeDownload)
-                || block.idFor(m_vehicleType, rec) != id)
+                || blockId(b, rec) != id)
                 continue;
             const QByteArray bytes(reinterpret_cast<const char *>(data), r);
             const bool good = bytes.size() == block.lengthFor(m_vehicleType)
@@ -736,14 +763,24 @@ void OvParamPage::handleUploadAck(const uchar *sub, int)
     uint vehicle = 0;
     uchar status = 0;
     const int r = m_protocol->respondUploadCtrlPara(id, vehicle, sub, &status);
-    if (r <= 0 || int(vehicle) != m_vehicleType)
+    if (r <= 0 || int(vehicle) != m_vehicleType) {
+        // A page that asks for it counts a garbled acknowledgement, arriving
+        // while its batch upload is outstanding, as that item's failure.
+        if (badAckFailsBatchItem && batchMode != Manual && !m_transferDownload) {
+            const int i = unitIndex(m_transferBlock, m_transferRecord);
+            if (i >= 0 && m_units.at(i).pending == Upload) {
+                m_units[i].pending = None;
+                reportBatch(false);
+            }
+        }
         return;
+    }
     for (int b = 0; b < m_blocks.size(); ++b) {
         const OvParamBlock &block = m_blocks.at(b);
         if (block.command.isSet() || !isAvailable(b))
             continue;
         for (int rec = 0; rec < block.records; ++rec) {
-            if (unit(b, rec).pending == Upload && block.idFor(m_vehicleType, rec) == id) {
+            if (unit(b, rec).pending == Upload && blockId(b, rec) == id) {
                 takeAcknowledged(b, rec, status);
                 return;
             }
@@ -803,11 +840,12 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     u.pending = None;
     const bool ok = status == 0;
     logLine(false, b.log.uploadResult,
-            {ok ? QStringLiteral("Successful") : QStringLiteral("Failed"), modeText()}, record + 1);
+            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()}, record + 1);
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     if (ok) {
         u.kept = u.working;
+        u.hasData = true; // the controller holds it now (a blind write too)
         reportLamp(block, true);
         if (inTransfer)
             reportBatch(true);
@@ -816,18 +854,22 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     // Refused: the editors go back to what the controller holds.
     u.working = u.kept;
     showRecord(block, record);
-    markSync(block, record, true);
+    if (u.hasData)
+        markSync(block, record, true);
     reportLamp(block, false);
     if (batchMode != Manual) {
         if (inTransfer)
             reportBatch(false);
     } else {
         const char *ctx = metaObject()->className();
-        OvDialogService::information(
-            nullptr, QCoreApplication::translate(ctx, "MsgInfo"),
-            QStringLiteral("%1:%2").arg(QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
-                                        blockTitleText(block)),
-            QMessageBox::Ok);
+        const QString text =
+            b.refusedText.isEmpty()
+                ? QStringLiteral("%1:%2").arg(
+                      QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
+                      blockTitleText(block))
+                : QCoreApplication::translate(ctx, b.refusedText.toUtf8().constData());
+        OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"), text,
+                                     QMessageBox::Ok);
     }
 }
 
@@ -862,27 +904,31 @@ void OvParamPage::markSync(int block, int record, bool synced)
 void OvParamPage::clearSyncState()
 {
     errorText.clear();
+    // Blocks the files do not hold keep their marks: an import says nothing
+    // about them.
     for (Unit &u : m_units)
-        u.inSync = false;
-    for (BlockView &v : m_views)
-        if (v.group)
-            v.group->setProperty("ovSynced", false);
+        if (m_blocks.at(u.block).inFiles)
+            u.inSync = false;
+    for (int b = 0; b < m_views.size(); ++b)
+        if (m_views[b].group && m_blocks.at(b).inFiles)
+            m_views[b].group->setProperty("ovSynced", false);
 }
 
 void OvParamPage::highlightUnsyncedGroups()
 {
     for (int b = 0; b < m_blocks.size(); ++b)
-        if (isAvailable(b) && !groupInSync(b))
+        if (isAvailable(b) && m_blocks.at(b).inFiles && !groupInSync(b))
             paintSyncState(m_views.at(b).group, false);
 }
 
 // ---- Batch ------------------------------------------------------------------------
 
-QVector<QPair<int, int>> OvParamPage::batchItems(bool) const
+QVector<QPair<int, int>> OvParamPage::batchItems(bool download) const
 {
     QVector<QPair<int, int>> items;
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!m_blocks.at(b).inBatch || !isAvailable(b))
+        if (!m_blocks.at(b).inBatch || (!download && !m_blocks.at(b).uploadInBatch)
+            || !isAvailable(b))
             continue;
         for (int r = 0; r < m_blocks.at(b).records; ++r)
             items.append(qMakePair(b, r));
@@ -939,15 +985,24 @@ bool OvParamPage::coversWholeRecord(int block) const
     return !coveredMask(block).contains('\0');
 }
 
+int OvParamPage::setVersion(int block) const
+{
+    for (int r = 0; r < m_blocks.at(block).records; ++r)
+        if (unit(block, r).hasData)
+            return unit(block, r).verNo;
+    return 0;
+}
+
 QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
-                                        const QString &tag, const Unit &u) const
+                                        const QString &tag, const Unit &u, bool withVerNo) const
 {
     QDomElement e = parent.firstChildElement(tag);
     if (e.isNull()) {
         e = doc.createElement(tag);
         parent.appendChild(e);
     }
-    e.setAttribute(QStringLiteral("VerNo"), u.hasData ? u.verNo : 0);
+    if (withVerNo)
+        e.setAttribute(QStringLiteral("VerNo"), u.hasData ? u.verNo : 0);
     for (const OvParamField &f : m_blocks.at(u.block).fields)
         writeElementText(e, doc, f.name, f.fileText(u.kept));
     return e;
@@ -973,7 +1028,7 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
 {
     KrPrivateWidget::exportToXml(parent, doc);
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b))
+        if (!isAvailable(b) || !m_blocks.at(b).inFiles)
             continue;
         const OvParamBlock &block = m_blocks.at(b);
         if (block.records == 1) {
@@ -985,8 +1040,13 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
             set = doc.createElement(block.key);
             parent.appendChild(set);
         }
-        for (int r = 0; r < block.records; ++r)
-            writeXmlRecord(set, doc, block.recordName.arg(r + 1), unit(b, r));
+        if (block.setVerNo)
+            set.setAttribute(QStringLiteral("VerNo"), setVersion(b));
+        for (int r = 0; r < block.records; ++r) {
+            if (block.setVerNo && !unit(b, r).hasData)
+                continue; // a record never read has nothing to restore
+            writeXmlRecord(set, doc, block.recordName.arg(r + 1), unit(b, r), !block.setVerNo);
+        }
     }
     return true;
 }
@@ -995,11 +1055,27 @@ bool OvParamPage::exportToJson(QJsonObject &root)
 {
     KrPrivateWidget::exportToJson(root);
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b))
+        if (!isAvailable(b) || !m_blocks.at(b).inFiles)
             continue;
         const OvParamBlock &block = m_blocks.at(b);
         if (block.records == 1) {
             root.insert(block.fileKey(true), jsonRecord(b, unit(b)));
+            continue;
+        }
+        if (block.setVerNo) {
+            QJsonObject set;
+            const int verNo = setVersion(b);
+            set.insert(QStringLiteral("VerNo"), block.jsonVerNoText
+                                                    ? QJsonValue(QString::number(verNo))
+                                                    : QJsonValue(verNo));
+            for (int r = 0; r < block.records; ++r) {
+                if (!unit(b, r).hasData)
+                    continue; // a record never read has nothing to restore
+                QJsonObject o = jsonRecord(b, unit(b, r));
+                o.remove(QStringLiteral("VerNo"));
+                set.insert(block.recordName.arg(r + 1), o);
+            }
+            root.insert(block.fileKey(true), set);
             continue;
         }
         QJsonObject set = root.value(block.fileKey(true)).toObject();
@@ -1049,7 +1125,7 @@ bool OvParamPage::importBlocks(bool show,
 {
     bool all = true;
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b))
+        if (!isAvailable(b) || !m_blocks.at(b).inFiles)
             continue;
         bool complete = true;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
@@ -1079,7 +1155,7 @@ bool OvParamPage::importXml(const QDomElement &parent, bool show)
         FileRecord in;
         bool verOk = false;
         in.present = !e.isNull();
-        in.verNo = e.attribute(QStringLiteral("VerNo")).toInt(&verOk);
+        in.verNo = (block.setVerNo ? top : e).attribute(QStringLiteral("VerNo")).toInt(&verOk);
         if (!verOk)
             in.verNo = 0;
         in.value = [e](const QString &name, double &v) {
@@ -1100,7 +1176,7 @@ bool OvParamPage::importJson(const QJsonObject &root, bool show)
         const QJsonObject top = OvUtils::findJsonObject(root, block.fileKey(true), &found);
         const QJsonObject o =
             block.records == 1 ? top : top.value(block.recordName.arg(r + 1)).toObject();
-        const QJsonValue ver = o.value(QStringLiteral("VerNo"));
+        const QJsonValue ver = (block.setVerNo ? top : o).value(QStringLiteral("VerNo"));
         FileRecord in;
         in.present = found && !o.isEmpty() && !ver.isUndefined();
         in.verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();

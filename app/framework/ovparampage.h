@@ -104,6 +104,9 @@ public:
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
     bool isAvailable(int block) const;
+    // The id a record of a block has on the connected controller (vehicle
+    // type and hardware family).
+    uint blockId(int block, int record = 0) const;
 
 signals:
     void readyReadGNCMsg();
@@ -129,6 +132,17 @@ protected:
     // The record shown in the editors changed (after a fill or a restore).
     virtual void recordShown(int block, int record);
 
+    // An editor of the page's own (one the engine does not bind, such as a
+    // pair of radio buttons) was changed by the operator: writes the raw
+    // value of field `field` into the working copy of the selected record.
+    // False when the value does not fit the field.
+    bool editWorking(int block, int field, double raw);
+    // A whole record the page read and checked itself from a file form of
+    // its own: committed like an imported record (both copies, has-data,
+    // VerNo, shown, in sync). False for a record or length the page does
+    // not have.
+    bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo);
+
     // Writes one operation-log line: each "%s" of the template takes the
     // next of args, "%d" the record number.
     static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
@@ -141,6 +155,9 @@ protected:
 
     QString m_context; // translation context: the page's class name
     TelemetryQueue receiveQueue;
+    // An upload acknowledgement that cannot be parsed, or names another
+    // vehicle type, fails the outstanding batch upload item (off: dropped).
+    bool badAckFailsBatchItem = false;
 
 private slots:
     void onEditorEdited();
@@ -207,7 +224,10 @@ private:
     void commitImported(int block, int record, const QByteArray &scratch, int verNo, bool show);
     void addMissing(int block);
     QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
-                               const Unit &u) const;
+                               const Unit &u, bool withVerNo = true) const;
+    // "VerNo" of a set written with setVerNo: that of its records with data
+    // (they share it), 0 when none has data.
+    int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
 
     // Batch items in order: (block, record) of every available unit.
