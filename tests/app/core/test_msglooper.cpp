@@ -352,7 +352,7 @@ void TestMsgLooper::sendsOnePerTickAndFansOut()
         QSignalSpy rx(&looper, &MsgLooper::GNCDataRx);
         QSignalSpy copies(&looper, &MsgLooper::readyReadCopyedData);
         looper.startService(true);
-        QVERIFY(opened.wait(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1, 3000);
         QCOMPARE(opened.at(0).at(0).toBool(), true);
         QCOMPARE(opened.at(0).at(1).toBool(), true);
 
@@ -471,7 +471,7 @@ void TestMsgLooper::linkSwitchDropsQueuedRequests()
     looper.registerHandler(&handler);
     QSignalSpy opened(&looper, &MsgLooper::openPlaneComm);
     looper.startService(true); // no settings: nothing to open
-    QVERIFY(opened.wait(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1, 3000);
     QCOMPARE(opened.at(0).at(1).toBool(), false);
 
     // Requests wait while the link is closed...
@@ -486,7 +486,7 @@ void TestMsgLooper::linkSwitchDropsQueuedRequests()
     QMetaObject::invokeMethod(&looper, "onOpenPlaneUdp", Qt::QueuedConnection,
                               Q_ARG(QString, QStringLiteral("127.0.0.1")),
                               Q_ARG(int, sim.port()), Q_ARG(int, stationPort));
-    QVERIFY(opened.wait(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 2, 3000);
     QCOMPARE(opened.at(1).at(0).toBool(), true);
     QCOMPARE(opened.at(1).at(1).toBool(), true);
     QVERIFY(looper.isLinkOpen());
@@ -502,7 +502,7 @@ void TestMsgLooper::closeEndsLinkLogAndReopenStartsANewOne()
     MsgLooper &looper = rig.looper;
     QSignalSpy opened(&looper, &MsgLooper::openPlaneComm);
     looper.startService(true);
-    QVERIFY(opened.wait(3000));
+    QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1, 3000);
     looper.sendRing.push(versionRequest(looper.protocol));
     QTRY_COMPARE_WITH_TIMEOUT(looper.sentFrameCount(), 1, 3000);
     QTRY_VERIFY(!looper.linkLogPath().isEmpty());
@@ -532,7 +532,7 @@ void TestMsgLooper::destroyWhileRunning()
         looper->configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
         QSignalSpy opened(looper, &MsgLooper::openPlaneComm);
         looper->startService(true);
-        QVERIFY(opened.wait(3000));
+        QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1, 3000);
         QVERIFY(looper->isLinkOpen());
         delete looper;
         // The port is free again once the looper is gone.

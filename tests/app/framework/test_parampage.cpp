@@ -2,6 +2,7 @@
 // controller in-process (download, edit, upload, refusal, batch items, log
 // lines, sync colours, XML and JSON files).
 
+#include "pagetestsupport.h"
 #include "apptestsupport.h"
 #include "examplepageform.h"
 #include "fakelink.h"
@@ -26,23 +27,7 @@
 
 namespace {
 
-class TaskRecorder : public DownUpTask
-{
-public:
-    void onBatchItemDone(bool download, const QString &title) override
-    {
-        done.append(title);
-        lastDownload = download;
-    }
-    void onBatchItemFailed(bool download, const QString &title) override
-    {
-        failed.append(title);
-        lastDownload = download;
-    }
-    QStringList done;
-    QStringList failed;
-    bool lastDownload = false;
-};
+using namespace apptest;
 
 // The example page wired as a container wires its pages, on a controller
 // in-process.
@@ -69,60 +54,6 @@ struct Rig
     ExamplePageForm page;
     TaskRecorder tasks;
 };
-
-// Operation-log lines written since the tap was made, without their prefix.
-class LogTap
-{
-public:
-    LogTap() : m_start(size()) {}
-    QStringList lines() const
-    {
-        QFile f(OVLogger::instance()->fileName());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        f.seek(m_start);
-        QStringList out;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const int cut = line.indexOf("> ");
-            if (cut >= 0)
-                out << QString::fromUtf8(line.mid(cut + 2));
-        }
-        return out;
-    }
-
-private:
-    static qint64 size() { return QFileInfo(OVLogger::instance()->fileName()).size(); }
-    qint64 m_start;
-};
-
-QColor groupColor(QWidget *group)
-{
-    return group->palette().color(group->backgroundRole());
-}
-
-// A whole frame with a leading heartbeat-like subframe and the given ones.
-QByteArray packageOf(const QByteArray &subframes)
-{
-    SimFrameLink framer;
-    return framer.wrap(wiretest::bytes({0x31, 1, 0}) + subframes);
-}
-
-QByteArray downloadReply(int vehicle, uint id, const QByteArray &data)
-{
-    QByteArray sub;
-    sub.append(char(0xFC));
-    sub.append(char(data.size() + 2));
-    sub.append(char((OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 4) | ((id >> 8) & 0x0F)));
-    sub.append(char(id & 0xFF));
-    return sub + data;
-}
-
-QByteArray downloadRequest(OVFcsProtocolBase *p, uint id, int vehicle)
-{
-    uchar len = 0;
-    const uchar *r = p->downloadCtrlPara(id, uint(vehicle), len);
-    return QByteArray(reinterpret_cast<const char *>(r), len);
-}
 
 } // namespace
 

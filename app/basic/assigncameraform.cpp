@@ -1,0 +1,213 @@
+#include "assigncameraform.h"
+
+#include "ui_assigncameraform.h"
+
+#include <QtCore/QCoreApplication>
+
+using F = OvParamField;
+
+namespace {
+
+// Vehicle mask bits (bit n: vehicle type n).
+constexpr uint kMultirotor = 1u << 1;
+constexpr uint kQuadPlane = 1u << 3;
+constexpr uint kAllVehicles = 0x0E;
+
+// Boards of these hardware families drive the camera from PWM output 15.
+constexpr int kFamilyPwm15A = 4;
+constexpr int kFamilyPwm15B = 5;
+// Boards without PWM outputs.
+constexpr int kFamilyNoPwm = 7;
+// The only controller that carries the camera yaw compensation.
+constexpr uchar kYawDeviceCode = 35;
+
+QString translated(const char *id)
+{
+    return QCoreApplication::translate("AssignCameraForm", id);
+}
+
+} // namespace
+
+QVector<OvParamBlock> AssignCameraForm::blockTable()
+{
+    OvParamBlock trigger;
+    trigger.key = QStringLiteral("CameraInfo");
+    trigger.titleKey = QStringLiteral("MsgCameraInfo");
+    trigger.vehicles = kAllVehicles;
+    trigger.id = 0x00F0;
+    trigger.length = 4;
+    trigger.group = QStringLiteral("groupBox_CameraInfoCtrlPara");
+    trigger.lamp = QStringLiteral("label_CameraInfoRxDataIcon");
+    trigger.downloadButton = QStringLiteral("btn_CameraInfoDownload");
+    trigger.uploadButton = QStringLiteral("btn_CameraInfoUpload");
+    trigger.limitsPath = QStringLiteral("AssignCameraForm/Camera");
+    trigger.log.download = QStringLiteral("Download Assign Camera control parameter[%s]");
+    trigger.log.downloadOk = QStringLiteral("Successful to download Assign Camera control parameter[%s]");
+    trigger.log.downloadFailed = QStringLiteral("Failed to download Assign Camera control parameter[%s]");
+    trigger.log.upload = QStringLiteral("Upload Assign Camera control parameter[%s][%s]");
+    trigger.log.uploadResult = QStringLiteral("%s to upload Assign Camera control parameter [%s]");
+    trigger.fields = {
+        F::u16("FocusTime", 0).spin("spinBox_FocusTimeValue", "FocusTime", "label_FocusTimeRange"),
+        F::u16("RetainTime", 2).spin("spinBox_RetainTimeValue", "RetainTime", "label_RetainTimeRange"),
+    };
+
+    OvParamBlock actuator;
+    actuator.key = QStringLiteral("Actuator");
+    actuator.titleKey = QStringLiteral("MsgActuator");
+    actuator.vehicles = kMultirotor;
+    actuator.id = 0x00D9; // PWM output 10
+    actuator.familyIds = {{kFamilyPwm15A, 0x00EF}, {kFamilyPwm15B, 0x00EF}}; // PWM output 15
+    actuator.length = 9;
+    actuator.group = QStringLiteral("groupBox_ActuatorPWMInfoCtrlPara");
+    actuator.lamp = QStringLiteral("label_ActuatorPWMInfoRxDataIcon");
+    actuator.downloadButton = QStringLiteral("btn_ActuatorPWMInfoDownload");
+    actuator.uploadButton = QStringLiteral("btn_ActuatorPWMInfoUpload");
+    actuator.limitsPath = QStringLiteral("AssignCameraForm/Actuator");
+    actuator.log.download = QStringLiteral("Download Camera Actuator control parameter[%s]");
+    actuator.log.downloadOk = QStringLiteral("Successful to download Camera Actuator control parameter[%s]");
+    actuator.log.downloadFailed = QStringLiteral("Failed to download Camera Actuator control parameter[%s]");
+    actuator.log.upload = QStringLiteral("Upload Camera Actuator control parameter[%s][%s]");
+    actuator.log.uploadResult = QStringLiteral("%s to upload Camera Actuator control parameter[%s]");
+    actuator.fields = {
+        F::u16("PosMax", 0).spin("spinBox_Actuator_PWM_MaxValue", "Max", "label_Actuator_PWM_MaxRange"),
+        F::u16("PosMid", 2).spin("spinBox_Actuator_PWM_MidValue", "Mid", "label_Actuator_PWM_MidRange"),
+        F::u16("PosMin", 4).spin("spinBox_Actuator_PWM_MinValue", "Min", "label_Actuator_PWM_MinRange"),
+        F::u8("Direction", 6).combo("cmb_ActuatorDirationValue"),
+        F::u16("Unload", 7).spin("spinBox_Actuator_PWM_UnloadValue", "Unload",
+                                 "label_Actuator_PWM_UnloadRange"),
+    };
+
+    OvParamBlock yaw;
+    yaw.key = QStringLiteral("CameraYOC");
+    yaw.titleKey = QStringLiteral("MsgCameraYOC");
+    yaw.vehicles = kQuadPlane;
+    yaw.id = 0x0F06;
+    yaw.length = 17;
+    yaw.group = QStringLiteral("groupBox_CYOCInfoCtrlPara");
+    yaw.lamp = QStringLiteral("label_CameraYOCInfoRxDataIcon");
+    yaw.downloadButton = QStringLiteral("btn_CameraYOCInfoDownload");
+    yaw.uploadButton = QStringLiteral("btn_CameraYOCInfoUpload");
+    yaw.limitsPath = QStringLiteral("AssignCameraForm/CYOC");
+    yaw.log.download = QStringLiteral("Download Camera YOC parameter[%s]");
+    yaw.log.downloadOk = QStringLiteral("Successful to download Camera YOC parameter[%s]");
+    yaw.log.downloadFailed = QStringLiteral("Failed to download Camera YOC parameter[%s]");
+    yaw.log.upload = QStringLiteral("Upload Camera YOC parameter[%s][%s]");
+    yaw.log.uploadResult = QStringLiteral("%s to upload Camera YOC parameter [%s]");
+    yaw.fields = {
+        F::u8("Enable", 0).combo("cmb_CYOCEnableValue"),
+        F::f32("CtrlRange", 1).doubleSpin("spinBox_CYOCMaxAngleValue", "MaxAngle",
+                                          "label_CYOCMaxAngleRange"),
+        F::f32("MaxRate", 5).doubleSpin("spinBox_CYOCAngRateValue", "AngRate",
+                                        "label_CYOCAngRateRange"),
+        // bytes 9..16 are the controller's own: carried, never shown
+    };
+    yaw.inBatch = false; // no visible group, so no part of a full transfer
+
+    return {trigger, actuator, yaw};
+}
+
+AssignCameraForm::AssignCameraForm(QWidget *parent, MsgLooper *looper)
+    : OvParamPage(parent, looper), ui(new Ui::AssignCameraForm)
+{
+    ui->setupUi(this);
+    // A garbled acknowledgement of a batch upload fails the item at once.
+    badAckFailsBatchItem = true;
+    ui->cmb_ActuatorDirationValue->addItem(translated("LitDirtForward"));
+    ui->cmb_ActuatorDirationValue->addItem(translated("LitDirtReverse"));
+    ui->cmb_CYOCEnableValue->addItem(translated("LitDisabled"));
+    ui->cmb_CYOCEnableValue->addItem(translated("LitEnabled"));
+    setBlocks(blockTable());
+    applyDeviceRules();
+}
+
+AssignCameraForm::~AssignCameraForm()
+{
+    delete ui;
+}
+
+void AssignCameraForm::setProtocol(OVFcsProtocolBase *protocol)
+{
+    OvParamPage::setProtocol(protocol);
+    applyDeviceRules();
+}
+
+void AssignCameraForm::refreshDeviceInfo()
+{
+    OvParamPage::refreshDeviceInfo();
+    applyDeviceRules();
+}
+
+bool AssignCameraForm::blockAvailable(int block) const
+{
+    if (!OvParamPage::blockAvailable(block))
+        return false;
+    switch (block) {
+    case Actuator:
+        return hardwareType != kFamilyNoPwm;
+    case CameraYOC:
+        return firmwareVersion.deviceCode == kYawDeviceCode;
+    default:
+        return true;
+    }
+}
+
+int AssignCameraForm::actuatorOutput() const
+{
+    return hardwareType == kFamilyPwm15A || hardwareType == kFamilyPwm15B ? 15 : 10;
+}
+
+void AssignCameraForm::applyDeviceRules()
+{
+    ui->label_Actuator_PWM_NumValue->setText(QString::number(actuatorOutput()));
+    disableAndHide(ui->groupBox_CYOCInfoCtrlPara);
+}
+
+void AssignCameraForm::retranslate()
+{
+    ui->groupBox_CameraInfoCtrlPara->setTitle(translated("GpbCameraInfoPara"));
+    ui->groupBox_ActuatorPWMInfoCtrlPara->setTitle(translated("GpbActuatorPWMInfoPara"));
+    ui->groupBox_CYOCInfoCtrlPara->setTitle(translated("GpbCameraYOCInfoPara"));
+
+    ui->label_FocusTime->setText(translated("LabFocusTime"));
+    ui->label_FocusTimeUnit->setText(translated("LabMilliSec"));
+    ui->label_RetainTime->setText(translated("LabRetainTime"));
+    ui->label_RetainTimeUnit->setText(translated("LabMilliSec"));
+
+    ui->label_Actuator_PWM_Num->setText(translated("LabNum"));
+    ui->label_Actuator_PWM_Max->setText(translated("LabMax"));
+    ui->label_Actuator_PWM_Mid->setText(translated("LabMid"));
+    ui->label_Actuator_PWM_Min->setText(translated("LabMin"));
+    ui->label_Actuator_PWM_Unload->setText(translated("LabUnload"));
+    ui->label_Actuator_PWM_MaxUnit->setText(translated("LabUSec"));
+    ui->label_Actuator_PWM_MidUnit->setText(translated("LabUSec"));
+    ui->label_Actuator_PWM_MinUnit->setText(translated("LabUSec"));
+    ui->label_Actuator_PWM_UnloadUnit->setText(translated("LabUSec"));
+    ui->label_ActuatorDiration->setText(translated("LabDirection"));
+
+    ui->label_CYOCEnable->setText(translated("LabCYOCEnable"));
+    ui->label_CYOCMaxAngle->setText(translated("LabMaxAngle"));
+    ui->label_CYOCMaxAngleUnit->setText(translated("LabDeg"));
+    ui->label_CYOCAngRate->setText(translated("LabMaxAnglarRate"));
+    ui->label_CYOCAngRateUnit->setText(translated("LabDegPerSec"));
+
+    for (QPushButton *b : {ui->btn_CameraInfoDownload, ui->btn_ActuatorPWMInfoDownload,
+                           ui->btn_CameraYOCInfoDownload})
+        b->setText(translated("BtnDownload"));
+    for (QPushButton *b : {ui->btn_CameraInfoUpload, ui->btn_ActuatorPWMInfoUpload,
+                           ui->btn_CameraYOCInfoUpload})
+        b->setText(translated("BtnUpload"));
+
+    // Item texts in the new language; the selection (and any item standing
+    // for a value outside the list) stays.
+    ui->cmb_ActuatorDirationValue->setItemText(0, translated("LitDirtForward"));
+    ui->cmb_ActuatorDirationValue->setItemText(1, translated("LitDirtReverse"));
+    ui->cmb_CYOCEnableValue->setItemText(0, translated("LitDisabled"));
+    ui->cmb_CYOCEnableValue->setItemText(1, translated("LitEnabled"));
+}
+
+void AssignCameraForm::on_btn_CameraInfoDownload_clicked() { downloadBlock(CameraInfo); }
+void AssignCameraForm::on_btn_CameraInfoUpload_clicked() { uploadBlock(CameraInfo); }
+void AssignCameraForm::on_btn_ActuatorPWMInfoDownload_clicked() { downloadBlock(Actuator); }
+void AssignCameraForm::on_btn_ActuatorPWMInfoUpload_clicked() { uploadBlock(Actuator); }
+void AssignCameraForm::on_btn_CameraYOCInfoDownload_clicked() { downloadBlock(CameraYOC); }
+void AssignCameraForm::on_btn_CameraYOCInfoUpload_clicked() { uploadBlock(CameraYOC); }

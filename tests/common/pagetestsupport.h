@@ -1,0 +1,131 @@
+#ifndef PAGETESTSUPPORT_H
+#define PAGETESTSUPPORT_H
+
+// What the parameter-page suites share: a batch handler that records its
+// reports, a tap on the operation log, the sync colour of a group box, the
+// connected controller's device code, and replies built by hand.
+
+#include "downuptask.h"
+#include "ovlogger.h"
+#include "ovstratelinstance.h"
+#include "simframelink.h"
+#include "wiretestsupport.h"
+
+#include "krbytes.h"
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QStringList>
+#include <QtWidgets/QWidget>
+
+namespace apptest {
+
+// A batch handler that keeps every report.
+class TaskRecorder : public DownUpTask
+{
+public:
+    void onBatchItemDone(bool download, const QString &title) override
+    {
+        done.append(title);
+        lastDownload = download;
+    }
+    void onBatchItemFailed(bool download, const QString &title) override
+    {
+        failed.append(title);
+        lastDownload = download;
+    }
+    QStringList done;
+    QStringList failed;
+    bool lastDownload = false;
+};
+
+// Operation-log lines written since the tap was made, without their prefix.
+class LogTap
+{
+public:
+    LogTap() : m_start(size()) {}
+    QStringList lines() const
+    {
+        QFile f(OVLogger::instance()->fileName());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        f.seek(m_start);
+        QStringList out;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            const int cut = line.indexOf("> ");
+            if (cut >= 0)
+                out << QString::fromUtf8(line.mid(cut + 2));
+        }
+        return out;
+    }
+
+private:
+    static qint64 size() { return QFileInfo(OVLogger::instance()->fileName()).size(); }
+    qint64 m_start;
+};
+
+inline QColor groupColor(QWidget *group)
+{
+    return group->palette().color(group->backgroundRole());
+}
+
+// The group box shows this sync colour.
+inline bool painted(QWidget *group, const QColor &color)
+{
+    return group->autoFillBackground() && groupColor(group) == color;
+}
+
+// The connected controller as the process state knows it.
+inline void setDevice(int deviceCode, int major = 2, int minor = 3, int patch = 4)
+{
+    tVer v;
+    v.deviceCode = uchar(deviceCode);
+    v.major = uchar(major);
+    v.minor = uchar(minor);
+    v.patch = uchar(patch);
+    OvStratelInstance::instance()->setFirmwareVersion(v);
+}
+
+// A whole frame with a leading subframe and the given ones behind it, as the
+// controller sends replies.
+inline QByteArray packageOf(const QByteArray &subframes)
+{
+    SimFrameLink framer;
+    return framer.wrap(wiretest::bytes({0x31, 1, 0}) + subframes);
+}
+
+// A parameter download reply [FC][n][type|id hi][id lo][data].
+inline QByteArray downloadReply(int vehicle, uint id, const QByteArray &data)
+{
+    QByteArray sub;
+    sub.append(char(0xFC));
+    sub.append(char(data.size() + 2));
+    sub.append(char((OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 4) | ((id >> 8) & 0x0F)));
+    sub.append(char(id & 0xFF));
+    return sub + data;
+}
+
+// A parameter upload acknowledgement [FA][4][FC][type|id hi][id lo][status].
+inline QByteArray uploadAck(int vehicle, uint id, int status = 0)
+{
+    return wiretest::bytes({0xFA, 4, 0xFC,
+                            int((OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 4) | ((id >> 8) & 0x0F)),
+                            int(id & 0xFF), status});
+}
+
+inline QByteArray downloadRequest(OVFcsProtocolBase *p, uint id, int vehicle)
+{
+    uchar len = 0;
+    const uchar *r = p->downloadCtrlPara(id, uint(vehicle), len);
+    return r ? QByteArray(reinterpret_cast<const char *>(r), len) : QByteArray();
+}
+
+inline int u16At(const QByteArray &b, int offset)
+{
+    return int(KrBytes::getU16(reinterpret_cast<const uchar *>(b.constData()) + offset));
+}
+
+} // namespace apptest
+
+#endif // PAGETESTSUPPORT_H
