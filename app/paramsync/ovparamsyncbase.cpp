@@ -13,16 +13,16 @@ const QString kVerNo = QStringLiteral("VerNo");
 
 } // namespace
 
-OvParamSyncBase::OvParamSyncBase(const OvSyncBlockSpec *s, int id)
-    : spec(s)
+OvParamSyncBase::OvParamSyncBase(const OvSyncBlockEntry *s, int id)
+    : entry(s)
 {
-    if (!spec)
+    if (!entry)
         return;
-    blockId = id >= 0 ? id : spec->id;
-    size = spec->size;
+    blockId = id >= 0 ? id : entry->id;
+    size = entry->size;
     data = QByteArray(size, '\0');
-    vehicleMask = int(spec->vehicleMask);
-    excluded = spec->excluded;
+    vehicleMask = int(entry->vehicleMask);
+    excluded = entry->excluded;
 }
 
 OvParamSyncBase::~OvParamSyncBase() = default;
@@ -41,7 +41,7 @@ void OvParamSyncBase::setProtocol(OVFcsProtocolBase *p)
 
 QString OvParamSyncBase::jsonKey() const
 {
-    return spec ? spec->jsonKey : QString();
+    return entry ? entry->jsonKey : QString();
 }
 
 const uchar *OvParamSyncBase::buildDownloadRequest(int &len)
@@ -95,16 +95,16 @@ bool OvParamSyncBase::isUploadAck(const uchar *subframe, int len)
 bool OvParamSyncBase::writesVerNo() const
 {
     // Channel objects carry no "VerNo"; their presence says they hold data.
-    return spec && spec->lastId == spec->id;
+    return entry && entry->lastId == entry->id;
 }
 
 void OvParamSyncBase::writeObject(QJsonObject &object) const
 {
-    if (!spec)
+    if (!entry)
         return;
     if (writesVerNo())
         object.insert(kVerNo, hasData ? verNo : 0);
-    for (const OvParamField &f : spec->fields) {
+    for (const OvParamField &f : entry->fields) {
         QJsonObject holder = f.group.isEmpty() ? object : object.value(f.group).toObject();
         if (!f.array.isEmpty()) {
             // Array elements are JSON numbers, placed by their index.
@@ -125,10 +125,10 @@ void OvParamSyncBase::writeObject(QJsonObject &object) const
 
 bool OvParamSyncBase::readObject(const QJsonObject &object, QByteArray &scratch) const
 {
-    if (!spec || object.isEmpty())
+    if (!entry || object.isEmpty())
         return false;
     scratch = data;
-    for (const OvParamField &f : spec->fields) {
+    for (const OvParamField &f : entry->fields) {
         const QJsonObject holder = f.group.isEmpty() ? object : object.value(f.group).toObject();
         QJsonValue value;
         if (f.array.isEmpty()) {
@@ -153,7 +153,7 @@ bool OvParamSyncBase::readObject(const QJsonObject &object, QByteArray &scratch)
 
 bool OvParamSyncBase::toJson(QJsonObject &root)
 {
-    if (!spec || data.size() != size)
+    if (!entry || data.size() != size)
         return false;
     // A channel that never held data is left out rather than written as
     // zeros a later import would take for the aircraft's values.
@@ -167,7 +167,7 @@ bool OvParamSyncBase::toJson(QJsonObject &root)
 
 bool OvParamSyncBase::fromJson(const QJsonObject &root)
 {
-    if (!spec || data.size() != size)
+    if (!entry || data.size() != size)
         return false;
     const QJsonObject object = root.value(jsonKey()).toObject();
     int readVerNo = 1;

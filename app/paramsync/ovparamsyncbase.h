@@ -16,7 +16,7 @@ class OvParamSyncBase
 public:
     // The block of a catalogue entry; blockId selects the channel of a range
     // entry (defaults to the entry's first id).
-    explicit OvParamSyncBase(const OvSyncBlockSpec *spec, int blockId = -1);
+    explicit OvParamSyncBase(const OvSyncBlockEntry *entry, int blockId = -1);
     virtual ~OvParamSyncBase();
 
     // Request bytes (a pointer into the calling thread's build buffer, copy
@@ -40,8 +40,8 @@ public:
 
     // The key of the block's object in the JSON file.
     virtual QString jsonKey() const;
-    const char *className() const { return spec ? spec->className : ""; }
-    const OvSyncBlockSpec *catalogueEntry() const { return spec; }
+    const char *className() const { return entry ? entry->className : ""; }
+    const OvSyncBlockEntry *catalogueEntry() const { return entry; }
 
     bool hasData = false;
     bool excluded = false;
@@ -59,7 +59,7 @@ protected:
     void writeObject(QJsonObject &object) const;
     bool writesVerNo() const;
 
-    const OvSyncBlockSpec *spec;
+    const OvSyncBlockEntry *entry;
 
 private:
     Q_DISABLE_COPY(OvParamSyncBase)

@@ -10,12 +10,12 @@ OvParamSyncFactory *OvParamSyncFactory::instance()
 
 OvParamSyncBase *OvParamSyncFactory::create(int blockId, int vehicleType)
 {
-    const OvSyncBlockSpec *spec = OvSyncCatalogue::find(blockId);
-    if (!spec)
+    const OvSyncBlockEntry *entry = OvSyncCatalogue::find(blockId);
+    if (!entry)
         return nullptr;
-    if (spec->lastId != spec->id)
+    if (entry->lastId != entry->id)
         return new Ov00D0PwmSBusActuatorParamSync(vehicleType, blockId);
-    return new OvParamSyncBase(spec, blockId);
+    return new OvParamSyncBase(entry, blockId);
 }
 
 OvParamSyncBase *OvParamSyncFactory::createParamSync(int blockId)

@@ -4,17 +4,17 @@
 
 namespace OvSyncCatalogue {
 
-const QVector<OvSyncBlockSpec> &entries()
+const QVector<OvSyncBlockEntry> &entries()
 {
-    static const QVector<OvSyncBlockSpec> table = [] {
-        QVector<OvSyncBlockSpec> t;
+    static const QVector<OvSyncBlockEntry> table = [] {
+        QVector<OvSyncBlockEntry> t;
         appendBlocks0005to0185(t);
         appendBlocks0186to0F05(t);
         appendBlocks0F06to0F19(t);
-        std::stable_sort(t.begin(), t.end(), [](const OvSyncBlockSpec &a, const OvSyncBlockSpec &b) {
+        std::stable_sort(t.begin(), t.end(), [](const OvSyncBlockEntry &a, const OvSyncBlockEntry &b) {
             return a.id < b.id;
         });
-        for (OvSyncBlockSpec &e : t)
+        for (OvSyncBlockEntry &e : t)
             if (e.lastId < e.id)
                 e.lastId = e.id;
         return t;
@@ -22,9 +22,9 @@ const QVector<OvSyncBlockSpec> &entries()
     return table;
 }
 
-const OvSyncBlockSpec *find(int blockId)
+const OvSyncBlockEntry *find(int blockId)
 {
-    for (const OvSyncBlockSpec &e : entries())
+    for (const OvSyncBlockEntry &e : entries())
         if (e.inFactory && e.covers(blockId))
             return &e;
     return nullptr;

@@ -13,7 +13,7 @@
 //
 // The entries are plain data. The simulator takes the sizes and vehicle
 // masks of its blocks from here too, so the two can never disagree.
-struct OvSyncBlockSpec
+struct OvSyncBlockEntry
 {
     int id = 0;
     int lastId = 0;          // the channel class spans id..lastId
@@ -35,10 +35,10 @@ namespace OvSyncCatalogue {
 
 enum : uint { MR = 0x02, FW = 0x04, QP = 0x08, AllVehicles = MR | FW | QP };
 
-inline OvSyncBlockSpec block(int id, const char *className, const char *jsonKey, int size,
+inline OvSyncBlockEntry block(int id, const char *className, const char *jsonKey, int size,
                              uint vehicleMask)
 {
-    OvSyncBlockSpec b;
+    OvSyncBlockEntry b;
     b.id = id;
     b.lastId = id;
     b.className = className;
@@ -49,9 +49,9 @@ inline OvSyncBlockSpec block(int id, const char *className, const char *jsonKey,
 }
 
 // Every entry, ids ascending (entries the factory does not build included).
-const QVector<OvSyncBlockSpec> &entries();
+const QVector<OvSyncBlockEntry> &entries();
 // The entry the factory builds for a block id; null when it has none.
-const OvSyncBlockSpec *find(int blockId);
+const OvSyncBlockEntry *find(int blockId);
 
 // Channel blocks 0x00D0..0x00EF: the name of a channel's JSON object
 // ("PWM1".."PWM10", "SBUS1".."SBUS17", "PWM11".."PWM15") and the group
@@ -61,9 +61,9 @@ QString channelName(int blockId);
 QString channelGroup(int blockId);
 
 // The parts of the table, one per block range.
-void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out);
-void appendBlocks0186to0F05(QVector<OvSyncBlockSpec> &out);
-void appendBlocks0F06to0F19(QVector<OvSyncBlockSpec> &out);
+void appendBlocks0005to0185(QVector<OvSyncBlockEntry> &out);
+void appendBlocks0186to0F05(QVector<OvSyncBlockEntry> &out);
+void appendBlocks0F06to0F19(QVector<OvSyncBlockEntry> &out);
 
 } // namespace OvSyncCatalogue
 

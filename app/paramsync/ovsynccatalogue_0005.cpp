@@ -6,18 +6,18 @@ using F = OvParamField;
 
 namespace OvSyncCatalogue {
 
-void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
+void appendBlocks0005to0185(QVector<OvSyncBlockEntry> &out)
 {
     {
         // Bytes 5-12 are not carried.
-        OvSyncBlockSpec b = block(0x0005, "Ov0005MRThrustCurveParamSync", "MRThrustCurvePara", 13, MR | QP);
+        OvSyncBlockEntry b = block(0x0005, "Ov0005MRThrustCurveParamSync", "MRThrustCurvePara", 13, MR | QP);
         b.fields = {F::u8("Enable", 0).asFlag(), F::f32("K", 1)};
         out.append(b);
     }
     {
         // "Pos": three rows of two int16 at 4r + 2c, a JSON array of six
         // numbers written column by column.
-        OvSyncBlockSpec b = block(0x0008, "Ov0008MRY3RParamSync", "MRY3RPara", 33, MR);
+        OvSyncBlockEntry b = block(0x0008, "Ov0008MRY3RParamSync", "MRY3RPara", 33, MR);
         for (int k = 0; k < 6; ++k)
             b.fields.append(F::i16(QStringLiteral("Pos%1").arg(k), 4 * (k % 3) + 2 * (k / 3))
                                 .element(QStringLiteral("Pos"), k));
@@ -27,7 +27,7 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // No factory builds this one.
-        OvSyncBlockSpec b = block(0x0013, "Ov0013MRHeightVVelCtrlParamSync", "VVel", 28, MR | QP);
+        OvSyncBlockEntry b = block(0x0013, "Ov0013MRHeightVVelCtrlParamSync", "VVel", 28, MR | QP);
         b.excluded = true;
         b.inFactory = false;
         b.fields = {F::f32("KP", 0),
@@ -41,7 +41,7 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // Pitch group at 0, roll group at 32, same layout.
-        OvSyncBlockSpec b = block(0x0027, "Ov0027FWAttRateTWLCtrlParamSync", "FWAttRateTWLCtrl", 64, FW | QP);
+        OvSyncBlockEntry b = block(0x0027, "Ov0027FWAttRateTWLCtrlParamSync", "FWAttRateTWLCtrl", 64, FW | QP);
         const QVector<F> group = {F::f32("KP_AttToRate", 0), F::f32("RateLimit", 4),
                                   F::f32("KP", 8),           F::f32("KD", 12),
                                   F::f32("KI", 16),          F::u16("ILimit", 20),
@@ -54,7 +54,7 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
         out.append(b);
     }
     {
-        OvSyncBlockSpec b = block(0x003E, "Ov003EFWDynRecoveryCtrlPara", "NetCatchInfo", 18, FW | QP);
+        OvSyncBlockEntry b = block(0x003E, "Ov003EFWDynRecoveryCtrlPara", "NetCatchInfo", 18, FW | QP);
         b.fields = {F::u16("Radius", 0),
                     F::u16("RelativeHeight", 2),
                     F::u16("Distance", 4),
@@ -66,12 +66,12 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // Bytes 2-19 are not carried.
-        OvSyncBlockSpec b = block(0x00A4, "Ov00A4FWDynRecoveryCtrlParaEx", "DynRecoveryEx", 20, FW | QP);
+        OvSyncBlockEntry b = block(0x00A4, "Ov00A4FWDynRecoveryCtrlParaEx", "DynRecoveryEx", 20, FW | QP);
         b.fields = {F::u16("TransferHeight", 0)};
         out.append(b);
     }
     {
-        OvSyncBlockSpec b = block(0x00AA, "Ov00AAFWTrackCtrlParamSync", "FwTrackCtrlPara", 27, FW | QP);
+        OvSyncBlockEntry b = block(0x00AA, "Ov00AAFWTrackCtrlParamSync", "FwTrackCtrlPara", 27, FW | QP);
         b.fields = {F::f32("KP", 0),
                     F::f32("KPn", 4),
                     F::f32("FrameYawToTurnRate", 8),
@@ -87,19 +87,19 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // Bytes 4-15 are not carried.
-        OvSyncBlockSpec b = block(0x00AC, "Ov00ACFWAltLandingCtrlParamSync", "FWGlideParameter", 16, FW | QP);
+        OvSyncBlockEntry b = block(0x00AC, "Ov00ACFWAltLandingCtrlParamSync", "FWGlideParameter", 16, FW | QP);
         b.fields = {F::f32("GlideRatio", 0)};
         out.append(b);
     }
     {
         // Bytes 5-7 are not carried.
-        OvSyncBlockSpec b = block(0x00AF, "Ov00AFFwThrRateLimitParamSync", "FwThrRateLimit", 8, FW | QP);
+        OvSyncBlockEntry b = block(0x00AF, "Ov00AFFwThrRateLimitParamSync", "FwThrRateLimit", 8, FW | QP);
         b.fields = {F::f32("RateLimit", 0), F::u8("EngineType", 4)};
         out.append(b);
     }
     {
         // One object per channel; the JSON key is the channel name.
-        OvSyncBlockSpec b = block(0x00D0, "Ov00D0PwmSBusActuatorParamSync", "", 9, AllVehicles);
+        OvSyncBlockEntry b = block(0x00D0, "Ov00D0PwmSBusActuatorParamSync", "", 9, AllVehicles);
         b.lastId = 0x00EF;
         b.fields = {F::u16("PosMax", 0), F::u16("PosMid", 2), F::u16("PosMin", 4),
                     F::u8("Reverse", 6).asFlag(), F::u16("Unload", 7)};
@@ -107,7 +107,7 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // Bytes 5-10 are not carried.
-        OvSyncBlockSpec b = block(0x00FA, "Ov00FAInnerLoopConfigmSync", "InnerLoopConfig", 11, AllVehicles);
+        OvSyncBlockEntry b = block(0x00FA, "Ov00FAInnerLoopConfigmSync", "InnerLoopConfig", 11, AllVehicles);
         b.fields = {F::u8("MRMode", 0),      F::u8("FWMode", 1),
                     F::u8("FWAttRateFF", 2), F::u8("MR_AttRateFF", 3),
                     F::u8("HybCtrlMode", 4)};
@@ -115,13 +115,13 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // Bytes 12-23 are not carried.
-        OvSyncBlockSpec b = block(0x00FB, "Ov00FBMRDAngRateFilterConfigSync", "MRAngRateFilter", 24, AllVehicles);
+        OvSyncBlockEntry b = block(0x00FB, "Ov00FBMRDAngRateFilterConfigSync", "MRAngRateFilter", 24, AllVehicles);
         b.fields = {F::f32("MRARFXHertz", 0), F::f32("MRARFYHertz", 4), F::f32("MRARFZHertz", 8)};
         out.append(b);
     }
     {
         // Bytes 6-12 are not carried.
-        OvSyncBlockSpec b = block(0x00FC, "Ov00FCSBusTaskConfigSync", "SBUSRCTaskConfig", 13, AllVehicles);
+        OvSyncBlockEntry b = block(0x00FC, "Ov00FCSBusTaskConfigSync", "SBUSRCTaskConfig", 13, AllVehicles);
         b.fields = {F::u8("BackupMode", 0),  F::u8("CH1DeadZone", 1),
                     F::u8("CH2DeadZone", 2), F::u8("CH3DeadZone", 3),
                     F::u8("CH4DeadZone", 4), F::u8("CH5DeadZone", 5)};
@@ -129,25 +129,25 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // Bytes 3-12 are not carried.
-        OvSyncBlockSpec b = block(0x00FE, "Ov00FEBatProtectParamSync", "BatteryProtectConfig", 13, AllVehicles);
+        OvSyncBlockEntry b = block(0x00FE, "Ov00FEBatProtectParamSync", "BatteryProtectConfig", 13, AllVehicles);
         b.fields = {F::u8("mode", 0), F::u16("CruisePow", 1)};
         out.append(b);
     }
     {
         // Bytes 1-12 are not carried.
-        OvSyncBlockSpec b = block(0x00FF, "Ov00FFAirlineCtrlConfigParamSync", "AirlineCtrl", 13, MR);
+        OvSyncBlockEntry b = block(0x00FF, "Ov00FFAirlineCtrlConfigParamSync", "AirlineCtrl", 13, MR);
         b.fields = {F::u8("missionMode", 0)};
         out.append(b);
     }
     {
         // Bytes 1-15 are not carried.
-        OvSyncBlockSpec b = block(0x0180, "Ov0180QPDynRecoveryCtrlParamSync", "DLYLandYaw", 16, QP);
+        OvSyncBlockEntry b = block(0x0180, "Ov0180QPDynRecoveryCtrlParamSync", "DLYLandYaw", 16, QP);
         b.excluded = true;
         b.fields = {F::u8("LandYaw", 0)};
         out.append(b);
     }
     {
-        OvSyncBlockSpec b = block(0x0181, "Ov0181QPLandingCtrlPara3Sync", "AutoLandEx2", 13, QP);
+        OvSyncBlockEntry b = block(0x0181, "Ov0181QPLandingCtrlPara3Sync", "AutoLandEx2", 13, QP);
         b.excluded = true;
         b.fields = {F::u8("AutoShutDownEngine", 0),
                     F::f32("HeightTh", 1),
@@ -159,7 +159,7 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
     }
     {
         // Stored under a key of its own: "CameraYOC" belongs to 0x0F06.
-        OvSyncBlockSpec b = block(0x0184, "Ov0184FwVelUCtrlParamSync", "FwVelUCtrl", 24, FW);
+        OvSyncBlockEntry b = block(0x0184, "Ov0184FwVelUCtrlParamSync", "FwVelUCtrl", 24, FW);
         b.fields = {F::f32("KP", 0),
                     F::f32("KD", 4),
                     F::f32("KI", 8),
@@ -169,7 +169,7 @@ void appendBlocks0005to0185(QVector<OvSyncBlockSpec> &out)
         out.append(b);
     }
     {
-        OvSyncBlockSpec b = block(0x0185, "Ov0185QPManualCtrlPara2Sync", "QPManualCtrlPara2", 37, QP);
+        OvSyncBlockEntry b = block(0x0185, "Ov0185QPManualCtrlPara2Sync", "QPManualCtrlPara2", 37, QP);
         b.fields = {F::f32("FW_YawRateLimit", 0),
                     F::f32("FW_VelUp", 4),
                     F::f32("FW_VelDown", 8),

@@ -32,7 +32,7 @@ const SimBlockInfo kPageBlocks[] = {
 QMap<uint, SimBlockInfo> catalogueBlocks()
 {
     QMap<uint, SimBlockInfo> out;
-    for (const OvSyncBlockSpec &e : OvSyncCatalogue::entries()) {
+    for (const OvSyncBlockEntry &e : OvSyncCatalogue::entries()) {
         const uint mask = e.vehicleMask & SimBlockTable::MaskAll;
         if (e.size <= 0 || e.size > SimBlockTable::MaxBlockSize || mask == 0)
             continue;

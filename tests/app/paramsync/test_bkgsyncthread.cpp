@@ -264,7 +264,7 @@ void TestBkgSyncThread::simulatorKnowsTheCatalogue()
 {
     // Every block of every entry (each channel of a range, both forms of a
     // block with two) with the catalogue's size, for the entry's vehicles.
-    for (const OvSyncBlockSpec &e : OvSyncCatalogue::entries()) {
+    for (const OvSyncBlockEntry &e : OvSyncCatalogue::entries()) {
         for (int id = e.id; id <= e.lastId; ++id) {
             const SimBlockInfo *info = SimBlockTable::find(uint(id));
             QVERIFY2(info, qPrintable(hexId(id)));

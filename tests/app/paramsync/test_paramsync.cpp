@@ -154,11 +154,11 @@ int fieldWidth(const OvParamField &f)
 }
 
 // The bytes the block's JSON object carries.
-QVector<bool> coveredBytes(const OvSyncBlockSpec &spec)
+QVector<bool> coveredBytes(const OvSyncBlockEntry &entry)
 {
-    QVector<bool> covered(spec.size, false);
-    for (const OvParamField &f : spec.fields)
-        for (int i = f.offset; i < f.offset + fieldWidth(f) && i < spec.size; ++i)
+    QVector<bool> covered(entry.size, false);
+    for (const OvParamField &f : entry.fields)
+        for (int i = f.offset; i < f.offset + fieldWidth(f) && i < entry.size; ++i)
             covered[i] = true;
     return covered;
 }
@@ -178,18 +178,18 @@ float sampleFloat(int k)
 
 // Deterministic pseudo-random contents of a block in which every float field
 // holds a finite value and every flag field 0 or 1.
-QByteArray sampleBytes(const OvSyncBlockSpec &spec, int blockId, uint seed = 0)
+QByteArray sampleBytes(const OvSyncBlockEntry &entry, int blockId, uint seed = 0)
 {
     quint32 state = 0x9E3779B9u ^ (quint32(blockId) * 2654435761u) ^ (seed * 40503u);
     auto next = [&state] {
         state = state * 1664525u + 1013904223u;
         return state >> 8;
     };
-    QByteArray b(spec.size, '\0');
+    QByteArray b(entry.size, '\0');
     for (int i = 0; i < b.size(); ++i)
         b[i] = char(next() & 0xFF);
     int k = int(seed % 3);
-    for (const OvParamField &f : spec.fields) {
+    for (const OvParamField &f : entry.fields) {
         if (f.offset < 0 || f.offset + fieldWidth(f) > b.size())
             continue;
         if (f.isFloat()) {
@@ -262,7 +262,7 @@ QString fieldPath(const OvParamField &f)
 QList<int> factoryBuiltIds()
 {
     QList<int> ids;
-    for (const OvSyncBlockSpec &e : OvSyncCatalogue::entries())
+    for (const OvSyncBlockEntry &e : OvSyncCatalogue::entries())
         if (e.inFactory)
             for (int id = e.id; id <= e.lastId; ++id)
                 ids.append(id);
@@ -334,7 +334,7 @@ private slots:
 void TestParamSync::catalogueLayout_data()
 {
     QTest::addColumn<int>("index");
-    const QVector<OvSyncBlockSpec> &entries = OvSyncCatalogue::entries();
+    const QVector<OvSyncBlockEntry> &entries = OvSyncCatalogue::entries();
     for (int i = 0; i < entries.size(); ++i)
         QTest::addRow("%s %s", qPrintable(hexId(entries.at(i).id)), entries.at(i).className) << i;
 }
@@ -342,7 +342,7 @@ void TestParamSync::catalogueLayout_data()
 void TestParamSync::catalogueLayout()
 {
     QFETCH(int, index);
-    const OvSyncBlockSpec &e = OvSyncCatalogue::entries().at(index);
+    const OvSyncBlockEntry &e = OvSyncCatalogue::entries().at(index);
     QVERIFY(e.size > 0 && e.size <= 255);
     QVERIFY(e.lastId >= e.id);
     QCOMPARE(e.jsonKey.isEmpty(), e.lastId != e.id);
@@ -507,7 +507,7 @@ void TestParamSync::addFollowsVehicleAndExclusion()
 void TestParamSync::excludedBlocksNeverEnterAList()
 {
     int seen = 0;
-    for (const OvSyncBlockSpec &e : OvSyncCatalogue::entries()) {
+    for (const OvSyncBlockEntry &e : OvSyncCatalogue::entries()) {
         if (!e.excluded || !e.inFactory)
             continue;
         for (int type : {MR, FW, QP}) {
@@ -1183,8 +1183,8 @@ void TestParamSync::importCommitsOnlyCompleteObjects()
     source.addById(blockId);
     OvParamSyncBase *from = source.find(blockId);
     QVERIFY(from);
-    const OvSyncBlockSpec &spec = *from->catalogueEntry();
-    const QByteArray fileBytes = sampleBytes(spec, blockId, 1);
+    const OvSyncBlockEntry &entry = *from->catalogueEntry();
+    const QByteArray fileBytes = sampleBytes(entry, blockId, 1);
     QVERIFY(from->setData(fileBytes.constData(), fileBytes.size()));
     QJsonObject root;
     QVERIFY(source.toJson(root));
@@ -1216,7 +1216,7 @@ void TestParamSync::importCommitsOnlyCompleteObjects()
     OvParamSyncList target;
     target.addById(blockId);
     OvParamSyncBase *to = target.find(blockId);
-    const QByteArray before = sampleBytes(spec, blockId, 2);
+    const QByteArray before = sampleBytes(entry, blockId, 2);
     QVERIFY(to->setData(before.constData(), before.size()));
     QCOMPARE(target.fromJson(reparse(root)), ok);
     QVERIFY(to->hasData);
@@ -1227,7 +1227,7 @@ void TestParamSync::importCommitsOnlyCompleteObjects()
     }
     // The file's fields, this one as given, and the block's own bytes where
     // the file carries nothing.
-    const QVector<bool> covered = coveredBytes(spec);
+    const QVector<bool> covered = coveredBytes(entry);
     QByteArray expected = before;
     for (int i = 0; i < expected.size(); ++i)
         if (covered[i])
@@ -1285,8 +1285,8 @@ void TestParamSync::wholeCatalogueRoundTrip_data()
 {
     QTest::addColumn<int>("blockId");
     for (int id : factoryBuiltIds()) {
-        const OvSyncBlockSpec *spec = OvSyncCatalogue::find(id);
-        QTest::addRow("%s %s", qPrintable(hexId(id)), spec->className) << id;
+        const OvSyncBlockEntry *entry = OvSyncCatalogue::find(id);
+        QTest::addRow("%s %s", qPrintable(hexId(id)), entry->className) << id;
     }
 }
 
@@ -1297,8 +1297,8 @@ void TestParamSync::wholeCatalogueRoundTrip()
     QVERIFY(source.addById(blockId));
     OvParamSyncBase *from = source.find(blockId);
     QVERIFY(from);
-    const OvSyncBlockSpec &spec = *from->catalogueEntry();
-    const QByteArray content = sampleBytes(spec, blockId);
+    const OvSyncBlockEntry &entry = *from->catalogueEntry();
+    const QByteArray content = sampleBytes(entry, blockId);
     QVERIFY(from->setData(content.constData(), content.size()));
 
     QJsonObject root;
@@ -1314,14 +1314,14 @@ void TestParamSync::wholeCatalogueRoundTrip()
     QVERIFY(target.fromJson(parsed));
     QVERIFY(to->hasData);
     QCOMPARE(to->verNo, 1);
-    QCOMPARE(to->data.size(), spec.size);
+    QCOMPARE(to->data.size(), entry.size);
 
-    const QVector<bool> covered = coveredBytes(spec);
-    for (int i = 0; i < spec.size; ++i) {
+    const QVector<bool> covered = coveredBytes(entry);
+    for (int i = 0; i < entry.size; ++i) {
         const char want = covered[i] ? content.at(i) : '\0';
         if (to->data.at(i) != want) {
             QString owner = QStringLiteral("no field");
-            for (const OvParamField &f : spec.fields)
+            for (const OvParamField &f : entry.fields)
                 if (i >= f.offset && i < f.offset + fieldWidth(f))
                     owner = fieldPath(f);
             QFAIL(qPrintable(QStringLiteral("byte %1 (%2): %3 instead of %4 in\n%5")
