@@ -37,9 +37,7 @@ QVector<OvParamBlock> AssignCameraForm::blockTable()
     trigger.id = 0x00F0;
     trigger.length = 4;
     trigger.group = QStringLiteral("groupBox_CameraInfoCtrlPara");
-    trigger.lamp = QStringLiteral("label_CameraInfoRxDataIcon");
-    trigger.downloadButton = QStringLiteral("btn_CameraInfoDownload");
-    trigger.uploadButton = QStringLiteral("btn_CameraInfoUpload");
+    trigger.useWidgets(QStringLiteral("CameraInfo"));
     trigger.limitsPath = QStringLiteral("AssignCameraForm/Camera");
     trigger.log.download = QStringLiteral("Download Assign Camera control parameter[%s]");
     trigger.log.downloadOk = QStringLiteral("Successful to download Assign Camera control parameter[%s]");
@@ -59,9 +57,7 @@ QVector<OvParamBlock> AssignCameraForm::blockTable()
     actuator.familyIds = {{kFamilyPwm15A, 0x00EF}, {kFamilyPwm15B, 0x00EF}}; // PWM output 15
     actuator.length = 9;
     actuator.group = QStringLiteral("groupBox_ActuatorPWMInfoCtrlPara");
-    actuator.lamp = QStringLiteral("label_ActuatorPWMInfoRxDataIcon");
-    actuator.downloadButton = QStringLiteral("btn_ActuatorPWMInfoDownload");
-    actuator.uploadButton = QStringLiteral("btn_ActuatorPWMInfoUpload");
+    actuator.useWidgets(QStringLiteral("ActuatorPWMInfo"));
     actuator.limitsPath = QStringLiteral("AssignCameraForm/Actuator");
     actuator.log.download = QStringLiteral("Download Camera Actuator control parameter[%s]");
     actuator.log.downloadOk = QStringLiteral("Successful to download Camera Actuator control parameter[%s]");
@@ -84,9 +80,7 @@ QVector<OvParamBlock> AssignCameraForm::blockTable()
     yaw.id = 0x0F06;
     yaw.length = 17;
     yaw.group = QStringLiteral("groupBox_CYOCInfoCtrlPara");
-    yaw.lamp = QStringLiteral("label_CameraYOCInfoRxDataIcon");
-    yaw.downloadButton = QStringLiteral("btn_CameraYOCInfoDownload");
-    yaw.uploadButton = QStringLiteral("btn_CameraYOCInfoUpload");
+    yaw.useWidgets(QStringLiteral("CameraYOCInfo"));
     yaw.limitsPath = QStringLiteral("AssignCameraForm/CYOC");
     yaw.log.download = QStringLiteral("Download Camera YOC parameter[%s]");
     yaw.log.downloadOk = QStringLiteral("Successful to download Camera YOC parameter[%s]");

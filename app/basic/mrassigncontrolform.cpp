@@ -53,9 +53,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     sbus.recordName = QStringLiteral("SBUS%1");
     sbus.setVerNo = true; // one "VerNo" on the group, none in the channels
     sbus.group = QStringLiteral("groupBox_ActuatorSBUSInfoCtrlPara");
-    sbus.lamp = QStringLiteral("label_ActuatorSBUSInfoRxDataIcon");
-    sbus.downloadButton = QStringLiteral("btn_ActuatorSBUSInfoDownload");
-    sbus.uploadButton = QStringLiteral("btn_ActuatorSBUSInfoUpload");
+    sbus.useWidgets(QStringLiteral("ActuatorSBUSInfo"));
     sbus.limitsPath = QStringLiteral("MRAssignControlForm/ActuatorControl");
     sbus.log.download = QStringLiteral("Download SBUS[%d] Actuator control parameter[%s]");
     sbus.log.downloadOk = QStringLiteral("Successful to download SBUS[%d] Actuator control parameter[%s]");
@@ -72,9 +70,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     parachute.id = 0xD8; // PWM output 9
     parachute.length = 9;
     parachute.group = QStringLiteral("groupBox_ActuatorPWM9InfoCtrlPara");
-    parachute.lamp = QStringLiteral("label_ActuatorPWM9InfoRxDataIcon");
-    parachute.downloadButton = QStringLiteral("btn_ActuatorPWM9InfoDownload");
-    parachute.uploadButton = QStringLiteral("btn_ActuatorPWM9InfoUpload");
+    parachute.useWidgets(QStringLiteral("ActuatorPWM9Info"));
     parachute.limitsPath = QStringLiteral("MRAssignControlForm/ActuatorPrcht");
     // The parachute download logs its request only.
     parachute.log.download = QStringLiteral("Download Parachute Actuator control parameter[%s]");
@@ -89,9 +85,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     voltage.vehicles = kMultirotor;
     voltage.length = PwmVoltageSize;
     voltage.group = QStringLiteral("groupBox_PWMVOLT");
-    voltage.lamp = QStringLiteral("label_PWMVOLTRxDataIcon");
-    voltage.downloadButton = QStringLiteral("btn_PWMVOLTDownload");
-    voltage.uploadButton = QStringLiteral("btn_PWMVOLTUpload");
+    voltage.useWidgets(QStringLiteral("PWMVOLT"));
     // A failed read has no line of its own.
     voltage.log.download = QStringLiteral("Download PWM Voltage parameter[%s]");
     voltage.log.downloadOk = QStringLiteral("Successful to Read PWM Voltage parameter[%s]");

@@ -39,9 +39,7 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     period.initial = QByteArray(2, '\0');
     KrBytes::putU16(reinterpret_cast<uchar *>(period.initial.data()), quint16(kRates.first()));
     period.group = QStringLiteral("group_TelPeriod");
-    period.lamp = QStringLiteral("label_TelPeriodInforRxDataIcon");
-    period.downloadButton = QStringLiteral("btn_TelPeriodInfoDownload");
-    period.uploadButton = QStringLiteral("btn_TelPeriodInfoUpload");
+    period.useWidgets(QStringLiteral("TelPeriodInfo"), QStringLiteral("TelPeriodInfor"));
     period.log.download = QStringLiteral("Download Telemetery Period");
     period.log.downloadOk = QStringLiteral("Success to download tele period[%s]");
     period.log.downloadFailed = QStringLiteral("Fail to download tele period[%s]");
@@ -96,9 +94,7 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     OvParamBlock fcsId;
     fcsId.length = tGetFcsDevIdAck::Size;
     fcsId.group = QStringLiteral("group_MultiPlaneInfo");
-    fcsId.lamp = QStringLiteral("label_MultiPlaneInfoRxDataIcon");
-    fcsId.downloadButton = QStringLiteral("btn_MultiPlaneInfoDownload");
-    fcsId.uploadButton = QStringLiteral("btn_MultiPlaneInfoUpload");
+    fcsId.useWidgets(QStringLiteral("MultiPlaneInfo"));
     fcsId.log.download = QStringLiteral("Download Multi-Plane FcsID[Manual]");
     fcsId.log.downloadOk = QStringLiteral("Success to download Multi-Plane FcsID[%s]");
     fcsId.log.downloadFailed = QStringLiteral("Fail to download Multi-Plane FcsID[%s]");

@@ -3,6 +3,7 @@
 #include "msglooper.h"
 #include "ovdialogservice.h"
 #include "ovstratelinstance.h"
+#include "ovsubframes.h"
 
 #include "krprotocolbase.h"
 #include "krserialctrlconfig.h"
@@ -197,16 +198,10 @@ void OvFirmwareDetector::onReadGNCMsg()
     const QByteArray package = rxQueue.pop();
     if (package.isEmpty())
         return;
-    const auto *frame = reinterpret_cast<const uchar *>(package.constData());
-    const int frameLen = package.size();
-    const int n = KrProtocolBase::getFrameNum(frame, frameLen);
-    for (int i = 0; i < n; ++i) {
-        uchar subLen = 0;
-        const uchar *sub = KrProtocolBase::getFrameAt(frame, frameLen, uchar(i), subLen);
-        if (!sub || subLen < 2)
-            break;
+    ovForEachSubframe(package, 0, [this](const uchar *sub, int subLen) {
         handleSubframe(sub, subLen);
-    }
+        return true;
+    });
 }
 
 void OvFirmwareDetector::handleSubframe(const uchar *sub, int subLen)

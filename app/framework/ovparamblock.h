@@ -253,6 +253,15 @@ struct OvParamBlock
     bool jsonVerNoText = false; // "VerNo" written as a text
     OvParamCommand command;     // own commands instead of 0xFD/0xFC
 
+    // The usual names of a block's lamp and buttons in a form:
+    // "label_<base>RxDataIcon", "btn_<base>Download", "btn_<base>Upload".
+    void useWidgets(const QString &base, const QString &lampBase = QString())
+    {
+        lamp = QStringLiteral("label_%1RxDataIcon").arg(lampBase.isEmpty() ? base : lampBase);
+        downloadButton = QStringLiteral("btn_%1Download").arg(base);
+        uploadButton = QStringLiteral("btn_%1Upload").arg(base);
+    }
+
     QString fileKey(bool json) const { return json && !jsonKey.isEmpty() ? jsonKey : key; }
     bool availableFor(int vehicleType) const
     {

@@ -4,6 +4,7 @@
 #include "ovdialogservice.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
+#include "ovsubframes.h"
 #include "ovtwinklelabel.h"
 #include "ovutils.h"
 
@@ -663,42 +664,32 @@ void OvParamPage::onReadGNCMsg()
     const QByteArray package = receiveQueue.pop();
     if (package.isEmpty())
         return;
-    const auto *frame = reinterpret_cast<const uchar *>(package.constData());
-    const int size = package.size();
-    const int n = KrProtocolBase::getFrameNum(frame, size);
-    for (int i = 1; i < n; ++i) {
-        uchar len = 0;
-        const uchar *sub = KrProtocolBase::getFrameAt(frame, size, uchar(i), len);
-        if (!sub || sub + 2 > frame + size)
-            break;
-        const int subLen = sub[1] + 2;
-        if (sub + subLen > frame + size)
-            break; // claims more than the package holds
+    ovForEachSubframe(package, 1, [this](const uchar *sub, int subLen) {
         const uchar id = sub[0];
         if (id == OVFcsProtocolBase::ID_PARAM_DATA) {
             handleDownloadReply(sub, subLen);
-            continue;
+            return true;
         }
         if (id == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK) {
             handleUploadAck(sub, subLen);
-            continue;
+            return true;
         }
-        bool taken = false;
-        for (int b = 0; b < m_blocks.size() && !taken; ++b) {
+        for (int b = 0; b < m_blocks.size(); ++b) {
             const OvParamCommand &c = m_blocks.at(b).command;
             if (!c.isSet())
                 continue;
             if (c.readReplyId == id && unit(b).pending == Download) {
                 handleCommandReply(b, true, sub, subLen);
-                taken = true;
-            } else if (c.writeReplyId == id && unit(b).pending == Upload) {
+                return true;
+            }
+            if (c.writeReplyId == id && unit(b).pending == Upload) {
                 handleCommandReply(b, false, sub, subLen);
-                taken = true;
+                return true;
             }
         }
-        if (!taken)
-            handleOwnSubframe(sub, subLen);
-    }
+        handleOwnSubframe(sub, subLen);
+        return true;
+    });
 }
 
 void OvParamPage::handleDownloadReply(const uchar *sub, int)

@@ -4,6 +4,7 @@
 #include "ovlogger.h"
 #include "ovparamsyncbase.h"
 #include "ovstratelinstance.h"
+#include "ovsubframes.h"
 
 #include "krprotocolbase.h"
 #include "ovfcsprotocolbase.h"
@@ -334,23 +335,14 @@ void OvBkgSyncParamThread::onReceiveData()
 
 void OvBkgSyncParamThread::handlePackage(const QByteArray &package)
 {
-    const auto *frame = reinterpret_cast<const uchar *>(package.constData());
-    const int size = package.size();
-    const int n = KrProtocolBase::getFrameNum(frame, size);
     // Unlike a page, the whole package is walked: several replies may share it.
-    for (int i = 1; i < n; ++i) {
-        uchar len = 0;
-        const uchar *sub = KrProtocolBase::getFrameAt(frame, size, uchar(i), len);
-        if (!sub || sub + 2 > frame + size)
-            break;
-        const int subLen = sub[1] + 2;
-        if (sub + subLen > frame + size)
-            break;
+    ovForEachSubframe(package, 1, [this](const uchar *sub, int subLen) {
         if (sub[0] == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK)
             handleUploadAck(sub, subLen);
         else if (sub[0] == OVFcsProtocolBase::ID_PARAM_DATA && sub[1] != 0)
             handleDownloadReply(sub, subLen);
-    }
+        return true;
+    });
 }
 
 void OvBkgSyncParamThread::handleDownloadReply(const uchar *sub, int len)

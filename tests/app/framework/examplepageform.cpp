@@ -12,9 +12,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     batProt.id = 0x00FE;
     batProt.length = 13;
     batProt.group = QStringLiteral("groupBox_BatProt");
-    batProt.lamp = QStringLiteral("label_BatProtRxDataIcon");
-    batProt.downloadButton = QStringLiteral("btn_BatProtDownload");
-    batProt.uploadButton = QStringLiteral("btn_BatProtUpload");
+    batProt.useWidgets(QStringLiteral("BatProt"));
     batProt.limitsPath = QStringLiteral("ExamplePageForm/BatProt");
     batProt.log = OvParamLogLines::named(QStringLiteral("Battery Protection"));
     batProt.fields = {
@@ -35,9 +33,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     vertVel.length = 28;
     vertVel.vehicleLengths = {{2, 24}};
     vertVel.group = QStringLiteral("groupBox_VertVel");
-    vertVel.lamp = QStringLiteral("label_VertVelRxDataIcon");
-    vertVel.downloadButton = QStringLiteral("btn_VertVelDownload");
-    vertVel.uploadButton = QStringLiteral("btn_VertVelUpload");
+    vertVel.useWidgets(QStringLiteral("VertVel"));
     vertVel.limitsPath = QStringLiteral("ExamplePageForm/VertVel");
     vertVel.log = OvParamLogLines::named(QStringLiteral("Vertical Velocity"));
     vertVel.fields = {
@@ -56,9 +52,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     actuator.selector = QStringLiteral("spinBox_Channel");
     actuator.recordName = QStringLiteral("PWM%1");
     actuator.group = QStringLiteral("groupBox_Actuator");
-    actuator.lamp = QStringLiteral("label_ActuatorRxDataIcon");
-    actuator.downloadButton = QStringLiteral("btn_ActuatorDownload");
-    actuator.uploadButton = QStringLiteral("btn_ActuatorUpload");
+    actuator.useWidgets(QStringLiteral("Actuator"));
     actuator.limitsPath = QStringLiteral("ExamplePageForm/Actuator");
     actuator.log.download = QStringLiteral("Download PWM[%d] Actuator control parameter[%s]");
     actuator.log.downloadOk = QStringLiteral("Successful to download PWM[%d] Actuator control parameter[%s]");
