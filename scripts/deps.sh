@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what the build and the tests need, when it is missing.
 set -euo pipefail
-PKGS=(cmake g++ make ccache qtbase5-dev libqt5serialport5-dev qttools5-dev-tools
+PKGS=(cmake g++ make ccache qtbase5-dev libqt5serialport5-dev qttools5-dev-tools python3
       libbenchmark-dev socat xvfb xauth)
 missing=()
 for p in "${PKGS[@]}"; do

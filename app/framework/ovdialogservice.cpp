@@ -2,6 +2,7 @@
 
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
+#include <QtWidgets/QFileDialog>
 
 namespace OvDialogService {
 namespace {
@@ -41,6 +42,26 @@ QMessageBox::StandardButton ask(Kind kind, QWidget *parent, const QString &title
         return QMessageBox::question(parent, title, text, buttons, defaultButton);
     }
     return QMessageBox::NoButton;
+}
+
+FileResponder &currentFileResponder()
+{
+    static FileResponder responder;
+    return responder;
+}
+
+QString askFile(FileKind kind, QWidget *parent, const QString &caption, const QString &dir,
+                const QString &filter)
+{
+    FileResponder responder;
+    {
+        QMutexLocker lock(&responderMutex());
+        responder = currentFileResponder();
+    }
+    if (responder)
+        return responder(kind, caption, dir, filter);
+    return kind == FileKind::Open ? QFileDialog::getOpenFileName(parent, caption, dir, filter)
+                                  : QFileDialog::getSaveFileName(parent, caption, dir, filter);
 }
 
 } // namespace
@@ -85,6 +106,26 @@ Responder responder()
 {
     QMutexLocker lock(&responderMutex());
     return currentResponder();
+}
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter)
+{
+    return askFile(FileKind::Open, parent, caption, dir, filter);
+}
+
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter)
+{
+    return askFile(FileKind::Save, parent, caption, dir, filter);
+}
+
+FileResponder setFileResponder(FileResponder responder)
+{
+    QMutexLocker lock(&responderMutex());
+    FileResponder previous = currentFileResponder();
+    currentFileResponder() = std::move(responder);
+    return previous;
 }
 
 } // namespace OvDialogService

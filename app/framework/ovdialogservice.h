@@ -39,6 +39,23 @@ Responder setResponder(Responder responder);
 // (OvCustomMessageBox) ask it first, like the functions above.
 Responder responder();
 
+// File dialogs. In the program they show the standard open or save dialog;
+// a test installs a file responder that names the file instead. An empty
+// result is a cancelled dialog.
+enum class FileKind { Open, Save };
+
+using FileResponder = std::function<QString(FileKind kind, const QString &caption,
+                                            const QString &dir, const QString &filter)>;
+
+QString openFileName(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter);
+QString saveFileName(QWidget *parent, const QString &caption, const QString &dir,
+                     const QString &filter);
+
+// Installs (or, with an empty function, removes) the file responder; returns
+// the previous one.
+FileResponder setFileResponder(FileResponder responder);
+
 } // namespace OvDialogService
 
 #endif // OVDIALOGSERVICE_H

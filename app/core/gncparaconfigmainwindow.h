@@ -1,0 +1,493 @@
+#ifndef GNCPARACONFIGMAINWINDOW_H
+#define GNCPARACONFIGMAINWINDOW_H
+
+#include "datalinkstats.h"
+#include "downuptask.h"
+#include "imsghandler.h"
+#include "ovbkgsyncparamthread.h"
+#include "progressbar.h"
+#include "telemetrykeyitem.h"
+#include "telemetryqueue.h"
+
+#include "krconfiglib.h"
+
+#include <QtCore/QByteArray>
+#include <QtCore/QMap>
+#include <QtCore/QPoint>
+#include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+#include <QtWidgets/QWidget>
+
+#include <array>
+#include <memory>
+
+class AdvancedCfgPageForm;
+class BasicCfgPageForm;
+class CaliMagPageForm;
+class CommunicationCfgDialog;
+class FWParaCfgPageForm;
+class HUDPaintWidget;
+class InstallWizardForm;
+class KrPrivateWidget;
+class LogRecordTask;
+class MRParaCfgPageForm;
+class MsgLooper;
+class OVFcsProtocolBase;
+class OtherInfoPageForm;
+class OvFIRMRemndManger;
+class OvOther2ParamCfgPageForm;
+class QAction;
+class QDomDocument;
+class QDomElement;
+class QJsonObject;
+class QListWidgetItem;
+class QMenu;
+class QMessageBox;
+class QProgressDialog;
+class QStackedWidget;
+class QTimer;
+class QTranslator;
+class TelemetryWidget;
+class WizardWelcomeForm;
+struct DispatchedTelemetryData;
+
+namespace Ui {
+class GNCParaConfigMainWindow;
+}
+
+namespace OvDialogService {
+enum class Kind;
+}
+
+// The station's top-level window once the vehicle type is settled.
+//
+// It owns the message looper of the flight-controller link, the link
+// settings dialog, one container per parameter area behind an icon list
+// (the content guide), the live telemetry page, the magnetometer
+// calibration page and the status bar. It is the batch handler of every
+// page (download and upload of all parameters), writes and reads the
+// whole-set parameter files, asks the controller to save its parameters,
+// records the link on demand and ends the application when its looper
+// thread has finished.
+//
+// The containers are declared in one table, containers(): one row per
+// container with its content-guide picture and title, the vehicle types it
+// exists for, its place in the batch order and the function that builds it.
+// A row without a factory (its page class is not part of the station yet)
+// leaves its member null; every use of a container member checks for null.
+//
+// Threads: everything runs in the GUI thread except onReceive(), which the
+// looper thread calls for every package; it only pushes into mainQueue and
+// emits readyReadGNCMsg(), which reaches onReadGNCMsg() queued.
+//
+// Shutdown: the exit question (Yes) closes the link and ends the looper's
+// event loop; the window stays until the looper thread has finished, then
+// onMsgLooperFinished() quits the application. The destructor ends the
+// background sync, deletes the pages (which take themselves off the looper)
+// and only then the looper with its protocol object.
+class GNCParaConfigMainWindow : public QWidget, public IMsgHandler, public DownUpTask
+{
+    Q_OBJECT
+public:
+    // The application's version as the window writes it in logs and files.
+    static const char *const AppVersion; // "2.3.1.81"
+
+    // ---------------------------------------------------------------------
+    // The container table.
+    // ---------------------------------------------------------------------
+
+    // The containers, in member order.
+    enum Container : int {
+        TelemetryContainer = 0,
+        BasicContainer,
+        AdvancedContainer,
+        MRContainer,
+        FWContainer,
+        CalibrationContainer,
+        InformationContainer,
+        ExtensionContainer,
+        ContainerCount
+    };
+
+    // Vehicle types a container exists for.
+    enum class Vehicle {
+        Any,  // 1, 2, 3 (and any other type)
+        MR,   // 1 and 3
+        FW,   // 2 and 3
+    };
+
+    // Batch engine positions (container order of the item numbering).
+    enum : int { BatchPositions = 6 };
+
+    // What a factory hands back: the container as a page and, for a
+    // container that takes part in batches, its batch interface.
+    struct Built
+    {
+        KrPrivateWidget *page = nullptr;
+        DownUpTaskItem *task = nullptr;
+    };
+    // Builds the container, stores it in its member and wires it (task
+    // handler, protocol, looper registration, signals). Titles, list item
+    // and stack place are done by createPages().
+    using Factory = Built (*)(GNCParaConfigMainWindow *window);
+
+    struct ContainerRow
+    {
+        Container id;
+        const char *icon;     // ":/images/contentguide/<icon>-widget-icon-<cn|en>.png"
+        const char *titleId;  // tr() id of setTitle(); null: no title
+        Vehicle vehicle;
+        int guideOrder;       // row in the content guide and the page stack
+        int batchPosition;    // position in the batch order; -1: no batch items
+        bool downloadOnly;    // counted only for a download
+        Factory factory;      // null: not built
+    };
+
+    // All rows, in member order: telemetry, basic, advanced, MR, FW,
+    // calibration, information, extension.
+    static const QVector<ContainerRow> &containers();
+    // The row at a batch position (0..5), or null.
+    static const ContainerRow *batchRow(int position);
+    // Whether a row's container exists for a vehicle type.
+    static bool rowApplies(const ContainerRow &row, int vehicleType);
+    static QString guideIconPath(const char *icon, const QString &language);
+
+    explicit GNCParaConfigMainWindow(QWidget *parent = nullptr);
+    ~GNCParaConfigMainWindow() override;
+
+    // Called by main() after construction, in this order, before show().
+    void setTranslator(QTranslator *translator, QMap<QString, QString> *languageFiles);
+    void setLanguage(const QString &language);
+
+    // Every text of the window in the current language.
+    void retranslate();
+    // Content-guide pictures of the current language.
+    void updatePageIcons();
+    // Writes the language choice to "sysconfig-language.xml", then close().
+    void saveLanguage();
+    // Shows the modeless list of import errors.
+    void showImportErrors(const QString &text);
+
+    // The window's vehicle type (the store's protocolType once loaded).
+    int vehicleType() const;
+
+    // The built container of a row (null when not built) and its batch
+    // interface (null when not built or without batch items).
+    KrPrivateWidget *containerPage(Container id) const;
+    DownUpTaskItem *containerTask(Container id) const;
+    QListWidgetItem *containerItem(Container id) const;
+    // The container at a batch position (0..5): its batch interface and its
+    // page (for blockTitle), null when it does not exist.
+    DownUpTaskItem *batchContainer(int position) const;
+    KrPrivateWidget *batchContainerPage(int position) const;
+
+    // For tests and tools: read-only views of the state.
+    MsgLooper *msgLooper() const { return looper; }
+    bool isLooperStarted() const { return looperStarted; }
+    bool isLogRecording() const { return logRecording; }
+    LogRecordTask *recorder() const { return logRecordTask; }
+    QStackedWidget *pages() const { return pageStack; }
+    const KrConfigLib &settings() const { return sysConfig; }
+    bool isParamsSynced() const { return paramsSynced; }
+    const OvBkgSyncParamThread &backgroundSync() const { return bkgSync; }
+    const QString &currentLanguage() const { return language; }
+
+    // IMsgHandler: the looper thread, for every received package.
+    void onReceive(const tdu1 *data, int len, bool ok) override;
+
+    // ---------------------------------------------------------------------
+    // Batch download and upload (IDownUpTaskHandler).
+    // ---------------------------------------------------------------------
+    virtual bool startDownloadAll() override;
+    virtual bool startUploadAll() override;
+    virtual void onBatchItemFailed(bool download, const QString &itemTitle) override;
+    virtual void onBatchItemDone(bool download, const QString &itemTitle) override;
+
+signals:
+    void exportParaToFile(QString &fileName);
+    void importParaFromFile(QString &fileName, bool bWithAsgCtrl = true);
+    void feedbackLocalFilePath(QString &fileName);
+    void readyCloseGNCDriver();
+    void readyTerminateLooper();
+    void readyOpenDriver(bool open);
+    void readyReadGNCMsg();
+
+public slots:
+    // Whole-set export and import: the file dialogs.
+    void onExportToFileClicked();
+    void onImportFromFileClicked(bool bWithAsgCtrl = true);
+
+    void onUpdateGNCVerType();
+    void onUpdatePlaneMark();
+    void closeWidget();
+    void onActionChineseTriggered();
+    void onActionEnglishTriggered();
+    void onAboutDialogTrigged();
+    void onInstallGuideTrigged();
+    void switchCfgWidget(QListWidgetItem *current, QListWidgetItem *previous);
+    void onUpdateBottomItem(TelemetryKeyItem &item);
+    void on_btn_comconfig_clicked();
+    void onStartReceiveData();
+    void onStartMsgLoopService();
+    void onGNCDataRx();
+    void onUpdateComStateInfo(QString &info);
+    void onMsgLooperFinished();
+    void connectDispatchingTelemetry(KrPrivateWidget *target);
+    void on_btn_downloadAllParas_clicked();
+    void on_btn_uploadAllParas_clicked();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private slots:
+    // Whole-set export: writes the file (connected directly to the own
+    // signal exportParaToFile) and its sections.
+    void onExportParaToFile(QString &fileName);
+    bool saveAllParaToFile(QDomElement &domElement, QDomDocument &domDoc,
+                           QProgressDialog &progInfo);
+    bool saveAllParaToFile(QJsonObject &jsonNode, QProgressDialog &progInfo);
+
+    // Whole-set import: reads the file (connected directly to the own
+    // signal importParaFromFile) and its sections.
+    void onImportParaFromFile(QString &fileName, bool bWithAsgCtrl = true);
+    bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
+                             bool bImportAsgCtrl = true);
+    bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
+                             bool bImportAsgCtrl = true);
+
+    // Save on controller, link recording.
+    void on_btn_logrecord_clicked();
+    void on_btn_GNCSaveCtrlPara_clicked();
+    void onGNCSaveLanternOn();
+    void onGNCSaveCtrlParaTimeOut();
+    void onReadGNCMsg();
+    void onLRStateTimeOut();
+
+    // Status bar. onLinkPackage counts every received package, good or
+    // bad, for the link-quality indicator (from the looper's copy signal).
+    void onLinkPackage(QByteArray package, bool ok);
+    void onDLStateChekcTimeOut();
+    void onUpdateDRExPState(int state);
+
+    // Batch engine: item timer and background sync.
+    void onSyncUploadTaskTimeOut();
+    void onSyncDownloadTaskTimeOut();
+    void onSyncParamSuccInBkgThread(int index);
+    void onSyncParamFinishedInBkgThread(int count);
+    void onSyncParamTimeoutInBkgThread(int index);
+    // The blocks the background sync gave up (right before it finishes).
+    void onSyncParamIncompleteInBkgThread(QList<int> missingBlockIds);
+
+    // Installation guide.
+    void onCreateInstallGuidePage();
+    void onQuitGuidePage();
+
+private:
+    Q_DISABLE_COPY(GNCParaConfigMainWindow)
+
+    // Construction and pages.
+    bool loadSystemConfig();
+    int openOperationLog();
+    void initUi();
+    void createPageStack();
+    void initContentGuide();
+    void createPages();
+    void createLinkDialog();
+    bool fileFormatFromSuffix(const QString &path);
+    // The link settings object of the configured kind, made when the file
+    // had none.
+    void ensureLinkConfig();
+
+    // Status bar.
+    void loadFormConfig();
+    void initActuatorBars();
+    void createHud();
+    void startLinkCheckTimer();
+    void refreshBottomBar();
+    void setThresholdColour(QWidget *label, double value, const double thresholds[2]);
+    // The six value labels and the actuator bars from keyItem, in one
+    // format for the live update and for a retranslation.
+    void showKeyValues();
+    void showBarValues();
+
+    // Menus, language, installation guide.
+    void createHelpMenu();
+    void createImportErrorBox();
+    void createWelcomePage();
+    void switchLanguage(const QString &code);
+    void placeCentred(QWidget *page);
+
+    // Save on controller, link recording, looper.
+    void sendSaveParams();
+    void handleSaveReply(const uchar *subframe);
+    void showSaveResult(bool ok);
+    void setRecordButtonLit(bool lit);
+    void startLogRecording();
+    void stopLogRecording();
+    void createMsgLooper();
+
+    // --- Batch download and upload ---------------------------------------
+    int countBatchItems(bool download);
+    void setPagesBatchMode(int mode);
+    bool startBatchItem(bool download, int index);
+    QString batchItemTitle(int index);
+    void finishBatch(bool download);
+    void abortDownloadAll();
+
+    // What a handled report or time-out asks of the engine next.
+    enum class BatchStep { Stop, RunItem };
+    enum class BatchPhase { Idle, PageItems, Background };
+    // A page's report made while its item was being started.
+    struct BatchReport
+    {
+        bool valid = false;
+        bool done = false;
+        bool download = false;
+        QString title;
+    };
+    // New item timer and engine state of a batch in that direction.
+    void prepareBatch(bool download);
+    void openBatchProgress(const QString &label, int maximum);
+    // A report is taken only for the item in progress.
+    bool acceptBatchReport(bool download, const QString &itemTitle);
+    // Starts the item at batchIndex (again) and handles the reports its
+    // start gives at once, item after item, without re-entering itself.
+    void runBatchItems(bool download, BatchStep step);
+    BatchStep applyItemDone(bool download);
+    BatchStep applyItemFailed(bool download, const QString &itemTitle);
+    // The result box of a batch; then the progress dialog is closed,
+    // deleted and forgotten.
+    void showBatchResult(OvDialogService::Kind kind, const QString &title, const QString &text);
+
+    // --- Whole-set export ------------------------------------------------
+    void writeJsonHeader(QJsonObject &root);
+
+    // Container factories (rows of containers()).
+    static Built buildBasic(GNCParaConfigMainWindow *w);
+
+    // ---------------------------------------------------------------------
+    // Members, in declaration order.
+    // ---------------------------------------------------------------------
+    Ui::GNCParaConfigMainWindow *ui;
+    CommunicationCfgDialog *linkDialog;
+    WizardWelcomeForm *welcomePage;
+    InstallWizardForm *installWizard;
+    MsgLooper *looper;
+    OVFcsProtocolBase *protocol;
+    bool versionSynced;
+    bool looperStarted;
+    bool dragging;
+    QPoint pressPos;
+    QMenu *languageMenu;
+    QAction *chineseAction;
+    QAction *englishAction;
+    QString language;
+    QTranslator *translator;
+    QMap<QString, QString> *languageFiles;
+    QMenu *helpMenu;
+    QAction *aboutAction;
+    QAction *languageAction;
+    QAction *installGuideAction;
+    KrConfigLib sysConfig;
+
+    // Content-guide items.
+    QListWidgetItem *telemetryItem;
+    QListWidgetItem *basicItem;
+    QListWidgetItem *advancedItem;
+    QListWidgetItem *mrItem;
+    QListWidgetItem *fwItem;
+    QListWidgetItem *calibrationItem;
+    QListWidgetItem *infoItem;
+    QListWidgetItem *extensionItem;
+
+    // Pages and containers.
+    TelemetryWidget *telemetryPage;
+    BasicCfgPageForm *basicPage;
+    AdvancedCfgPageForm *advancedPage;
+    MRParaCfgPageForm *mrPage;
+    FWParaCfgPageForm *fwPage;
+    OvOther2ParamCfgPageForm *extensionPage;
+    CaliMagPageForm *calibrationPage;
+    OtherInfoPageForm *infoPage;
+    QStackedWidget *pageStack;
+
+    // Actuator bars of the status bar.
+    ProgressBar rollBar;
+    ProgressBar pitchBar;
+    ProgressBar yawBar;
+    ProgressBar aileronBar;
+    ProgressBar elevatorBar;
+    ProgressBar rudderBar;
+    ProgressBar mrThrottleBar;
+    ProgressBar fwThrottleBar;
+
+    TelemetryKeyItem keyItem;
+    bool exitConfirmed;
+    int paramFileFormat; // 0 none, 1 XML, 2 JSON
+    HUDPaintWidget *hud;
+    qint64 lastRxTime;
+    QTimer *linkTimer;
+
+    // Status-bar colour thresholds: lower, upper.
+    double navModeThresholds[2];
+    double satelliteThresholds[2];
+    double rcModeThresholds[2];
+    double altitudeThresholds[2];
+    double voltageThresholds[2];
+    double airspeedThresholds[2];
+
+    int exportState;
+
+    // --- Batch engine state ------------------------------------------------
+    std::array<quint8, BatchPositions> batchItemCounts;
+    int batchIndex;
+    int batchItemTotal;
+    QTimer *batchItemTimer;
+    QProgressDialog *batchProgress;
+    int batchRetries;
+    bool paramsSynced;
+    bool downloadAllRunning;
+    BatchPhase batchPhase = BatchPhase::Idle;
+    bool batchDownload = false;
+    // Set while a container runs an item's execute().
+    bool batchItemStarting = false;
+    BatchReport batchDeferred;
+    // Blocks the background sync of the running download gave up.
+    QList<int> bkgMissing;
+
+    DataLinkStats linkStats;
+
+    // Link recording and save on controller.
+    LogRecordTask *logRecordTask;
+    bool logRecording;
+    QTimer *logRecordStateTimer;
+    bool logRecordBlink;
+    QTimer *saveTimer;
+
+    QStringList importErrors;
+    QMessageBox *importErrorBox;
+    OvFIRMRemndManger *reminder;
+    TelemetryQueue mainQueue;
+    QString paramFilePath;
+    qint64 lastVersionRequest;
+
+    // Owns the looper. Declared before bkgSync so that the background sync
+    // (which borrows the looper and its protocol) ends first; the pages are
+    // deleted by the destructor's body, before either.
+    std::unique_ptr<MsgLooper> looperGuard;
+    OvBkgSyncParamThread bkgSync;
+
+    // The built containers by row id (page and batch interface).
+    std::array<Built, ContainerCount> builtContainers;
+
+    // Stopped recorders whose threads are still ending; freed once finished.
+    QVector<LogRecordTask *> retiredRecorders;
+};
+
+#endif // GNCPARACONFIGMAINWINDOW_H

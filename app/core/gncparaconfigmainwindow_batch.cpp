@@ -1,0 +1,443 @@
+// Download and upload of all parameters: the batch engine of the main window.
+//
+// The page containers number their items (basic, advanced, fixed wing,
+// multirotor, extension and, for a download only, information); the engine
+// asks the container that owns the current item to run it, waits for the
+// page's report, retries an item up to five times (failures and time-outs
+// alike) and follows the run in a modeless progress dialog. A full download
+// then hands over to the background sync, which fetches the blocks no page
+// shows, before the run counts as finished.
+//
+// A report is taken only for the item in progress: it must come while page
+// items run, in the batch's direction and with the title of the running
+// item (the owning container's block title). A report made while an item is
+// being started (a page that refuses an item at once) waits until the start
+// has returned, so the engine never re-enters itself and the title compared
+// is the one of the item just started.
+
+#include "gncparaconfigmainwindow.h"
+
+#include "downuptask.h"
+#include "krprivatewidget.h"
+#include "ovdialogservice.h"
+#include "ovlogger.h"
+#include "ovstratelinstance.h"
+
+#include <QtCore/QStringList>
+#include <QtCore/QTimer>
+#include <QtWidgets/QProgressDialog>
+
+namespace {
+
+constexpr int ItemTimeoutMs = 2000;
+// Retries of one item; the next failure or time-out gives the batch up.
+constexpr int MaxRetries = 5;
+
+QString blockIdText(int id)
+{
+    return QStringLiteral("0x%1").arg(QString::number(id, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+} // namespace
+
+// ---- Counting and mapping -----------------------------------------------------------
+
+int GNCParaConfigMainWindow::countBatchItems(bool download)
+{
+    batchItemCounts.fill(0);
+    int total = 0;
+    for (int position = 0; position < BatchPositions; ++position) {
+        DownUpTaskItem *task = batchContainer(position);
+        if (!task)
+            continue;
+        const ContainerRow *row = batchRow(position);
+        const bool downloadOnly = row && row->downloadOnly;
+        if (downloadOnly && !download)
+            continue;
+        // One byte per container: a count is kept within 0..255 so that the
+        // numbering and the container's own mapping agree.
+        const int count = qBound(0, task->blockCount(downloadOnly ? true : download), 255);
+        batchItemCounts[position] = quint8(count);
+        total += count;
+    }
+    return total;
+}
+
+void GNCParaConfigMainWindow::setPagesBatchMode(int mode)
+{
+    for (int position = 0; position < BatchPositions; ++position)
+        if (DownUpTaskItem *task = batchContainer(position))
+            task->setBatchMode(mode);
+}
+
+bool GNCParaConfigMainWindow::startBatchItem(bool download, int index)
+{
+    if (index < 0)
+        return false;
+    int rest = index;
+    for (int position = 0; position < BatchPositions; ++position) {
+        const int count = batchItemCounts[position];
+        if (count > rest) {
+            if (DownUpTaskItem *task = batchContainer(position)) {
+                const bool wasStarting = batchItemStarting;
+                batchItemStarting = true;
+                task->execute(download, rest);
+                batchItemStarting = wasStarting;
+            }
+            return true;
+        }
+        rest -= count;
+    }
+    return false;
+}
+
+QString GNCParaConfigMainWindow::batchItemTitle(int index)
+{
+    if (index < 0)
+        return QString();
+    int rest = index;
+    for (int position = 0; position < BatchPositions; ++position) {
+        const int count = batchItemCounts[position];
+        if (count > rest) {
+            KrPrivateWidget *page = batchContainerPage(position);
+            return page ? page->blockTitle : QString();
+        }
+        rest -= count;
+    }
+    return QString();
+}
+
+// ---- Starting ---------------------------------------------------------------------------
+
+void GNCParaConfigMainWindow::prepareBatch(bool download)
+{
+    if (batchItemTimer) {
+        batchItemTimer->stop();
+        batchItemTimer->deleteLater();
+    }
+    batchItemTimer = new QTimer(this);
+    batchItemTimer->setSingleShot(true);
+    if (download)
+        connect(batchItemTimer, &QTimer::timeout, this,
+                &GNCParaConfigMainWindow::onSyncDownloadTaskTimeOut);
+    else
+        connect(batchItemTimer, &QTimer::timeout, this,
+                &GNCParaConfigMainWindow::onSyncUploadTaskTimeOut);
+
+    batchDeferred = BatchReport();
+    bkgMissing.clear();
+    batchDownload = download;
+    batchPhase = BatchPhase::PageItems;
+}
+
+void GNCParaConfigMainWindow::openBatchProgress(const QString &label, int maximum)
+{
+    if (batchProgress) {
+        batchProgress->close();
+        batchProgress->deleteLater();
+        batchProgress = nullptr;
+    }
+    batchProgress = new QProgressDialog(label, QString(), batchIndex, maximum, nullptr);
+    batchProgress->setWindowModality(Qt::NonModal);
+    batchProgress->setFixedWidth(600);
+    // The bar stays full while the result box is up.
+    batchProgress->setAutoReset(false);
+    batchProgress->show();
+    batchProgress->setValue(batchIndex);
+    batchProgress->setAutoClose(false);
+}
+
+bool GNCParaConfigMainWindow::startDownloadAll()
+{
+    prepareBatch(true);
+    batchItemTotal = countBatchItems(true);
+    batchIndex = 0;
+    batchRetries = 0;
+    paramsSynced = false;
+    downloadAllRunning = true;
+    setPagesBatchMode(DownUpTaskItem::DownloadAll);
+
+    const QString label = tr("MsgDownloadAllParameter") + QStringLiteral("\n")
+                          + tr("MsgCanNotCancelOnceStarted");
+    openBatchProgress(label, batchItemTotal + bkgSync.count());
+    runBatchItems(true, BatchStep::RunItem);
+    return true;
+}
+
+bool GNCParaConfigMainWindow::startUploadAll()
+{
+    prepareBatch(false);
+    batchItemTotal = countBatchItems(false);
+    batchIndex = 0;
+    batchRetries = 0;
+    setPagesBatchMode(DownUpTaskItem::UploadAll);
+
+    const QString label = tr("MsgUploadAllParameter") + QStringLiteral("\n")
+                          + tr("MsgCanNotCancelOnceStarted");
+    openBatchProgress(label, batchItemTotal);
+    runBatchItems(false, BatchStep::RunItem);
+    return true;
+}
+
+// ---- Reports of the pages -------------------------------------------------------------
+
+bool GNCParaConfigMainWindow::acceptBatchReport(bool download, const QString &itemTitle)
+{
+    return batchPhase == BatchPhase::PageItems && download == batchDownload
+           && itemTitle == batchItemTitle(batchIndex);
+}
+
+void GNCParaConfigMainWindow::onBatchItemDone(bool download, const QString &itemTitle)
+{
+    if (batchItemStarting) {
+        if (!batchDeferred.valid)
+            batchDeferred = BatchReport{true, true, download, itemTitle};
+        return;
+    }
+    if (!acceptBatchReport(download, itemTitle))
+        return;
+    runBatchItems(download, applyItemDone(download));
+}
+
+void GNCParaConfigMainWindow::onBatchItemFailed(bool download, const QString &itemTitle)
+{
+    if (batchItemStarting) {
+        if (!batchDeferred.valid)
+            batchDeferred = BatchReport{true, false, download, itemTitle};
+        return;
+    }
+    if (!acceptBatchReport(download, itemTitle))
+        return;
+    runBatchItems(download, applyItemFailed(download, itemTitle));
+}
+
+void GNCParaConfigMainWindow::runBatchItems(bool download, BatchStep step)
+{
+    while (step == BatchStep::RunItem) {
+        batchDeferred = BatchReport();
+        startBatchItem(download, batchIndex);
+        if (batchItemTimer)
+            batchItemTimer->start(ItemTimeoutMs);
+        if (!batchDeferred.valid)
+            return;
+        // The item answered while it was being started.
+        const BatchReport report = batchDeferred;
+        batchDeferred = BatchReport();
+        if (!acceptBatchReport(report.download, report.title))
+            return;
+        step = report.done ? applyItemDone(report.download)
+                           : applyItemFailed(report.download, report.title);
+    }
+}
+
+GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemDone(bool download)
+{
+    batchRetries = 0;
+    if (batchItemTimer)
+        batchItemTimer->stop();
+    if (batchProgress)
+        batchProgress->setValue(batchIndex);
+
+    ++batchIndex;
+    if (batchIndex < batchItemTotal)
+        return BatchStep::RunItem;
+
+    if (downloadAllRunning && download) {
+        // The last page item of a full download: the background sync takes
+        // over with the blocks no page shows.
+        setPagesBatchMode(DownUpTaskItem::Manual);
+        batchPhase = BatchPhase::Background;
+        bkgSync.setDeviceFamily(OvStratelInstance::instance()->firmwareVersion().deviceCode);
+        if (bkgSync.count() > 0) {
+            connect(&bkgSync, &OvBkgSyncParamThread::sigSyncParamIncomplete, this,
+                    &GNCParaConfigMainWindow::onSyncParamIncompleteInBkgThread,
+                    Qt::UniqueConnection);
+            bkgSync.startSync(true);
+            return BatchStep::Stop;
+        }
+        finishBatch(true);
+        return BatchStep::Stop;
+    }
+    finishBatch(download);
+    return BatchStep::Stop;
+}
+
+GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemFailed(bool download,
+                                                                            const QString &itemTitle)
+{
+    if (batchItemTimer)
+        batchItemTimer->stop();
+    if (batchRetries < MaxRetries) {
+        ++batchRetries;
+        return BatchStep::RunItem;
+    }
+
+    batchIndex = 0;
+    batchPhase = BatchPhase::Idle;
+    setPagesBatchMode(DownUpTaskItem::Manual);
+    if (download) {
+        paramsSynced = false;
+        downloadAllRunning = false;
+    }
+    const QString text = (download ? tr("MsgDownloadTaskFailed") : tr("MsgUploadTaskFailed"))
+                         + QStringLiteral(": ") + itemTitle;
+    OVLogger::instance()->fatal(false, "Failed to %s all control parameters %s your GNC!",
+                                download ? "download" : "upload", download ? "from" : "to");
+    showBatchResult(OvDialogService::Kind::Critical, tr("MsgError"), text);
+    return BatchStep::Stop;
+}
+
+// ---- Time-outs ----------------------------------------------------------------------------
+
+void GNCParaConfigMainWindow::onSyncDownloadTaskTimeOut()
+{
+    if (batchItemTimer)
+        batchItemTimer->stop();
+    if (batchPhase != BatchPhase::PageItems || !batchDownload)
+        return;
+    if (batchRetries >= MaxRetries) {
+        abortDownloadAll();
+        return;
+    }
+    ++batchRetries;
+    runBatchItems(true, BatchStep::RunItem);
+}
+
+void GNCParaConfigMainWindow::abortDownloadAll()
+{
+    const QString title = batchItemTitle(batchIndex);
+    batchIndex = 0;
+    batchPhase = BatchPhase::Idle;
+    paramsSynced = false;
+    downloadAllRunning = false;
+    setPagesBatchMode(DownUpTaskItem::Manual);
+    OVLogger::instance()->fatal(true, "Time out downloaded all control parameters from your GNC!");
+    showBatchResult(OvDialogService::Kind::Critical, tr("MsgError"),
+                    QStringLiteral("%1: %2").arg(tr("MsgSyncDownloadTaskTimOut"), title));
+}
+
+void GNCParaConfigMainWindow::onSyncUploadTaskTimeOut()
+{
+    if (batchItemTimer)
+        batchItemTimer->stop();
+    if (batchPhase != BatchPhase::PageItems || batchDownload)
+        return;
+    if (batchRetries >= MaxRetries) {
+        const QString title = batchItemTitle(batchIndex);
+        batchIndex = 0;
+        batchPhase = BatchPhase::Idle;
+        setPagesBatchMode(DownUpTaskItem::Manual);
+        OVLogger::instance()->fatal(true, "Time out uploaded all control parameters to your GNC!");
+        showBatchResult(OvDialogService::Kind::Critical, tr("MsgError"),
+                        QStringLiteral("%1: %2").arg(tr("MsgSyncUploadTaskTimOut"), title));
+        return;
+    }
+    ++batchRetries;
+    runBatchItems(false, BatchStep::RunItem);
+}
+
+// ---- Background sync ----------------------------------------------------------------------
+
+void GNCParaConfigMainWindow::onSyncParamTimeoutInBkgThread(int index)
+{
+    if (batchPhase != BatchPhase::Background || !batchProgress)
+        return;
+    batchProgress->setValue(qBound(batchProgress->minimum(), index + batchItemTotal,
+                                   batchProgress->maximum()));
+}
+
+void GNCParaConfigMainWindow::onSyncParamIncompleteInBkgThread(QList<int> missingBlockIds)
+{
+    if (batchPhase != BatchPhase::Background)
+        return;
+    bkgMissing = missingBlockIds;
+}
+
+void GNCParaConfigMainWindow::onSyncParamFinishedInBkgThread(int count)
+{
+    Q_UNUSED(count)
+    if (batchPhase != BatchPhase::Background)
+        return;
+    if (batchProgress)
+        batchProgress->setValue(batchProgress->maximum());
+    if (bkgMissing.isEmpty())
+        OVLogger::instance()->fatal(false, "Success to download all bkg parameters from your GNC!");
+    bkgSync.exit(0);
+    finishBatch(true);
+}
+
+// ---- The end of a batch ------------------------------------------------------------------
+
+void GNCParaConfigMainWindow::finishBatch(bool download)
+{
+    if (batchItemTimer)
+        batchItemTimer->stop();
+    batchPhase = BatchPhase::Idle;
+    if (batchProgress)
+        batchProgress->setValue(batchProgress->maximum());
+    setPagesBatchMode(DownUpTaskItem::Manual);
+
+    // The information container asks the controller's version and plane
+    // mark again; it is reached through its slots.
+    if (KrPrivateWidget *info = containerPage(InformationContainer)) {
+        QMetaObject::invokeMethod(info, "onGetVersionType", Qt::DirectConnection);
+        QMetaObject::invokeMethod(info, "onGetPlaneMark", Qt::DirectConnection);
+    }
+
+    if (download && !bkgMissing.isEmpty()) {
+        // Blocks the background sync gave up: the set is not complete, so it
+        // is not marked as downloaded.
+        QStringList ids;
+        for (int id : qAsConst(bkgMissing))
+            ids << blockIdText(id);
+        const QString list = ids.join(QStringLiteral(", "));
+        bkgMissing.clear();
+        paramsSynced = false;
+        OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
+                                    list.toUtf8().constData());
+        showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
+                        tr("MsgDownloadTaskIncomplete") + QStringLiteral(": ") + list);
+        return;
+    }
+
+    QString text;
+    if (download) {
+        paramsSynced = true;
+        OVLogger::instance()->fatal(false, "Successful to %s all parameters %s your GNC!", "download",
+                                    "from");
+        text = tr("MsgDownloadTaskSuccess");
+    } else {
+        OVLogger::instance()->fatal(false, "Successful to %s all parameters %s your GNC!", "upload",
+                                    "to");
+        text = tr("MsgUploadTaskSuccess");
+    }
+    showBatchResult(OvDialogService::Kind::Information, tr("MsgInfo"), text);
+}
+
+void GNCParaConfigMainWindow::showBatchResult(OvDialogService::Kind kind, const QString &title,
+                                              const QString &text)
+{
+    if (batchProgress && batchProgress->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
+        batchProgress->setWindowFlag(Qt::WindowStaysOnTopHint, false);
+        batchProgress->show();
+    }
+    switch (kind) {
+    case OvDialogService::Kind::Information:
+        OvDialogService::information(nullptr, title, text, QMessageBox::Ok);
+        break;
+    case OvDialogService::Kind::Warning:
+        OvDialogService::warning(nullptr, title, text, QMessageBox::Ok);
+        break;
+    default:
+        OvDialogService::critical(nullptr, title, text, QMessageBox::Ok);
+        break;
+    }
+    // The box may have run an event loop in which a new batch started with a
+    // dialog of its own: only a dialog of no running batch is closed.
+    if (batchProgress && batchPhase == BatchPhase::Idle) {
+        QProgressDialog *dialog = batchProgress;
+        batchProgress = nullptr;
+        dialog->close();
+        delete dialog;
+    }
+}

@@ -1,0 +1,623 @@
+// Whole-set parameter files of the main window: export of everything the
+// pages show (and, in JSON, the background-sync blocks) into one XML or JSON
+// file, and import of such a file back into the pages.
+//
+// XML: root `Parameter` with the sections `Basic`, `Advanced`,
+// `MRConfiguation` (multirotor, quad-plane), the extension pages' blocks
+// straight under the root, `Information` and `FWConfiguation` (fixed wing,
+// quad-plane). JSON: one object with the background-sync blocks, the header
+// "StratelVer", every page block key and "Information".
+//
+// "Information" holds "GNCVerInfo": the version text "[<model>]<major>.
+// <minor>.<patch>" whose vehicle tag ("MR", "FW", "QP") says which vehicle
+// type the file was written for (in XML nested twice, container and version
+// page). While the information container is not built the window writes
+// that section itself from what the process state knows: the station's
+// vehicle type as "[<tag> GNC]", the controller's version numbers, and the
+// plane mark. The import reads the vehicle type from the section the same
+// way for both.
+//
+// An export is written through QSaveFile: the file on disk is replaced only
+// when the whole document was written. An import changes the downloaded mark
+// only when everything loaded.
+
+#include "gncparaconfigmainwindow.h"
+
+#include "basiccfgpageform.h"
+#include "krprivatewidget.h"
+#include "ovdialogservice.h"
+#include "ovlogger.h"
+#include "ovstratelinstance.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QJsonParseError>
+#include <QtCore/QSaveFile>
+#include <QtCore/QTextStream>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
+#include <QtXml/QDomDocument>
+#include <QtXml/QDomElement>
+
+#include <cerrno>
+#include <cstring>
+
+namespace {
+
+const QString kFileFilter = QStringLiteral("JSON Files(*.json);;XML Files(*.xml)");
+const QString kVerInfo = QStringLiteral("GNCVerInfo");
+const QString kVersion = QStringLiteral("Version");
+const QString kPlaneMark = QStringLiteral("PlaneMark");
+
+enum FileFormat : int { FormatNone = 0, FormatXml = 1, FormatJson = 2 };
+
+const char *vehicleTag(int vehicleType)
+{
+    switch (vehicleType) {
+    case 1:
+        return "MR";
+    case 2:
+        return "FW";
+    case 3:
+        return "QP";
+    default:
+        return "";
+    }
+}
+
+// The vehicle type named by a version text: "MR" wins over "FW", "FW" over
+// "QP"; 0 for an empty text or one without a tag.
+int vehicleTypeOfVersionText(const QString &text)
+{
+    if (text.contains(QLatin1String("MR")))
+        return 1;
+    if (text.contains(QLatin1String("FW")))
+        return 2;
+    if (text.contains(QLatin1String("QP")))
+        return 3;
+    return 0;
+}
+
+QString stationVersionText(int vehicleType)
+{
+    const tVer &v = OvStratelInstance::instance()->firmwareVersion();
+    return QStringLiteral("[%1 GNC]%2.%3.%4")
+        .arg(QLatin1String(vehicleTag(vehicleType)))
+        .arg(v.major)
+        .arg(v.minor)
+        .arg(v.patch);
+}
+
+QDomElement childElement(QDomElement &parent, QDomDocument &doc, const QString &name)
+{
+    QDomElement e = parent.firstChildElement(name);
+    if (e.isNull()) {
+        e = doc.createElement(name);
+        parent.appendChild(e);
+    }
+    return e;
+}
+
+void setText(QDomElement &parent, QDomDocument &doc, const QString &name, const QString &text)
+{
+    QDomElement e = childElement(parent, doc, name);
+    e.appendChild(doc.createTextNode(text));
+}
+
+// The version section the window writes while no information container is
+// built.
+void writeStationVersionXml(QDomElement &information, QDomDocument &doc, int vehicleType)
+{
+    QDomElement container = childElement(information, doc, kVerInfo);
+    QDomElement page = childElement(container, doc, kVerInfo);
+    setText(page, doc, kVersion, stationVersionText(vehicleType));
+    setText(page, doc, kPlaneMark, OvStratelInstance::instance()->planeMarkText());
+}
+
+void writeStationVersionJson(QJsonObject &information, int vehicleType)
+{
+    QJsonObject page;
+    page.insert(kVersion, stationVersionText(vehicleType));
+    page.insert(kPlaneMark, OvStratelInstance::instance()->planeMarkText());
+    information.insert(kVerInfo, page);
+}
+
+// The vehicle type a file's "Information" names; 0 when the section is
+// unusable (no "GNCVerInfo", no version text, or no vehicle tag in it).
+int fileVehicleTypeXml(const QDomElement &information)
+{
+    const QDomElement page =
+        information.firstChildElement(kVerInfo).firstChildElement(kVerInfo);
+    if (page.isNull())
+        return 0;
+    const QDomElement version = page.firstChildElement(kVersion);
+    if (version.isNull())
+        return 0;
+    return vehicleTypeOfVersionText(version.text());
+}
+
+int fileVehicleTypeJson(const QJsonObject &information)
+{
+    const QJsonValue page = information.value(kVerInfo);
+    if (!page.isObject())
+        return 0;
+    const QJsonValue version = page.toObject().value(kVersion);
+    if (!version.isString())
+        return 0;
+    return vehicleTypeOfVersionText(version.toString());
+}
+
+// The import report of a container: the basic container keeps its own, the
+// others their error text.
+QString containerReport(GNCParaConfigMainWindow *w, GNCParaConfigMainWindow::Container id)
+{
+    KrPrivateWidget *page = w->containerPage(id);
+    if (!page)
+        return QString();
+    if (id == GNCParaConfigMainWindow::BasicContainer)
+        return static_cast<BasicCfgPageForm *>(page)->importReport();
+    return page->errorText;
+}
+
+bool hasMR(int vehicleType)
+{
+    return vehicleType == 1 || vehicleType == 3;
+}
+
+bool hasFW(int vehicleType)
+{
+    return vehicleType == 2 || vehicleType == 3;
+}
+
+} // namespace
+
+// ---- Export ---------------------------------------------------------------------------------
+
+void GNCParaConfigMainWindow::onExportToFileClicked()
+{
+    const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
+    paramFilePath = OvDialogService::saveFileName(this, tr("Export File"), start, kFileFilter);
+    if (paramFilePath.isEmpty())
+        return;
+    if (!fileFormatFromSuffix(paramFilePath)) {
+        OvDialogService::critical(nullptr, tr("MsgInfo"), tr("MsgFileFormatFailed"), QMessageBox::Ok);
+        return;
+    }
+    OVLogger::instance()->info(true, "Export all control parameters to the local file[%s]",
+                               paramFilePath.toUtf8().constData());
+    QString path = paramFilePath;
+    emit exportParaToFile(path);
+}
+
+void GNCParaConfigMainWindow::writeJsonHeader(QJsonObject &root)
+{
+    QString paramFile;
+    switch (vehicleType()) {
+    case 1:
+        paramFile = QStringLiteral("20240229-021807");
+        break;
+    case 2:
+        paramFile = QStringLiteral("20240229-021819");
+        break;
+    case 3:
+        paramFile = QStringLiteral("20241028-021951");
+        break;
+    default:
+        break;
+    }
+    QJsonObject header;
+    header.insert(QStringLiteral("App"),
+                  QStringLiteral("StratelUAV-%1").arg(QLatin1String(AppVersion)));
+    header.insert(QStringLiteral("ParamFile"), paramFile);
+    root.insert(QStringLiteral("StratelVer"), header);
+}
+
+void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
+{
+    QProgressDialog progress(tr("LabExportParameter"), QString(), 0, 100, nullptr);
+    progress.setWindowModality(Qt::NonModal);
+    progress.show();
+    progress.setValue(0);
+
+    const auto fail = [&](const QString &detail) {
+        QString text = tr("MsgExportParameterFailed");
+        if (!detail.isEmpty())
+            text += QStringLiteral("\n") + QDir::toNativeSeparators(fileName)
+                    + QStringLiteral(": ") + detail;
+        OvDialogService::critical(nullptr, tr("MsgError"), text, QMessageBox::Ok);
+    };
+
+    if (!fileFormatFromSuffix(fileName))
+        return;
+
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Text)) {
+        fail(file.errorString());
+        return;
+    }
+
+    QByteArray bytes;
+    if (paramFileFormat == FormatXml) {
+        QDomDocument doc;
+        doc.appendChild(doc.createProcessingInstruction(
+            QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"UTF-8\"")));
+        QDomElement root = doc.createElement(QStringLiteral("Parameter"));
+        doc.appendChild(root);
+        if (!saveAllParaToFile(root, doc, progress)) {
+            file.cancelWriting();
+            fail(QString());
+            return;
+        }
+        QTextStream out(&bytes, QIODevice::WriteOnly);
+        out.setCodec("UTF-8");
+        doc.save(out, 4, QDomNode::EncodingFromTextStream);
+        out.flush();
+    } else {
+        QJsonObject root;
+        bkgSync.toJson(root);
+        writeJsonHeader(root);
+        saveAllParaToFile(root, progress);
+        bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    }
+
+    // A write that stops short (a full disk) is not always reported as an
+    // error: what reached the file is checked before it replaces the old one.
+    qint64 expected = bytes.size();
+#ifdef Q_OS_WIN
+    expected += bytes.count('\n'); // text mode writes CR LF
+#endif
+    errno = 0;
+    const bool written = file.write(bytes) == bytes.size() && file.flush();
+    const int writeErrno = errno;
+    if (!written || file.size() != expected) {
+        QString why = file.errorString();
+        if (file.error() == QFileDevice::NoError && writeErrno != 0)
+            why = QString::fromLocal8Bit(std::strerror(writeErrno));
+        file.cancelWriting();
+        fail(why);
+        return;
+    }
+    progress.setValue(80);
+
+    if (!file.commit()) {
+        fail(file.errorString());
+        return;
+    }
+    progress.setValue(100);
+    OvDialogService::information(nullptr, tr("MsgInfo"),
+                                 QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName),
+                                 QMessageBox::Ok);
+}
+
+bool GNCParaConfigMainWindow::saveAllParaToFile(QDomElement &domElement, QDomDocument &domDoc,
+                                                QProgressDialog &progInfo)
+{
+    const int type = vehicleType();
+    struct Section
+    {
+        Container id;
+        const char *element; // null: straight under the root
+        bool present;
+        int progress;
+    };
+    const Section sections[] = {
+        {BasicContainer, "Basic", true, 20},
+        {AdvancedContainer, "Advanced", true, 30},
+        {MRContainer, "MRConfiguation", hasMR(type), 40},
+        {ExtensionContainer, nullptr, true, 50},
+        {InformationContainer, "Information", true, 60},
+        {FWContainer, "FWConfiguation", hasFW(type), 70},
+    };
+    for (const Section &s : sections) {
+        if (!s.present)
+            continue;
+        QDomElement section = s.element
+                                  ? childElement(domElement, domDoc, QString::fromLatin1(s.element))
+                                  : domElement;
+        KrPrivateWidget *page = containerPage(s.id);
+        if (page) {
+            if (!page->exportToXml(section, domDoc))
+                return false;
+        } else if (s.id == InformationContainer) {
+            writeStationVersionXml(section, domDoc, type);
+        }
+        progInfo.setValue(s.progress);
+    }
+    return true;
+}
+
+bool GNCParaConfigMainWindow::saveAllParaToFile(QJsonObject &jsonNode, QProgressDialog &progInfo)
+{
+    const int type = vehicleType();
+    const struct
+    {
+        Container id;
+        bool present;
+        int progress;
+    } sections[] = {
+        {BasicContainer, true, 20},
+        {AdvancedContainer, true, 30},
+        {MRContainer, hasMR(type), 40},
+        {FWContainer, hasFW(type), 50},
+        {ExtensionContainer, true, 60},
+    };
+    for (const auto &s : sections) {
+        if (!s.present)
+            continue;
+        if (KrPrivateWidget *page = containerPage(s.id))
+            page->exportToJson(jsonNode);
+        progInfo.setValue(s.progress);
+    }
+
+    QJsonObject information;
+    if (KrPrivateWidget *info = containerPage(InformationContainer))
+        info->exportToJson(information);
+    else
+        writeStationVersionJson(information, type);
+    jsonNode.insert(QStringLiteral("Information"), information);
+    progInfo.setValue(70);
+    return true;
+}
+
+// ---- Import ---------------------------------------------------------------------------------
+
+void GNCParaConfigMainWindow::onImportFromFileClicked(bool bWithAsgCtrl)
+{
+    const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
+    paramFilePath = OvDialogService::openFileName(this, tr("Import File"), start, kFileFilter);
+    if (paramFilePath.isEmpty())
+        return;
+    if (!fileFormatFromSuffix(paramFilePath)) {
+        OvDialogService::critical(nullptr, tr("MsgInfo"), tr("MsgFileFormatFailed"), QMessageBox::Ok);
+        return;
+    }
+    OVLogger::instance()->info(true, "Import all control parameters from the local file[%s]",
+                               paramFilePath.toUtf8().constData());
+    QString path = paramFilePath;
+    emit importParaFromFile(path, bWithAsgCtrl);
+    path = paramFilePath;
+    emit feedbackLocalFilePath(path);
+}
+
+void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWithAsgCtrl)
+{
+    QProgressDialog progress(tr("LabImportParameter"), QString(), 0, 100, nullptr);
+    progress.setWindowModality(Qt::NonModal);
+    progress.show();
+    progress.setValue(0);
+
+    const auto refuse = [&](const QString &head, const QString &detail) {
+        QString text = head + QStringLiteral("\n") + QDir::toNativeSeparators(fileName);
+        if (!detail.isEmpty())
+            text += QStringLiteral(": ") + detail;
+        OvDialogService::critical(nullptr, tr("MsgError"), text, QMessageBox::Ok);
+    };
+
+    if (!fileFormatFromSuffix(fileName))
+        return;
+
+    QFile file(fileName);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        refuse(tr("MsgImportParameterFailed"), file.errorString());
+        return;
+    }
+
+    bool loaded = false;
+    QJsonObject jsonRoot;
+    if (paramFileFormat == FormatXml) {
+        QDomDocument doc;
+        QString error;
+        int line = 0;
+        int column = 0;
+        if (!doc.setContent(&file, &error, &line, &column)) {
+            refuse(tr("MsgImportFailedInvalidFileType"),
+                   QStringLiteral("%1 (%2:%3)").arg(error).arg(line).arg(column));
+            return;
+        }
+        QDomElement root = doc.documentElement();
+        loaded = loadAllParaFromFile(root, progress, bWithAsgCtrl);
+    } else {
+        const QByteArray text = file.readAll();
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
+        if (error.error != QJsonParseError::NoError) {
+            refuse(tr("MsgImportFailedInvalidFileType"),
+                   QStringLiteral("%1 (%2)").arg(error.errorString()).arg(error.offset));
+            return;
+        }
+        if (!doc.isObject()) {
+            refuse(tr("MsgImportFailedInvalidFileType"), QString());
+            return;
+        }
+        jsonRoot = doc.object();
+        loaded = loadAllParaFromFile(jsonRoot, progress, bWithAsgCtrl);
+    }
+    file.close();
+
+    if (!loaded) {
+        QString text = tr("MsgImportParameterFailed");
+        if (!importErrors.isEmpty())
+            text += QStringLiteral("\n") + importErrors.join(QStringLiteral("\n"));
+        showImportErrors(text);
+        return;
+    }
+
+    if (importErrorBox) {
+        importErrors.clear();
+        importErrorBox->close();
+    }
+    progress.setValue(80);
+    if (paramFileFormat == FormatJson)
+        bkgSync.fromJson(jsonRoot);
+    paramsSynced = true;
+    progress.setValue(100);
+    OvDialogService::information(nullptr, tr("MsgInfo"),
+                                 QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName),
+                                 QMessageBox::Ok);
+}
+
+bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
+                                                  QProgressDialog &progInfo, bool bImportAsgCtrl)
+{
+    importErrors.clear();
+    const int type = vehicleType();
+
+    const QDomElement information = domElement.firstChildElement(QStringLiteral("Information"));
+    const int fileType = information.isNull() ? 0 : fileVehicleTypeXml(information);
+    if (fileType == 0)
+        return false;
+    progInfo.setValue(20);
+    if (fileType != type) {
+        OvDialogService::information(nullptr, tr("MsgInfo"),
+                                     QStringLiteral("%1 %2 %3 %4 %5")
+                                         .arg(tr("MsgImportFailedErrorType"), tr("MsgGNCTypeInFile"))
+                                         .arg(fileType)
+                                         .arg(tr("MsgStratelType"))
+                                         .arg(type),
+                                     QMessageBox::Ok);
+        return false;
+    }
+
+    bool result = true;
+    const auto failed = [&](const QString &line, Container id) {
+        importErrors << line << containerReport(this, id);
+        result = false;
+    };
+
+    if (KrPrivateWidget *info = containerPage(InformationContainer))
+        info->importFromXml(information);
+
+    if (KrPrivateWidget *ext = containerPage(ExtensionContainer))
+        if (!ext->importFromXmlReport(domElement, true))
+            failed(tr("MsgLoadQXParamFailed"), ExtensionContainer);
+    progInfo.setValue(30);
+
+    const QDomElement basic = domElement.firstChildElement(QStringLiteral("Basic"));
+    if (basic.isNull()) {
+        importErrors << tr("MsgBasicItemNotExist");
+        result = false;
+    } else {
+        if (basicPage) {
+            basicPage->importAsgCtrl = bImportAsgCtrl;
+            if (!basicPage->importFromXml(basic))
+                failed(tr("MsgLoadBasicFailed"), BasicContainer);
+        }
+        progInfo.setValue(40);
+    }
+
+    const QDomElement advanced = domElement.firstChildElement(QStringLiteral("Advanced"));
+    if (advanced.isNull()) {
+        importErrors << tr("MsgAdvancedItemNotExist");
+        result = false;
+    } else {
+        if (KrPrivateWidget *page = containerPage(AdvancedContainer))
+            if (!page->importFromXmlReport(advanced, true))
+                failed(tr("MsgLoadAdvancedFailed"), AdvancedContainer);
+        progInfo.setValue(50);
+    }
+
+    if (hasMR(type)) {
+        const QDomElement mr = domElement.firstChildElement(QStringLiteral("MRConfiguation"));
+        if (mr.isNull()) {
+            importErrors << tr("MsgMRConfiguationItemNotExist");
+            result = false;
+        } else {
+            if (KrPrivateWidget *page = containerPage(MRContainer))
+                if (!page->importFromXml(mr))
+                    failed(tr("MsgLoadMRConfiguationFailed"), MRContainer);
+            progInfo.setValue(60);
+        }
+    }
+
+    if (hasFW(type)) {
+        const QDomElement fw = domElement.firstChildElement(QStringLiteral("FWConfiguation"));
+        if (fw.isNull()) {
+            importErrors << tr("MsgFWConfiguationItemNotExist");
+            return false;
+        }
+        if (KrPrivateWidget *page = containerPage(FWContainer))
+            if (!page->importFromXml(fw))
+                failed(tr("msgLoadFWConfiguationFailed"), FWContainer);
+        progInfo.setValue(70);
+    }
+    return result;
+}
+
+bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
+                                                  bool bImportAsgCtrl)
+{
+    importErrors.clear();
+    const int type = vehicleType();
+
+    const QJsonValue infoValue = jsonNode.value(QStringLiteral("Information"));
+    if (!infoValue.isObject())
+        return false;
+    const QJsonObject information = infoValue.toObject();
+    const int fileType = fileVehicleTypeJson(information);
+    if (fileType == 0)
+        return false;
+    progInfo.setValue(20);
+    if (fileType != type) {
+        OvDialogService::information(nullptr, tr("MsgInfo"),
+                                     QStringLiteral("%1 %2 %3 %4 %5")
+                                         .arg(tr("MsgImportFailedErrorType"), tr("MsgGNCTypeInFile"))
+                                         .arg(fileType)
+                                         .arg(tr("MsgStratelType"))
+                                         .arg(type),
+                                     QMessageBox::Ok);
+        return false;
+    }
+
+    bool result = true;
+    const auto failed = [&](const QString &line, Container id) {
+        importErrors << line << containerReport(this, id);
+        result = false;
+    };
+
+    if (KrPrivateWidget *info = containerPage(InformationContainer))
+        info->importFromJson(information);
+
+    // Every container reads from its own copy of the whole object.
+    if (KrPrivateWidget *ext = containerPage(ExtensionContainer)) {
+        const QJsonObject copy = jsonNode;
+        if (!ext->importFromJsonReport(copy, true))
+            failed(tr("MsgLoadQXParamFailed"), ExtensionContainer);
+    }
+    progInfo.setValue(30);
+
+    if (basicPage) {
+        const QJsonObject copy = jsonNode;
+        basicPage->importAsgCtrl = bImportAsgCtrl;
+        if (!basicPage->importFromJson(copy))
+            failed(tr("MsgLoadBasicFailed"), BasicContainer);
+    }
+    progInfo.setValue(40);
+
+    if (KrPrivateWidget *page = containerPage(AdvancedContainer)) {
+        const QJsonObject copy = jsonNode;
+        if (!page->importFromJsonReport(copy, true))
+            failed(tr("MsgLoadAdvancedFailed"), AdvancedContainer);
+    }
+    progInfo.setValue(50);
+
+    if (hasMR(type)) {
+        if (KrPrivateWidget *page = containerPage(MRContainer)) {
+            const QJsonObject copy = jsonNode;
+            if (!page->importFromJson(copy))
+                failed(tr("MsgLoadMRConfiguationFailed"), MRContainer);
+        }
+        progInfo.setValue(60);
+    }
+
+    if (hasFW(type)) {
+        if (KrPrivateWidget *page = containerPage(FWContainer)) {
+            const QJsonObject copy = jsonNode;
+            if (!page->importFromJson(copy))
+                failed(tr("MsgLoadFWConfiguationFailed"), FWContainer);
+        }
+        progInfo.setValue(70);
+    }
+    return result;
+}

@@ -1,0 +1,340 @@
+// The main window's status bar (key telemetry values, actuator bars,
+// attitude, run time) and the link-quality indicator.
+
+#include "gncparaconfigmainwindow.h"
+#include "ui_gncparaconfigmainwindow.h"
+
+#include "hudpaintwidget.h"
+#include "krprivatewidget.h"
+#include "msglooper.h"
+#include "ovstratelinstance.h"
+#include "ovutils.h"
+
+#include <QtCore/QDateTime>
+#include <QtCore/QDir>
+#include <QtCore/QFile>
+#include <QtCore/QTimer>
+#include <QtWidgets/QProgressDialog>
+#include <QtXml/QDomDocument>
+
+#include <cstring>
+
+namespace {
+
+const char *const RedStyle = "background-color:rgb(219, 83, 37)";
+const char *const YellowStyle = "background-color:rgb(255, 255, 127)";
+const char *const GreenStyle = "background-color:rgb(119, 208, 66)";
+
+QString navModeText(int mode)
+{
+    return (mode & 1) ? QStringLiteral("GPS") : QStringLiteral("AHRS");
+}
+
+// The RC mode text up to its first zero byte, within the field.
+QString rcModeText(const TelemetryKeyItem &item)
+{
+    const char *text = item.rcModeText;
+    const size_t n = strnlen(text, sizeof item.rcModeText);
+    return QString::fromUtf8(text, int(n));
+}
+
+void readPair(const QDomElement &parent, const char *name, double pair[2], bool integers)
+{
+    const QDomElement e = parent.firstChildElement(QLatin1String(name));
+    if (e.isNull())
+        return;
+    auto read = [&e, integers](const char *attr) {
+        bool ok = false;
+        const QString text = e.attribute(QLatin1String(attr));
+        const double v = integers ? double(text.toInt(&ok, 10)) : text.toDouble(&ok);
+        return ok ? v : 0.0;
+    };
+    pair[0] = read("AlarmIThreshold");
+    pair[1] = read("AlarmIIThreshold");
+}
+
+} // namespace
+
+void GNCParaConfigMainWindow::loadFormConfig()
+{
+    QFile file(QDir::currentPath() + QStringLiteral("/gncctrlparaformconfig.xml"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    QDomDocument doc;
+    if (!doc.setContent(&file))
+        return;
+    const QDomElement form = doc.documentElement().firstChildElement(QStringLiteral("MainWindowForm"));
+    if (form.isNull())
+        return;
+    readPair(form, "NavigationMode", navModeThresholds, true);
+    readPair(form, "StatelliteNum", satelliteThresholds, true);
+    readPair(form, "YokeControlMode", rcModeThresholds, true);
+    readPair(form, "RelativeAltitude", altitudeThresholds, false);
+    readPair(form, "Voltage", voltageThresholds, false);
+    readPair(form, "CorrectedAirspeed", airspeedThresholds, false);
+}
+
+void GNCParaConfigMainWindow::setThresholdColour(QWidget *label, double value,
+                                                 const double thresholds[2])
+{
+    if (!label)
+        return;
+    if (value > thresholds[1])
+        label->setStyleSheet(QLatin1String(GreenStyle));
+    else if (value > thresholds[0])
+        label->setStyleSheet(QLatin1String(YellowStyle));
+    else
+        label->setStyleSheet(QLatin1String(RedStyle));
+}
+
+void GNCParaConfigMainWindow::initActuatorBars()
+{
+    const int type = vehicleType();
+    if (type == 2) {
+        ui->label_rolllabel->hide();
+        ui->label_yawlabel->hide();
+        ui->label_pitchlabel->hide();
+        ui->label_thrMRLabel->hide();
+    } else if (type == 1) {
+        ui->label_AILLabel->hide();
+        ui->label_ELELabel->hide();
+        ui->label_RUDLabel->hide();
+        ui->label_thrFWLabel->hide();
+    }
+
+    auto setUp = [](ProgressBar &bar, QLayout *layout, double w, double h, double min,
+                    double max, bool vertical) {
+        layout->addWidget(&bar);
+        bar.setFixedSize(w, h);
+        bar.setRange(min, max);
+        if (vertical)
+            bar.setOrientation(2);
+        bar.setColor(QColor(255, 170, 0));
+        bar.setValue(0);
+        bar.setText(QStringLiteral("0"));
+    };
+    if (type == 1 || type == 3) {
+        setUp(rollBar, ui->HLayout_roll, 80, 20, -100, 100, false);
+        setUp(pitchBar, ui->HLayout_pitch, 80, 20, -100, 100, false);
+        setUp(yawBar, ui->HLayout_yaw, 80, 20, -100, 100, false);
+        setUp(mrThrottleBar, ui->HLayout_thrMR, 30, 40, 0, 100, true);
+    }
+    if (type == 2 || type == 3) {
+        setUp(fwThrottleBar, ui->HLayout_thrFW, 30, 40, 0, 100, true);
+        setUp(aileronBar, ui->HLayout_all, 80, 20, -100, 100, false);
+        setUp(elevatorBar, ui->HLayout_ele, 80, 20, -100, 100, false);
+        setUp(rudderBar, ui->HLayout_rud, 80, 20, -100, 100, false);
+    }
+    // Bars a vehicle type does not use are never shown.
+    for (ProgressBar *bar : {&rollBar, &pitchBar, &yawBar, &mrThrottleBar, &fwThrottleBar,
+                             &aileronBar, &elevatorBar, &rudderBar})
+        if (!bar->parentWidget())
+            bar->hide();
+}
+
+void GNCParaConfigMainWindow::createHud()
+{
+    hud = new HUDPaintWidget(this);
+    hud->setGeometry(8, 630, 70, 70);
+    hud->show();
+}
+
+void GNCParaConfigMainWindow::startLinkCheckTimer()
+{
+    linkTimer = new QTimer(this);
+    connect(linkTimer, &QTimer::timeout, this, &GNCParaConfigMainWindow::onDLStateChekcTimeOut);
+    linkTimer->start(500);
+}
+
+// The six value labels from keyItem. The live update and a retranslation
+// write the same texts, so a language switch changes only the captions.
+void GNCParaConfigMainWindow::showKeyValues()
+{
+    const TelemetryKeyItem &k = keyItem;
+
+    ui->label_navigationmode->setText(tr("LabNavMode") + QStringLiteral(": ") + navModeText(k.navMode));
+    setThresholdColour(ui->label_navigationmode, k.navMode & 1, navModeThresholds);
+
+    ui->label_yokeControlMode->setText(tr("LabRCMode") + QStringLiteral(": ") + rcModeText(k));
+    setThresholdColour(ui->label_yokeControlMode, k.rcModeCode, rcModeThresholds);
+
+    const double metres = k.relativeAltitude * 0.001;
+    ui->label_relativeAltitude->setText(tr("LabRelAlt")
+                                        + QString::asprintf(": %.02f m", metres));
+    setThresholdColour(ui->label_relativeAltitude, metres, altitudeThresholds);
+
+    ui->label_statelliteNum->setText(tr("LabSatelliteNum")
+                                     + QString::asprintf(": %d", int(k.satelliteNum)));
+    setThresholdColour(ui->label_statelliteNum, k.satelliteNum, satelliteThresholds);
+
+    const double volts = k.voltage * 0.01;
+    ui->label_voltage->setText(tr("LabVoltage") + QString::asprintf(": %.02f V", volts));
+    setThresholdColour(ui->label_voltage, volts, voltageThresholds);
+
+    const double speed = k.correctedAirspeed * 0.01;
+    ui->label_correctedAirspeed->setText(tr("LabCorrectedAirspeed")
+                                         + QString::asprintf(": %.02f m/s", speed));
+    setThresholdColour(ui->label_correctedAirspeed, speed, airspeedThresholds);
+}
+
+void GNCParaConfigMainWindow::showBarValues()
+{
+    auto stick = [](ProgressBar &bar, quint8 byte) {
+        const int v = int(byte) - 100;
+        bar.setValue(v);
+        bar.setText(QString::number(v));
+    };
+    auto throttle = [](ProgressBar &bar, quint8 byte) {
+        const int v = int(byte) / 2;
+        bar.setValue(v);
+        bar.setText(QString::number(v));
+    };
+    const int type = vehicleType();
+    if (type == 1 || type == 3) {
+        stick(rollBar, keyItem.roll);
+        stick(pitchBar, keyItem.pitch);
+        stick(yawBar, keyItem.yaw);
+        throttle(mrThrottleBar, keyItem.mrThrottle);
+    }
+    if (type == 2 || type == 3) {
+        throttle(fwThrottleBar, keyItem.fwThrottle);
+        stick(aileronBar, keyItem.aileron);
+        stick(elevatorBar, keyItem.elevator);
+        stick(rudderBar, keyItem.rudder);
+    }
+}
+
+void GNCParaConfigMainWindow::refreshBottomBar()
+{
+    if (keyItem.replay) {
+        ui->label_DRExPStateTip->setText(tr("LabReplayingGNCRecordData"));
+        ui->label_DRExPStateTip->show();
+    } else if (exportState != 4) {
+        ui->label_DRExPStateTip->hide();
+        ui->label_DRExPStateTip->clear();
+    }
+
+    showKeyValues();
+    showBarValues();
+
+    const int type = vehicleType();
+    if (type == 1 || type == 3) {
+        ui->label_rolllabel->setText(tr("LabRoll"));
+        ui->label_pitchlabel->setText(tr("LabPitch"));
+        ui->label_yawlabel->setText(tr("LabYaw"));
+        ui->label_thrMRLabel->setText(tr("LabThrMR"));
+    }
+    if (type == 2 || type == 3) {
+        ui->label_thrFWLabel->setText(tr("LabThrFW"));
+        ui->label_AILLabel->setText(tr("LabAIL"));
+        ui->label_ELELabel->setText(tr("LabELE"));
+        ui->label_RUDLabel->setText(tr("LabRUD"));
+    }
+}
+
+void GNCParaConfigMainWindow::onUpdateBottomItem(TelemetryKeyItem &item)
+{
+    const TelemetryKeyItem old = keyItem;
+
+    if (item.replay != old.replay) {
+        if (item.replay) {
+            ui->label_DRExPStateTip->setText(tr("LabReplayingGNCRecordData"));
+            ui->label_DRExPStateTip->show();
+        } else {
+            ui->label_DRExPStateTip->hide();
+            ui->label_DRExPStateTip->clear();
+        }
+    }
+
+    // Take the new values, then show the ones that changed (and the codes
+    // that are shown again when 0).
+    keyItem.replay = item.replay;
+    keyItem.navMode = item.navMode;
+    keyItem.satelliteNum = item.satelliteNum;
+    keyItem.correctedAirspeed = item.correctedAirspeed;
+    keyItem.voltage = item.voltage;
+    keyItem.relativeAltitude = item.relativeAltitude;
+    keyItem.rcModeCode = item.rcModeCode;
+    std::memcpy(keyItem.rcModeText, item.rcModeText, sizeof keyItem.rcModeText);
+    keyItem.aileron = item.aileron;
+    keyItem.elevator = item.elevator;
+    keyItem.rudder = item.rudder;
+    keyItem.fwThrottle = item.fwThrottle;
+    keyItem.roll = item.roll;
+    keyItem.pitch = item.pitch;
+    keyItem.yaw = item.yaw;
+    keyItem.mrThrottle = item.mrThrottle;
+    keyItem.pitchAngle = item.pitchAngle;
+    keyItem.rollAngle = item.rollAngle;
+    keyItem.yawAngle = item.yawAngle;
+    keyItem.actuatorRunTime = item.actuatorRunTime;
+
+    const bool changed = item.navMode != old.navMode || item.rcModeCode != old.rcModeCode
+        || item.rcModeCode == 0 || item.relativeAltitude != old.relativeAltitude
+        || item.satelliteNum != old.satelliteNum || item.voltage != old.voltage
+        || item.correctedAirspeed != old.correctedAirspeed
+        || std::memcmp(item.rcModeText, old.rcModeText, sizeof old.rcModeText) != 0;
+    if (changed)
+        showKeyValues();
+
+    showBarValues();
+
+    if (hud)
+        hud->setAttitude(item.pitchAngle * 0.1, item.rollAngle * 0.1, item.yawAngle * 0.1);
+
+    if (item.actuatorRunTime != old.actuatorRunTime || item.actuatorRunTime == 0)
+        ui->label_ActuatorDurationValue->setText(OvUtils::formatDuration(item.actuatorRunTime));
+}
+
+void GNCParaConfigMainWindow::onLinkPackage(QByteArray, bool ok)
+{
+    linkStats.addSample(ok);
+}
+
+void GNCParaConfigMainWindow::onGNCDataRx()
+{
+    lastRxTime = QDateTime::currentMSecsSinceEpoch();
+
+    if (infoPage && lastRxTime - lastVersionRequest > 999) {
+        const tVer &v = OvStratelInstance::instance()->firmwareVersion();
+        if ((v.deviceCode == 0 && v.major == 0) || !versionSynced) {
+            lastVersionRequest = lastRxTime;
+            // The information container asks the controller for its version.
+            QMetaObject::invokeMethod(containerPage(InformationContainer),
+                                      "onGetVersionType", Qt::DirectConnection);
+        }
+    }
+}
+
+void GNCParaConfigMainWindow::onDLStateChekcTimeOut()
+{
+    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    if (looperStarted && now - lastRxTime <= 600) {
+        int good = 0;
+        int bad = 0;
+        if (linkStats.rates(good, bad))
+            ui->SswdownloaderWidget->setCounts(quint8(qBound(0, good, 255)),
+                                               quint8(qBound(0, bad, 255)));
+    } else {
+        versionSynced = false;
+        ui->SswdownloaderWidget->setCounts(0, 0);
+    }
+}
+
+void GNCParaConfigMainWindow::onUpdateDRExPState(int state)
+{
+    exportState = state;
+    if (state == 4) {
+        ui->label_DRExPStateTip->setText(tr("MsgExportingGNCRecordData"));
+        ui->label_DRExPStateTip->show();
+    } else if (!keyItem.replay) {
+        ui->label_DRExPStateTip->hide();
+        ui->label_DRExPStateTip->clear();
+    }
+}
+
+void GNCParaConfigMainWindow::onSyncParamSuccInBkgThread(int)
+{
+    if (batchProgress)
+        batchProgress->setValue(batchProgress->value() + 1);
+}

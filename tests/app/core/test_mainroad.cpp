@@ -1,0 +1,952 @@
+// The main road of the station, end to end against the simulated flight
+// controller on 127.0.0.1 and the main window in a temporary working
+// directory: download all parameters (pages and background blocks), export
+// the whole set to JSON and XML, change the controller, import the file,
+// upload all and find the controller holding the exported set again. Also
+// the ways a batch or a file goes wrong: upload refused before a download,
+// a dropped reply retried, a silent controller given up (download and
+// upload), a background block given up, late and duplicate reports, a page
+// refusing its item at once, files of another vehicle type, unusable or
+// invalid files, and exports that cannot be written.
+
+#include "apptestsupport.h"
+#include "pagetestsupport.h"
+
+#include "basiccfgpageform.h"
+#include "gncparaconfigmainwindow.h"
+#include "msglooper.h"
+#include "ovbkgsyncparamthread.h"
+#include "ovdialogservice.h"
+#include "ovlogger.h"
+#include "ovparampage.h"
+#include "ovresources.h"
+#include "ovstratelinstance.h"
+
+#include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QTemporaryDir>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QSet>
+#include <QtWidgets/QApplication>
+#include <QtWidgets/QMessageBox>
+#include <QtWidgets/QProgressDialog>
+#include <QtXml/QDomDocument>
+#include <QtTest/QtTest>
+
+#include <functional>
+#include <memory>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/resource.h>
+#endif
+
+namespace {
+
+using namespace apptest;
+using Kind = OvDialogService::Kind;
+
+enum Vehicle { MR = 1, FW = 2, QP = 3 };
+
+const char *vehicleTag(int vehicle)
+{
+    return vehicle == MR ? "MR" : vehicle == FW ? "FW" : "QP";
+}
+
+QString paramFileVersion(int vehicle)
+{
+    return vehicle == MR   ? QStringLiteral("20240229-021807")
+           : vehicle == FW ? QStringLiteral("20240229-021819")
+                           : QStringLiteral("20241028-021951");
+}
+
+bool waitFor(const std::function<bool()> &done, int ms)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
+
+QByteArray readBytes(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+QJsonObject readJson(const QString &path)
+{
+    return QJsonDocument::fromJson(readBytes(path)).object();
+}
+
+// The progress dialog of the running batch, if one is up.
+QProgressDialog *batchDialog()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *p = qobject_cast<QProgressDialog *>(w);
+        if (p && (p->labelText().startsWith(QLatin1String("MsgDownloadAllParameter"))
+                  || p->labelText().startsWith(QLatin1String("MsgUploadAllParameter"))))
+            return p;
+    }
+    return nullptr;
+}
+
+int batchDialogCount()
+{
+    int n = 0;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<QProgressDialog *>(w))
+            if (p->labelText().contains(QLatin1String("AllParameter")))
+                ++n;
+    return n;
+}
+
+// The modeless import error list, if it was shown.
+QMessageBox *importErrorList()
+{
+    for (QWidget *w : QApplication::topLevelWidgets()) {
+        auto *box = qobject_cast<QMessageBox *>(w);
+        if (box && box->windowTitle() == QLatin1String("MsgErrorListofImportCtrlPara"))
+            return box;
+    }
+    return nullptr;
+}
+
+// Answers every modal box and keeps it, with the batch progress dialog as
+// it stood when the box came up.
+struct Boxes
+{
+    struct Box
+    {
+        Kind kind;
+        QString title;
+        QString text;
+        bool progress = false;
+        int value = 0;
+        int maximum = 0;
+    };
+
+    Boxes()
+    {
+        previous = OvDialogService::setResponder(
+            [this](Kind kind, const QString &title, const QString &text,
+                   QMessageBox::StandardButtons) {
+                Box b{kind, title, text};
+                if (QProgressDialog *p = batchDialog()) {
+                    b.progress = true;
+                    b.value = p->value();
+                    b.maximum = p->maximum();
+                }
+                list.append(b);
+                return QMessageBox::Ok;
+            });
+    }
+    ~Boxes() { OvDialogService::setResponder(previous); }
+
+    const Box &last() const { return list.last(); }
+    int count() const { return list.size(); }
+
+    QList<Box> list;
+    OvDialogService::Responder previous;
+};
+
+// Names the file of every file dialog.
+struct FileChooser
+{
+    FileChooser()
+    {
+        previous = OvDialogService::setFileResponder(
+            [this](OvDialogService::FileKind kind, const QString &, const QString &dir,
+                   const QString &filter) {
+                kinds.append(kind);
+                dirs.append(dir);
+                filters.append(filter);
+                return next;
+            });
+    }
+    ~FileChooser() { OvDialogService::setFileResponder(previous); }
+
+    QString next;
+    QList<OvDialogService::FileKind> kinds;
+    QStringList dirs;
+    QStringList filters;
+    OvDialogService::FileResponder previous;
+};
+
+// The operation log: the process writes one file, opened on its first
+// line (later windows name files of their own, which are never opened).
+QString &logPath()
+{
+    static QString path;
+    return path;
+}
+
+// Operation-log lines written since the tap was made, without their prefix.
+class OprLog
+{
+public:
+    OprLog() : m_start(QFileInfo(logPath()).size()) {}
+    QStringList lines() const
+    {
+        QFile f(logPath());
+        if (!f.open(QIODevice::ReadOnly))
+            return {};
+        f.seek(m_start);
+        QStringList out;
+        for (const QByteArray &line : f.readAll().split('\n')) {
+            const int cut = line.indexOf("> ");
+            if (cut >= 0)
+                out << QString::fromUtf8(line.mid(cut + 2));
+        }
+        return out;
+    }
+
+private:
+    qint64 m_start;
+};
+
+// One parameter block a page of the basic container moves in a batch.
+struct PageBlock
+{
+    OvParamPage *page;
+    int block;
+    int record;
+    uint id;
+};
+
+// A working directory with the settings, the simulated controller and the
+// main window.
+struct Station
+{
+    explicit Station(int vehicle)
+        : stationPort(freeUdpPort()), sim(vehicle, stationPort)
+    {
+        ovInitResources();
+        writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort));
+        OvStratelInstance::instance()->setFirmwareType(vehicle);
+        setDevice(SimController::defaultDeviceCode(vehicle));
+        open();
+    }
+    ~Station() { window.reset(); }
+
+    void open()
+    {
+        window.reset();
+        window.reset(new GNCParaConfigMainWindow);
+        window->show();
+    }
+    bool ready()
+    {
+        return waitFor([this] {
+            return window->isLooperStarted() && window->msgLooper()->isLinkOpen();
+        }, 5000);
+    }
+
+    GNCParaConfigMainWindow &w() { return *window; }
+    BasicCfgPageForm *basic() const
+    {
+        return static_cast<BasicCfgPageForm *>(
+            window->containerPage(GNCParaConfigMainWindow::BasicContainer));
+    }
+    QString path(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
+
+    // The blocks of the basic container's pages that take part in batches.
+    QVector<PageBlock> pageBlocks() const
+    {
+        QVector<PageBlock> out;
+        BasicCfgPageForm *b = basic();
+        for (int i = 0; b && i < b->builtCount(); ++i) {
+            auto *page = qobject_cast<OvParamPage *>(b->builtPage(i));
+            if (!page)
+                continue;
+            for (int k = 0; k < page->blocks().size(); ++k) {
+                const OvParamBlock &blk = page->blocks().at(k);
+                if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())
+                    continue;
+                for (int r = 0; r < blk.records; ++r)
+                    out.append({page, k, r, page->blockId(k, r)});
+            }
+        }
+        return out;
+    }
+    QList<int> backgroundIds() const { return window->backgroundSync().blockIds(); }
+    // Page items of a batch over all containers.
+    int batchItems(bool download) const
+    {
+        int n = 0;
+        for (int pos = 0; pos < GNCParaConfigMainWindow::BatchPositions; ++pos) {
+            const auto *row = GNCParaConfigMainWindow::batchRow(pos);
+            DownUpTaskItem *task = window->batchContainer(pos);
+            if (task && row && (download || !row->downloadOnly))
+                n += task->blockCount(row->downloadOnly || download);
+        }
+        return n;
+    }
+    // Page blocks the background list does not fetch as well.
+    QVector<PageBlock> pageOnlyBlocks() const
+    {
+        const QList<int> background = backgroundIds();
+        QVector<PageBlock> out;
+        for (const PageBlock &p : pageBlocks())
+            if (!background.contains(int(p.id)))
+                out.append(p);
+        return out;
+    }
+
+    // Every page block and background block the window holds equals the
+    // controller's.
+    bool holdsControllerSet(QString *why, bool withBackground = true) const
+    {
+        for (const PageBlock &p : pageBlocks()) {
+            const auto &unit = p.page->unit(p.block, p.record);
+            if (!unit.hasData || unit.kept != sim.controller.block(p.id)) {
+                *why = QStringLiteral("page block 0x%1").arg(p.id, 4, 16, QLatin1Char('0'));
+                return false;
+            }
+        }
+        for (int id : withBackground ? backgroundIds() : QList<int>()) {
+            if (window->backgroundSync().blockData(id) != sim.controller.block(uint(id))) {
+                *why = QStringLiteral("background block 0x%1").arg(id, 4, 16, QLatin1Char('0'));
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Presses a top-bar button and waits for the batch's result box.
+    bool runBatch(bool download, int ms = 60000)
+    {
+        const int before = boxes.count();
+        if (download)
+            window->on_btn_downloadAllParas_clicked();
+        else
+            window->on_btn_uploadAllParas_clicked();
+        return waitFor([&] { return boxes.count() > before; }, ms);
+    }
+
+    bool exportTo(const QString &name)
+    {
+        files.next = path(name);
+        const int before = boxes.count();
+        window->onExportToFileClicked();
+        return boxes.count() == before + 1 && boxes.last().kind == Kind::Information
+               && boxes.last().text == QStringLiteral("MsgExportParameterDone ") + files.next;
+    }
+    // Imports a file; true when the import reported success.
+    bool importFrom(const QString &name)
+    {
+        files.next = path(name);
+        const int before = boxes.count();
+        window->onImportFromFileClicked();
+        return boxes.count() == before + 1 && boxes.last().kind == Kind::Information
+               && boxes.last().text == QStringLiteral("MsgImportParameterDone ") + files.next;
+    }
+
+    // Changes every page block on the controller.
+    void changeControllerPages()
+    {
+        for (const PageBlock &p : pageBlocks()) {
+            QByteArray bytes = sim.controller.block(p.id);
+            for (char &c : bytes)
+                c = char(uchar(c) ^ 0x5A);
+            QVERIFY(sim.controller.setBlock(p.id, bytes));
+        }
+    }
+
+    TempWorkDir work;
+    Boxes boxes;
+    FileChooser files;
+    quint16 stationPort;
+    SimPeer sim;
+    std::unique_ptr<GNCParaConfigMainWindow> window;
+};
+
+QString withVersion(const QByteArray &json, const QString &version)
+{
+    QJsonObject root = QJsonDocument::fromJson(json).object();
+    QJsonObject info = root.value("Information").toObject();
+    QJsonObject ver = info.value("GNCVerInfo").toObject();
+    ver.insert("Version", version);
+    info.insert("GNCVerInfo", ver);
+    root.insert("Information", info);
+    return QString::fromUtf8(QJsonDocument(root).toJson());
+}
+
+} // namespace
+
+class TestMainRoad : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void downloadExportImportUpload_data();
+    void downloadExportImportUpload();
+    void uploadAllNeedsADownloadFirst();
+    void droppedReplyIsRetried();
+    void silentControllerIsGivenUp();
+    void backgroundBlockGivenUpIsNoSuccess();
+    void lateAndDuplicateReportsAreIgnored();
+    void itemRefusedAtOnceFailsAfterFiveRetries();
+    void unusableFilesChangeNothing_data();
+    void unusableFilesChangeNothing();
+    void fileDialogs();
+    void exportThatCannotBeWrittenKeepsTheOldFile();
+
+private:
+    QTemporaryDir logDir;
+};
+
+void TestMainRoad::initTestCase()
+{
+    QVERIFY(logDir.isValid());
+    logPath() = logDir.path() + "/log/Opr/test_Opr.log";
+    OVLogger::instance()->setFileName(logPath());
+    OVLogger::instance()->info(true, "%s", "main road tests");
+    QVERIFY2(QFileInfo(logPath()).size() > 0, "the operation log is open elsewhere");
+}
+
+void TestMainRoad::downloadExportImportUpload_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << int(MR);
+    QTest::newRow("FW") << int(FW);
+    QTest::newRow("QP") << int(QP);
+}
+
+void TestMainRoad::downloadExportImportUpload()
+{
+    QFETCH(int, vehicle);
+    Station s(vehicle);
+    QVERIFY(s.sim.started);
+    QVERIFY(s.ready());
+    QVERIFY(!s.w().isParamsSynced());
+    QVERIFY(!s.pageBlocks().isEmpty());
+    QVERIFY(!s.backgroundIds().isEmpty());
+    OprLog log;
+
+    // Download all: every page item and every background block, the bar at
+    // its end when the success box comes.
+    QVERIFY(s.runBatch(true));
+    const Boxes::Box done = s.boxes.last();
+    QCOMPARE(done.kind, Kind::Information);
+    QCOMPARE(done.title, QStringLiteral("MsgInfo"));
+    QCOMPARE(done.text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(done.progress);
+    QCOMPARE(done.value, done.maximum);
+    QCOMPARE(done.maximum, s.batchItems(true) + s.backgroundIds().size());
+    QVERIFY(!batchDialog());
+    QVERIFY(s.w().isParamsSynced());
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+    QVERIFY(log.lines().contains("Success to download all bkg parameters from your GNC!"));
+    QVERIFY(log.lines().contains("Successful to download all parameters from your GNC!"));
+
+    // Export: JSON with the header, the information and the background
+    // blocks; XML with the sections of this vehicle type.
+    QVERIFY(s.exportTo("set.json"));
+    QVERIFY(s.exportTo("set.xml"));
+    const QByteArray exportedJson = readBytes(s.path("set.json"));
+    const QByteArray exportedXml = readBytes(s.path("set.xml"));
+    const QJsonObject json = QJsonDocument::fromJson(exportedJson).object();
+    QCOMPARE(json.value("StratelVer").toObject().value("App").toString(),
+             QStringLiteral("StratelUAV-2.3.1.81"));
+    QCOMPARE(json.value("StratelVer").toObject().value("ParamFile").toString(),
+             paramFileVersion(vehicle));
+    QCOMPARE(json.value("Information").toObject().value("GNCVerInfo").toObject().value("Version").toString(),
+             QStringLiteral("[%1 GNC]2.3.4").arg(vehicleTag(vehicle)));
+    if (vehicle == MR)
+        QVERIFY(json.contains("ActuatorPWMInfo"));
+
+    QDomDocument xml;
+    QVERIFY(xml.setContent(exportedXml));
+    QCOMPARE(xml.documentElement().tagName(), QStringLiteral("Parameter"));
+    // The sections in order (the extension pages' blocks stand between them).
+    const QStringList known{"Basic", "Advanced", "MRConfiguation", "Information", "FWConfiguation"};
+    QStringList sections;
+    for (QDomElement e = xml.documentElement().firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement())
+        if (known.contains(e.tagName()))
+            sections << e.tagName();
+    QStringList expected{"Basic", "Advanced"};
+    if (vehicle != FW)
+        expected << "MRConfiguation";
+    expected << "Information";
+    if (vehicle != MR)
+        expected << "FWConfiguation";
+    QCOMPARE(sections, expected);
+    QVERIFY(!xml.documentElement().firstChildElement("Basic").firstChildElement().isNull());
+    QCOMPARE(xml.documentElement()
+                 .firstChildElement("Information")
+                 .firstChildElement("GNCVerInfo")
+                 .firstChildElement("GNCVerInfo")
+                 .firstChildElement("Version")
+                 .text(),
+             QStringLiteral("[%1 GNC]2.3.4").arg(vehicleTag(vehicle)));
+
+    QSet<QString> pageKeys{"StratelVer", "Information"};
+    QSet<uint> pageIds;
+    for (const PageBlock &p : s.pageBlocks()) {
+        pageKeys.insert(p.page->blocks().at(p.block).fileKey(true));
+        pageIds.insert(p.id);
+    }
+    QHash<int, QByteArray> exportedBackground;
+    for (int id : s.backgroundIds())
+        if (!pageIds.contains(uint(id)))
+            exportedBackground.insert(id, s.sim.controller.block(uint(id)));
+    QVERIFY(!exportedBackground.isEmpty());
+
+    // Each file back onto a changed controller: the controller ends up
+    // holding what the pages read from the file, and a new download writes
+    // the same file again. (The pages take some values from a file in a
+    // normal form, a flag as 0 or 1: what they hold after the import is
+    // written out first and is the reference.)
+    for (const char *name : {"set.json", "set.xml"}) {
+        const QString file = QString::fromLatin1(name);
+        s.changeControllerPages();
+        QVERIFY(s.runBatch(true));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+        QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+
+        QVERIFY2(s.importFrom(file), qPrintable(s.boxes.last().text));
+        QVERIFY(s.w().isParamsSynced());
+        QVERIFY(s.exportTo(QStringLiteral("imported-") + file));
+        const QByteArray imported = readBytes(s.path(QStringLiteral("imported-") + file));
+
+        QVERIFY(s.runBatch(false));
+        QCOMPARE(s.boxes.last().kind, Kind::Information);
+        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+        QVERIFY(s.boxes.last().progress);
+        QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
+        QCOMPARE(s.boxes.last().maximum, s.batchItems(false));
+        QVERIFY2(s.holdsControllerSet(&why, false), qPrintable(why));
+
+        QVERIFY(s.runBatch(true));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+        QVERIFY(s.exportTo(QStringLiteral("again-") + file));
+        const QByteArray again = readBytes(s.path(QStringLiteral("again-") + file));
+        if (file.endsWith(QLatin1String(".xml"))) {
+            QCOMPARE(again, imported);
+            continue;
+        }
+        // JSON: the page blocks as the pages read them from the file. The
+        // blocks only the background list carries are not written by
+        // uploading all: the controller still holds them as exported.
+        const QJsonObject againJson = QJsonDocument::fromJson(again).object();
+        const QJsonObject importedJson = QJsonDocument::fromJson(imported).object();
+        QCOMPARE(againJson.keys(), json.keys());
+        for (const QString &key : json.keys())
+            if (pageKeys.contains(key))
+                QVERIFY2(againJson.value(key) == importedJson.value(key), qPrintable(key));
+        for (auto it = exportedBackground.cbegin(); it != exportedBackground.cend(); ++it)
+            QCOMPARE(s.sim.controller.block(uint(it.key())), it.value());
+    }
+
+    // A file of another vehicle type is refused before any page reads it.
+    s.changeControllerPages();
+    QVERIFY(s.runBatch(true));
+    const int other = vehicle == MR ? FW : MR;
+    QVERIFY(writeFile(s.path("other.json"),
+                      withVersion(exportedJson, QStringLiteral("[%1 GNC]2.3.4").arg(vehicleTag(other)))
+                          .toUtf8()));
+    QVERIFY(!s.importFrom("other.json"));
+    QCOMPARE(s.boxes.last().kind, Kind::Information);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile %1 "
+                                                 "MsgStratelType %2")
+                                      .arg(other)
+                                      .arg(vehicle));
+    QVERIFY(importErrorList());
+    QCOMPARE(importErrorList()->text(), QStringLiteral("MsgImportParameterFailed"));
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+    QVERIFY(s.w().isParamsSynced());
+    // The next good import closes the list.
+    QVERIFY(s.importFrom("set.json"));
+    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
+
+    // A station that never downloaded: uploading all is refused until the
+    // file is read; the file brings the background blocks too.
+    s.open();
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(false, 1000));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgMustDownloadAllParaFirstly"));
+    QVERIFY(s.importFrom("set.json"));
+    QVERIFY(s.w().isParamsSynced());
+    QVERIFY(s.exportTo("fresh.json"));
+    const QJsonObject fresh = readJson(s.path("fresh.json"));
+    int backgroundKeys = 0;
+    const QJsonObject setJson = readJson(s.path("imported-set.json"));
+    for (const QString &key : json.keys()) {
+        if (pageKeys.contains(key))
+            continue;
+        QCOMPARE(fresh.value(key), setJson.value(key));
+        ++backgroundKeys;
+    }
+    QVERIFY(backgroundKeys > 0);
+}
+
+void TestMainRoad::uploadAllNeedsADownloadFirst()
+{
+    Station s(MR);
+    QVERIFY(s.ready());
+    const QJsonObject store = s.sim.controller.dumpJson();
+    OprLog log;
+    s.w().on_btn_uploadAllParas_clicked();
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgMustDownloadAllParaFirstly"));
+    QVERIFY(!batchDialog());
+    QVERIFY(!log.lines().contains("Start to upload all parameters"));
+    for (const PageBlock &p : s.pageBlocks())
+        QCOMPARE(p.page->batchMode, int(DownUpTaskItem::Manual));
+    QTest::qWait(300);
+    QCOMPARE(s.sim.controller.dumpJson(), store);
+}
+
+void TestMainRoad::droppedReplyIsRetried()
+{
+    Station s(FW);
+    QVERIFY(s.ready());
+    const QVector<PageBlock> blocks = s.pageOnlyBlocks();
+    QVERIFY(blocks.size() > 2);
+    const uint dropped = blocks.at(1).id;
+    s.sim.controller.dropReplies(dropped, 1);
+
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QCOMPARE(s.sim.controller.downloadRequests(dropped), 2);
+    QCOMPARE(s.sim.controller.repliesDropped(), 1);
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+    QVERIFY(s.w().isParamsSynced());
+}
+
+void TestMainRoad::silentControllerIsGivenUp()
+{
+    Station s(MR);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    const QVector<PageBlock> blocks = s.pageBlocks();
+
+    // Upload: six time-outs of the first item, then the box naming it. The
+    // progress dialog is gone and forgotten.
+    s.sim.controller.setSilent(true);
+    OprLog log;
+    QElapsedTimer t;
+    t.start();
+    QVERIFY(s.runBatch(false, 20000));
+    QVERIFY(t.elapsed() >= 5 * 2000);
+    const QString uploadTitle = s.basic()->blockTitle;
+    QVERIFY(uploadTitle.contains(QStringLiteral(": ")));
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgSyncUploadTaskTimOut: ") + uploadTitle);
+    QVERIFY(log.lines().contains("Time out uploaded all control parameters to your GNC!"));
+    QCOMPARE(batchDialogCount(), 0);
+    QVERIFY(s.w().isParamsSynced());
+    for (const PageBlock &p : blocks)
+        QCOMPARE(p.page->batchMode, int(DownUpTaskItem::Manual));
+
+    // Download: the same, and the set is no longer marked as downloaded.
+    QVERIFY(s.runBatch(true, 20000));
+    const QString downloadTitle = s.basic()->blockTitle;
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgSyncDownloadTaskTimOut: ") + downloadTitle);
+    QVERIFY(downloadTitle.startsWith(s.basic()->title + QStringLiteral(": ")));
+    QVERIFY(log.lines().contains("Time out downloaded all control parameters from your GNC!"));
+    QCOMPARE(batchDialogCount(), 0);
+    QVERIFY(!s.w().isParamsSynced());
+    s.w().on_btn_uploadAllParas_clicked();
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgMustDownloadAllParaFirstly"));
+
+    // The controller is back: a new batch starts afresh with a dialog of
+    // its own.
+    s.sim.controller.setSilent(false);
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(s.boxes.last().progress);
+    QVERIFY(s.w().isParamsSynced());
+    QCOMPARE(batchDialogCount(), 0);
+}
+
+void TestMainRoad::backgroundBlockGivenUpIsNoSuccess()
+{
+    Station s(QP);
+    QVERIFY(s.ready());
+    QSet<uint> pageIds;
+    for (const PageBlock &p : s.pageBlocks())
+        pageIds.insert(p.id);
+    int lost = -1;
+    for (int id : s.backgroundIds())
+        if (!pageIds.contains(uint(id))) {
+            lost = id;
+            break;
+        }
+    QVERIFY(lost >= 0);
+    s.sim.controller.dropReplies(uint(lost), -1);
+    OprLog log;
+
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    const QString hex = QStringLiteral("0x%1").arg(QString::number(lost, 16).toUpper().rightJustified(4, '0'));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskIncomplete: ") + hex);
+    QVERIFY(!s.w().isParamsSynced());
+    QVERIFY(!log.lines().contains("Successful to download all parameters from your GNC!"));
+    QVERIFY(!log.lines().contains("Success to download all bkg parameters from your GNC!"));
+    QCOMPARE(batchDialogCount(), 0);
+    s.w().on_btn_uploadAllParas_clicked();
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgMustDownloadAllParaFirstly"));
+
+    // Once the block answers again the next download is complete.
+    s.sim.controller.dropReplies(uint(lost), 0);
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(s.w().isParamsSynced());
+}
+
+void TestMainRoad::lateAndDuplicateReportsAreIgnored()
+{
+    Station s(MR);
+    QVERIFY(s.ready());
+    QVERIFY(!s.pageOnlyBlocks().isEmpty());
+    s.w().on_btn_downloadAllParas_clicked();
+    QString previous = s.basic()->blockTitle;
+    int injected = 0;
+    QVERIFY(waitFor([&] {
+        const QString now = s.basic()->blockTitle;
+        if (now != previous && !now.isEmpty() && s.boxes.count() == 0) {
+            // A second report of the item just done, and one of an item that
+            // is not running.
+            s.w().onBatchItemDone(true, previous);
+            s.w().onBatchItemDone(true, QStringLiteral("Nobody: nothing"));
+            s.w().onBatchItemFailed(true, previous);
+            s.w().onBatchItemDone(false, now); // the wrong direction
+            previous = now;
+            ++injected;
+        }
+        return s.boxes.count() > 0;
+    }, 60000));
+    QVERIFY(injected > 1);
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+    // Every item was asked exactly once: none was skipped, none repeated.
+    for (const PageBlock &p : s.pageOnlyBlocks())
+        QCOMPARE(s.sim.controller.downloadRequests(p.id), 1);
+
+    // No batch runs: reports change nothing.
+    s.w().onBatchItemDone(true, previous);
+    s.w().onBatchItemFailed(true, previous);
+    s.w().onBatchItemFailed(false, previous);
+    QTest::qWait(300);
+    QCOMPARE(s.boxes.count(), 1);
+    QVERIFY(s.w().isParamsSynced());
+    QCOMPARE(batchDialogCount(), 0);
+    for (const PageBlock &p : s.pageOnlyBlocks())
+        QCOMPARE(s.sim.controller.downloadRequests(p.id), 1);
+}
+
+void TestMainRoad::itemRefusedAtOnceFailsAfterFiveRetries()
+{
+    // A station that has read nothing: the pages refuse their upload items
+    // the moment they are started, and the batch gives up on the first
+    // refused item after five retries, naming it.
+    Station s(FW);
+    QVERIFY(s.ready());
+    OprLog log;
+    s.w().startUploadAll();
+    QVERIFY(waitFor([&] { return s.boxes.count() > 0; }, 10000));
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QVERIFY2(s.boxes.last().text.startsWith(QStringLiteral("MsgUploadTaskFailed: ")),
+             qPrintable(s.boxes.last().text));
+    const QString title = s.boxes.last().text.mid(QStringLiteral("MsgUploadTaskFailed: ").size());
+    QCOMPARE(title, s.basic()->blockTitle);
+    QVERIFY(log.lines().contains("Failed to upload all control parameters to your GNC!"));
+    // Six tries of that item, each refused at once.
+    QCOMPARE(log.lines().filter(QStringLiteral("[Forbidden][Batch]")).size(), 6);
+    QCOMPARE(batchDialogCount(), 0);
+    for (const PageBlock &p : s.pageBlocks())
+        QCOMPARE(p.page->batchMode, int(DownUpTaskItem::Manual));
+}
+
+void TestMainRoad::unusableFilesChangeNothing_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("boxKind"); // -1: the import error list
+    QTest::addColumn<QString>("text");
+
+    const QByteArray badJson = "{ \"Information\": ";
+    QJsonParseError jsonError;
+    QJsonDocument::fromJson(badJson, &jsonError);
+    QTest::newRow("invalid JSON")
+        << "bad.json" << badJson << int(Kind::Critical)
+        << QStringLiteral("MsgImportFailedInvalidFileType\n%1: %2 (%3)")
+               .arg("%PATH%", jsonError.errorString())
+               .arg(jsonError.offset);
+    QTest::newRow("empty JSON") << "empty.json" << QByteArray() << int(Kind::Critical)
+                                << QStringLiteral("MsgImportFailedInvalidFileType\n%PATH%: ");
+    QTest::newRow("JSON array") << "array.json" << QByteArray("[1, 2]") << int(Kind::Critical)
+                                << QStringLiteral("MsgImportFailedInvalidFileType\n%PATH%");
+    QTest::newRow("invalid XML") << "bad.xml" << QByteArray("<Parameter><Basic></Parameter>")
+                                 << int(Kind::Critical)
+                                 << QStringLiteral("MsgImportFailedInvalidFileType\n%PATH%: ");
+    QTest::newRow("missing file") << "missing.json" << QByteArray() << int(Kind::Critical)
+                                  << QStringLiteral("MsgImportParameterFailed\n%PATH%: ");
+    QTest::newRow("no Information")
+        << "noinfo.json" << QByteArray("{\"StratelVer\": {}}") << -1
+        << QStringLiteral("MsgImportParameterFailed");
+    QTest::newRow("Information without a vehicle")
+        << "novehicle.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"2.3.4\"}}}")
+        << -1 << QStringLiteral("MsgImportParameterFailed");
+    QTest::newRow("another vehicle")
+        << "fw.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[R7 FW GNC]2.3.4\"}}}")
+        << int(Kind::Information)
+        << QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile 2 MsgStratelType 1");
+    QTest::newRow("another vehicle, XML")
+        << "qp.xml"
+        << QByteArray("<Parameter><Information><GNCVerInfo><GNCVerInfo><Version>[R9 QP GNC]1.2.3"
+                      "</Version></GNCVerInfo></GNCVerInfo></Information></Parameter>")
+        << int(Kind::Information)
+        << QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile 3 MsgStratelType 1");
+    QTest::newRow("blocks missing")
+        << "blocks.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[MR GNC]2.3.4\"}}}")
+        << -1 << QStringLiteral("MsgImportParameterFailed\nMsgLoadBasicFailed");
+}
+
+void TestMainRoad::unusableFilesChangeNothing()
+{
+    QFETCH(QString, file);
+    QFETCH(QByteArray, content);
+    QFETCH(int, boxKind);
+    QFETCH(QString, text);
+
+    Station s(MR);
+    QVERIFY(s.ready());
+    const QString path = s.path(file);
+    if (file != QLatin1String("missing.json"))
+        QVERIFY(writeFile(path, content));
+    text.replace(QLatin1String("%PATH%"), QDir::toNativeSeparators(path));
+
+    QVERIFY(!s.importFrom(file));
+    if (boxKind < 0) {
+        QCOMPARE(s.boxes.count(), 0);
+        QVERIFY(importErrorList());
+        QVERIFY(importErrorList()->text().startsWith(text));
+    } else {
+        QCOMPARE(s.boxes.count(), 1);
+        QCOMPARE(int(s.boxes.last().kind), boxKind);
+        QVERIFY2(s.boxes.last().text.startsWith(text), qPrintable(s.boxes.last().text));
+        if (boxKind == int(Kind::Critical))
+            QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
+    }
+    QVERIFY(!s.w().isParamsSynced());
+    for (const PageBlock &p : s.pageBlocks())
+        QVERIFY(!p.page->unit(p.block, p.record).hasData);
+    for (int id : s.backgroundIds())
+        QVERIFY(s.w().backgroundSync().blockData(id).isEmpty());
+}
+
+void TestMainRoad::fileDialogs()
+{
+    Station s(QP);
+    QVERIFY(s.ready());
+
+    // Suffixes are lower case; a refused one touches no file.
+    s.files.next = s.path("set.JSON");
+    s.w().onExportToFileClicked();
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgInfo"));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgFileFormatFailed"));
+    QVERIFY(!QFile::exists(s.path("set.JSON")));
+    s.files.next = s.path("set.Xml");
+    s.w().onImportFromFileClicked();
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgFileFormatFailed"));
+    QCOMPARE(s.files.kinds, (QList<OvDialogService::FileKind>{OvDialogService::FileKind::Save,
+                                                               OvDialogService::FileKind::Open}));
+    QCOMPARE(s.files.filters.last(), QStringLiteral("JSON Files(*.json);;XML Files(*.xml)"));
+
+    // The dialogs open where the last file was chosen; a cancelled one
+    // forgets it.
+    QVERIFY(s.exportTo("first.json"));
+    s.files.next.clear();
+    const int boxes = s.boxes.count();
+    s.w().onImportFromFileClicked();
+    QCOMPARE(s.files.dirs.last(), s.path("first.json"));
+    QCOMPARE(s.boxes.count(), boxes);
+    s.w().onExportToFileClicked();
+    QCOMPARE(s.files.dirs.last(), QStringLiteral("."));
+
+    // Export before any download: the header, the information and every
+    // background key are there; the file reads back on this station.
+    const QJsonObject json = readJson(s.path("first.json"));
+    QCOMPARE(json.value("StratelVer").toObject().value("ParamFile").toString(), paramFileVersion(QP));
+    QCOMPARE(json.value("Information").toObject().value("GNCVerInfo").toObject().value("Version").toString(),
+             QStringLiteral("[QP GNC]2.3.4"));
+
+    // Export to a folder that does not exist.
+    s.files.next = s.path("no/such/folder/set.json");
+    s.w().onExportToFileClicked();
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
+    QVERIFY(s.boxes.last().text.startsWith(QStringLiteral("MsgExportParameterFailed\n")
+                                           + QDir::toNativeSeparators(s.files.next)));
+    QVERIFY(!QFile::exists(s.files.next));
+}
+
+void TestMainRoad::exportThatCannotBeWrittenKeepsTheOldFile()
+{
+#ifdef Q_OS_UNIX
+    Station s(MR);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+
+    for (const char *name : {"old.json", "old.xml"}) {
+        const QString path = s.path(QString::fromLatin1(name));
+        const QByteArray old = "the set saved last week\n";
+        QVERIFY(writeFile(path, old));
+
+        // Writes of more than a few bytes fail (a full disk, as far as the
+        // station can tell) for the length of the export.
+        struct rlimit saved;
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &saved), 0);
+        auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+        struct rlimit small = saved;
+        small.rlim_cur = 64;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &small), 0);
+        s.files.next = path;
+        s.w().onExportToFileClicked();
+        setrlimit(RLIMIT_FSIZE, &saved);
+        std::signal(SIGXFSZ, previousHandler);
+
+        QVERIFY2(s.boxes.last().kind == Kind::Critical, qPrintable(s.boxes.last().text));
+        QVERIFY2(s.boxes.last().text.startsWith(QStringLiteral("MsgExportParameterFailed\n")),
+                 qPrintable(s.boxes.last().text));
+        QCOMPARE(readBytes(path), old);
+        QCOMPARE(QDir(s.work.path()).entryList({QString::fromLatin1(name) + "*"}, QDir::Files),
+                 QStringList{QString::fromLatin1(name)});
+
+        // With room to write, the same export replaces the file.
+        QVERIFY(s.exportTo(QString::fromLatin1(name)));
+        QVERIFY(readBytes(path).size() > old.size());
+    }
+#else
+    QSKIP("needs a file-size limit");
+#endif
+}
+
+QTEST_MAIN(TestMainRoad)
+#include "test_mainroad.moc"

@@ -1,0 +1,1561 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en_US">
+<context>
+    <name>AssignCameraForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbActuatorPWMInfoPara</source>
+        <translation>Camera actuator (PWM)</translation>
+    </message>
+    <message>
+        <source>GpbCameraInfoPara</source>
+        <translation>Camera trigger</translation>
+    </message>
+    <message>
+        <source>GpbCameraYOCInfoPara</source>
+        <translation>Camera yaw control</translation>
+    </message>
+    <message>
+        <source>GpbCameraYOCPara</source>
+        <translation>Camera yaw control</translation>
+    </message>
+    <message>
+        <source>LabCYOCEnable</source>
+        <translation>Yaw control</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEnableSwt</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LabFocusTime</source>
+        <translation>Focus time</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxAnglarRate</source>
+        <translation>Max angular rate</translation>
+    </message>
+    <message>
+        <source>LabMaxAngle</source>
+        <translation>Max angle</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>LabMilliSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabNum</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabOCAngRate</source>
+        <translation>Max angular rate</translation>
+    </message>
+    <message>
+        <source>LabOCMaxAngle</source>
+        <translation>Max angle</translation>
+    </message>
+    <message>
+        <source>LabRetainTime</source>
+        <translation>Hold time</translation>
+    </message>
+    <message>
+        <source>LabUSec</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LitDisabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgActuator</source>
+        <translation>Camera actuator</translation>
+    </message>
+    <message>
+        <source>MsgAssignCameraForm</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>MsgCameraInfo</source>
+        <translation>Camera trigger</translation>
+    </message>
+    <message>
+        <source>MsgCameraYOC</source>
+        <translation>Camera yaw control</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+</context>
+<context>
+    <name>BasicCfgPageForm</name>
+    <message>
+        <source>MsgAssignControl</source>
+        <translation>Actuator assignment</translation>
+    </message>
+    <message>
+        <source>MsgBasicConfigForm</source>
+        <translation>Basic configuration</translation>
+    </message>
+    <message>
+        <source>MsgBasicProfileFlight</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgCamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>MsgComLink</source>
+        <translation>Communication link</translation>
+    </message>
+    <message>
+        <source>MsgInstallationGuide</source>
+        <translation>Installation guide</translation>
+    </message>
+    <message>
+        <source>MsgMRControlAllocation</source>
+        <translation>MR control allocation</translation>
+    </message>
+    <message>
+        <source>MsgPageInstallationGuide</source>
+        <translation>Installation guide</translation>
+    </message>
+    <message>
+        <source>MsgQPControlAllocation</source>
+        <translation>QP control allocation</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAssignCamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAssignControl</source>
+        <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgSubPageBasicProfileFlight</source>
+        <translation>Flight profile</translation>
+    </message>
+    <message>
+        <source>MsgSubPageComLinkCfg</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>MsgSubPageCtrlAlloc</source>
+        <translation>Control allocation</translation>
+    </message>
+    <message>
+        <source>MsgSubPageTACHEleStarter</source>
+        <translation>Engine starter</translation>
+    </message>
+    <message>
+        <source>MsgSubPageTRCtrlAlloc</source>
+        <translation>Tilt-rotor allocation</translation>
+    </message>
+    <message>
+        <source>MsgSubPageTaskServos</source>
+        <translation>Task servos</translation>
+    </message>
+    <message>
+        <source>MsgSubPageYokeModePara</source>
+        <translation>RC modes</translation>
+    </message>
+    <message>
+        <source>MsgSubPageYokeTest</source>
+        <translation>RC test</translation>
+    </message>
+    <message>
+        <source>MsgTachometerElectricStarter</source>
+        <translation>Tachometer and electric starter</translation>
+    </message>
+    <message>
+        <source>MsgTaskServos</source>
+        <translation>Task servos</translation>
+    </message>
+    <message>
+        <source>MsgTiltRotorControlAllocation</source>
+        <translation>Tilt-rotor control allocation</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+</context>
+<context>
+    <name>CommunicationCfgDialog</name>
+    <message>
+        <source>BtnClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>BtnOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>BtnSearchSerialPort</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>GpbFCCommunictiaonConfig</source>
+        <translation>Flight controller link</translation>
+    </message>
+    <message>
+        <source>LabBaudRate</source>
+        <translation>Baud rate</translation>
+    </message>
+    <message>
+        <source>LabGNCIP</source>
+        <translation>Flight controller IP</translation>
+    </message>
+    <message>
+        <source>LabGNCPeerPort</source>
+        <translation>Flight controller port</translation>
+    </message>
+    <message>
+        <source>LabLocalPort</source>
+        <translation>Local port</translation>
+    </message>
+    <message>
+        <source>LabSearchSerialPort</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>MsgDriverSerialPortConnected</source>
+        <translation>Serial port opened</translation>
+    </message>
+    <message>
+        <source>MsgDriverSerialPortDisconnected</source>
+        <translation>Serial port closed.</translation>
+    </message>
+    <message>
+        <source>MsgDriverSerialPortOpenFailed</source>
+        <translation>Cannot open the serial port</translation>
+    </message>
+    <message>
+        <source>MsgDriverUDPConnectFailed</source>
+        <translation>Cannot open the UDP link</translation>
+    </message>
+    <message>
+        <source>MsgDriverUDPConnected</source>
+        <translation>UDP link opened</translation>
+    </message>
+    <message>
+        <source>MsgDriverUDPDisconnected</source>
+        <translation>UDP link closed.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgFCCommunicationConfig</source>
+        <translation>Link settings</translation>
+    </message>
+    <message>
+        <source>MsgFCCommunictiaonConfig</source>
+        <translation>Flight controller link</translation>
+    </message>
+    <message>
+        <source>MsgInvalidIPv4Address</source>
+        <translation>Invalid IPv4 address</translation>
+    </message>
+    <message>
+        <source>MsgInvalidLocalPort</source>
+        <translation>Invalid local port</translation>
+    </message>
+    <message>
+        <source>MsgInvalidPeerPort</source>
+        <translation>Invalid flight controller port</translation>
+    </message>
+    <message>
+        <source>MsgMustSelectBaudRate</source>
+        <translation>Please choose a baud rate.</translation>
+    </message>
+    <message>
+        <source>MsgMustSelectSerialport</source>
+        <translation>Please choose a serial port.</translation>
+    </message>
+    <message>
+        <source>MsgNotSelectAnyDevice</source>
+        <translation>Please choose UDP or a serial port.</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortMissing</source>
+        <translation>not present</translation>
+    </message>
+    <message>
+        <source>RdbSerialPortMode</source>
+        <translation>Serial port</translation>
+    </message>
+    <message>
+        <source>RdbUDPMode</source>
+        <translation>UDP</translation>
+    </message>
+</context>
+<context>
+    <name>ConstDefineSignleton</name>
+    <message>
+        <source>MsgEquidistantTakePhoto</source>
+        <translation>Photos by distance</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRC</source>
+        <translation>RC attitude and airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRCFW</source>
+        <translation>RC attitude and airspeed (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRC</source>
+        <translation>RC attitude with position hold</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRCMR</source>
+        <translation>RC attitude with position hold (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRC</source>
+        <translation>RC attitude</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRCMR</source>
+        <translation>RC attitude (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeThrottleRCFW</source>
+        <translation>RC attitude and throttle (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAtttitudeThrottleRC</source>
+        <translation>RC attitude and throttle</translation>
+    </message>
+    <message>
+        <source>MsgFCSMCatapultTakeOff</source>
+        <translation>Catapult take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMGroundMantain</source>
+        <translation>Ground maintenance</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLand</source>
+        <translation>Landing at home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLandMR</source>
+        <translation>Landing at home (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomingFW</source>
+        <translation>Homing (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverEight</source>
+        <translation>Figure eight</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverLeft</source>
+        <translation>Circle left</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverRight</source>
+        <translation>Circle right</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLand</source>
+        <translation>Level landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLandMR</source>
+        <translation>Level landing (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMParachuteLand</source>
+        <translation>Parachute landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMReadyToTakeOffRC</source>
+        <translation>Ready for RC take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMRuleLand</source>
+        <translation>Planned landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRC</source>
+        <translation>RC control surfaces</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRCFW</source>
+        <translation>RC control surfaces (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingLand</source>
+        <translation>Runway landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingTakeOff</source>
+        <translation>Runway take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLand</source>
+        <translation>Landing at the top point</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLandMR</source>
+        <translation>Landing at the top point (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMUrgentHomeFlameouted</source>
+        <translation>Emergency return after flame-out</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRC</source>
+        <translation>RC velocity with position hold</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRCMR</source>
+        <translation>RC velocity with position hold (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFHFSHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFHFSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFHMSClimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHovering</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFHMSOrient</source>
+        <translation>Turning to home</translation>
+    </message>
+    <message>
+        <source>MsgFHMSStart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>MsgFLFSCruise</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <source>MsgFLFSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLFSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRampDown</source>
+        <translation>Glide slope</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRool2Plan</source>
+        <translation>Flare</translation>
+    </message>
+    <message>
+        <source>MsgFLFSThroughField</source>
+        <translation>Crossing the field edge</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAimDir</source>
+        <translation>Aligning heading</translation>
+    </message>
+    <message>
+        <source>MsgFLMSArriveWaypoint</source>
+        <translation>Waypoint reached</translation>
+    </message>
+    <message>
+        <source>MsgFLMSClambing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFLMSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLMSFlyToWaypoint</source>
+        <translation>Flying to the waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingControl</source>
+        <translation>Heading control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingWaypoint</source>
+        <translation>Turning to the waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLeteralOffsetControl</source>
+        <translation>Lateral offset control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSSlowDown</source>
+        <translation>Slowing down</translation>
+    </message>
+    <message>
+        <source>MsgFPMFFlyingtoWaypoint</source>
+        <translation>Flying to the waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMFHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustHeight</source>
+        <translation>Adjusting height</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFPMMFlyingtoWaypoint</source>
+        <translation>Flying to the waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoverWait</source>
+        <translation>Hovering and waiting</translation>
+    </message>
+    <message>
+        <source>MsgFPMMReadyHome</source>
+        <translation>Ready to return home</translation>
+    </message>
+    <message>
+        <source>MsgFPMMSlowHover</source>
+        <translation>Slowing to hover</translation>
+    </message>
+    <message>
+        <source>MsgFPSWaypoint</source>
+        <translation>Waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFTMSCLimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFTMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTMSStartTakeOff</source>
+        <translation>Starting take-off</translation>
+    </message>
+    <message>
+        <source>MsgFTQSCLimbMR</source>
+        <translation>Climbing (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFTQSClimbFW</source>
+        <translation>Climbing (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFTQSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTQSModeChanged</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>MsgFTQSTakeOff</source>
+        <translation>Taking off</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseCruise</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseGround</source>
+        <translation>Ground</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseLand</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseUnknown</source>
+        <translation>Unknown phase</translation>
+    </message>
+    <message>
+        <source>MsgGNCHome</source>
+        <translation>Return home</translation>
+    </message>
+    <message>
+        <source>MsgGNCHomeMode</source>
+        <translation>Return home</translation>
+    </message>
+    <message>
+        <source>MsgGNCHover</source>
+        <translation>Hover</translation>
+    </message>
+    <message>
+        <source>MsgGNCLand</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgGNCLandMode</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>MsgGNCNotJump</source>
+        <translation>No jump</translation>
+    </message>
+    <message>
+        <source>MsgGNCRoute</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>MsgGNCRouteMode</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>MsgGNCWait</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>MsgGNCYoke</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>MsgImmediateLift</source>
+        <translation>Climb at once</translation>
+    </message>
+    <message>
+        <source>MsgImmediateTakePhoto</source>
+        <translation>Take a photo at once</translation>
+    </message>
+    <message>
+        <source>MsgIsochronousTakePhoto</source>
+        <translation>Photos by time</translation>
+    </message>
+    <message>
+        <source>MsgLooper</source>
+        <translation>Loop</translation>
+    </message>
+    <message>
+        <source>MsgMakeTakeOffDone</source>
+        <translation>Take-off done</translation>
+    </message>
+    <message>
+        <source>MsgMarkATRKTooLarge</source>
+        <translation>Track error too large</translation>
+    </message>
+    <message>
+        <source>MsgMarkArrLandPoint</source>
+        <translation>Landing point reached</translation>
+    </message>
+    <message>
+        <source>MsgMarkBatTooLowP2</source>
+        <translation>Battery critically low</translation>
+    </message>
+    <message>
+        <source>MsgMarkBatteryTooLow</source>
+        <translation>Battery low</translation>
+    </message>
+    <message>
+        <source>MsgMarkEngFlamoutProt</source>
+        <translation>Engine flame-out protection</translation>
+    </message>
+    <message>
+        <source>MsgMarkGNC</source>
+        <translation>Flight controller</translation>
+    </message>
+    <message>
+        <source>MsgMarkGcs</source>
+        <translation>Ground station</translation>
+    </message>
+    <message>
+        <source>MsgMarkHoverDone</source>
+        <translation>Hover done</translation>
+    </message>
+    <message>
+        <source>MsgMarkInitial</source>
+        <translation>Initial</translation>
+    </message>
+    <message>
+        <source>MsgMarkJoystick</source>
+        <translation>Joystick</translation>
+    </message>
+    <message>
+        <source>MsgMarkJumpRoutes</source>
+        <translation>Route jump</translation>
+    </message>
+    <message>
+        <source>MsgMarkLandDone</source>
+        <translation>Landing done</translation>
+    </message>
+    <message>
+        <source>MsgMarkLostDatalink</source>
+        <translation>Data link lost</translation>
+    </message>
+    <message>
+        <source>MsgMarkLostRC</source>
+        <translation>RC lost</translation>
+    </message>
+    <message>
+        <source>MsgMarkManualSwitch</source>
+        <translation>Manual switch</translation>
+    </message>
+    <message>
+        <source>MsgMarkParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>MsgMarkServoVoltTooLowP2</source>
+        <translation>Servo voltage critically low</translation>
+    </message>
+    <message>
+        <source>MsgMarkSwitchFwMode</source>
+        <translation>Switched to fixed-wing mode</translation>
+    </message>
+    <message>
+        <source>MsgMarkSwitchMrMode</source>
+        <translation>Switched to multirotor mode</translation>
+    </message>
+    <message>
+        <source>MsgMarkSysVoltTooLow</source>
+        <translation>System voltage low</translation>
+    </message>
+    <message>
+        <source>MsgMarkSysVoltTooLowP2</source>
+        <translation>System voltage critically low</translation>
+    </message>
+    <message>
+        <source>MsgMarkUnknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>MsgMarkUrgBrkWithYoke</source>
+        <translation>Emergency stop by RC</translation>
+    </message>
+    <message>
+        <source>MsgNoneAction</source>
+        <translation>No action</translation>
+    </message>
+    <message>
+        <source>MsgQpCrashProtect</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>MsgRoute</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>MsgSlopeLift</source>
+        <translation>Climb along a slope</translation>
+    </message>
+    <message>
+        <source>MsgStopTakePhoto</source>
+        <translation>Stop taking photos</translation>
+    </message>
+    <message>
+        <source>MsgTurnCoOrdination</source>
+        <translation>Coordinated turn</translation>
+    </message>
+    <message>
+        <source>MsgTurnOnPoint</source>
+        <translation>Turn at the point</translation>
+    </message>
+    <message>
+        <source>MsgWaypoint</source>
+        <translation>Waypoint</translation>
+    </message>
+</context>
+<context>
+    <name>GNCParaConfigMainWindow</name>
+    <message>
+        <source>BtnHelp</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>BtnLanguage</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>Export File</source>
+        <translation>Export parameters</translation>
+    </message>
+    <message>
+        <source>Import File</source>
+        <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>LabAIL</source>
+        <translation>AIL</translation>
+    </message>
+    <message>
+        <source>LabCorrectedAirspeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabDuration</source>
+        <translation>Duration</translation>
+    </message>
+    <message>
+        <source>LabELE</source>
+        <translation>ELE</translation>
+    </message>
+    <message>
+        <source>LabExportParameter</source>
+        <translation>Exporting parameters...</translation>
+    </message>
+    <message>
+        <source>LabFW</source>
+        <translation>FW</translation>
+    </message>
+    <message>
+        <source>LabGNCStratelSoftware</source>
+        <translation>Stratel UAV</translation>
+    </message>
+    <message>
+        <source>LabImportParameter</source>
+        <translation>Importing parameters...</translation>
+    </message>
+    <message>
+        <source>LabMR</source>
+        <translation>MR</translation>
+    </message>
+    <message>
+        <source>LabNavMode</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabQP</source>
+        <translation>QP</translation>
+    </message>
+    <message>
+        <source>LabRCMode</source>
+        <translation>RC mode</translation>
+    </message>
+    <message>
+        <source>LabRUD</source>
+        <translation>RUD</translation>
+    </message>
+    <message>
+        <source>LabRelAlt</source>
+        <translation>Rel. altitude</translation>
+    </message>
+    <message>
+        <source>LabReplayingGNCRecordData</source>
+        <translation>Replaying recorded data</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabThrFW</source>
+        <translation>THR FW</translation>
+    </message>
+    <message>
+        <source>LabThrMR</source>
+        <translation>THR MR</translation>
+    </message>
+    <message>
+        <source>LabVersion</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabVoltage</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LitAbout</source>
+        <translation>About</translation>
+    </message>
+    <message>
+        <source>LitChinese</source>
+        <translation>中文</translation>
+    </message>
+    <message>
+        <source>LitEnglish</source>
+        <translation>English</translation>
+    </message>
+    <message>
+        <source>LitInstallGuide</source>
+        <translation>Installation guide</translation>
+    </message>
+    <message>
+        <source>LitLanguage</source>
+        <translation>Language</translation>
+    </message>
+    <message>
+        <source>MsgAdvancedItemNotExist</source>
+        <translation>Advanced configuration: not in the file</translation>
+    </message>
+    <message>
+        <source>MsgBasicItemNotExist</source>
+        <translation>Basic configuration: not in the file</translation>
+    </message>
+    <message>
+        <source>MsgCanNotCancelOnceStarted</source>
+        <translation>Once started, this cannot be cancelled.</translation>
+    </message>
+    <message>
+        <source>MsgDownloadAllParameter</source>
+        <translation>Downloading all parameters...</translation>
+    </message>
+    <message>
+        <source>MsgDownloadTaskFailed</source>
+        <translation>Downloading the parameters failed</translation>
+    </message>
+    <message>
+        <source>MsgDownloadTaskIncomplete</source>
+        <translation>Some parameters were not downloaded</translation>
+    </message>
+    <message>
+        <source>MsgDownloadTaskSuccess</source>
+        <translation>All parameters were downloaded.</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgErrorListofImportCtrlPara</source>
+        <translation>These parameters were not found in the file</translation>
+    </message>
+    <message>
+        <source>MsgExportParameterDone</source>
+        <translation>The parameters were exported.</translation>
+    </message>
+    <message>
+        <source>MsgExportParameterFailed</source>
+        <translation>Exporting the parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgExportingGNCRecordData</source>
+        <translation>Exporting recorded data...</translation>
+    </message>
+    <message>
+        <source>MsgFWConfiguationItemNotExist</source>
+        <translation>Fixed-wing configuration: not in the file</translation>
+    </message>
+    <message>
+        <source>MsgFileFormatFailed</source>
+        <translation>Please choose an .xml or .json file.</translation>
+    </message>
+    <message>
+        <source>MsgGNCStratelSoftware</source>
+        <translation>Stratel UAV</translation>
+    </message>
+    <message>
+        <source>MsgGNCTypeInFile</source>
+        <translation>File:</translation>
+    </message>
+    <message>
+        <source>MsgImportFailedErrorType</source>
+        <translation>Import failed: the vehicle types differ.</translation>
+    </message>
+    <message>
+        <source>MsgImportFailedInvalidFileType</source>
+        <translation>Import failed: the file is not a parameter file.</translation>
+    </message>
+    <message>
+        <source>MsgImportParameterDone</source>
+        <translation>The parameters were imported.</translation>
+    </message>
+    <message>
+        <source>MsgImportParameterFailed</source>
+        <translation>Importing the parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgLoadAdvancedFailed</source>
+        <translation>Advanced configuration could not be imported</translation>
+    </message>
+    <message>
+        <source>MsgLoadBasicFailed</source>
+        <translation>Basic configuration could not be imported</translation>
+    </message>
+    <message>
+        <source>MsgLoadFWConfiguationFailed</source>
+        <translation>Fixed-wing configuration could not be imported</translation>
+    </message>
+    <message>
+        <source>MsgLoadMRConfiguationFailed</source>
+        <translation>Multirotor configuration could not be imported</translation>
+    </message>
+    <message>
+        <source>MsgLoadQXParamFailed</source>
+        <translation>Extension parameters could not be imported</translation>
+    </message>
+    <message>
+        <source>MsgMRConfiguationItemNotExist</source>
+        <translation>Multirotor configuration: not in the file</translation>
+    </message>
+    <message>
+        <source>MsgMustDownloadAllParaFirstly</source>
+        <translation>Please download all parameters first.</translation>
+    </message>
+    <message>
+        <source>MsgNowLogRecordingWantToStopThisTask</source>
+        <translation>The link traffic is being recorded. Stop recording?</translation>
+    </message>
+    <message>
+        <source>MsgPageAdvanced</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>MsgPageBasic</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>MsgPageFW</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>MsgPageInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgPageMR</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>MsgPageMagneticcalibration</source>
+        <translation>Compass calibration</translation>
+    </message>
+    <message>
+        <source>MsgPageOhterParam</source>
+        <translation>Extensions</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgReadSystemConfigFailed</source>
+        <translation>The settings file sysconfig.xml cannot be read.</translation>
+    </message>
+    <message>
+        <source>MsgSoftwareName</source>
+        <translation>Stratel UAV</translation>
+    </message>
+    <message>
+        <source>MsgStratelType</source>
+        <translation>Flight controller:</translation>
+    </message>
+    <message>
+        <source>MsgSyncDownloadTaskTimOut</source>
+        <translation>The download timed out</translation>
+    </message>
+    <message>
+        <source>MsgSyncUploadTaskTimOut</source>
+        <translation>The upload timed out</translation>
+    </message>
+    <message>
+        <source>MsgUploadAllParameter</source>
+        <translation>Uploading all parameters...</translation>
+    </message>
+    <message>
+        <source>MsgUploadTaskFailed</source>
+        <translation>Uploading the parameters failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadTaskSuccess</source>
+        <translation>All parameters were uploaded.</translation>
+    </message>
+    <message>
+        <source>MsgWantToExit</source>
+        <translation>Do you want to quit the station?</translation>
+    </message>
+    <message>
+        <source>MsgWantToStartToLogRecordTask</source>
+        <translation>Start recording the link traffic?</translation>
+    </message>
+    <message>
+        <source>TipClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>TipCommunicationConfigUdpOrSerialPort</source>
+        <translation>Link settings (UDP or serial port)</translation>
+    </message>
+    <message>
+        <source>TipDownloadAllParameter</source>
+        <translation>Download all parameters from the flight controller</translation>
+    </message>
+    <message>
+        <source>TipLogRecordTask</source>
+        <translation>Record the link traffic</translation>
+    </message>
+    <message>
+        <source>TipMin</source>
+        <translation>Minimize</translation>
+    </message>
+    <message>
+        <source>TipSaveAllParaemteronGNCEffectiveReboot</source>
+        <translation>Save all parameters on the flight controller (effective after a reboot)</translation>
+    </message>
+    <message>
+        <source>TipUploadAllParameter</source>
+        <translation>Upload all parameters to the flight controller</translation>
+    </message>
+    <message>
+        <source>msgLoadFWConfiguationFailed</source>
+        <translation>Fixed-wing configuration could not be imported</translation>
+    </message>
+</context>
+<context>
+    <name>MRAssignControlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbActuatorSBUSInfoPara</source>
+        <translation>SBUS actuators</translation>
+    </message>
+    <message>
+        <source>GpbPWM9ActuatorInfoPara</source>
+        <translation>Parachute actuator (PWM 9)</translation>
+    </message>
+    <message>
+        <source>GpbPWMVoltPara</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>LabCameraPhoto</source>
+        <translation>Camera trigger</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabNum</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPrcht</source>
+        <translation>Parachute actuator</translation>
+    </message>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMRActuatorSBUSInfo</source>
+        <translation>SBUS actuators</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPWMVoltage</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+</context>
+<context>
+    <name>OvComLinkCfgForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbMultiPlaneId</source>
+        <translation>Multi-aircraft ID</translation>
+    </message>
+    <message>
+        <source>GpbTelPeriod</source>
+        <translation>Telemetry period</translation>
+    </message>
+    <message>
+        <source>LabMultiPlaneId</source>
+        <translation>Aircraft ID</translation>
+    </message>
+    <message>
+        <source>LabPeriod</source>
+        <translation>Period</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTeleCycle</source>
+        <translation>Telemetry period</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetMultiPlaneFcsIdFailed</source>
+        <translation>Setting the aircraft ID failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingSetTelPeriodFailed</source>
+        <translation>Setting the telemetry period failed.</translation>
+    </message>
+    <message>
+        <source>RBtnDisabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>RBtnEnable</source>
+        <translation>Enabled</translation>
+    </message>
+</context>
+<context>
+    <name>OvCustomMessageBox</name>
+    <message>
+        <source>BtnCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>BtnNo</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>BtnOk</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>BtnYes</source>
+        <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>OvFirmwareDetector</name>
+    <message>
+        <source>MsgFirwareTypeError</source>
+        <translation>The flight controller reports a firmware type this station does not know.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgNeedConnectGNC</source>
+        <translation>No answer from the flight controller. Check the link (cable, radio, address and ports) and that the controller is powered, or choose the vehicle type by hand.</translation>
+    </message>
+</context>
+<context>
+    <name>OvParamPage</name>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+</context>
+<context>
+    <name>OvSelectFirmwareDialog</name>
+    <message>
+        <source>LabProtDetectFW</source>
+        <translation>Detected: fixed wing (FW)</translation>
+    </message>
+    <message>
+        <source>LabProtDetectMR</source>
+        <translation>Detected: multirotor (MR)</translation>
+    </message>
+    <message>
+        <source>LabProtDetectQP</source>
+        <translation>Detected: quad-plane (QP)</translation>
+    </message>
+    <message>
+        <source>LabProtFW</source>
+        <translation>Fixed wing (FW) selected</translation>
+    </message>
+    <message>
+        <source>LabProtMR</source>
+        <translation>Multirotor (MR) selected</translation>
+    </message>
+    <message>
+        <source>LabProtQP</source>
+        <translation>Quad-plane (QP) selected</translation>
+    </message>
+    <message>
+        <source>LabProtocol</source>
+        <translation>Choose the vehicle type of the flight controller.</translation>
+    </message>
+    <message>
+        <source>MsgMEPlaneMgrForm</source>
+        <translation>Vehicle type</translation>
+    </message>
+    <message>
+        <source>btnLogin</source>
+        <translation>Confirm</translation>
+    </message>
+</context>
+<context>
+    <name>OvStartup</name>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgSysConfigInvalid</source>
+        <translation>The settings file sysconfig.xml is not valid. The station cannot start.</translation>
+    </message>
+    <message>
+        <source>MsgSysConfigMissing</source>
+        <translation>The settings file sysconfig.xml is missing from the working directory. The station cannot start without it.</translation>
+    </message>
+    <message>
+        <source>MsgSysConfigUnreadable</source>
+        <translation>The settings file sysconfig.xml cannot be read. The station cannot start.</translation>
+    </message>
+</context>
+<context>
+    <name>OvStartupWaitDialog</name>
+    <message>
+        <source>MsgDetectingFirmware</source>
+        <translation>Looking for the flight controller and its vehicle type...</translation>
+    </message>
+    <message>
+        <source>WndStartupWait</source>
+        <translation>Stratel UAV</translation>
+    </message>
+</context>
+<context>
+    <name>OvTaskServosForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ChkUseUnloadValue</source>
+        <translation>Use the unload value</translation>
+    </message>
+    <message>
+        <source>GbpDBusDefaultStartPos</source>
+        <translation>D-BUS default start position</translation>
+    </message>
+    <message>
+        <source>GbpPwmDefaultStartPos</source>
+        <translation>PWM default start position</translation>
+    </message>
+    <message>
+        <source>GbpSBusDefaultStartPos</source>
+        <translation>SBUS default start position</translation>
+    </message>
+    <message>
+        <source>LabServoIndex</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabStartPos</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgDBusOutputPara</source>
+        <translation>D-BUS default outputs</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPwmOutputPara</source>
+        <translation>PWM default outputs</translation>
+    </message>
+    <message>
+        <source>MsgSBusOutputPara</source>
+        <translation>SBUS default outputs</translation>
+    </message>
+    <message>
+        <source>MsgUploadingPWMOutputParaFailed</source>
+        <translation>Uploading the PWM default outputs failed: the flight controller refused them.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>WndTaskServosForm</source>
+        <translation>Task servos</translation>
+    </message>
+</context>
+<context>
+    <name>OvTitleBar</name>
+    <message>
+        <source>Maximize</source>
+        <translation>Maximize</translation>
+    </message>
+    <message>
+        <source>Restore</source>
+        <translation>Restore</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,322 @@
+#!/usr/bin/env bash
+# Collects every translation identifier the station shows and merges them into
+# the English translation source translations/stratel_en_US.ts (Qt Linguist
+# XML), keeping the English texts already written there. No lupdate needed.
+#
+#   translations/update-ts.sh           update the .ts in place
+#   translations/update-ts.sh --check   change nothing; fail when an identifier
+#                                       has no finished English text or the
+#                                       .ts is not up to date
+#   translations/update-ts.sh --list    print "context<TAB>identifier" lines
+#
+# Where identifiers are found, each under its translation context:
+#   - Designer forms (app/**/*.ui): every text that is an identifier
+#     ("BtnDownload", "GpbCamera", "LitDirtForward"), in the form's class;
+#   - code (app/**/*.cpp, *.h): tr("..") and QT_TR_NOOP("..") in the class
+#     whose member function holds them; QT_TRANSLATE_NOOP("Ctx", "..") and
+#     QCoreApplication::translate("Ctx", "..") (also through a one-line macro
+#     wrapping either) in the named context; and any other literal that is an
+#     identifier by its prefix (Msg, Lab, Btn, Gpb, Lit, Cmb, Wnd, ...), such as
+#     the titles in a page's block table, in the class of the function around
+#     it (the file's own class outside any member function);
+#   - a class that translates with its object's class name
+#     (metaObject()->className()) hands its identifiers to every class
+#     derived from it.
+#
+# A new identifier takes the English text it already has in another context;
+# failing that it gets a text made from its name, marked unfinished for a
+# person to read over (lrelease still uses it). Identifiers that vanished from
+# the code stay in the file, marked vanished, so their texts are not lost;
+# lrelease leaves them out.
+set -euo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+exec python3 - "$here/.." "$here/stratel_en_US.ts" "$@" <<'PYEOF'
+import os
+import re
+import sys
+import xml.etree.ElementTree as ET
+from xml.sax.saxutils import escape
+
+root_dir, ts_path = os.path.abspath(sys.argv[1]), sys.argv[2]
+mode = sys.argv[3] if len(sys.argv) > 3 else ""
+if mode not in ("", "--check", "--list"):
+    sys.exit("usage: update-ts.sh [--check | --list]")
+
+ID_PREFIXES = ("Msg", "Lab", "Btn", "Gpb", "Gbp", "Lit", "Cmb", "Wnd", "Chk",
+               "RBtn", "Rdb", "Tab", "Act", "Tip")
+CODE_ID = re.compile(r"^(?:%s)[A-Z0-9]\w*$" % "|".join(ID_PREFIXES))
+# Designer texts: a name of two or more humps with no spaces or punctuation.
+UI_ID = re.compile(r"^[A-Za-z][a-z0-9]*[A-Z][A-Za-z0-9_]*$")
+
+
+def lex(text):
+    """Code with comments blanked and string literals replaced by a marker of
+    the same length; also the literals with their offsets."""
+    out, literals = [], []
+    i, n = 0, len(text)
+    while i < n:
+        c = text[i]
+        if text.startswith("//", i):
+            j = text.find("\n", i)
+            j = n if j < 0 else j
+            out.append(" " * (j - i))
+            i = j
+        elif text.startswith("/*", i):
+            j = text.find("*/", i + 2)
+            j = n if j < 0 else j + 2
+            out.append(re.sub(r"[^\n]", " ", text[i:j]))
+            i = j
+        elif c == '"':
+            j = i + 1
+            while j < n and text[j] != '"':
+                if text[j] == "\\":
+                    j += 1
+                if j < n and text[j] == "\n":
+                    break
+                j += 1
+            literal = text[i + 1:j]
+            literals.append((i, literal))
+            out.append('"' + "S" * (j - i - 1) + '"')
+            i = j + 1
+        elif c == "'":
+            j = i + 1
+            while j < n and text[j] != "'":
+                if text[j] == "\\":
+                    j += 1
+                j += 1
+            out.append(text[i:j + 1])
+            i = j + 1
+        else:
+            out.append(c)
+            i += 1
+    return "".join(out), literals
+
+
+DEF = re.compile(r"^(?![ \t#])[^;{}=()]*?\b([A-Za-z_]\w*)::~?[A-Za-z_]\w*\s*\(", re.M)
+FREE_DEF = re.compile(r"^(?![ \t#])(?!namespace\b|class\b|struct\b)[A-Za-z_][\w:<>,\s\*&]*?\b[A-Za-z_]\w*\s*\([^;]*$", re.M)
+CLASS_DECL = re.compile(r"(?<!enum )\bclass\s+(?:\w+_EXPORT\s+)?([A-Za-z_]\w*)\s*(?::\s*([^{;]+))?\{")
+MACRO = re.compile(r"#\s*define\s+(\w+)\s*\(\s*(\w+)\s*\)\s*"
+                   r"(?:QT_TRANSLATE_NOOP|QCoreApplication::translate)\s*\(\s*\"(\w+)\"\s*,\s*\2\s*\)")
+
+
+def file_class(path, code, header_classes):
+    base = os.path.splitext(os.path.basename(path))[0].lower()
+    candidates = header_classes.get(base, []) + [m.group(1) for m in CLASS_DECL.finditer(code)]
+    for name in candidates:
+        if name.lower() == base:
+            return name
+    for m in DEF.finditer(code):
+        return m.group(1)
+    return candidates[0] if candidates else None
+
+
+def scan_sources():
+    entries = {}        # (context, id) -> set of "where" notes
+    bases = {}          # class -> list of base classes
+    dynamic = set()     # classes translating with their object's class name
+    sources, forms = [], []
+    for d, _, files in os.walk(os.path.join(root_dir, "app")):
+        for f in files:
+            p = os.path.join(d, f)
+            if f.endswith((".cpp", ".h")):
+                sources.append(p)
+            elif f.endswith(".ui"):
+                forms.append(p)
+    sources.sort()
+    forms.sort()
+
+    def add(ctx, ident, where):
+        if ctx and ident:
+            entries.setdefault((ctx, ident), set()).add(where)
+
+    texts, header_classes = {}, {}
+    for p in sources:
+        with open(p, encoding="utf-8") as fh:
+            texts[p] = fh.read()
+        if p.endswith(".h"):
+            code, _ = lex(texts[p])
+            base = os.path.splitext(os.path.basename(p))[0].lower()
+            for m in CLASS_DECL.finditer(code):
+                header_classes.setdefault(base, []).append(m.group(1))
+                if m.group(2):
+                    bases[m.group(1)] = re.findall(r"(?:public|protected|private)\s+([A-Za-z_]\w*)",
+                                                   m.group(2))
+
+    per_class_ids = {}
+    for p in sources:
+        rel = os.path.relpath(p, root_dir)
+        code, literals = lex(texts[p])
+        own = file_class(p, code, header_classes)
+        macros = {m.group(1): m.group(3) for m in MACRO.finditer(texts[p])}
+        # Function bodies: the class of the definition above a literal.
+        marks = []
+        for m in FREE_DEF.finditer(code):
+            marks.append((m.start(), None))
+        for m in DEF.finditer(code):
+            marks.append((m.start(), m.group(1)))
+        marks.sort(key=lambda t: (t[0], t[1] is None))
+        # A member definition and a free one found on the same line: member wins.
+        by_pos = {}
+        for pos, cls in marks:
+            if pos not in by_pos or cls:
+                by_pos[pos] = cls
+        marks = sorted(by_pos.items())
+
+        def class_at(pos):
+            cls = own
+            for mpos, mcls in marks:
+                if mpos > pos:
+                    break
+                cls = mcls or own
+            return cls
+
+        if "metaObject()->className()" in code and own:
+            dynamic.add(own)
+        for pos, lit in literals:
+            before = code[max(0, pos - 80):pos]
+            explicit = re.search(r"(?:QT_TRANSLATE_NOOP|QCoreApplication::translate|"
+                                 r"QApplication::translate)\s*\(\s*\"(S*)\"\s*,\s*$", before)
+            if explicit:
+                start = pos - len(before) + explicit.start(1)
+                ctx = next((l for o, l in literals if o == start - 1), None)
+                add(ctx, lit, rel)
+                continue
+            wrapper = re.search(r"\b(\w+)\s*\(\s*$", before)
+            if wrapper and wrapper.group(1) in macros:
+                add(macros[wrapper.group(1)], lit, rel)
+                continue
+            if re.search(r"\b(?:QT_TRANSLATE_NOOP|QCoreApplication::translate|QApplication::translate)"
+                         r"\s*\(\s*$", before):
+                continue  # the context literal itself
+            in_tr = wrapper and wrapper.group(1) in ("tr", "QT_TR_NOOP", "trUtf8")
+            if in_tr or CODE_ID.match(lit):
+                ctx = class_at(pos)
+                add(ctx, lit, rel)
+                per_class_ids.setdefault(ctx, set()).add(lit)
+
+    for p in forms:
+        rel = os.path.relpath(p, root_dir)
+        tree = ET.parse(p)
+        cls = tree.getroot().findtext("class")
+        for s in tree.iter("string"):
+            if s.get("notr") == "true" or not s.text:
+                continue
+            if UI_ID.match(s.text.strip()):
+                add(cls, s.text.strip(), rel)
+
+    # Identifiers a base class translates in the context of the object's class.
+    def derives(cls, base, seen=()):
+        for b in bases.get(cls, []):
+            if b == base or (b not in seen and derives(b, base, seen + (b,))):
+                return True
+        return False
+
+    for base in sorted(dynamic):
+        for cls in sorted(bases):
+            if derives(cls, base):
+                for ident in sorted(per_class_ids.get(base, ())):
+                    add(cls, ident, "base " + base)
+    return entries
+
+
+def guess(ident):
+    """An English text made from an identifier's name."""
+    name = ident
+    for p in sorted(ID_PREFIXES, key=len, reverse=True):
+        if name.startswith(p) and len(name) > len(p):
+            name = name[len(p):]
+            break
+    words = re.findall(r"[A-Z]+(?=[A-Z][a-z]|\d|\b|_)|[A-Z]?[a-z]+|[A-Z]+|\d+", name)
+    words = [w if w.isupper() and len(w) > 1 else w.lower() for w in words]
+    text = " ".join(words).strip() or ident
+    text = text[0].upper() + text[1:]
+    if ident.startswith("Msg") and not text.endswith((".", "?", "!")):
+        text += "."
+    return text
+
+
+def read_ts():
+    kept = {}
+    if not os.path.exists(ts_path):
+        return kept
+    tree = ET.parse(ts_path)
+    for ctx in tree.getroot().iter("context"):
+        cname = ctx.findtext("name")
+        for msg in ctx.iter("message"):
+            t = msg.find("translation")
+            kept[(cname, msg.findtext("source"))] = (t.text or "" if t is not None else "",
+                                                     t.get("type", "") if t is not None else "")
+    return kept
+
+
+def write_ts(rows):
+    out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
+           '<TS version="2.1" language="en_US">']
+    last = None
+    for (ctx, ident), (text, kind) in rows:
+        if ctx != last:
+            if last is not None:
+                out.append("</context>")
+            out += ["<context>", "    <name>%s</name>" % escape(ctx)]
+            last = ctx
+        out.append("    <message>")
+        out.append("        <source>%s</source>" % escape(ident))
+        attr = ' type="%s"' % kind if kind else ""
+        out.append("        <translation%s>%s</translation>" % (attr, escape(text)))
+        out.append("    </message>")
+    if last is not None:
+        out.append("</context>")
+    out.append("</TS>")
+    return "\n".join(out) + "\n"
+
+
+entries = scan_sources()
+if mode == "--list":
+    for ctx, ident in sorted(entries):
+        print("%s\t%s" % (ctx, ident))
+    sys.exit(0)
+
+kept = read_ts()
+by_ident = {}
+for (ctx, ident), (text, kind) in sorted(kept.items()):
+    if text and kind != "unfinished":
+        by_ident.setdefault(ident, text)
+
+rows, fresh = [], []
+for key in sorted(entries):
+    ctx, ident = key
+    if key in kept and kept[key][1] != "vanished":
+        rows.append((key, kept[key]))
+    elif key in kept and kept[key][0]:
+        rows.append((key, (kept[key][0], "")))
+    elif ident in by_ident:
+        rows.append((key, (by_ident[ident], "")))
+    else:
+        rows.append((key, (guess(ident), "unfinished")))
+        fresh.append(key)
+for key in sorted(set(kept) - set(entries)):
+    rows.append((key, (kept[key][0], "vanished")))
+rows.sort()
+
+content = write_ts(rows)
+unfinished = [k for k, (t, kind) in rows if kind == "unfinished"]
+if mode == "--check":
+    current = open(ts_path, encoding="utf-8").read() if os.path.exists(ts_path) else ""
+    problems = 0
+    for ctx, ident in unfinished:
+        print("no finished English text: %s / %s" % (ctx, ident), file=sys.stderr)
+        problems += 1
+    if current != content:
+        print("%s is not up to date: run translations/update-ts.sh" % os.path.relpath(ts_path, root_dir),
+              file=sys.stderr)
+        problems += 1
+    sys.exit(1 if problems else 0)
+
+with open(ts_path, "w", encoding="utf-8") as fh:
+    fh.write(content)
+vanished = sum(1 for _, (t, kind) in rows if kind == "vanished")
+print("%s: %d identifiers, %d new, %d unfinished, %d vanished"
+      % (os.path.relpath(ts_path, root_dir), len(entries), len(fresh), len(unfinished), vanished))
+for ctx, ident in unfinished:
+    print("  unfinished: %s / %s -> %s" % (ctx, ident, dict(rows)[(ctx, ident)][0]))
+PYEOF
