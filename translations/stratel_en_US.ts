@@ -1172,6 +1172,10 @@
         <translation>Uploading the parameters failed</translation>
     </message>
     <message>
+        <source>MsgUploadTaskIncomplete</source>
+        <translation>Some parameters were not uploaded</translation>
+    </message>
+    <message>
         <source>MsgUploadTaskSuccess</source>
         <translation>All parameters were uploaded.</translation>
     </message>

@@ -256,6 +256,8 @@ private slots:
     // Whole-set import: reads the file (connected directly to the own
     // signal importParaFromFile) and its sections.
     void onImportParaFromFile(QString &fileName, bool bWithAsgCtrl = true);
+    // Says that the file belongs to another vehicle type.
+    void refuseFileOfOtherVehicle(int fileType, int type);
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -361,6 +363,12 @@ private:
     void runBatchItems(bool download, BatchStep step);
     BatchStep applyItemDone(bool download);
     BatchStep applyItemFailed(bool download, const QString &itemTitle);
+    // The batch waits for the background sync, and its last run is the one
+    // the batch started (same direction).
+    bool isBatchBackgroundRun() const;
+    // Before the background upload: the list takes the bytes the pages just
+    // wrote for the blocks it holds too.
+    void adoptPageBlocksForBackground();
     // The result box of a batch; then the progress dialog is closed,
     // deleted and forgotten.
     void showBatchResult(OvDialogService::Kind kind, const QString &title, const QString &text);
@@ -458,7 +466,8 @@ private:
     // Set while a container runs an item's execute().
     bool batchItemStarting = false;
     BatchReport batchDeferred;
-    // Blocks the background sync of the running download gave up.
+    // Blocks the background sync of the running batch gave up (or, in an
+    // upload, had no data for).
     QList<int> bkgMissing;
 
     DataLinkStats linkStats;

@@ -4,9 +4,13 @@
 // multirotor, extension and, for a download only, information); the engine
 // asks the container that owns the current item to run it, waits for the
 // page's report, retries an item up to five times (failures and time-outs
-// alike) and follows the run in a modeless progress dialog. A full download
-// then hands over to the background sync, which fetches the blocks no page
-// shows, before the run counts as finished.
+// alike) and follows the run in a modeless progress dialog. Either run then
+// hands over to the background sync, which moves the blocks no page shows,
+// before it counts as finished: a download fetches them, an upload writes
+// back those the station holds (from the last download or an imported file).
+// A background block given up, or one an upload had no data for, makes the
+// run incomplete: the operator is told which blocks, never that all went
+// well.
 //
 // A report is taken only for the item in progress: it must come while page
 // items run, in the batch's direction and with the title of the running
@@ -21,6 +25,7 @@
 #include "krprivatewidget.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
+#include "ovparampage.h"
 #include "ovstratelinstance.h"
 
 #include <QtCore/QStringList>
@@ -174,7 +179,7 @@ bool GNCParaConfigMainWindow::startUploadAll()
 
     const QString label = tr("MsgUploadAllParameter") + QStringLiteral("\n")
                           + tr("MsgCanNotCancelOnceStarted");
-    openBatchProgress(label, batchItemTotal);
+    openBatchProgress(label, batchItemTotal + bkgSync.count());
     runBatchItems(false, BatchStep::RunItem);
     return true;
 }
@@ -242,9 +247,9 @@ GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemDone(bool d
     if (batchIndex < batchItemTotal)
         return BatchStep::RunItem;
 
-    if (downloadAllRunning && download) {
-        // The last page item of a full download: the background sync takes
-        // over with the blocks no page shows.
+    if (!download || downloadAllRunning) {
+        // The last page item of a full download or upload: the background
+        // sync takes over with the blocks no page shows.
         setPagesBatchMode(DownUpTaskItem::Manual);
         batchPhase = BatchPhase::Background;
         bkgSync.setDeviceFamily(OvStratelInstance::instance()->firmwareVersion().deviceCode);
@@ -252,11 +257,11 @@ GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemDone(bool d
             connect(&bkgSync, &OvBkgSyncParamThread::sigSyncParamIncomplete, this,
                     &GNCParaConfigMainWindow::onSyncParamIncompleteInBkgThread,
                     Qt::UniqueConnection);
-            bkgSync.startSync(true);
+            if (!download)
+                adoptPageBlocksForBackground();
+            bkgSync.startSync(download);
             return BatchStep::Stop;
         }
-        finishBatch(true);
-        return BatchStep::Stop;
     }
     finishBatch(download);
     return BatchStep::Stop;
@@ -338,6 +343,39 @@ void GNCParaConfigMainWindow::onSyncUploadTaskTimeOut()
 
 // ---- Background sync ----------------------------------------------------------------------
 
+void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
+{
+    // A block a page shows may be in the background list too (an actuator
+    // channel, for one). The page's bytes are what the operator set and what
+    // its item has just written: the list takes them, so that writing the
+    // list back repeats them instead of undoing them with an older copy (the
+    // last download, or the list's own reading of a file).
+    const QList<int> ids = bkgSync.blockIds();
+    for (int position = 0; position < BatchPositions; ++position) {
+        const ContainerRow *row = batchRow(position);
+        KrPrivateWidget *container = batchContainerPage(position);
+        if (!container || !batchContainer(position) || (row && row->downloadOnly))
+            continue;
+        QList<OvParamPage *> pages = container->findChildren<OvParamPage *>();
+        if (auto *self = qobject_cast<OvParamPage *>(container))
+            pages.prepend(self);
+        for (OvParamPage *page : qAsConst(pages)) {
+            for (int b = 0; b < page->blocks().size(); ++b) {
+                const OvParamBlock &block = page->blocks().at(b);
+                if (!block.inBatch || !block.uploadInBatch || block.command.isSet()
+                    || !page->isAvailable(b))
+                    continue;
+                for (int r = 0; r < block.records; ++r) {
+                    const int id = int(page->blockId(b, r));
+                    const OvParamPage::Unit &unit = page->unit(b, r);
+                    if (unit.hasData && ids.contains(id))
+                        bkgSync.setBlockData(id, unit.kept);
+                }
+            }
+        }
+    }
+}
+
 void GNCParaConfigMainWindow::onSyncParamTimeoutInBkgThread(int index)
 {
     if (batchPhase != BatchPhase::Background || !batchProgress)
@@ -346,9 +384,16 @@ void GNCParaConfigMainWindow::onSyncParamTimeoutInBkgThread(int index)
                                    batchProgress->maximum()));
 }
 
+bool GNCParaConfigMainWindow::isBatchBackgroundRun() const
+{
+    // A run of the other direction may still report after a new batch took
+    // over the background sync: only the run this batch started counts.
+    return batchPhase == BatchPhase::Background && bkgSync.lastRunWasDownload() == batchDownload;
+}
+
 void GNCParaConfigMainWindow::onSyncParamIncompleteInBkgThread(QList<int> missingBlockIds)
 {
-    if (batchPhase != BatchPhase::Background)
+    if (!isBatchBackgroundRun())
         return;
     bkgMissing = missingBlockIds;
 }
@@ -356,14 +401,18 @@ void GNCParaConfigMainWindow::onSyncParamIncompleteInBkgThread(QList<int> missin
 void GNCParaConfigMainWindow::onSyncParamFinishedInBkgThread(int count)
 {
     Q_UNUSED(count)
-    if (batchPhase != BatchPhase::Background)
+    if (!isBatchBackgroundRun())
         return;
     if (batchProgress)
         batchProgress->setValue(batchProgress->maximum());
-    if (bkgMissing.isEmpty())
-        OVLogger::instance()->fatal(false, "Success to download all bkg parameters from your GNC!");
+    if (bkgMissing.isEmpty()) {
+        if (batchDownload)
+            OVLogger::instance()->fatal(false, "Success to download all bkg parameters from your GNC!");
+        else
+            OVLogger::instance()->fatal(false, "Success to upload all bkg parameters to your GNC!");
+    }
     bkgSync.exit(0);
-    finishBatch(true);
+    finishBatch(batchDownload);
 }
 
 // ---- The end of a batch ------------------------------------------------------------------
@@ -384,19 +433,27 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         QMetaObject::invokeMethod(info, "onGetPlaneMark", Qt::DirectConnection);
     }
 
-    if (download && !bkgMissing.isEmpty()) {
-        // Blocks the background sync gave up: the set is not complete, so it
-        // is not marked as downloaded.
+    if (!bkgMissing.isEmpty()) {
+        // Blocks the background sync gave up (or, uploading, had no data
+        // for): the set is not complete. A download is not marked as done;
+        // an upload leaves the mark as it was.
         QStringList ids;
         for (int id : qAsConst(bkgMissing))
             ids << blockIdText(id);
         const QString list = ids.join(QStringLiteral(", "));
         bkgMissing.clear();
-        paramsSynced = false;
-        OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
-                                    list.toUtf8().constData());
-        showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
-                        tr("MsgDownloadTaskIncomplete") + QStringLiteral(": ") + list);
+        if (download) {
+            paramsSynced = false;
+            OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
+                                        list.toUtf8().constData());
+            showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
+                            tr("MsgDownloadTaskIncomplete") + QStringLiteral(": ") + list);
+        } else {
+            OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
+                                        list.toUtf8().constData());
+            showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
+                            tr("MsgUploadTaskIncomplete") + QStringLiteral(": ") + list);
+        }
         return;
     }
 

@@ -458,6 +458,17 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
                                  QMessageBox::Ok);
 }
 
+void GNCParaConfigMainWindow::refuseFileOfOtherVehicle(int fileType, int type)
+{
+    OvDialogService::information(nullptr, tr("MsgInfo"),
+                                 QStringLiteral("%1 %2 %3 %4 %5")
+                                     .arg(tr("MsgImportFailedErrorType"), tr("MsgGNCTypeInFile"))
+                                     .arg(fileType)
+                                     .arg(tr("MsgStratelType"))
+                                     .arg(type),
+                                 QMessageBox::Ok);
+}
+
 bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
                                                   QProgressDialog &progInfo, bool bImportAsgCtrl)
 {
@@ -470,13 +481,7 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
         return false;
     progInfo.setValue(20);
     if (fileType != type) {
-        OvDialogService::information(nullptr, tr("MsgInfo"),
-                                     QStringLiteral("%1 %2 %3 %4 %5")
-                                         .arg(tr("MsgImportFailedErrorType"), tr("MsgGNCTypeInFile"))
-                                         .arg(fileType)
-                                         .arg(tr("MsgStratelType"))
-                                         .arg(type),
-                                     QMessageBox::Ok);
+        refuseFileOfOtherVehicle(fileType, type);
         return false;
     }
 
@@ -560,13 +565,7 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
         return false;
     progInfo.setValue(20);
     if (fileType != type) {
-        OvDialogService::information(nullptr, tr("MsgInfo"),
-                                     QStringLiteral("%1 %2 %3 %4 %5")
-                                         .arg(tr("MsgImportFailedErrorType"), tr("MsgGNCTypeInFile"))
-                                         .arg(fileType)
-                                         .arg(tr("MsgStratelType"))
-                                         .arg(type),
-                                     QMessageBox::Ok);
+        refuseFileOfOtherVehicle(fileType, type);
         return false;
     }
 

@@ -27,21 +27,28 @@ const int kFamilyWithoutPwm = 7;
 
 // The operation log's lines of the run, word for word as operators and log
 // readers know them: "%004X" prints like "%04X", but the compiler objects to
-// the doubled zero flag, so these two calls are exempt from that check.
-void logSuccess(int blockId)
+// the doubled zero flag, so these calls are exempt from that check.
+void logSuccess(bool download, int blockId)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    OVLogger::instance()->info(false, "Success to download 0X%004X parameter!", blockId);
+    if (download)
+        OVLogger::instance()->info(false, "Success to download 0X%004X parameter!", blockId);
+    else
+        OVLogger::instance()->info(false, "Success to upload 0X%004X parameter!", blockId);
 #pragma GCC diagnostic pop
 }
 
-void logFailure(int index, int count, int blockId, int timeouts)
+void logFailure(bool download, int index, int count, int blockId, int timeouts)
 {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wformat"
-    OVLogger::instance()->info(false, "Fail to download %d/%d: 0X%004X parameter[%d]!", index,
-                               count, blockId, timeouts);
+    if (download)
+        OVLogger::instance()->info(false, "Fail to download %d/%d: 0X%004X parameter[%d]!", index,
+                                   count, blockId, timeouts);
+    else
+        OVLogger::instance()->info(false, "Fail to upload %d/%d: 0X%004X parameter[%d]!", index,
+                                   count, blockId, timeouts);
 #pragma GCC diagnostic pop
 }
 
@@ -65,6 +72,7 @@ OvBkgSyncParamThread::OvBkgSyncParamThread()
       lastDeviceCode(0),
       deviceFamily(0),
       state(Idle),
+      lastDownload(true),
       notifyPending(false),
       pendingStarts(0),
       loopActive(false),
@@ -168,6 +176,7 @@ void OvBkgSyncParamThread::startSync(bool download)
         // Counted first: a thread whose event loop is ending sees the run
         // pending and keeps going.
         ++pendingStarts;
+        lastDownload.store(download);
         if (!loopActive) {
             // Either never started, or run() has already decided to return
             // (its event loop was ended and no run was pending): the wait
@@ -206,6 +215,13 @@ QByteArray OvBkgSyncParamThread::blockData(int blockId) const
     QMutexLocker lock(&listMutex);
     const OvParamSyncBase *block = list.find(blockId);
     return block && block->hasData ? block->data : QByteArray();
+}
+
+bool OvBkgSyncParamThread::setBlockData(int blockId, const QByteArray &bytes)
+{
+    QMutexLocker lock(&listMutex);
+    OvParamSyncBase *block = list.find(blockId);
+    return block && block->setData(bytes.constData(), bytes.size());
 }
 
 bool OvBkgSyncParamThread::toJson(QJsonObject &root)
@@ -280,36 +296,43 @@ void OvBkgSyncParamThread::onStartSyncParam(bool download)
     sendCurrent();
 }
 
+bool OvBkgSyncParamThread::seekBlock(QByteArray *request)
+{
+    QMutexLocker lock(&listMutex);
+    const int start = index;
+    bool found = false;
+    for (; index >= 0 && index < list.count(); ++index) {
+        OvParamSyncBase *block = list.at(index);
+        if (!block)
+            continue;
+        int len = 0;
+        const uchar *p = downloading ? block->buildDownloadRequest(len)
+                                     : block->buildUploadRequest(len);
+        // An upload of a block that never held the controller's or a file's
+        // bytes would write zeros over the aircraft: it is passed over, and
+        // the run reports it as not written.
+        if (!downloading && (!p || len <= 0)) {
+            if (!missing.contains(block->blockId))
+                missing.append(block->blockId);
+            continue;
+        }
+        currentId = block->blockId;
+        if (request && p && len > 0)
+            *request = QByteArray(reinterpret_cast<const char *>(p), len);
+        found = true;
+        break;
+    }
+    if (index != start)
+        timeouts = 0;
+    return found;
+}
+
 void OvBkgSyncParamThread::sendCurrent()
 {
     if (state.load() != Running)
         return;
     QByteArray request;
-    bool end = false;
-    {
-        QMutexLocker lock(&listMutex);
-        const int start = index;
-        for (; index >= 0 && index < list.count(); ++index) {
-            OvParamSyncBase *block = list.at(index);
-            if (!block)
-                continue;
-            int len = 0;
-            const uchar *p = downloading ? block->buildDownloadRequest(len)
-                                         : block->buildUploadRequest(len);
-            // An upload of a block that never held the controller's or a
-            // file's bytes would write zeros over the aircraft: pass it over.
-            if (!downloading && !p)
-                continue;
-            currentId = block->blockId;
-            if (p && len > 0)
-                request = QByteArray(reinterpret_cast<const char *>(p), len);
-            break;
-        }
-        if (index != start)
-            timeouts = 0;
-        end = index < 0 || index >= list.count();
-    }
-    if (end) {
+    if (!seekBlock(&request)) {
         finishRun();
         return;
     }
@@ -361,7 +384,7 @@ void OvBkgSyncParamThread::handleDownloadReply(const uchar *sub, int len)
     if (state.load() != Running || !downloading || id != currentId)
         return;
     if (index >= 0 && index < n)
-        logSuccess(id);
+        logSuccess(true, id);
     advance(true);
 }
 
@@ -373,9 +396,12 @@ void OvBkgSyncParamThread::handleUploadAck(const uchar *sub, int len)
         if (!list.isUploadAck(sub, len, &id))
             return;
     }
+    // Only the good acknowledgement of the block in transfer moves the run
+    // on; a refused one leaves it to be sent again.
     if (state.load() != Running || downloading || id != currentId)
         return;
-    advance(false);
+    logSuccess(false, id);
+    advance(true);
 }
 
 void OvBkgSyncParamThread::timerEvent(QTimerEvent *event)
@@ -395,7 +421,7 @@ void OvBkgSyncParamThread::timerEvent(QTimerEvent *event)
     }
     const int n = count();
     if (index >= 0 && index < n) {
-        logFailure(index, n, currentId, timeouts);
+        logFailure(downloading, index, n, currentId, timeouts);
         emit sigSyncParamTimeout(index);
         missing.append(currentId);
     }
@@ -406,11 +432,15 @@ void OvBkgSyncParamThread::advance(bool answered)
 {
     ++index;
     timeouts = 0;
+    // An upload passes over the blocks without data first, so that the
+    // report of a block done never promises one more that is not sent.
+    if (!downloading)
+        seekBlock(nullptr);
     if (index >= count()) {
         finishRun();
         return;
     }
-    if (answered && downloading)
+    if (answered)
         emit sigSyncParamSucc(index);
     sendCurrent();
 }
@@ -419,9 +449,6 @@ void OvBkgSyncParamThread::finishRun()
 {
     state.store(Finished);
     stopTimer();
-    // The main window hears of download runs only.
-    if (!downloading)
-        return;
     if (!missing.isEmpty())
         emit sigSyncParamIncomplete(missing);
     emit sigSyncParamFinished(count());

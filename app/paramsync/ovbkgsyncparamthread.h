@@ -19,8 +19,9 @@ class OVFcsProtocolBase;
 class QTimerEvent;
 
 // Completes a full download with a fixed list of further parameter blocks
-// per vehicle type, one request at a time, in a thread of its own, and
-// carries those blocks into and out of the whole-set JSON file.
+// per vehicle type, one request at a time, in a thread of its own, writes
+// them back to the controller at the end of an upload of all parameters,
+// and carries those blocks into and out of the whole-set JSON file.
 //
 // The object lives in its own thread (moveToThread(this)): its slots and its
 // 300 ms timer run there. A run sends the block at `index` through the
@@ -28,6 +29,9 @@ class QTimerEvent;
 // the acknowledgement) of that very block; a block without an answer is sent
 // again after more than 1199 ms, at most three times in all, and then given
 // up. Replies of other blocks of the list are stored whenever they come.
+// An upload run sends only blocks that hold data (from the controller or a
+// file); the others are passed over and reported as missing, like the
+// blocks given up.
 //
 // Threads:
 //  - GUI thread: setup(), setDeviceFamily(), startSync(), toJson(),
@@ -73,6 +77,8 @@ public:
     // Starts a run from the first block (download: true). Returns at once;
     // the run starts in the sync thread.
     void startSync(bool download);
+    // The direction of the run asked for last (true before any).
+    bool lastRunWasDownload() const { return lastDownload.load(); }
 
     bool toJson(QJsonObject &root);
     bool fromJson(const QJsonObject &root);
@@ -85,6 +91,11 @@ public:
     // The stored bytes of a block of the list; empty when the list has no
     // such block or it holds no data yet.
     QByteArray blockData(int blockId) const;
+    // Stores a block's bytes as another part of the station holds them (a
+    // page that shows the same block): the list then writes back what the
+    // operator sees. False, changing nothing, when the list has no such
+    // block or the size is not the block's. GUI thread.
+    bool setBlockData(int blockId, const QByteArray &bytes);
 
     // Looper thread.
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
@@ -92,14 +103,16 @@ public:
 signals:
     void sigReceiveData();
     void sigStartSyncParam(bool download);
-    // Blocks done so far, after each downloaded block but the last.
+    // Blocks done so far, after each downloaded (or, in an upload run,
+    // acknowledged) block but the last.
     void sigSyncParamSucc(int done);
-    // Number of blocks in the list, when a download run ends.
+    // Number of blocks in the list, when a run ends (either direction).
     void sigSyncParamFinished(int count);
     // Index of a block given up.
     void sigSyncParamTimeout(int index);
-    // The blocks given up in a download run, emitted right before
-    // sigSyncParamFinished when there was at least one.
+    // The blocks given up, and in an upload run the blocks passed over for
+    // holding no data, emitted right before sigSyncParamFinished when there
+    // was at least one.
     void sigSyncParamIncomplete(QList<int> missingBlockIds);
 
 protected:
@@ -117,8 +130,13 @@ private:
     void handlePackage(const QByteArray &package);
     void handleDownloadReply(const uchar *sub, int len);
     void handleUploadAck(const uchar *sub, int len);
-    // Sends the block at `index`; an upload run passes over blocks that hold
-    // no data. Ends the run when no block is left.
+    // Moves `index` to the next block that can be sent, from `index` on:
+    // an upload run passes over blocks that hold no data and records them
+    // as missing. Builds that block's request into `request` when given.
+    // False when the list ends first.
+    bool seekBlock(QByteArray *request);
+    // Sends the block at `index` (see seekBlock). Ends the run when no
+    // block is left.
     void sendCurrent();
     // The block at `index` is done (answered or given up): on to the next.
     void advance(bool answered);
@@ -149,6 +167,8 @@ private:
 
     // Written by the sync thread.
     std::atomic<int> state;
+    // Written by startSync().
+    std::atomic<bool> lastDownload;
     // Set while a sigReceiveData is on its way: one notification drains
     // every package queued before it.
     std::atomic<bool> notifyPending;

@@ -2,12 +2,13 @@
 // controller on 127.0.0.1 and the main window in a temporary working
 // directory: download all parameters (pages and background blocks), export
 // the whole set to JSON and XML, change the controller, import the file,
-// upload all and find the controller holding the exported set again. Also
-// the ways a batch or a file goes wrong: upload refused before a download,
-// a dropped reply retried, a silent controller given up (download and
-// upload), a background block given up, late and duplicate reports, a page
-// refusing its item at once, files of another vehicle type, unusable or
-// invalid files, and exports that cannot be written.
+// upload all (pages and background blocks) and find the controller holding
+// the exported set again. Also the ways a batch or a file goes wrong: upload
+// refused before a download, a dropped reply retried, a silent controller
+// given up (download and upload), a background block given up or not
+// written, late and duplicate reports, a page refusing its item at once,
+// files of another vehicle type, unusable or invalid files, and exports that
+// cannot be written.
 
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
@@ -21,6 +22,7 @@
 #include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstratelinstance.h"
+#include "ovsynccatalogue.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -33,6 +35,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QSpinBox>
 #include <QtXml/QDomDocument>
 #include <QtTest/QtTest>
 
@@ -352,12 +355,32 @@ struct Station
     // Changes every page block on the controller.
     void changeControllerPages()
     {
-        for (const PageBlock &p : pageBlocks()) {
-            QByteArray bytes = sim.controller.block(p.id);
-            for (char &c : bytes)
-                c = char(uchar(c) ^ 0x5A);
-            QVERIFY(sim.controller.setBlock(p.id, bytes));
-        }
+        for (const PageBlock &p : pageBlocks())
+            changeControllerBlock(p.id);
+    }
+    // Changes the blocks only the background list carries on the controller.
+    void changeControllerBackground()
+    {
+        for (int id : backgroundOnlyIds())
+            changeControllerBlock(uint(id));
+    }
+    void changeControllerBlock(uint id)
+    {
+        QByteArray bytes = sim.controller.block(id);
+        for (char &c : bytes)
+            c = char(uchar(c) ^ 0x5A);
+        QVERIFY(sim.controller.setBlock(id, bytes));
+    }
+    QList<int> backgroundOnlyIds() const
+    {
+        QSet<uint> pageIds;
+        for (const PageBlock &p : pageBlocks())
+            pageIds.insert(p.id);
+        QList<int> out;
+        for (int id : backgroundIds())
+            if (!pageIds.contains(uint(id)))
+                out.append(id);
+        return out;
     }
 
     TempWorkDir work;
@@ -394,6 +417,8 @@ private slots:
     void droppedReplyIsRetried();
     void silentControllerIsGivenUp();
     void backgroundBlockGivenUpIsNoSuccess();
+    void backgroundBlockNotWrittenIsNoSuccess();
+    void pageEditOfABackgroundBlockIsKept();
     void lateAndDuplicateReportsAreIgnored();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void unusableFilesChangeNothing_data();
@@ -498,36 +523,49 @@ void TestMainRoad::downloadExportImportUpload()
         pageKeys.insert(p.page->blocks().at(p.block).fileKey(true));
         pageIds.insert(p.id);
     }
-    QHash<int, QByteArray> exportedBackground;
+    QSet<QString> sharedChannels;
     for (int id : s.backgroundIds())
-        if (!pageIds.contains(uint(id)))
-            exportedBackground.insert(id, s.sim.controller.block(uint(id)));
+        if (pageIds.contains(uint(id)) && !OvSyncCatalogue::channelName(id).isEmpty())
+            sharedChannels.insert(OvSyncCatalogue::channelName(id));
+    QHash<int, QByteArray> exportedBackground;
+    for (int id : s.backgroundOnlyIds())
+        exportedBackground.insert(id, s.sim.controller.block(uint(id)));
     QVERIFY(!exportedBackground.isEmpty());
 
     // Each file back onto a changed controller: the controller ends up
-    // holding what the pages read from the file, and a new download writes
-    // the same file again. (The pages take some values from a file in a
-    // normal form, a flag as 0 or 1: what they hold after the import is
-    // written out first and is the reference.)
+    // holding what the pages and the background list read from the file,
+    // and a new download writes the same file again. (The pages take some
+    // values from a file in a normal form, a flag as 0 or 1: what they hold
+    // after the import is written out first and is the reference.)
     for (const char *name : {"set.json", "set.xml"}) {
         const QString file = QString::fromLatin1(name);
         s.changeControllerPages();
+        s.changeControllerBackground();
         QVERIFY(s.runBatch(true));
         QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
         QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+        for (auto it = exportedBackground.cbegin(); it != exportedBackground.cend(); ++it)
+            QVERIFY(s.sim.controller.block(uint(it.key())) != it.value());
 
         QVERIFY2(s.importFrom(file), qPrintable(s.boxes.last().text));
         QVERIFY(s.w().isParamsSynced());
         QVERIFY(s.exportTo(QStringLiteral("imported-") + file));
         const QByteArray imported = readBytes(s.path(QStringLiteral("imported-") + file));
 
+        // Uploading all writes the page items, then every background block.
+        OprLog uploadLog;
         QVERIFY(s.runBatch(false));
         QCOMPARE(s.boxes.last().kind, Kind::Information);
         QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
         QVERIFY(s.boxes.last().progress);
         QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
-        QCOMPARE(s.boxes.last().maximum, s.batchItems(false));
-        QVERIFY2(s.holdsControllerSet(&why, false), qPrintable(why));
+        QCOMPARE(s.boxes.last().maximum, s.batchItems(false) + s.backgroundIds().size());
+        QVERIFY(!batchDialog());
+        QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+        QCOMPARE(uploadLog.lines().filter(QStringLiteral("Success to upload 0X")).size(),
+                 s.backgroundIds().size());
+        QVERIFY(uploadLog.lines().contains("Success to upload all bkg parameters to your GNC!"));
+        QVERIFY(uploadLog.lines().contains("Successful to upload all parameters to your GNC!"));
 
         QVERIFY(s.runBatch(true));
         QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
@@ -537,17 +575,32 @@ void TestMainRoad::downloadExportImportUpload()
             QCOMPARE(again, imported);
             continue;
         }
-        // JSON: the page blocks as the pages read them from the file. The
-        // blocks only the background list carries are not written by
-        // uploading all: the controller still holds them as exported.
+        // JSON: the page blocks and the blocks only the background list
+        // carries, as the station read them from the file. A channel of the
+        // background list that a page shows too holds the page's reading of
+        // the file (the list may read a value in another normal form): the
+        // page's block is compared above.
         const QJsonObject againJson = QJsonDocument::fromJson(again).object();
         const QJsonObject importedJson = QJsonDocument::fromJson(imported).object();
         QCOMPARE(againJson.keys(), json.keys());
-        for (const QString &key : json.keys())
-            if (pageKeys.contains(key))
-                QVERIFY2(againJson.value(key) == importedJson.value(key), qPrintable(key));
-        for (auto it = exportedBackground.cbegin(); it != exportedBackground.cend(); ++it)
-            QCOMPARE(s.sim.controller.block(uint(it.key())), it.value());
+        int backgroundKeys = 0;
+        for (const QString &key : json.keys()) {
+            QJsonValue now = againJson.value(key);
+            QJsonValue read = importedJson.value(key);
+            if (!pageKeys.contains(key)) {
+                ++backgroundKeys;
+                QJsonObject nowObject = now.toObject();
+                QJsonObject readObject = read.toObject();
+                for (const QString &channel : sharedChannels) {
+                    nowObject.remove(channel);
+                    readObject.remove(channel);
+                }
+                now = nowObject;
+                read = readObject;
+            }
+            QVERIFY2(now == read, qPrintable(key));
+        }
+        QVERIFY(backgroundKeys > 0);
     }
 
     // A file of another vehicle type is refused before any page reads it.
@@ -712,6 +765,105 @@ void TestMainRoad::backgroundBlockGivenUpIsNoSuccess()
     QVERIFY(s.runBatch(true));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
     QVERIFY(s.w().isParamsSynced());
+}
+
+void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
+{
+    Station s(QP);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(s.exportTo("set.json"));
+
+    // A file in which one background block never held the aircraft's values
+    // ("VerNo" 0): the list holds no data for it after the import.
+    int empty = -1;
+    QString key;
+    for (int id : s.backgroundOnlyIds()) {
+        const OvSyncBlockEntry *entry = OvSyncCatalogue::find(id);
+        if (entry && !entry->jsonKey.isEmpty()) {
+            empty = id;
+            key = entry->jsonKey;
+            break;
+        }
+    }
+    QVERIFY(empty >= 0);
+    QJsonObject root = readJson(s.path("set.json"));
+    QJsonObject object = root.value(key).toObject();
+    QVERIFY(object.contains("VerNo"));
+    object.insert("VerNo", 0);
+    root.insert(key, object);
+    QVERIFY(writeFile(s.path("nodata.json"), QJsonDocument(root).toJson()));
+    QVERIFY(s.importFrom("nodata.json"));
+    QVERIFY(s.w().isParamsSynced());
+    QVERIFY(s.w().backgroundSync().blockData(empty).isEmpty());
+
+    // Uploading all writes the pages and the other background blocks, then
+    // names the block it could not write instead of reporting success.
+    s.changeControllerBackground();
+    const QByteArray onBoard = s.sim.controller.block(uint(empty));
+    OprLog log;
+    const int before = s.boxes.count();
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.count(), before + 1);
+    const QString hex = QStringLiteral("0x%1").arg(QString::number(empty, 16).toUpper().rightJustified(4, '0'));
+    QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete: ") + hex);
+    QVERIFY(s.boxes.last().progress);
+    QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
+    QCOMPARE(batchDialogCount(), 0);
+    QVERIFY(log.lines().contains(
+        QStringLiteral("Incomplete upload of all parameters to your GNC, missing: %1!").arg(hex)));
+    QVERIFY(!log.lines().contains("Successful to upload all parameters to your GNC!"));
+    QVERIFY(!log.lines().contains("Success to upload all bkg parameters to your GNC!"));
+    // The set read from the file is still the station's.
+    QVERIFY(s.w().isParamsSynced());
+    QCOMPARE(s.sim.controller.block(uint(empty)), onBoard);
+    for (int id : s.backgroundIds())
+        if (id != empty)
+            QCOMPARE(s.sim.controller.block(uint(id)), s.w().backgroundSync().blockData(id));
+
+    // With the whole file read again the next upload is complete.
+    QVERIFY(s.importFrom("set.json"));
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.last().kind, Kind::Information);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+}
+
+void TestMainRoad::pageEditOfABackgroundBlockIsKept()
+{
+    // The multirotor's actuator channel 10 is shown by a page and held by
+    // the background list too. What the operator sets on the page after a
+    // download is what uploading all leaves on the controller, and the
+    // list follows it.
+    Station s(MR);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    const QList<int> background = s.backgroundIds();
+    const PageBlock *shared = nullptr;
+    const QVector<PageBlock> blocks = s.pageBlocks();
+    for (const PageBlock &p : blocks)
+        if (background.contains(int(p.id)))
+            shared = &p;
+    QVERIFY(shared);
+    QCOMPARE(shared->id, 0x00D9u);
+    auto *spin = shared->page->findChild<QSpinBox *>("spinBox_Actuator_PWM_MaxValue");
+    QVERIFY(spin);
+    const QByteArray downloaded = shared->page->unit(shared->block, shared->record).kept;
+    QCOMPARE(s.w().backgroundSync().blockData(int(shared->id)), downloaded);
+    spin->setValue(spin->value() == spin->minimum() ? spin->maximum() : spin->minimum());
+
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    const QByteArray edited = shared->page->unit(shared->block, shared->record).kept;
+    QVERIFY(edited != downloaded);
+    QCOMPARE(s.sim.controller.block(shared->id), edited);
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
 }
 
 void TestMainRoad::lateAndDuplicateReportsAreIgnored()

@@ -69,9 +69,18 @@ QString hexId(int id)
     return QStringLiteral("0X") + QString::number(id, 16).toUpper().rightJustified(4, QLatin1Char('0'));
 }
 
-QString successLine(int id)
+QString successLine(int id, bool download = true)
 {
-    return QStringLiteral("Success to download %1 parameter!").arg(hexId(id));
+    return QStringLiteral("Success to %1 %2 parameter!")
+        .arg(download ? QStringLiteral("download") : QStringLiteral("upload"), hexId(id));
+}
+
+QStringList successLines(const QList<int> &ids, bool download)
+{
+    QStringList lines;
+    for (int id : ids)
+        lines.append(successLine(id, download));
+    return lines;
 }
 
 // Everything the sync thread reports, in the order it reached the test's
@@ -136,13 +145,26 @@ struct Station
                                  requestTimes.append(clock.elapsed());
                              }
                              m = upload.match(text);
-                             if (m.hasMatch())
+                             if (m.hasMatch()) {
                                  uploaded.append(m.captured(1).toInt(nullptr, 16));
+                                 uploadTimes.append(clock.elapsed());
+                             }
                          });
         thread.reset(new OvBkgSyncParamThread);
         thread->setup(dynamic_cast<OVFcsProtocolBase *>(looper.protocol), &looper);
         reports.reset(new Reports(thread.get()));
         looper.startService(true);
+    }
+
+    // Every block of the list, changed on the controller.
+    void changeController()
+    {
+        for (int id : thread->blockIds()) {
+            QByteArray bytes = sim.controller.block(uint(id));
+            for (char &c : bytes)
+                c = char(uchar(c) ^ 0x5A);
+            QVERIFY(sim.controller.setBlock(uint(id), bytes));
+        }
     }
 
     // Milliseconds between the first and the n-th (0-based) request of a block.
@@ -167,19 +189,13 @@ struct Station
     QList<int> requested;
     QList<qint64> requestTimes;
     QList<int> uploaded;
+    QList<qint64> uploadTimes;
 };
 
-// A whole frame of exactly `frameSize` bytes: a filler subframe, then a
-// download reply of one block.
-QByteArray replyFrame(int vehicle, int blockId, const QByteArray &block, int frameSize)
+// A whole frame of exactly `frameSize` bytes: a filler subframe, then the
+// given one.
+QByteArray frameCarrying(const QByteArray &reply, int frameSize)
 {
-    const uint head = (OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 12) | uint(blockId);
-    QByteArray reply;
-    reply.append(char(OVFcsProtocolBase::ID_PARAM_DATA));
-    reply.append(char(block.size() + 2));
-    reply.append(char(head >> 8));
-    reply.append(char(head & 0xFF));
-    reply.append(block);
     const int filler = frameSize - 5 - reply.size() - 2;
     QByteArray area;
     area.append(char(0x10));
@@ -188,6 +204,38 @@ QByteArray replyFrame(int vehicle, int blockId, const QByteArray &block, int fra
     area.append(reply);
     SimFrameLink link;
     return link.wrap(area);
+}
+
+QByteArray blockHead(int vehicle, int blockId)
+{
+    const uint head = (OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 12) | uint(blockId);
+    QByteArray bytes;
+    bytes.append(char(head >> 8));
+    bytes.append(char(head & 0xFF));
+    return bytes;
+}
+
+// A download reply of one block, in a frame of `frameSize` bytes.
+QByteArray replyFrame(int vehicle, int blockId, const QByteArray &block, int frameSize)
+{
+    QByteArray reply;
+    reply.append(char(OVFcsProtocolBase::ID_PARAM_DATA));
+    reply.append(char(block.size() + 2));
+    reply.append(blockHead(vehicle, blockId));
+    reply.append(block);
+    return frameCarrying(reply, frameSize);
+}
+
+// An upload acknowledgement of one block with the given status.
+QByteArray ackFrame(int vehicle, int blockId, int status)
+{
+    QByteArray ack;
+    ack.append(char(OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK));
+    ack.append(char(4));
+    ack.append(char(OVFcsProtocolBase::ID_PARAM_DATA));
+    ack.append(blockHead(vehicle, blockId));
+    ack.append(char(status));
+    return frameCarrying(ack, 60);
 }
 
 void deliver(OvBkgSyncParamThread *thread, const QByteArray &frame)
@@ -215,6 +263,10 @@ private slots:
     void otherBlocksRepliesDoNotAdvance();
     void laterRunsReportOnce();
     void wholeFramesReachTheList();
+    void uploadRunWritesTheBlocksBack_data();
+    void uploadRunWritesTheBlocksBack();
+    void unacknowledgedUploadIsGivenUpAndReported();
+    void uploadPassesOverBlocksWithoutData_data();
     void uploadPassesOverBlocksWithoutData();
     void deviceFamilyRules_data();
     void deviceFamilyRules();
@@ -466,39 +518,148 @@ void TestBkgSyncThread::wholeFramesReachTheList()
     QCOMPARE(st.reports->finished, 1);
 }
 
+void TestBkgSyncThread::uploadRunWritesTheBlocksBack_data()
+{
+    fullRunFetchesTheList_data();
+}
+
+void TestBkgSyncThread::uploadRunWritesTheBlocksBack()
+{
+    QFETCH(int, vehicle);
+    const QList<int> ids = baseList(vehicle);
+    Station st(vehicle);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 20000);
+    QVERIFY(st.thread->lastRunWasDownload());
+
+    // The controller's values change meanwhile; the upload puts the
+    // station's back, block by block, reported like a download.
+    st.changeController();
+    st.reports->events.clear();
+    const int downloads = st.requested.size();
+    const qint64 logStart = logSize();
+    st.thread->startSync(false);
+    QVERIFY(!st.thread->lastRunWasDownload());
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 20000);
+    QTest::qWait(50);
+
+    QCOMPARE(st.reports->events, cleanRun(ids.size()));
+    QCOMPARE(st.uploaded, ids);
+    QCOMPARE(st.requested.size(), downloads);
+    for (int id : ids) {
+        QVERIFY2(!st.thread->blockData(id).isEmpty(), qPrintable(hexId(id)));
+        QCOMPARE(st.sim.controller.block(uint(id)), st.thread->blockData(id));
+    }
+    QCOMPARE(logLinesSince(logStart), successLines(ids, false));
+    QCOMPARE(st.thread->syncState(), int(OvBkgSyncParamThread::Finished));
+    QVERIFY(!st.thread->isSyncing());
+}
+
+void TestBkgSyncThread::unacknowledgedUploadIsGivenUpAndReported()
+{
+    int refusals = 0;
+    Station st(QP);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    st.changeController();
+    const QByteArray refusedOnBoard = st.sim.controller.block(0x00AA);
+    st.reports->events.clear();
+
+    // The controller refuses every write of 0x00AA (a bad acknowledgement):
+    // from the moment 0x0F06 is written until 0x00AA was sent three times.
+    QObject::connect(&st.sim.controller, &SimController::requestLogged, &st.sim.controller,
+                     [&st, &refusals](const QString &text) {
+                         if (text.startsWith(QLatin1String("upload 0x0F06")))
+                             st.sim.controller.setUploadStatus(2);
+                         else if (text.startsWith(QLatin1String("upload 0x00AA")) && ++refusals == 3)
+                             st.sim.controller.setUploadStatus(0);
+                     });
+    const qint64 logStart = logSize();
+    st.thread->startSync(false);
+
+    // While 0x00AA is outstanding, good acknowledgements of other blocks of
+    // the list (a late or stray one) move nothing.
+    QTRY_COMPARE_WITH_TIMEOUT(refusals, 1, 5000);
+    deliver(st.thread.get(), ackFrame(QP, 0x0F14, 0));
+    deliver(st.thread.get(), ackFrame(QP, 0x0F06, 0));
+
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 15000);
+    QTest::qWait(50);
+    QCOMPARE(st.reports->events,
+             (QStringList{QStringLiteral("succ 1"), QStringLiteral("timeout 1"),
+                          QStringLiteral("incomplete 0X00AA"), QStringLiteral("finished 3")}));
+    QCOMPARE(st.uploaded, (QList<int>{0x0F06, 0x00AA, 0x00AA, 0x00AA, 0x0F14}));
+    // Given up by the download's timing: three periods of more than 1199 ms.
+    const qint64 givenUpAfter = st.uploadTimes.at(st.uploaded.indexOf(0x0F14))
+                                - st.uploadTimes.at(st.uploaded.indexOf(0x00AA));
+    QVERIFY2(givenUpAfter >= 3300 && givenUpAfter < 7000, qPrintable(QString::number(givenUpAfter)));
+
+    QCOMPARE(st.sim.controller.block(0x00AA), refusedOnBoard);
+    QCOMPARE(st.sim.controller.block(0x0F06), st.thread->blockData(0x0F06));
+    QCOMPARE(st.sim.controller.block(0x0F14), st.thread->blockData(0x0F14));
+    QCOMPARE(logLinesSince(logStart),
+             (QStringList{successLine(0x0F06, false),
+                          QStringLiteral("Fail to upload 1/3: 0X00AA parameter[3]!"),
+                          successLine(0x0F14, false)}));
+}
+
+void TestBkgSyncThread::uploadPassesOverBlocksWithoutData_data()
+{
+    // On a QP controller: 0x0F06, 0x00AA, 0x0F14.
+    QTest::addColumn<QList<int>>("withoutData");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("first") << QList<int>{0x0F06}
+                           << QStringList{"succ 2", "incomplete 0X0F06", "finished 3"};
+    QTest::newRow("middle") << QList<int>{0x00AA}
+                            << QStringList{"succ 2", "incomplete 0X00AA", "finished 3"};
+    // No report of a block done promises one more that is then not sent.
+    QTest::newRow("last") << QList<int>{0x0F14}
+                          << QStringList{"succ 1", "incomplete 0X0F14", "finished 3"};
+    QTest::newRow("all") << baseList(QP)
+                         << QStringList{"incomplete 0X0F06,0X00AA,0X0F14", "finished 3"};
+}
+
 void TestBkgSyncThread::uploadPassesOverBlocksWithoutData()
 {
+    QFETCH(QList<int>, withoutData);
+    QFETCH(QStringList, events);
+
     Station st(QP);
     st.thread->startSync(true);
     QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
     st.reports->events.clear();
 
-    // A file that says the camera block never held the aircraft's values.
+    // A file that says these blocks never held the aircraft's values.
     QJsonObject root;
     QVERIFY(st.thread->toJson(root));
-    QJsonObject camera = root.value(QStringLiteral("CameraYOC")).toObject();
-    camera.insert(QStringLiteral("VerNo"), 0);
-    root.insert(QStringLiteral("CameraYOC"), camera);
+    for (int id : withoutData) {
+        const QString key = OvSyncCatalogue::find(id)->jsonKey;
+        QJsonObject object = root.value(key).toObject();
+        QVERIFY2(object.contains(QStringLiteral("VerNo")), qPrintable(key));
+        object.insert(QStringLiteral("VerNo"), 0);
+        root.insert(key, object);
+    }
     st.thread->fromJson(root);
-    QVERIFY(st.thread->blockData(0x0F06).isEmpty());
+    for (int id : withoutData)
+        QVERIFY(st.thread->blockData(id).isEmpty());
 
     // The controller's values change meanwhile; the upload puts the
-    // station's back, except for the block without data.
-    const QByteArray cameraOnBoard(17, char(0x77));
-    QVERIFY(st.sim.controller.setBlock(0x0F06, cameraOnBoard));
-    QVERIFY(st.sim.controller.setBlock(0x00AA, QByteArray(27, char(0x11))));
-    QVERIFY(st.sim.controller.setBlock(0x0F14, QByteArray(17, char(0x22))));
+    // station's back, except for the blocks without data.
+    st.changeController();
+    QHash<int, QByteArray> onBoard;
+    for (int id : baseList(QP))
+        onBoard.insert(id, st.sim.controller.block(uint(id)));
 
     st.thread->startSync(false);
-    QTRY_COMPARE_WITH_TIMEOUT(st.uploaded.size(), 2, 10000);
-    QTRY_COMPARE(st.thread->syncState(), int(OvBkgSyncParamThread::Finished));
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 10000);
     QTest::qWait(50);
-    QCOMPARE(st.uploaded, (QList<int>{0x00AA, 0x0F14}));
-    QCOMPARE(st.sim.controller.block(0x0F06), cameraOnBoard);
-    QCOMPARE(st.sim.controller.block(0x00AA), st.thread->blockData(0x00AA));
-    QCOMPARE(st.sim.controller.block(0x0F14), st.thread->blockData(0x0F14));
-    // An upload run reports nothing to the main window.
-    QVERIFY(st.reports->events.isEmpty());
+    QCOMPARE(st.reports->events, events);
+    const QList<int> sent = without(baseList(QP), withoutData);
+    QCOMPARE(st.uploaded, sent);
+    for (int id : baseList(QP))
+        QCOMPARE(st.sim.controller.block(uint(id)),
+                 sent.contains(id) ? st.thread->blockData(id) : onBoard.value(id));
 }
 
 void TestBkgSyncThread::deviceFamilyRules_data()
