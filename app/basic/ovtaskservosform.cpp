@@ -432,18 +432,8 @@ QList<int> OvTaskServosForm::exportedBlocks() const
 bool OvTaskServosForm::exportToXml(QDomElement &parent, QDomDocument &doc)
 {
     KrPrivateWidget::exportToXml(parent, doc);
-    for (int b : exportedBlocks()) {
-        const OvParamBlock &block = blocks().at(b);
-        const Unit &u = unit(b);
-        QDomElement e = parent.firstChildElement(block.key);
-        if (e.isNull()) {
-            e = doc.createElement(block.key);
-            parent.appendChild(e);
-        }
-        e.setAttribute(QStringLiteral("VerNo"), u.hasData ? u.verNo : 0);
-        for (const OvParamField &f : block.fields)
-            writeElementText(e, doc, f.name, f.fileText(u.kept));
-    }
+    for (int b : exportedBlocks())
+        writeXmlRecord(parent, doc, blocks().at(b).key, unit(b));
     return true;
 }
 
@@ -467,22 +457,9 @@ bool OvTaskServosForm::exportToJson(QJsonObject &root)
 bool OvTaskServosForm::readXmlBlock(const QDomElement &e, int block, QByteArray &scratch,
                                     int &verNo) const
 {
-    bool ok = false;
-    verNo = e.attribute(QStringLiteral("VerNo")).toInt(&ok);
-    if (!ok || verNo <= 0)
-        return false; // written without data: restores nothing
-    scratch = unit(block).kept;
-    for (const OvParamField &f : blocks().at(block).fields) {
-        const QDomElement fe = e.firstChildElement(f.name);
-        double value = 0;
-        double raw = 0;
-        if (fe.isNull())
-            return false;
-        value = fe.text().trimmed().toDouble(&ok);
-        if (!ok || !f.rawFromFile(value, raw) || !f.write(scratch, raw))
-            return false;
-    }
-    return true;
+    const FileRecord in = xmlFileRecord(e, e);
+    verNo = in.verNo;
+    return readRecord(in, block, 0, scratch);
 }
 
 bool OvTaskServosForm::readJsonBlock(const QJsonObject &o, int block, QByteArray &scratch,
@@ -510,11 +487,6 @@ bool OvTaskServosForm::readJsonBlock(const QJsonObject &o, int block, QByteArray
             return false;
     }
     return true;
-}
-
-void OvTaskServosForm::reportMissing(int block)
-{
-    errorText += indent + blockTitleText(block) + QLatin1Char('\n');
 }
 
 bool OvTaskServosForm::importBlocksWith(
@@ -546,11 +518,11 @@ bool OvTaskServosForm::importBlocksWith(
             setOutputSet(other);
     }
     if (result != Read) {
-        reportMissing(setBlock);
+        addMissing(setBlock);
         all = false;
     }
     if (take(SBus) != Read) {
-        reportMissing(SBus);
+        addMissing(SBus);
         all = false;
     }
     return all;

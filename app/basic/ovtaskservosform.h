@@ -117,7 +117,6 @@ private:
     // the SBUS block with `read`; adds a report line per block missing or
     // unreadable.
     bool importBlocksWith(const std::function<int(int block, QByteArray &scratch, int &verNo)> &read);
-    void reportMissing(int block);
     QList<int> exportedBlocks() const;
 
     Ui::OvTaskServosForm *ui;

@@ -1143,20 +1143,26 @@ bool OvParamPage::importXml(const QDomElement &parent, bool show)
         const QDomElement top = parent.firstChildElement(block.key);
         const QDomElement e =
             block.records == 1 ? top : top.firstChildElement(block.recordName.arg(r + 1));
-        FileRecord in;
-        bool verOk = false;
-        in.present = !e.isNull();
-        in.verNo = (block.setVerNo ? top : e).attribute(QStringLiteral("VerNo")).toInt(&verOk);
-        if (!verOk)
-            in.verNo = 0;
-        in.value = [e](const QString &name, double &v) {
-            const QDomElement fe = e.firstChildElement(name);
-            bool ok = false;
-            v = fe.text().trimmed().toDouble(&ok);
-            return !fe.isNull() && ok;
-        };
-        return in;
+        return xmlFileRecord(e, block.setVerNo ? top : e);
     });
+}
+
+OvParamPage::FileRecord OvParamPage::xmlFileRecord(const QDomElement &e,
+                                                    const QDomElement &verNoHolder)
+{
+    FileRecord in;
+    bool verOk = false;
+    in.present = !e.isNull();
+    in.verNo = verNoHolder.attribute(QStringLiteral("VerNo")).toInt(&verOk);
+    if (!verOk)
+        in.verNo = 0;
+    in.value = [e](const QString &name, double &v) {
+        const QDomElement fe = e.firstChildElement(name);
+        bool ok = false;
+        v = fe.text().trimmed().toDouble(&ok);
+        return !fe.isNull() && ok;
+    };
+    return in;
 }
 
 bool OvParamPage::importJson(const QJsonObject &root, bool show)

@@ -115,6 +115,26 @@ public slots:
     void onReadGNCMsg();
 
 protected:
+    // The file forms of a record, for pages whose file layout is their own.
+    // One record as a parameter file holds it.
+    struct FileRecord
+    {
+        bool present = false;
+        int verNo = 0;
+        std::function<bool(const QString &field, double &value)> value;
+    };
+    // A record held by the XML element `e`, its "VerNo" read from `verNoHolder`.
+    static FileRecord xmlFileRecord(const QDomElement &e, const QDomElement &verNoHolder);
+    // Reads a whole record into scratch (starting from the kept copy, so
+    // bytes the file does not hold keep their value); false when anything
+    // is missing or does not fit, or the record was written without data.
+    bool readRecord(const FileRecord &in, int block, int record, QByteArray &scratch) const;
+    // Writes a record's element (created under `parent` when missing).
+    QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
+                               const Unit &u, bool withVerNo = true) const;
+    // Adds the report line of a block that a file did not restore.
+    void addMissing(int block);
+
     // Installs the page's tables; the form must exist (editors are found by
     // object name among the page's children).
     void setBlocks(const QVector<OvParamBlock> &blocks);
@@ -207,24 +227,10 @@ private:
     void markSync(int block, int record, bool synced);
     bool groupInSync(int block) const;
 
-    // One record as a parameter file holds it.
-    struct FileRecord
-    {
-        bool present = false;
-        int verNo = 0;
-        std::function<bool(const QString &field, double &value)> value;
-    };
     bool importXml(const QDomElement &parent, bool show);
     bool importJson(const QJsonObject &root, bool show);
     bool importBlocks(bool show, const std::function<FileRecord(int block, int record)> &locate);
-    // Reads a whole record into scratch (starting from the kept copy, so
-    // bytes the file does not hold keep their value); false when anything
-    // is missing or does not fit.
-    bool readRecord(const FileRecord &in, int block, int record, QByteArray &scratch) const;
     void commitImported(int block, int record, const QByteArray &scratch, int verNo, bool show);
-    void addMissing(int block);
-    QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
-                               const Unit &u, bool withVerNo = true) const;
     // "VerNo" of a set written with setVerNo: that of its records with data
     // (they share it), 0 when none has data.
     int setVersion(int block) const;

@@ -41,13 +41,17 @@ public:
 };
 
 // Operation-log lines written since the tap was made, without their prefix.
+// The tap reads the given file, by default the one the logger was last told.
 class LogTap
 {
 public:
-    LogTap() : m_start(size()) {}
+    explicit LogTap(const QString &path = OVLogger::instance()->fileName())
+        : m_path(path), m_start(QFileInfo(path).size())
+    {
+    }
     QStringList lines() const
     {
-        QFile f(OVLogger::instance()->fileName());
+        QFile f(m_path);
         if (!f.open(QIODevice::ReadOnly))
             return {};
         f.seek(m_start);
@@ -61,7 +65,7 @@ public:
     }
 
 private:
-    static qint64 size() { return QFileInfo(OVLogger::instance()->fileName()).size(); }
+    QString m_path;
     qint64 m_start;
 };
 

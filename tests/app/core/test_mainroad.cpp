@@ -191,28 +191,12 @@ QString &logPath()
     return path;
 }
 
-// Operation-log lines written since the tap was made, without their prefix.
-class OprLog
+// The operation log this suite opened (the logger keeps its first file for
+// the whole process, whatever a later window names).
+class OprLog : public apptest::LogTap
 {
 public:
-    OprLog() : m_start(QFileInfo(logPath()).size()) {}
-    QStringList lines() const
-    {
-        QFile f(logPath());
-        if (!f.open(QIODevice::ReadOnly))
-            return {};
-        f.seek(m_start);
-        QStringList out;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const int cut = line.indexOf("> ");
-            if (cut >= 0)
-                out << QString::fromUtf8(line.mid(cut + 2));
-        }
-        return out;
-    }
-
-private:
-    qint64 m_start;
+    OprLog() : apptest::LogTap(logPath()) {}
 };
 
 // One parameter block a page of the basic container moves in a batch.
