@@ -136,6 +136,14 @@
         <translation>Information</translation>
     </message>
     <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -1291,6 +1299,14 @@
         <translation>Information</translation>
     </message>
     <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRActuatorSBUSInfo</source>
         <translation>SBUS actuators</translation>
     </message>
@@ -1336,6 +1352,14 @@
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -1405,6 +1429,14 @@
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -1525,6 +1557,14 @@
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>

@@ -5,6 +5,8 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QMap>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QPair>
 #include <QtCore/QVector>
 
 #include <functional>
@@ -24,13 +26,30 @@ enum class OvEditorKind {
     Spin,       // QSpinBox (OVSpinBox)
     DoubleSpin, // QDoubleSpinBox (OVDboubleSpinBox)
     Combo,      // QComboBox: the index, or the raw value of each item
-    Check       // QCheckBox: 0 or 1
+    Check,      // QCheckBox: 0 or 1
+    Line,       // QLineEdit: the value as text; other input is refused
+    Radio       // radio buttons, one raw value per button
+};
+
+// Vehicle masks of blocks and fields: bit n stands for vehicle type n.
+enum : uint { OvMR = 0x02, OvFW = 0x04, OvQP = 0x08, OvAllVehicles = 0x0E };
+
+// Editor limits a field falls back on when the limits file, the block's
+// section or the field's element is missing. `decimals` and `step` < 0 keep
+// the editor kind's defaults.
+struct OvLimits
+{
+    bool set = false;
+    double min = 0;
+    double max = 0;
+    int decimals = -1;
+    double step = -1;
 };
 
 struct OvParamField
 {
-    QString name;  // XML child element and JSON member
-    int offset = 0;
+    QString name;  // XML child element and JSON member (unless named apart)
+    int offset = 0; // in the record; < 0 when the vehicle has no such field
     OvFieldType type = OvFieldType::U8;
     // Shown value = raw value * scale. Files hold the raw value times
     // fileScale (1 unless a page's file form says otherwise).
@@ -46,6 +65,24 @@ struct OvParamField
     QString group;           // JSON sub-object of the block object holding it
     QString array;           // JSON array of numbers holding it (element `index`)
     int index = -1;
+    QString xmlName;         // XML child element when it differs from `name`
+    QString jsonName;        // JSON member when it differs from `name`
+    QString xmlGroup;        // XML sub-element of the record element holding it
+    // A bit field: the bits of the raw word it holds (shifted down to bit 0
+    // when read); the other bits of the word are left as they are. 0: the
+    // whole word.
+    quint32 mask = 0;
+    uint vehicles = OvAllVehicles; // vehicle types that have the field
+    QMap<int, int> vehicleOffsets; // its offset per vehicle type, when it moves
+    // May be absent from a file: the value is kept and the block still read.
+    // For an array element: the array may end before it (it must be there).
+    bool optionalXml = false;
+    bool optionalJson = false;
+    bool inFiles = true;     // written to and read from the parameter files
+    OvLimits fallback;       // editor limits without a limits-file element
+    char textFormat = 'g';   // line edit: QString::number format and precision
+    int textPrecision = 6;
+    QVector<QPair<QString, int>> buttons; // radio: object name and raw value
 
     static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
     static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
@@ -75,6 +112,24 @@ struct OvParamField
     {
         return withEditor(OvEditorKind::Check, editorName, QString(), QString());
     }
+    // A QLineEdit showing QString::number(value, format, precision) (whole
+    // numbers in full); input that is no number or outside the limits is
+    // refused with a box.
+    OvParamField line(const QString &editorName, char format = 'g', int precision = 6,
+                      const QString &limitName = QString(), const QString &label = QString()) const
+    {
+        OvParamField f = withEditor(OvEditorKind::Line, editorName, limitName, label);
+        f.textFormat = format;
+        f.textPrecision = precision;
+        return f;
+    }
+    // Radio buttons, each standing for one raw value.
+    OvParamField radio(const QVector<QPair<QString, int>> &buttonValues) const
+    {
+        OvParamField f = withEditor(OvEditorKind::Radio, QString(), QString(), QString());
+        f.buttons = buttonValues;
+        return f;
+    }
     OvParamField scaled(double s) const
     {
         OvParamField f = *this;
@@ -99,10 +154,84 @@ struct OvParamField
         f.flag = true;
         return f;
     }
+    // Held by a sub-object (JSON) and a sub-element (XML) of the record.
     OvParamField in(const QString &subObject) const
     {
         OvParamField f = *this;
         f.group = subObject;
+        f.xmlGroup = subObject;
+        return f;
+    }
+    OvParamField jsonIn(const QString &subObject) const
+    {
+        OvParamField f = *this;
+        f.group = subObject;
+        return f;
+    }
+    OvParamField xmlIn(const QString &subElement) const
+    {
+        OvParamField f = *this;
+        f.xmlGroup = subElement;
+        return f;
+    }
+    OvParamField xmlAs(const QString &elementName) const
+    {
+        OvParamField f = *this;
+        f.xmlName = elementName;
+        return f;
+    }
+    OvParamField jsonAs(const QString &memberName) const
+    {
+        OvParamField f = *this;
+        f.jsonName = memberName;
+        return f;
+    }
+    OvParamField bits(quint32 bitMask) const
+    {
+        OvParamField f = *this;
+        f.mask = bitMask;
+        return f;
+    }
+    // Only these vehicle types have the field (same offset).
+    OvParamField forVehicles(uint vehicleMask) const
+    {
+        OvParamField f = *this;
+        f.vehicles = vehicleMask;
+        return f;
+    }
+    // Only the vehicle types listed have the field, each at its offset.
+    OvParamField perVehicle(const QMap<int, int> &offsets) const
+    {
+        OvParamField f = *this;
+        f.vehicleOffsets = offsets;
+        f.vehicles = 0;
+        for (auto it = offsets.cbegin(); it != offsets.cend(); ++it)
+            f.vehicles |= 1u << it.key();
+        return f;
+    }
+    OvParamField optional() const
+    {
+        OvParamField f = *this;
+        f.optionalXml = true;
+        f.optionalJson = true;
+        return f;
+    }
+    OvParamField optionalInJson() const
+    {
+        OvParamField f = *this;
+        f.optionalJson = true;
+        return f;
+    }
+    OvParamField notInFiles() const
+    {
+        OvParamField f = *this;
+        f.inFiles = false;
+        return f;
+    }
+    OvParamField fallbackLimits(double min, double max, int decimals = -1, double step = -1) const
+    {
+        OvParamField f = *this;
+        f.fallback = OvLimits{true, min, max, decimals, step};
         return f;
     }
     // Element `k` of the JSON array `name` (the array holds numbers).
@@ -131,12 +260,20 @@ struct OvParamField
     // A JSON member's value as a number: a number, or a text holding one.
     static bool jsonNumberValue(const QJsonValue &value, double &out);
 
+    QString xmlTag() const { return xmlName.isEmpty() ? name : xmlName; }
+    QString jsonTag() const { return jsonName.isEmpty() ? name : jsonName; }
+    bool isPresent() const { return offset >= 0; }
+    bool isBits() const { return mask != 0; }
+    // The field as a vehicle type has it: its offset for that type, or -1
+    // when the type has no such field.
+    OvParamField forVehicle(int vehicleType) const;
+
     int width() const;
-    bool isFloat() const { return type == OvFieldType::F32; }
+    bool isFloat() const { return type == OvFieldType::F32 && mask == 0; }
     // Raw value of the field in a record (the record must hold the field).
     double read(const QByteArray &record) const;
     // Writes a raw value; false (record unchanged) when it does not fit the
-    // field's type. Integers must be whole.
+    // field's type (a bit field: its bits). Integers must be whole.
     bool write(QByteArray &record, double raw) const;
     // Whether a raw value fits the field's type.
     bool fits(double raw) const;
@@ -201,7 +338,10 @@ struct OvParamCommand
 
 struct OvParamBlock
 {
-    QString key;       // XML element (and JSON key unless jsonKey is set)
+    // XML element (and JSON key unless jsonKey is set). A path "A/B" names
+    // nested elements (objects); "." (PageElement) puts the block's fields,
+    // and its "VerNo", straight into the page's element (object).
+    QString key;
     QString jsonKey;
     QString titleKey;  // translation id of the block, e.g. "MsgAltLanding"
     uint vehicles = 0x0E; // bit 1 MR, bit 2 FW, bit 3 QP
@@ -229,6 +369,9 @@ struct OvParamBlock
     uint idStep = 1;
     QString selector;
     QString recordName;
+    // A grid: every record of the set shown at once, in editors whose names
+    // (and range labels) carry the record number 1..records as "%1".
+    bool grid = false;
     // The set's file form carries one "VerNo" on the set's element/object and
     // none in its records; records without data are left out of the files.
     // The set's JSON object is written whole, replacing one already there.
@@ -248,9 +391,19 @@ struct OvParamBlock
     // another length).
     QByteArray initial;
     // Translation id of the box text after a refused manual upload; empty:
-    // "MsgUploadingParaFailed:<block title>".
+    // "MsgUploadingParaFailed:<block title>". refusedTexts gives the id for
+    // a device status of its own and wins over refusedText.
     QString refusedText;
+    QMap<int, QString> refusedTexts;
     bool jsonVerNoText = false; // "VerNo" written as a text
+    // Name of the XML "VerNo" attribute (the JSON member is always "VerNo").
+    QString xmlVerNo = QStringLiteral("VerNo");
+    // Off: the files carry no "VerNo" for the block; a record found in a file
+    // counts as version 1.
+    bool verNoInFiles = true;
+    // JSON import: the block's object is a direct member of the object the
+    // page is given; off: the first object of that name at any depth.
+    bool jsonDirect = false;
     OvParamCommand command;     // own commands instead of 0xFD/0xFC
 
     // The usual names of a block's lamp and buttons in a form:
@@ -261,6 +414,8 @@ struct OvParamBlock
         downloadButton = QStringLiteral("btn_%1Download").arg(base);
         uploadButton = QStringLiteral("btn_%1Upload").arg(base);
     }
+
+    static QString pageElement() { return QStringLiteral("."); }
 
     QString fileKey(bool json) const { return json && !jsonKey.isEmpty() ? jsonKey : key; }
     bool availableFor(int vehicleType) const
@@ -274,6 +429,26 @@ struct OvParamBlock
         return base + uint(record) * idStep;
     }
     int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
+};
+
+// One item of a page's batch: a record of a block, or (record < 0) every
+// record of it in turn. A page whose batch order is not its table (file)
+// order lists its items (OvParamPage::setBatchItems).
+struct OvBatchItem
+{
+    int block = 0;
+    int record = -1;
+};
+
+// One row of a page's text table: the object (label, button, group box,
+// combo box, tab widget; the page itself for its window title) and the
+// translation ids of its text, its combo items or its tabs, for the vehicle
+// types of the mask.
+struct OvText
+{
+    QString object;
+    QStringList ids;
+    uint vehicles = OvAllVehicles;
 };
 
 #endif // OVPARAMBLOCK_H

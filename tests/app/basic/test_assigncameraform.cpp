@@ -692,6 +692,7 @@ void TestAssignCameraForm::limitsAndTexts()
     QCOMPARE(direction->itemText(0), QStringLiteral("LitDirtForward"));
     QCOMPARE(rig.w<QComboBox>("cmb_CYOCEnableValue")->itemText(1), QStringLiteral("LitEnabled"));
     direction->setCurrentIndex(1);
+    emit direction->activated(1); // an operator's choice
 
     rig.page.retranslate();
     QCOMPARE(rig.w<QGroupBox>("groupBox_CYOCInfoCtrlPara")->title(), QStringLiteral("GpbCameraYOCInfoPara"));

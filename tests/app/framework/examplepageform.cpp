@@ -67,14 +67,91 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
         F::u16("Unload", 7).spin("spinBox_Unload", "Unload"),
     };
 
-    return {batProt, vertVel, actuator};
+    OvParamBlock options;
+    options.key = QStringLiteral("Options");
+    options.titleKey = QStringLiteral("MsgOptions");
+    options.id = 0x0F0D;
+    options.length = 6;
+    options.group = QStringLiteral("groupBox_Options");
+    options.useWidgets(QStringLiteral("Options"));
+    options.limitsPath = QStringLiteral("ExamplePageForm/Options");
+    options.log = OvParamLogLines::named(QStringLiteral("Options"));
+    options.jsonDirect = true; // a direct member of the page's object only
+    options.refusedTexts = {{7, QStringLiteral("MsgOptionsLocked")}};
+    options.fields = {
+        // Byte 0 travels whole in the files; its bits 0..2 have editors of
+        // their own, bits 3..7 are the controller's.
+        F::u8("Flags", 0),
+        F::u8("Hold", 0).bits(0x01).check("chk_Hold").notInFiles(),
+        F::u8("Turn", 0).bits(0x06).combo("cmb_Turn").notInFiles(),
+        // Multirotors keep the rate at byte 1, fixed wings at byte 3,
+        // quad-planes not at all.
+        F::u16("Rate", 1)
+            .perVehicle({{1, 1}, {2, 3}})
+            .scaled(0.1)
+            .line("lineEdit_Rate", 'f', 1, "Rate", "label_RateRange")
+            .fallbackLimits(0, 500)
+            .in("Timing"),
+        F::u8("Mode", 5)
+            .radio({{"rBtn_ModeOff", 0}, {"rBtn_ModeOn", 1}})
+            .jsonAs("ModeSel")
+            .optional(),
+    };
+
+    OvParamBlock gain;
+    gain.key = QStringLiteral("Gain");
+    gain.titleKey = QStringLiteral("MsgGain");
+    gain.id = 0x00DA;
+    gain.length = 9;
+    gain.records = 4;
+    gain.grid = true;
+    gain.recordName = QStringLiteral("SBUS%1");
+    gain.group = QStringLiteral("groupBox_Gain");
+    gain.useWidgets(QStringLiteral("Gain"));
+    gain.limitsPath = QStringLiteral("ExamplePageForm");
+    gain.log.download = QStringLiteral("Download SBUS[%d] Gain parameter[%s]");
+    gain.log.downloadOk = QStringLiteral("Successful to download SBUS[%d] Gain parameter[%s]");
+    gain.log.downloadFailed = QStringLiteral("Failed to download SBUS[%d] Gain parameter[%s]");
+    gain.log.upload = QStringLiteral("Upload SBUS[%d] Gain parameter[%s][%s]");
+    gain.log.uploadResult = QStringLiteral("%s to upload SBUS[%d] Gain parameter[%s]");
+    gain.fields = {
+        F::u16("PosMax", 0).spin("spinBox_Gain%1", "Gain/Max").fallbackLimits(800, 2200),
+        F::u8("Reverse", 6).check("chk_GainRev%1"),
+    };
+
+    return {batProt, vertVel, actuator, options, gain};
+}
+
+QVector<OvBatchItem> ExamplePageForm::batchTable()
+{
+    // The grid before the channel set, the options last.
+    return {{BatProt, -1}, {VertVel, -1}, {Gain, -1}, {Actuator, -1}, {Options, -1}};
+}
+
+QVector<OvText> ExamplePageForm::textTable()
+{
+    return {
+        {"groupBox_Options", {"GpbOptions"}},
+        {"label_chk_Hold", {"LabHoldMR"}, OvMR},
+        {"label_chk_Hold", {"LabHold"}, OvFW | OvQP},
+        {"cmb_Turn", {"LitTurnLeft", "LitTurnRight", "LitTurnBoth"}},
+        {"btn_OptionsDownload", {"BtnDownload"}},
+    };
 }
 
 ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper)
+    : ExamplePageForm(parent, looper, blockTable())
+{
+    setBatchItems(batchTable());
+    setTexts(textTable());
+}
+
+ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper,
+                                 const QVector<OvParamBlock> &table)
     : OvParamPage(parent, looper), ui(new Ui::ExamplePageForm)
 {
     ui->setupUi(this);
-    setBlocks(blockTable());
+    setBlocks(table);
 }
 
 ExamplePageForm::~ExamplePageForm()
@@ -85,6 +162,7 @@ ExamplePageForm::~ExamplePageForm()
 void ExamplePageForm::retranslate()
 {
     ui->retranslateUi(this);
+    OvParamPage::retranslate();
 }
 
 void ExamplePageForm::on_btn_BatProtDownload_clicked() { downloadBlock(BatProt); }
@@ -93,3 +171,7 @@ void ExamplePageForm::on_btn_VertVelDownload_clicked() { downloadBlock(VertVel);
 void ExamplePageForm::on_btn_VertVelUpload_clicked() { uploadBlock(VertVel); }
 void ExamplePageForm::on_btn_ActuatorDownload_clicked() { downloadBlock(Actuator); }
 void ExamplePageForm::on_btn_ActuatorUpload_clicked() { uploadBlock(Actuator); }
+void ExamplePageForm::on_btn_OptionsDownload_clicked() { downloadBlock(Options); }
+void ExamplePageForm::on_btn_OptionsUpload_clicked() { uploadBlock(Options); }
+void ExamplePageForm::on_btn_GainDownload_clicked() { downloadBlock(Gain); }
+void ExamplePageForm::on_btn_GainUpload_clicked() { uploadBlock(Gain); }

@@ -8,24 +8,33 @@ class ExamplePageForm;
 }
 
 // A parameter page written the way every station page is: its form, its
-// block table and its button slots. It carries three shapes of block: a
-// single block with bytes it does not show (battery protection 0x00FE), a
-// block whose id and length depend on the vehicle (vertical velocity, 0x0013
-// for multirotors and quad-planes, 0x0184 for fixed wings), and a record set
-// of four actuator channels (0x00D0..0x00D3) shown through one channel
-// selector.
+// tables and its button slots. It carries these shapes of block: a single
+// block with bytes it does not show (battery protection 0x00FE), a block
+// whose id and length depend on the vehicle (vertical velocity, 0x0013 for
+// multirotors and quad-planes, 0x0184 for fixed wings), a record set of four
+// actuator channels (0x00D0..0x00D3) shown through one channel selector, a
+// block of bit fields, a line edit over a field that moves with the vehicle
+// type and radio buttons (options, 0x0F0D), and a grid of four channels
+// shown at once (0x00DA..0x00DD). Its batch runs in an order of its own.
 class ExamplePageForm : public OvParamPage
 {
     Q_OBJECT
 public:
-    enum Block : int { BatProt = 0, VertVel = 1, Actuator = 2 };
+    enum Block : int { BatProt = 0, VertVel = 1, Actuator = 2, Options = 3, Gain = 4 };
 
     ExamplePageForm(QWidget *parent, MsgLooper *looper);
+    // The same form driven by another block table (for tests of the engine).
+    ExamplePageForm(QWidget *parent, MsgLooper *looper, const QVector<OvParamBlock> &table);
     ~ExamplePageForm() override;
 
     void retranslate() override;
 
     static QVector<OvParamBlock> blockTable();
+    static QVector<OvBatchItem> batchTable();
+    static QVector<OvText> textTable();
+
+    using OvParamPage::setBatchItems;
+    using OvParamPage::setTexts;
 
 private slots:
     void on_btn_BatProtDownload_clicked();
@@ -34,6 +43,10 @@ private slots:
     void on_btn_VertVelUpload_clicked();
     void on_btn_ActuatorDownload_clicked();
     void on_btn_ActuatorUpload_clicked();
+    void on_btn_OptionsDownload_clicked();
+    void on_btn_OptionsUpload_clicked();
+    void on_btn_GainDownload_clicked();
+    void on_btn_GainUpload_clicked();
 
 private:
     Ui::ExamplePageForm *ui;

@@ -307,7 +307,6 @@ void TestParamPage::batchItems()
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     QVERIFY(!rig.w<QPushButton>("btn_BatProtDownload")->isEnabled());
     const int count = rig.page.blockCount(true);
-    QCOMPARE(count, 6); // one block, one vehicle-dependent block, four channels
     for (int i = 0; i < count; ++i) {
         QVERIFY(rig.page.execute(true, i));
         rig.link.pump();
@@ -315,12 +314,20 @@ void TestParamPage::batchItems()
     }
     QVERIFY(!rig.page.execute(true, count));
     QVERIFY(!rig.page.execute(true, -1));
-    QCOMPARE(rig.tasks.done.first(), QStringLiteral("Example: MsgBatProt"));
-    QCOMPARE(rig.tasks.done.last(), QStringLiteral("Example: MsgActuator"));
+    // The page's own item order, not its table (file) order: every record
+    // of a set or grid is an item.
+    const QString bat = "Example: MsgBatProt", vert = "Example: MsgVertVel",
+                  gain = "Example: MsgGain", act = "Example: MsgActuator",
+                  opt = "Example: MsgOptions";
+    QCOMPARE(rig.tasks.done,
+             QStringList({bat, vert, gain, gain, gain, gain, act, act, act, act, opt}));
     QVERIFY(rig.tasks.failed.isEmpty());
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 4; ++r) {
         QCOMPARE(rig.page.unit(ExamplePageForm::Actuator, r).kept,
                  rig.simBlock(ExamplePageForm::Actuator, r));
+        QCOMPARE(rig.page.unit(ExamplePageForm::Gain, r).kept,
+                 rig.simBlock(ExamplePageForm::Gain, r));
+    }
     QCOMPARE(groupColor(rig.w<QGroupBox>("groupBox_Actuator")), KrPrivateWidget::syncedColor());
 
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
@@ -329,6 +336,7 @@ void TestParamPage::batchItems()
         rig.link.pump();
     }
     QCOMPARE(rig.tasks.done.size(), 2 * count);
+    QCOMPARE(rig.tasks.done.mid(count), rig.tasks.done.mid(0, count));
     QVERIFY(!rig.tasks.lastDownload);
     rig.page.setBatchMode(DownUpTaskItem::Manual);
     QVERIFY(rig.w<QPushButton>("btn_BatProtDownload")->isEnabled());
@@ -409,11 +417,8 @@ void TestParamPage::fileRoundTrip()
 void TestParamPage::importReportsMissingAndHalfBlocks()
 {
     Rig source(1);
-    source.click("btn_BatProtDownload");
-    source.click("btn_VertVelDownload");
-    source.link.pump();
     source.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    for (int i = 2; i < 6; ++i) {
+    for (int i = 0; i < source.page.blockCount(true); ++i) {
         source.page.execute(true, i);
         source.link.pump();
     }
