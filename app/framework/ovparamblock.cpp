@@ -38,7 +38,10 @@ int lowestBit(quint32 mask)
 OvParamField OvParamField::forVehicle(int vehicleType) const
 {
     OvParamField f = *this;
-    const bool has = vehicleType >= 1 && vehicleType <= 3 && (vehicles & (1u << vehicleType));
+    // While the vehicle type is unknown, only fields every type has exist.
+    const bool known = vehicleType >= 1 && vehicleType <= 3;
+    const bool has = known ? (vehicles & (1u << vehicleType)) != 0
+                           : vehicles == OvAllVehicles && vehicleOffsets.isEmpty();
     f.offset = has ? vehicleOffsets.value(vehicleType, offset) : -1;
     return f;
 }
