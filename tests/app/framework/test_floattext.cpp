@@ -10,7 +10,6 @@
 #include "examplepageform.h"
 #include "fakelink.h"
 
-#include "ovfloattext.h"
 #include "ovlogger.h"
 #include "ovparampage.h"
 #include "ovparamsyncbase.h"
@@ -19,7 +18,6 @@
 
 #include "krbytes.h"
 
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
