@@ -4,6 +4,7 @@
 
 #include "ovparampage.h"
 
+#include "ovfloattext.h"
 #include "ovutils.h"
 
 #include <QtCore/QJsonArray>
@@ -143,9 +144,8 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
         if (!f.isPresent() || !f.inFiles)
             continue;
         // Array elements are numbers; other members texts unless asked.
-        const QJsonValue value = f.jsonNumber || !f.array.isEmpty()
-                                     ? QJsonValue(f.read(u.kept) * f.fileScale)
-                                     : QJsonValue(f.fileText(u.kept));
+        const QJsonValue value = f.jsonNumber || !f.array.isEmpty() ? f.fileJson(u.kept)
+                                                                    : QJsonValue(f.fileText(u.kept));
         QJsonObject holder = f.group.isEmpty() ? o : o.value(f.group).toObject();
         if (!f.array.isEmpty() && f.index >= 0) {
             QJsonArray values = holder.value(f.array).toArray();
@@ -246,9 +246,7 @@ OvParamPage::FileRecord OvParamPage::xmlFileRecord(int block, const QDomElement 
         const QDomElement fe = holder.firstChildElement(f.xmlTag());
         if (fe.isNull())
             return Missing;
-        bool ok = false;
-        v = fe.text().trimmed().toDouble(&ok);
-        return ok ? Found : Invalid;
+        return OvFloatText::fromText(fe.text(), v) ? Found : Invalid;
     };
     return in;
 }
