@@ -104,9 +104,8 @@ struct OvParamField
     }
     OvParamField combo(const QString &editorName, const QVector<int> &values = {}) const
     {
-        OvParamField f = withEditor(OvEditorKind::Combo, editorName, QString(), QString());
-        f.items = values;
-        return f;
+        return withEditor(OvEditorKind::Combo, editorName, QString(), QString())
+            .with(&OvParamField::items, values);
     }
     OvParamField check(const QString &editorName) const
     {
@@ -118,87 +117,29 @@ struct OvParamField
     OvParamField line(const QString &editorName, char format = 'g', int precision = 6,
                       const QString &limitName = QString(), const QString &label = QString()) const
     {
-        OvParamField f = withEditor(OvEditorKind::Line, editorName, limitName, label);
-        f.textFormat = format;
-        f.textPrecision = precision;
-        return f;
+        return withEditor(OvEditorKind::Line, editorName, limitName, label)
+            .with(&OvParamField::textFormat, format)
+            .with(&OvParamField::textPrecision, precision);
     }
     // Radio buttons, each standing for one raw value.
     OvParamField radio(const QVector<QPair<QString, int>> &buttonValues) const
     {
-        OvParamField f = withEditor(OvEditorKind::Radio, QString(), QString(), QString());
-        f.buttons = buttonValues;
-        return f;
+        return withEditor(OvEditorKind::Radio, QString(), QString(), QString())
+            .with(&OvParamField::buttons, buttonValues);
     }
-    OvParamField scaled(double s) const
-    {
-        OvParamField f = *this;
-        f.scale = s;
-        return f;
-    }
-    OvParamField inFile(double s) const
-    {
-        OvParamField f = *this;
-        f.fileScale = s;
-        return f;
-    }
-    OvParamField asJsonNumber() const
-    {
-        OvParamField f = *this;
-        f.jsonNumber = true;
-        return f;
-    }
-    OvParamField asFlag() const
-    {
-        OvParamField f = *this;
-        f.flag = true;
-        return f;
-    }
+    OvParamField scaled(double s) const { return with(&OvParamField::scale, s); }
+    OvParamField inFile(double s) const { return with(&OvParamField::fileScale, s); }
+    OvParamField asJsonNumber() const { return with(&OvParamField::jsonNumber, true); }
+    OvParamField asFlag() const { return with(&OvParamField::flag, true); }
     // Held by a sub-object (JSON) and a sub-element (XML) of the record.
-    OvParamField in(const QString &subObject) const
-    {
-        OvParamField f = *this;
-        f.group = subObject;
-        f.xmlGroup = subObject;
-        return f;
-    }
-    OvParamField jsonIn(const QString &subObject) const
-    {
-        OvParamField f = *this;
-        f.group = subObject;
-        return f;
-    }
-    OvParamField xmlIn(const QString &subElement) const
-    {
-        OvParamField f = *this;
-        f.xmlGroup = subElement;
-        return f;
-    }
-    OvParamField xmlAs(const QString &elementName) const
-    {
-        OvParamField f = *this;
-        f.xmlName = elementName;
-        return f;
-    }
-    OvParamField jsonAs(const QString &memberName) const
-    {
-        OvParamField f = *this;
-        f.jsonName = memberName;
-        return f;
-    }
-    OvParamField bits(quint32 bitMask) const
-    {
-        OvParamField f = *this;
-        f.mask = bitMask;
-        return f;
-    }
+    OvParamField in(const QString &subObject) const { return jsonIn(subObject).xmlIn(subObject); }
+    OvParamField jsonIn(const QString &sub) const { return with(&OvParamField::group, sub); }
+    OvParamField xmlIn(const QString &sub) const { return with(&OvParamField::xmlGroup, sub); }
+    OvParamField xmlAs(const QString &tag) const { return with(&OvParamField::xmlName, tag); }
+    OvParamField jsonAs(const QString &tag) const { return with(&OvParamField::jsonName, tag); }
+    OvParamField bits(quint32 bitMask) const { return with(&OvParamField::mask, bitMask); }
     // Only these vehicle types have the field (same offset).
-    OvParamField forVehicles(uint vehicleMask) const
-    {
-        OvParamField f = *this;
-        f.vehicles = vehicleMask;
-        return f;
-    }
+    OvParamField forVehicles(uint types) const { return with(&OvParamField::vehicles, types); }
     // Only the vehicle types listed have the field, each at its offset.
     OvParamField perVehicle(const QMap<int, int> &offsets) const
     {
@@ -211,44 +152,21 @@ struct OvParamField
     }
     OvParamField optional() const
     {
-        OvParamField f = *this;
-        f.optionalXml = true;
-        f.optionalJson = true;
-        return f;
+        return with(&OvParamField::optionalXml, true).with(&OvParamField::optionalJson, true);
     }
-    OvParamField optionalInJson() const
-    {
-        OvParamField f = *this;
-        f.optionalJson = true;
-        return f;
-    }
-    OvParamField notInFiles() const
-    {
-        OvParamField f = *this;
-        f.inFiles = false;
-        return f;
-    }
+    OvParamField optionalInJson() const { return with(&OvParamField::optionalJson, true); }
+    OvParamField notInFiles() const { return with(&OvParamField::inFiles, false); }
     OvParamField fallbackLimits(double min, double max, int decimals = -1, double step = -1) const
     {
-        OvParamField f = *this;
-        f.fallback = OvLimits{true, min, max, decimals, step};
-        return f;
+        return with(&OvParamField::fallback, OvLimits{true, min, max, decimals, step});
     }
     // Element `k` of the JSON array `name` (the array holds numbers).
     OvParamField element(const QString &arrayName, int k) const
     {
-        OvParamField f = *this;
-        f.array = arrayName;
-        f.index = k;
-        return f;
+        return with(&OvParamField::array, arrayName).with(&OvParamField::index, k);
     }
     // The field moved by `delta` bytes (for repeated groups of one layout).
-    OvParamField at(int delta) const
-    {
-        OvParamField f = *this;
-        f.offset += delta;
-        return f;
-    }
+    OvParamField at(int delta) const { return with(&OvParamField::offset, offset + delta); }
 
     // The file text of the raw value in `record`: integers in base 10, floats
     // with the shortest text that reads back as the same float, "-0",
@@ -285,6 +203,13 @@ struct OvParamField
     double maxRaw() const;
 
 private:
+    // A copy with one member set.
+    template <class T, class V> OvParamField with(T OvParamField::*member, const V &value) const
+    {
+        OvParamField f = *this;
+        f.*member = value;
+        return f;
+    }
     static OvParamField make(const QString &name, int offset, OvFieldType type)
     {
         OvParamField f;

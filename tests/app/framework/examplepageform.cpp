@@ -109,11 +109,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     gain.group = QStringLiteral("groupBox_Gain");
     gain.useWidgets(QStringLiteral("Gain"));
     gain.limitsPath = QStringLiteral("ExamplePageForm");
-    gain.log.download = QStringLiteral("Download SBUS[%d] Gain parameter[%s]");
-    gain.log.downloadOk = QStringLiteral("Successful to download SBUS[%d] Gain parameter[%s]");
-    gain.log.downloadFailed = QStringLiteral("Failed to download SBUS[%d] Gain parameter[%s]");
-    gain.log.upload = QStringLiteral("Upload SBUS[%d] Gain parameter[%s][%s]");
-    gain.log.uploadResult = QStringLiteral("%s to upload SBUS[%d] Gain parameter[%s]");
+    gain.log = OvParamLogLines::named(QStringLiteral("SBUS[%d] Gain"));
     gain.fields = {
         F::u16("PosMax", 0).spin("spinBox_Gain%1", "Gain/Max").fallbackLimits(800, 2200),
         F::u8("Reverse", 6).check("chk_GainRev%1"),

@@ -4,14 +4,11 @@
 // editors, grids, shared group boxes), limits, batch order, refusal texts
 // and texts, on the example page against the simulated controller.
 
-#include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "examplepageform.h"
-#include "fakelink.h"
+#include "examplepagerig.h"
 
 #include "ovlogger.h"
 
-#include <QtCore/QJsonDocument>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -47,55 +44,7 @@ OvParamBlock small(const QVector<OvParamField> &fields)
     return b;
 }
 
-// The example page's form driven by a table, on a controller in-process.
-struct Rig
-{
-    Rig(int vehicle, const QVector<OvParamBlock> &table, quint32 seed = 1)
-        : link(vehicle, 0, seed), page(nullptr, &link.looper, table)
-    {
-        init();
-    }
-    explicit Rig(int vehicle, quint32 seed = 1) : link(vehicle, 0, seed), page(nullptr, &link.looper)
-    {
-        init();
-    }
-    void init()
-    {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Example"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-    }
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    uint idOf(int block, int record = 0) const { return page.blockId(block, record); }
-    // The controller holds `bytes` and the page downloads them.
-    void download(int block, const QByteArray &bytes, int record = 0)
-    {
-        QVERIFY(link.sim.setBlock(idOf(block, record), bytes));
-        page.selectRecord(block, record);
-        page.downloadBlock(block);
-        QCOMPARE(link.pump(), 1);
-        QCOMPARE(page.unit(block, record).kept, bytes);
-    }
-    QString xmlText()
-    {
-        QDomDocument doc;
-        QDomElement root = doc.createElement(QStringLiteral("Page"));
-        doc.appendChild(root);
-        page.exportToXml(root, doc);
-        return doc.toString(-1);
-    }
-    QString jsonText()
-    {
-        QJsonObject root;
-        page.exportToJson(root);
-        return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    }
-
-    FakeLink link;
-    ExamplePageForm page;
-    TaskRecorder tasks;
-};
+using Rig = ExamplePageRig;
 
 QDomElement xmlRoot(const QString &text)
 {
@@ -431,6 +380,7 @@ void TestPageForms::gridShowsEveryRecord()
 {
     Rig rig(1);
     QGroupBox *group = rig.w<QGroupBox>("groupBox_Gain");
+    LogTap log;
     for (int r = 0; r < 4; ++r) {
         QByteArray channel(9, '\0');
         KrBytes::putU16(reinterpret_cast<uchar *>(channel.data()), quint16(1000 + 100 * r));
@@ -438,6 +388,8 @@ void TestPageForms::gridShowsEveryRecord()
         rig.download(ExamplePageForm::Gain, channel, r);
         QCOMPARE(painted(group, KrPrivateWidget::syncedColor()), r == 3);
     }
+    QCOMPARE(log.lines().at(4), QStringLiteral("Download SBUS[3] Gain parameter[Manual]"));
+    QCOMPARE(log.lines().at(5), QStringLiteral("Successful to download SBUS[3] Gain parameter[Manual]"));
     for (int r = 0; r < 4; ++r) {
         const QByteArray n = QByteArray::number(r + 1);
         QCOMPARE(rig.w<QSpinBox>("spinBox_Gain" + n)->value(), 1000 + 100 * r);

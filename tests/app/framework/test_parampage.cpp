@@ -2,10 +2,8 @@
 // controller in-process (download, edit, upload, refusal, batch items, log
 // lines, sync colours, XML and JSON files).
 
-#include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "examplepageform.h"
-#include "fakelink.h"
+#include "examplepagerig.h"
 
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"
@@ -29,31 +27,7 @@ namespace {
 
 using namespace apptest;
 
-// The example page wired as a container wires its pages, on a controller
-// in-process.
-struct Rig
-{
-    explicit Rig(int vehicle, quint32 seed = 1)
-        : link(vehicle, 0, seed), page(nullptr, &link.looper)
-    {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Example"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-    }
-
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
-    uint idOf(int block, int record = 0) const
-    {
-        return page.blocks().at(block).idFor(page.vehicleType(), record);
-    }
-    QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
-
-    apptest::FakeLink link;
-    ExamplePageForm page;
-    TaskRecorder tasks;
-};
+using Rig = ExamplePageRig;
 
 } // namespace
 
