@@ -83,8 +83,9 @@ public:
     bool execute(bool download, int index) override;
 
     // KrPrivateWidget
-    // Applies the page's text table, then shows every record again (a combo
-    // refilled by a retranslation shows its record's value, not item 0). A
+    // Applies the page's text table, then shows every record with data again
+    // (a combo refilled by a retranslation shows its record's value, not
+    // item 0). A
     // page with a form of its own calls ui->retranslateUi(this) first.
     void retranslate() override;
     bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
@@ -103,12 +104,14 @@ public:
     void clearSyncState();
     void highlightUnsyncedGroups();
 
-    // Transfers of one block (for a record set: of the selected record).
+    // Transfers of one block (for a record set: of the selected record; for
+    // a grid: of the record last selected with selectRecord()).
     void downloadBlock(int block);
     void uploadBlock(int block);
 
     // Shows every record again in its editors (the selected one of a record
-    // set, all of a grid). Nothing is written to any copy.
+    // set, all of a grid) that has data or may be written blind. Nothing is
+    // written to any copy.
     void refreshEditors();
 
     // Read access for pages and tests. The blocks are the page's table as
@@ -192,10 +195,10 @@ protected:
     // The record shown in the editors changed (after a fill or a restore).
     virtual void recordShown(int block, int record);
 
-    // An editor of the page's own (one the engine does not bind, such as a
-    // pair of radio buttons) was changed by the operator: writes the raw
-    // value of field `field` into the working copy of the selected record.
-    // False when the value does not fit the field.
+    // An editor of the page's own (one the engine does not bind, such as one
+    // editor showing the output an index picks) was changed by the operator:
+    // writes the raw value of field `field` into the working copy of the
+    // selected record. False when the value does not fit the field.
     bool editWorking(int block, int field, double raw);
     // A whole record the page read and checked itself from a file form of
     // its own: committed like an imported record (both copies, has-data,

@@ -315,12 +315,18 @@ void OvParamPage::applyFieldLimits(int block, int fieldIndex, const QDomElement 
 
 void OvParamPage::refreshEditors()
 {
+    // A record that cannot be uploaded before it is read leaves its editors
+    // alone until then.
+    auto refresh = [this](int block, int record) {
+        if (unit(block, record).hasData || !m_blocks.at(block).needsData)
+            showRecord(block, record);
+    };
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (m_blocks.at(b).grid) {
             for (int r = 0; r < m_blocks.at(b).records; ++r)
-                showRecord(b, r);
+                refresh(b, r);
         } else {
-            showRecord(b, selectedRecord(b));
+            refresh(b, selectedRecord(b));
         }
     }
 }
