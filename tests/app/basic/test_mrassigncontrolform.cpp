@@ -377,7 +377,7 @@ void TestMRAssignControlForm::parachuteRefusedUploadRestores()
 void TestMRAssignControlForm::voltageReadSetAndRefusal()
 {
     Rig rig(kFamily5);
-    const QByteArray read = rig.link.sim.pwmVoltage();
+    const QByteArray read = rig.link.sim.record(0x6D);
     QCOMPARE(read.size(), 14);
     {
         LogTap log;
@@ -409,7 +409,7 @@ void TestMRAssignControlForm::voltageReadSetAndRefusal()
     QByteArray expected = read;
     expected[1] = char(flipped);
     QCOMPARE(rig.link.sent.last(), wiretest::bytes({0x6C, 14}) + expected);
-    QCOMPARE(rig.link.sim.pwmVoltage(), expected);
+    QCOMPARE(rig.link.sim.record(0x6D), expected);
     QCOMPARE(u.kept, expected);
 
     // Refused: the combos go back to what the controller holds.
@@ -422,7 +422,7 @@ void TestMRAssignControlForm::voltageReadSetAndRefusal()
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to set PWM Voltage parameter[Manual]"));
     QCOMPARE(rig.w<QComboBox>("cmb_PWMVOLTCH18Value")->currentIndex(), int(read.at(0)));
     QCOMPARE(u.working, expected);
-    QCOMPARE(rig.link.sim.pwmVoltage(), expected);
+    QCOMPARE(rig.link.sim.record(0x6D), expected);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgPWMVoltage"));
 }
@@ -471,7 +471,7 @@ void TestMRAssignControlForm::malformedVoltageAckFails()
 void TestMRAssignControlForm::importedVoltageNeedsARead()
 {
     Rig rig;
-    const QByteArray controller = rig.link.sim.pwmVoltage();
+    const QByteArray controller = rig.link.sim.record(0x6D);
     const QJsonObject file{{"PWMVoltage", QJsonObject{{"VerNo", 3},
                                                       {"voltCfg0", "1"},
                                                       {"voltCfg1", "0"},
@@ -497,7 +497,7 @@ void TestMRAssignControlForm::importedVoltageNeedsARead()
     QCOMPARE(rig.link.pump(), 0);
     QCOMPARE(rig.tasks.failed, QStringList({"Basic: MsgPWMVoltage"}));
     rig.page.setBatchMode(DownUpTaskItem::Manual);
-    QCOMPARE(rig.link.sim.pwmVoltage(), controller);
+    QCOMPARE(rig.link.sim.record(0x6D), controller);
 
     // After a read, the same file sets its three choices and keeps the
     // controller's own bytes.
@@ -510,7 +510,7 @@ void TestMRAssignControlForm::importedVoltageNeedsARead()
     expected[0] = char(1);
     expected[1] = char(0);
     expected[2] = char(1);
-    QCOMPARE(rig.link.sim.pwmVoltage(), expected);
+    QCOMPARE(rig.link.sim.record(0x6D), expected);
     QVERIFY(expected.mid(3) != QByteArray(11, '\0'));
 }
 
@@ -673,7 +673,7 @@ void TestMRAssignControlForm::simulatorVoltageCommands()
 {
     SimController sim(1, kFamily4, SimController::Version{2, 3, 4}, 5);
     SimFrameLink framer;
-    const QByteArray initial = sim.pwmVoltage();
+    const QByteArray initial = sim.record(0x6D);
     QCOMPARE(initial.size(), 14);
     for (int i = 0; i < 3; ++i)
         QVERIFY(initial.at(i) == 0 || initial.at(i) == 1);
@@ -692,15 +692,15 @@ void TestMRAssignControlForm::simulatorVoltageCommands()
 
     const QByteArray record = wiretest::seq(14);
     QCOMPARE(answer(wiretest::bytes({0x6C, 14}) + record), wiretest::bytes({0x6C, 1, 0}));
-    QCOMPARE(sim.pwmVoltage(), record);
+    QCOMPARE(sim.record(0x6D), record);
     // Another length is refused and changes nothing.
     QCOMPARE(answer(wiretest::bytes({0x6C, 3, 1, 1, 1})), wiretest::bytes({0x6C, 1, 1}));
-    QCOMPARE(sim.pwmVoltage(), record);
+    QCOMPARE(sim.record(0x6D), record);
     // The upload status fault refuses the write too.
     sim.setUploadStatus(6);
     QCOMPARE(answer(wiretest::bytes({0x6C, 14}) + initial), wiretest::bytes({0x6C, 1, 6}));
-    QCOMPARE(sim.pwmVoltage(), record);
-    QVERIFY(!sim.setPwmVoltage(QByteArray(13, '\0')));
+    QCOMPARE(sim.record(0x6D), record);
+    QVERIFY(!sim.setRecord(0x6D, QByteArray(13, '\0')));
 }
 
 QTEST_MAIN(TestMRAssignControlForm)
