@@ -49,6 +49,17 @@ inline const QVector<StationContainer> &stationContainers()
     return all;
 }
 
+// The device codes the simulator knows for a vehicle type (one or more per
+// hardware family).
+inline QVector<int> deviceCodesOf(int vehicle)
+{
+    QVector<int> codes;
+    for (int code = 0; code < 256; ++code)
+        if (SimController::vehicleForDeviceCode(code) == vehicle)
+            codes << code;
+    return codes;
+}
+
 // The parameter pages a container built (nested ones included), in
 // creation order.
 inline QList<OvParamPage *> paramPages(KrPrivateWidget *container)
