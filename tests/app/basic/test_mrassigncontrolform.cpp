@@ -7,8 +7,8 @@
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "fakelink.h"
 #include "mrassigncontrolform.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
@@ -40,23 +40,15 @@ constexpr int kNoRefresh = -1;
 
 // The page wired as the basic container wires it, facing a multirotor whose
 // device code gives its hardware family; kNoRefresh leaves the family unknown.
-struct Rig
+struct Rig : apptest::PageRig<Page>
 {
     explicit Rig(int deviceCode = kFamily4, quint32 seed = 1)
-        : link(1, deviceCode > 0 ? deviceCode : 0, seed), page(nullptr, &link.looper)
+        : PageRig(1, deviceCode > 0 ? deviceCode : 0, seed, QStringLiteral("Basic"))
     {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Basic"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-        if (deviceCode != kNoRefresh) {
-            setDevice(deviceCode);
-            page.refreshDeviceInfo();
-        }
+        if (deviceCode == 0)
+            announce(0);
     }
 
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
     void selectChannel(int c) { w<QSpinBox>("spinBox_Actuator_SBUS_NumValue")->setValue(c); }
     void choose(const char *combo, int index)
     {
@@ -70,15 +62,6 @@ struct Rig
         box->setRange(0, 65535);
         box->setValue(value);
     }
-    void runBatch(bool download)
-    {
-        page.setBatchMode(download ? DownUpTaskItem::DownloadAll : DownUpTaskItem::UploadAll);
-        for (int i = 0; i < page.blockCount(download); ++i) {
-            page.execute(download, i);
-            link.pump();
-        }
-        page.setBatchMode(DownUpTaskItem::Manual);
-    }
     QByteArray channel(int c) const { return link.sim.block(0xD9 + uint(c)); }
     // Directions as a controller holds them: 0 forward, 1 reverse.
     void validDirections()
@@ -89,10 +72,6 @@ struct Rig
             link.sim.setBlock(id, b);
         }
     }
-
-    apptest::FakeLink link;
-    Page page;
-    TaskRecorder tasks;
 };
 
 QStringList repeated(const QString &s, int n)

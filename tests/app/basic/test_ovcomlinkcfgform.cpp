@@ -5,8 +5,8 @@
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "fakelink.h"
 #include "ovcomlinkcfgform.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
@@ -26,18 +26,10 @@ namespace {
 using namespace apptest;
 
 // The page wired as the basic container wires it, on a controller in-process.
-struct Rig
+struct Rig : apptest::PageRig<OvComLinkCfgForm>
 {
-    explicit Rig(int vehicle = 1) : link(vehicle), page(nullptr, &link.looper)
-    {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("ComLink"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-    }
+    explicit Rig(int vehicle = 1) : PageRig(vehicle, 0, 1, QStringLiteral("ComLink")) {}
 
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QAbstractButton>(button)->click(); }
     QComboBox *rates() { return w<QComboBox>("cmb_TelPeriodInfoValue"); }
     // An operator's choice of a rate entry.
     void chooseRate(const QString &text)
@@ -51,16 +43,6 @@ struct Rig
     OvTwinkleLabel *idLamp() { return w<OvTwinkleLabel>("label_MultiPlaneInfoRxDataIcon"); }
     QGroupBox *periodGroup() { return w<QGroupBox>("group_TelPeriod"); }
     QGroupBox *idGroup() { return w<QGroupBox>("group_MultiPlaneInfo"); }
-    // A package as the controller sends it: a leading subframe, then these.
-    void receive(const QByteArray &subframes)
-    {
-        link.looper.dispatchPackage(link.framer.wrap(wiretest::bytes({0x31, 1, 0}) + subframes),
-                                    true);
-    }
-
-    apptest::FakeLink link;
-    OvComLinkCfgForm page;
-    TaskRecorder tasks;
 };
 
 QByteArray periodReply(int ms)
