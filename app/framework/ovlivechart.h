@@ -109,6 +109,13 @@ public:
     // One sample per series; false, with nothing fed, when the image is too
     // short for any of them.
     bool feed(const QByteArray &image);
+    // The same over bytes the caller keeps (an area of the telemetry
+    // snapshot: feed(data.fwArea, DispatchedTelemetryData::FWAreaSize)).
+    bool feed(const quint8 *image, int size)
+    {
+        return image && size > 0
+               && feed(QByteArray::fromRawData(reinterpret_cast<const char *>(image), size));
+    }
     // The values of the last feed, in series order.
     const QVector<double> &lastValues() const { return m_last; }
     // The readout text of a set of values, in series order.

@@ -10,8 +10,13 @@
 #include "fakelink.h"
 #include "pagetestsupport.h"
 
+#include "advancedcfgpageform.h"
 #include "basiccfgpageform.h"
+#include "fwparacfgpageform.h"
+#include "gncparaconfigmainwindow.h"
+#include "mrparacfgpageform.h"
 #include "msglooper.h"
+#include "ovother2paramcfgpageform.h"
 #include "ovparampage.h"
 #include "ovstratelinstance.h"
 
@@ -36,15 +41,37 @@ using ContainerFactory = KrPrivateWidget *(*)(MsgLooper *looper);
 struct StationContainer
 {
     const char *name;
+    GNCParaConfigMainWindow::Container id; // its row in the main window (vehicle types)
     ContainerFactory build;
+
+    bool appliesTo(int vehicle) const
+    {
+        for (const GNCParaConfigMainWindow::ContainerRow &row : GNCParaConfigMainWindow::containers())
+            if (row.id == id)
+                return GNCParaConfigMainWindow::rowApplies(row, vehicle);
+        return false;
+    }
 };
 
-// Every container of parameter pages the station has. A new container is
-// one line here.
+// Every container of parameter pages the station has, built as the main
+// window builds it. A new container is one line here.
 inline const QVector<StationContainer> &stationContainers()
 {
+    using W = GNCParaConfigMainWindow;
     static const QVector<StationContainer> all = {
-        {"Basic", [](MsgLooper *l) -> KrPrivateWidget * { return new BasicCfgPageForm(nullptr, l, nullptr); }},
+        {"Basic", W::BasicContainer,
+         [](MsgLooper *l) -> KrPrivateWidget * { return new BasicCfgPageForm(nullptr, l, nullptr); }},
+        {"Advanced", W::AdvancedContainer,
+         [](MsgLooper *l) -> KrPrivateWidget * { return new AdvancedCfgPageForm(nullptr, l); }},
+        {"MR", W::MRContainer,
+         [](MsgLooper *l) -> KrPrivateWidget * { return new MRParaCfgPageForm(nullptr, l); }},
+        {"FW", W::FWContainer,
+         [](MsgLooper *l) -> KrPrivateWidget * { return new FWParaCfgPageForm(nullptr, l); }},
+        {"Extension", W::ExtensionContainer, [](MsgLooper *l) -> KrPrivateWidget * {
+             auto *c = new OvOther2ParamCfgPageForm(nullptr, l);
+             c->initPages(nullptr);
+             return c;
+         }},
     };
     return all;
 }
@@ -70,9 +97,9 @@ inline QList<OvParamPage *> paramPages(KrPrivateWidget *container)
     return pages;
 }
 
-// Builds every container for the vehicle against the in-process controller
-// (with every build switch on, so the tilt-rotor pages too) and visits each
-// parameter page built. A device code other than 0 is announced as the
+// Builds every container the vehicle has against the in-process controller
+// (with every build switch on, so the tilt-rotor and missile pages too) and
+// visits each parameter page built. A device code other than 0 is announced as the
 // connected controller's, with the given firmware, and every page's device
 // information refreshed before the visit.
 inline void forEachPage(int vehicle,
@@ -81,13 +108,17 @@ inline void forEachPage(int vehicle,
 {
     OvStratelInstance *state = OvStratelInstance::instance();
     const bool tilt = state->tiltRotorFeature();
+    const bool missile = state->missileCtrlFeature;
     const tVer firmware = state->firmwareVersion();
     state->setTiltRotorFeature(true);
+    state->missileCtrlFeature = true;
     if (deviceCode)
         setDevice(deviceCode, major, minor, patch);
     {
         FakeLink link(vehicle, deviceCode);
         for (const StationContainer &c : stationContainers()) {
+            if (!c.appliesTo(vehicle))
+                continue;
             std::unique_ptr<KrPrivateWidget> container(c.build(&link.looper));
             container->setTitle(QString::fromLatin1(c.name));
             const QList<OvParamPage *> pages = paramPages(container.get());
@@ -99,6 +130,7 @@ inline void forEachPage(int vehicle,
         }
     }
     state->setTiltRotorFeature(tilt);
+    state->missileCtrlFeature = missile;
     state->setFirmwareVersion(firmware);
 }
 

@@ -145,8 +145,10 @@ void TestLiveChart::seriesFromTheImage()
     // Halved and whole: 255 gives 127.
     ChartPage other;
     OvLiveChart halved(&other, spec({OvChartSeries::u8(0, 0.5, 1).asWhole()}));
-    QVERIFY(halved.feed(QByteArray(1, char(255))));
+    const quint8 area[] = {255};
+    QVERIFY(halved.feed(area, 1));
     QCOMPARE(halved.lastValues().first(), 127.0);
+    QVERIFY(!halved.feed(area, 0));
 }
 
 void TestLiveChart::rangeControls()
