@@ -5,32 +5,23 @@
 // in-process: with its own tables, or with a table a test builds.
 
 #include "examplepageform.h"
-#include "fakelink.h"
-#include "pagetestsupport.h"
+#include "pagerig.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtTest/QtTest>
-#include <QtWidgets/QPushButton>
 
 namespace apptest {
 
-struct ExamplePageRig
+struct ExamplePageRig : PageRig<ExamplePageForm>
 {
     explicit ExamplePageRig(int vehicle, quint32 seed = 1)
-        : link(vehicle, 0, seed), page(nullptr, &link.looper)
+        : PageRig(vehicle, 0, seed, QStringLiteral("Example"))
     {
-        init();
     }
     ExamplePageRig(int vehicle, const QVector<OvParamBlock> &table, quint32 seed = 1)
-        : link(vehicle, 0, seed), page(nullptr, &link.looper, table)
+        : PageRig(vehicle, 0, seed, QStringLiteral("Example"), table)
     {
-        init();
     }
-
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
-    uint idOf(int block, int record = 0) const { return page.blockId(block, record); }
-    QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
 
     // The controller holds `bytes` and the page downloads them.
     void download(int block, const QByteArray &bytes, int record = 0)
@@ -55,19 +46,6 @@ struct ExamplePageRig
         QJsonObject root;
         page.exportToJson(root);
         return QString::fromUtf8(QJsonDocument(root).toJson(QJsonDocument::Compact));
-    }
-
-    FakeLink link;
-    ExamplePageForm page;
-    TaskRecorder tasks;
-
-private:
-    void init()
-    {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Example"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
     }
 };
 

@@ -468,7 +468,7 @@ void TestPageForms::limits()
     block.limitsPath = QStringLiteral("P/G");
     Rig rig(1, {block});
     QCOMPARE(rig.w<QLabel>(field.rangeLabel.toLatin1().constData())->text(), range);
-    if (auto *dspin = rig.w<QDoubleSpinBox>(field.editor.toLatin1().constData())) {
+    if (auto *dspin = rig.page.findChild<QDoubleSpinBox *>(field.editor)) {
         // Whatever the editor offers, the field holds.
         dspin->setValue(dspin->maximum());
         QCOMPARE(int(KrBytes::getU16(wiretest::u(rig.page.unit(0).working))), 65530);
