@@ -592,12 +592,16 @@ bool GNCParaConfigMainWindow::fileFormatFromSuffix(const QString &path)
 
 void GNCParaConfigMainWindow::on_btn_downloadAllParas_clicked()
 {
+    if (isBatchRunning())
+        return;
     OVLogger::instance()->info(true, "Start to download all parameters");
     startDownloadAll();
 }
 
 void GNCParaConfigMainWindow::on_btn_uploadAllParas_clicked()
 {
+    if (isBatchRunning())
+        return;
     if (paramsSynced) {
         OVLogger::instance()->info(true, "Start to upload all parameters");
         startUploadAll();

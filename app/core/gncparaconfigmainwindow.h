@@ -192,6 +192,9 @@ public:
     bool isParamsSynced() const { return paramsSynced; }
     const OvBkgSyncParamThread &backgroundSync() const { return bkgSync; }
     const QString &currentLanguage() const { return language; }
+    // A download or upload of all parameters runs (page items or the
+    // background sync it handed over to).
+    bool isBatchRunning() const { return batchPhase != BatchPhase::Idle; }
 
     // IMsgHandler: the looper thread, for every received package.
     void onReceive(const tdu1 *data, int len, bool ok) override;
@@ -199,6 +202,7 @@ public:
     // ---------------------------------------------------------------------
     // Batch download and upload (IDownUpTaskHandler).
     // ---------------------------------------------------------------------
+    // A start while a batch runs is ignored (false).
     virtual bool startDownloadAll() override;
     virtual bool startUploadAll() override;
     virtual void onBatchItemFailed(bool download, const QString &itemTitle) override;
@@ -353,6 +357,8 @@ private:
         bool download = false;
         QString title;
     };
+    // Every change of the batch phase; the batch buttons follow it.
+    void setBatchPhase(BatchPhase phase);
     // New item timer and engine state of a batch in that direction.
     void prepareBatch(bool download);
     void openBatchProgress(const QString &label, int maximum);

@@ -18,8 +18,13 @@
 // being started (a page that refuses an item at once) waits until the start
 // has returned, so the engine never re-enters itself and the title compared
 // is the one of the item just started.
+//
+// One batch runs at a time: from its start to its result (the background
+// sync included) the download-all and upload-all buttons are off, a start
+// that arrives anyway is ignored and the whole-set file actions refuse.
 
 #include "gncparaconfigmainwindow.h"
+#include "ui_gncparaconfigmainwindow.h"
 
 #include "downuptask.h"
 #include "krprivatewidget.h"
@@ -114,6 +119,19 @@ QString GNCParaConfigMainWindow::batchItemTitle(int index)
 
 // ---- Starting ---------------------------------------------------------------------------
 
+void GNCParaConfigMainWindow::setBatchPhase(BatchPhase phase)
+{
+    batchPhase = phase;
+    // One batch at a time: while one runs (its page items or the background
+    // sync it handed over to) the batch buttons are off and the file
+    // actions refuse.
+    const bool idle = phase == BatchPhase::Idle;
+    if (!ui)
+        return;
+    ui->btn_downloadAllParas->setEnabled(idle);
+    ui->btn_uploadAllParas->setEnabled(idle);
+}
+
 void GNCParaConfigMainWindow::prepareBatch(bool download)
 {
     if (batchItemTimer) {
@@ -132,7 +150,7 @@ void GNCParaConfigMainWindow::prepareBatch(bool download)
     batchDeferred = BatchReport();
     bkgMissing.clear();
     batchDownload = download;
-    batchPhase = BatchPhase::PageItems;
+    setBatchPhase(BatchPhase::PageItems);
 }
 
 void GNCParaConfigMainWindow::openBatchProgress(const QString &label, int maximum)
@@ -154,6 +172,8 @@ void GNCParaConfigMainWindow::openBatchProgress(const QString &label, int maximu
 
 bool GNCParaConfigMainWindow::startDownloadAll()
 {
+    if (isBatchRunning())
+        return false;
     prepareBatch(true);
     batchItemTotal = countBatchItems(true);
     batchIndex = 0;
@@ -171,6 +191,8 @@ bool GNCParaConfigMainWindow::startDownloadAll()
 
 bool GNCParaConfigMainWindow::startUploadAll()
 {
+    if (isBatchRunning())
+        return false;
     prepareBatch(false);
     batchItemTotal = countBatchItems(false);
     batchIndex = 0;
@@ -251,7 +273,7 @@ GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemDone(bool d
         // The last page item of a full download or upload: the background
         // sync takes over with the blocks no page shows.
         setPagesBatchMode(DownUpTaskItem::Manual);
-        batchPhase = BatchPhase::Background;
+        setBatchPhase(BatchPhase::Background);
         bkgSync.setDeviceFamily(OvStratelInstance::instance()->firmwareVersion().deviceCode);
         if (bkgSync.count() > 0) {
             connect(&bkgSync, &OvBkgSyncParamThread::sigSyncParamIncomplete, this,
@@ -278,7 +300,7 @@ GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemFailed(bool
     }
 
     batchIndex = 0;
-    batchPhase = BatchPhase::Idle;
+    setBatchPhase(BatchPhase::Idle);
     setPagesBatchMode(DownUpTaskItem::Manual);
     if (download) {
         paramsSynced = false;
@@ -312,7 +334,7 @@ void GNCParaConfigMainWindow::abortDownloadAll()
 {
     const QString title = batchItemTitle(batchIndex);
     batchIndex = 0;
-    batchPhase = BatchPhase::Idle;
+    setBatchPhase(BatchPhase::Idle);
     paramsSynced = false;
     downloadAllRunning = false;
     setPagesBatchMode(DownUpTaskItem::Manual);
@@ -330,7 +352,7 @@ void GNCParaConfigMainWindow::onSyncUploadTaskTimeOut()
     if (batchRetries >= MaxRetries) {
         const QString title = batchItemTitle(batchIndex);
         batchIndex = 0;
-        batchPhase = BatchPhase::Idle;
+        setBatchPhase(BatchPhase::Idle);
         setPagesBatchMode(DownUpTaskItem::Manual);
         OVLogger::instance()->fatal(true, "Time out uploaded all control parameters to your GNC!");
         showBatchResult(OvDialogService::Kind::Critical, tr("MsgError"),
@@ -421,7 +443,7 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
 {
     if (batchItemTimer)
         batchItemTimer->stop();
-    batchPhase = BatchPhase::Idle;
+    setBatchPhase(BatchPhase::Idle);
     if (batchProgress)
         batchProgress->setValue(batchProgress->maximum());
     setPagesBatchMode(DownUpTaskItem::Manual);

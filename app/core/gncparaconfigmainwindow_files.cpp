@@ -177,6 +177,9 @@ bool hasFW(int vehicleType)
 
 void GNCParaConfigMainWindow::onExportToFileClicked()
 {
+    // The pages' values change while a batch runs.
+    if (isBatchRunning())
+        return;
     const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
     paramFilePath = OvDialogService::saveFileName(this, tr("Export File"), start, kFileFilter);
     if (paramFilePath.isEmpty())
@@ -365,6 +368,9 @@ bool GNCParaConfigMainWindow::saveAllParaToFile(QJsonObject &jsonNode, QProgress
 
 void GNCParaConfigMainWindow::onImportFromFileClicked(bool bWithAsgCtrl)
 {
+    // The pages' values change while a batch runs.
+    if (isBatchRunning())
+        return;
     const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
     paramFilePath = OvDialogService::openFileName(this, tr("Import File"), start, kFileFilter);
     if (paramFilePath.isEmpty())

@@ -35,6 +35,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtXml/QDomDocument>
 #include <QtTest/QtTest>
@@ -404,6 +405,7 @@ private slots:
     void backgroundBlockNotWrittenIsNoSuccess();
     void pageEditOfABackgroundBlockIsKept();
     void lateAndDuplicateReportsAreIgnored();
+    void oneBatchAtATime();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void unusableFilesChangeNothing_data();
     void unusableFilesChangeNothing();
@@ -891,6 +893,59 @@ void TestMainRoad::lateAndDuplicateReportsAreIgnored()
     QCOMPARE(batchDialogCount(), 0);
     for (const PageBlock &p : s.pageOnlyBlocks())
         QCOMPARE(s.sim.controller.downloadRequests(p.id), 1);
+}
+
+void TestMainRoad::oneBatchAtATime()
+{
+    // While a download of all parameters runs (its page items, then the
+    // background sync), the batch buttons are off and a second start, an
+    // upload or a file action changes nothing: one start line, one result.
+    Station s(MR);
+    QVERIFY(s.ready());
+    auto *download = s.w().findChild<QPushButton *>("btn_downloadAllParas");
+    auto *upload = s.w().findChild<QPushButton *>("btn_uploadAllParas");
+    QVERIFY(download && upload);
+    QVERIFY(download->isEnabled() && upload->isEnabled());
+    OprLog log;
+
+    s.w().on_btn_downloadAllParas_clicked();
+    QVERIFY(s.w().isBatchRunning());
+    // Asked twice while the page items run and once more in the
+    // background sync.
+    bool sawBackground = false;
+    bool buttonOn = false;
+    bool started = false;
+    int asked = 0;
+    QVERIFY(waitFor([&] {
+        if (s.boxes.count() > 0)
+            return true;
+        buttonOn = buttonOn || download->isEnabled() || upload->isEnabled();
+        sawBackground = sawBackground || s.w().backgroundSync().isSyncing();
+        if (asked < 2 || (sawBackground && asked < 3)) {
+            ++asked;
+            s.w().on_btn_downloadAllParas_clicked();
+            started = started || s.w().startDownloadAll() || s.w().startUploadAll();
+            s.w().on_btn_uploadAllParas_clicked();
+            s.w().onExportToFileClicked();
+            s.w().onImportFromFileClicked();
+        }
+        return false;
+    }, 60000));
+    QVERIFY(!buttonOn);
+    QVERIFY(!started);
+    QVERIFY(sawBackground);
+    QCOMPARE(asked, 3);
+    QTest::qWait(2500); // longer than an item's time-out
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QCOMPARE(log.lines().filter("Start to download all parameters").size(), 1);
+    QVERIFY(log.lines().filter("Start to upload all parameters").isEmpty());
+    QVERIFY(s.files.kinds.isEmpty());
+    QCOMPARE(batchDialogCount(), 0);
+    QVERIFY(!s.w().isBatchRunning());
+    QVERIFY(download->isEnabled() && upload->isEnabled());
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
 }
 
 void TestMainRoad::itemRefusedAtOnceFailsAfterFiveRetries()
