@@ -157,6 +157,8 @@ public:
     ~GNCParaConfigMainWindow() override;
 
     // Called by main() after construction, in this order, before show().
+    // The language menu offers the languages of `languageFiles` (those of
+    // the station's two, Chinese and English, that have a file).
     void setTranslator(QTranslator *translator, QMap<QString, QString> *languageFiles);
     void setLanguage(const QString &language);
 
@@ -324,6 +326,8 @@ private:
 
     // Menus, language, installation guide.
     void createHelpMenu();
+    // The language entries of the translation files start-up found.
+    void offerLanguages();
     void createImportErrorBox();
     void createWelcomePage();
     void switchLanguage(const QString &code);
