@@ -249,6 +249,13 @@ GNCParaConfigMainWindow::GNCParaConfigMainWindow(QWidget *parent)
     createHud();
     batchItemCounts.fill(0);
 
+    // Start-up detection stored the controller's version before the window
+    // existed: every page applies its family and firmware rules now, before
+    // the first download.
+    const tVer &version = OvStratelInstance::instance()->firmwareVersion();
+    if (version.deviceCode != 0 || version.major != 0)
+        onUpdateGNCVerType();
+
     QCoreApplication::instance()->installEventFilter(this);
 }
 

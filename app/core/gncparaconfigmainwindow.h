@@ -336,6 +336,9 @@ private:
     // Save on controller, link recording, looper.
     void sendSaveParams();
     void handleSaveReply(const uchar *subframe);
+    // A firmware-version reply: a new version is stored and handed to the
+    // pages (onUpdateGNCVerType).
+    void handleVersionReply(const uchar *subframe, int length);
     void showSaveResult(bool ok);
     void setRecordButtonLit(bool lit);
     void startLogRecording();

@@ -18,6 +18,7 @@
 #include "msglooper.h"
 #include "ovbkgsyncparamthread.h"
 #include "ovdialogservice.h"
+#include "ovfirmwaredetector.h"
 #include "ovlogger.h"
 #include "ovparampage.h"
 #include "ovresources.h"
@@ -38,6 +39,7 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtXml/QDomDocument>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -213,14 +215,30 @@ struct PageBlock
 // main window.
 struct Station
 {
-    explicit Station(int vehicle)
-        : stationPort(freeUdpPort()), sim(vehicle, stationPort)
+    explicit Station(int vehicle) : Station(vehicle, 0, SimController::Version{2, 3, 4}, false) {}
+    // A controller of the given device code and firmware. With `detect` the
+    // station starts as the program does: the detector finds the controller
+    // and stores its version, then the window is built.
+    Station(int vehicle, int deviceCode, SimController::Version firmware, bool detect)
+        : stationPort(freeUdpPort()), sim(vehicle, stationPort, deviceCode, firmware)
     {
         ovInitResources();
         writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort));
         OvStratelInstance::instance()->setFirmwareType(vehicle);
-        setDevice(SimController::defaultDeviceCode(vehicle));
+        if (detect)
+            detected = detectController();
+        else
+            setDevice(sim.controller.deviceCode(), firmware.major, firmware.minor, firmware.patch);
         open();
+    }
+    bool detectController()
+    {
+        OvStratelInstance::instance()->setFirmwareVersion(tVer());
+        OvFirmwareDetector detector;
+        QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+        const bool found = result.wait(8000) && result.at(0).at(0).value<uchar>() == 0;
+        detector.onTerminate();
+        return found;
     }
     ~Station() { window.reset(); }
 
@@ -374,6 +392,7 @@ struct Station
     quint16 stationPort;
     SimPeer sim;
     std::unique_ptr<GNCParaConfigMainWindow> window;
+    bool detected = false;
 };
 
 QString withVersion(const QByteArray &json, const QString &version)
@@ -406,6 +425,9 @@ private slots:
     void pageEditOfABackgroundBlockIsKept();
     void lateAndDuplicateReportsAreIgnored();
     void oneBatchAtATime();
+    void firstDownloadFollowsTheBoardFamily_data();
+    void firstDownloadFollowsTheBoardFamily();
+    void laterVersionReplyReachesThePages();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void unusableFilesChangeNothing_data();
     void unusableFilesChangeNothing();
@@ -946,6 +968,92 @@ void TestMainRoad::oneBatchAtATime()
     QVERIFY(download->isEnabled() && upload->isEnabled());
     QString why;
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+}
+
+void TestMainRoad::firstDownloadFollowsTheBoardFamily_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<int>("minor");                 // firmware 2.<minor>.0
+    QTest::addColumn<QList<uint>>("asked");         // page blocks the download asks for
+    QTest::addColumn<QList<uint>>("notAsked");      // ... and those it must not
+    QTest::addColumn<bool>("pwmVoltage");           // the PWM voltage record is read
+
+    // Family 6: no task servo outputs; ten PWM outputs (camera on output 10).
+    QTest::newRow("MR, family 6") << 1 << 6 << 3 << QList<uint>{0x00D9}
+                                  << QList<uint>{0x0EA0, 0x0EA1, 0x0EA2, 0x00EF} << false;
+    QTest::newRow("FW, family 6") << 2 << 7 << 3 << QList<uint>{}
+                                  << QList<uint>{0x0EA0, 0x0EA1, 0x0EA2, 0x00EF} << false;
+    // Family 4: fifteen PWM outputs (camera on output 15), the PWM voltage
+    // record, task servos on PWM and SBUS from firmware 2.19.
+    QTest::newRow("MR, family 4") << 1 << 47 << 19 << QList<uint>{0x00EF, 0x0EA0, 0x0EA1}
+                                  << QList<uint>{0x00D9, 0x0EA2} << true;
+}
+
+void TestMainRoad::firstDownloadFollowsTheBoardFamily()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(int, minor);
+    QFETCH(QList<uint>, asked);
+    QFETCH(QList<uint>, notAsked);
+    QFETCH(bool, pwmVoltage);
+
+    Station s(vehicle, deviceCode, SimController::Version{2, quint8(minor), 0}, true);
+    QVERIFY(s.detected);
+    QCOMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), deviceCode);
+    QVERIFY(s.ready());
+
+    // What the controller is asked while the pages' items run.
+    QSet<uint> pageAsked;
+    bool voltageAsked = false;
+    QObject::connect(&s.sim.controller, &SimController::requestLogged, &s.sim.controller,
+                     [&](const QString &line) {
+                         if (s.basic()->batchMode != DownUpTaskItem::DownloadAll)
+                             return;
+                         if (line.startsWith(QLatin1String("download 0x")))
+                             pageAsked.insert(line.mid(9, 6).toUInt(nullptr, 16));
+                         voltageAsked = voltageAsked || line == QLatin1String("PWM voltage request");
+                     });
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+
+    for (uint id : asked)
+        QVERIFY2(pageAsked.contains(id), qPrintable(QString::number(id, 16)));
+    for (uint id : notAsked)
+        QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
+    QCOMPARE(voltageAsked, pwmVoltage);
+    // Exactly the blocks the pages show for this board.
+    QSet<uint> shown;
+    for (const PageBlock &p : s.pageBlocks())
+        shown.insert(p.id);
+    QCOMPARE(pageAsked, shown);
+}
+
+void TestMainRoad::laterVersionReplyReachesThePages()
+{
+    // Detection found a family 6 board; a later version reply names a
+    // family 4 board: the pages follow it before the next download.
+    Station s(MR, 6, SimController::Version{2, 19, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    auto hasBlock = [&](uint id) {
+        for (const PageBlock &p : s.pageBlocks())
+            if (p.id == id)
+                return true;
+        return false;
+    };
+    QVERIFY(hasBlock(0x00D9) && !hasBlock(0x00EF) && !hasBlock(0x0EA0));
+
+    const QByteArray reply = packageOf(wiretest::bytes({0xE2, 4, 47, 2, 19, 0}));
+    s.w().msgLooper()->dispatchPackage(reply, true);
+    QTRY_COMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
+    QVERIFY(hasBlock(0x00EF) && !hasBlock(0x00D9) && hasBlock(0x0EA0));
+
+    // A device code the station does not know changes nothing.
+    s.w().msgLooper()->dispatchPackage(packageOf(wiretest::bytes({0xE2, 4, 99, 2, 19, 0})), true);
+    QTest::qWait(200);
+    QCOMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
 }
 
 void TestMainRoad::itemRefusedAtOnceFailsAfterFiveRetries()
