@@ -534,6 +534,8 @@ void GNCParaConfigMainWindow::createLinkDialog()
             &MsgLooper::onOpenPlaneSerial);
     connect(linkDialog, &CommunicationCfgDialog::closeGNCDriver, looper,
             &MsgLooper::onClosePlaneComm);
+    connect(looper, &MsgLooper::openPlaneCommFailed, linkDialog,
+            &CommunicationCfgDialog::onLinkOpenFailed);
     connect(looper, &MsgLooper::openPlaneComm, linkDialog, &CommunicationCfgDialog::onLinkOpened);
     connect(linkDialog, &CommunicationCfgDialog::startReceiveData, this,
             &GNCParaConfigMainWindow::onStartReceiveData);

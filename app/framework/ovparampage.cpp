@@ -853,12 +853,17 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
             reportBatch(false);
     } else {
         const char *ctx = metaObject()->className();
-        const QString text =
+        QString text =
             b.refusedText.isEmpty()
-                ? QStringLiteral("%1:%2").arg(
+                ? QStringLiteral("%1: %2").arg(
                       QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
                       blockTitleText(block))
                 : QCoreApplication::translate(ctx, b.refusedText.toUtf8().constData());
+        // The controller's own answer, for whoever looks into why.
+        if (status > 0)
+            text += QStringLiteral("\n%1 %2")
+                        .arg(QCoreApplication::translate(ctx, "MsgControllerRefusedStatus"))
+                        .arg(status);
         OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"), text,
                                      QMessageBox::Ok);
     }

@@ -386,12 +386,12 @@ void TestOvTaskServosForm::refusedUploadRestores_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
     QTest::newRow("D-BUS") << kFamily7 << int(Page::DBus)
-                           << "MsgUploadingParaFailed:MsgDBusOutputPara"
+                           << "MsgUploadingParaFailed: MsgDBusOutputPara\nMsgControllerRefusedStatus 3"
                            << "Failed to upload DBUS Default Output parameter [Manual]";
     QTest::newRow("SBUS") << kFamily7 << int(Page::SBus)
-                          << "MsgUploadingParaFailed:MsgSBusOutputPara"
+                          << "MsgUploadingParaFailed: MsgSBusOutputPara\nMsgControllerRefusedStatus 3"
                           << "Failed to upload SBUS Default Output parameter [Manual]";
-    QTest::newRow("PWM") << kFamily5 << int(Page::Pwm) << "MsgUploadingPWMOutputParaFailed"
+    QTest::newRow("PWM") << kFamily5 << int(Page::Pwm) << "MsgUploadingPWMOutputParaFailed\nMsgControllerRefusedStatus 3"
                          << "Failed to upload PWM Default Output parameter [Manual]";
 }
 

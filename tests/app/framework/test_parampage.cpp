@@ -196,7 +196,7 @@ void TestParamPage::refusedUploadRestoresKeptCopy()
     QCOMPARE(rig.simBlock(ExamplePageForm::VertVel), kept);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgVertVel"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgVertVel\nMsgControllerRefusedStatus 7"));
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Vertical Velocity parameter[Manual]"));
 }
 
