@@ -32,6 +32,10 @@
         <translation>Yaw control</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
         <source>LabDeg</source>
         <translation>°</translation>
     </message>
@@ -42,6 +46,10 @@
     <message>
         <source>LabDirection</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
     </message>
     <message>
         <source>LabEnableSwt</source>
@@ -132,6 +140,10 @@
         <translation>Camera yaw control</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -142,6 +154,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -324,6 +344,14 @@
     <message>
         <source>MsgInvalidPeerPort</source>
         <translation>Invalid flight controller port</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortNotBound</source>
+        <translation>This station could not bind its local port</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortNotBoundHint</source>
+        <translation>Close the program that uses this port (another station?) or choose another local port.</translation>
     </message>
     <message>
         <source>MsgMustSelectBaudRate</source>
@@ -1057,7 +1085,7 @@
     </message>
     <message>
         <source>MsgGNCTypeInFile</source>
-        <translation>File:</translation>
+        <translation>Vehicle type in the file</translation>
     </message>
     <message>
         <source>MsgImportFailedErrorType</source>
@@ -1066,6 +1094,10 @@
     <message>
         <source>MsgImportFailedInvalidFileType</source>
         <translation>Import failed: the file is not a parameter file.</translation>
+    </message>
+    <message>
+        <source>MsgImportFailedNoParameterSet</source>
+        <translation>Import failed: the file holds no parameter set of this station.</translation>
     </message>
     <message>
         <source>MsgImportParameterDone</source>
@@ -1153,7 +1185,7 @@
     </message>
     <message>
         <source>MsgStratelType</source>
-        <translation>Flight controller:</translation>
+        <translation>Vehicle type of the flight controller</translation>
     </message>
     <message>
         <source>MsgSyncDownloadTaskTimOut</source>
@@ -1178,6 +1210,18 @@
     <message>
         <source>MsgUploadTaskSuccess</source>
         <translation>All parameters were uploaded.</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeFW</source>
+        <translation>fixed wing (FW)</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeMR</source>
+        <translation>multirotor (MR)</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeQP</source>
+        <translation>quad-plane (QP)</translation>
     </message>
     <message>
         <source>MsgWantToExit</source>
@@ -1247,8 +1291,16 @@
         <translation>Camera trigger</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
         <source>LabDirection</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -1287,6 +1339,10 @@
         <translation>Actuators</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -1305,6 +1361,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -1326,12 +1390,24 @@
         <translation>Telemetry period</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
         <source>LabMultiPlaneId</source>
         <translation>Aircraft ID</translation>
     </message>
     <message>
         <source>LabPeriod</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -1356,6 +1432,14 @@
     <message>
         <source>MsgUploadingSetTelPeriodFailed</source>
         <translation>Setting the telemetry period failed.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>RBtnDisabled</source>
@@ -1403,6 +1487,18 @@
 <context>
     <name>OvParamPage</name>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -1413,6 +1509,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -1511,12 +1615,24 @@
         <translation>SBUS default start position</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
         <source>LabServoIndex</source>
         <translation>Output</translation>
     </message>
     <message>
         <source>LabStartPos</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
     </message>
     <message>
         <source>MsgDBusOutputPara</source>
@@ -1545,6 +1661,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>WndTaskServosForm</source>

@@ -262,8 +262,11 @@ private slots:
     // Whole-set import: reads the file (connected directly to the own
     // signal importParaFromFile) and its sections.
     void onImportParaFromFile(QString &fileName, bool bWithAsgCtrl = true);
-    // Says that the file belongs to another vehicle type.
+    // The refusal of a file of another vehicle type (importRefusal), naming
+    // both types.
     void refuseFileOfOtherVehicle(int fileType, int type);
+    // A vehicle type as the station names it ("multirotor (MR)").
+    static QString vehicleTypeText(int type);
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -351,6 +354,9 @@ private:
     bool startBatchItem(bool download, int index);
     QString batchItemTitle(int index);
     void finishBatch(bool download);
+    // The blocks of the list, one a line: "<page>: <block> (0x00D9)" where a
+    // page shows it, else the id.
+    QString blockNames(const QList<int> &ids) const;
     void abortDownloadAll();
 
     // What a handled report or time-out asks of the engine next.
@@ -493,6 +499,9 @@ private:
     QTimer *saveTimer;
 
     QStringList importErrors;
+    // Why the file as a whole was refused (no parameter set of this station,
+    // another vehicle type); empty when its sections were read.
+    QString importRefusal;
     QMessageBox *importErrorBox;
     OvFIRMRemndManger *reminder;
     TelemetryQueue mainQueue;

@@ -33,6 +33,7 @@
 #include "ovparampage.h"
 #include "ovstratelinstance.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QProgressDialog>
@@ -46,6 +47,37 @@ constexpr int MaxRetries = 5;
 QString blockIdText(int id)
 {
     return QStringLiteral("0x%1").arg(QString::number(id, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+// The name of block `id` on `page`, "<page>: <block>" (with the record
+// number in a set); empty when the page does not show that block.
+QString blockNameOnPage(OvParamPage *page, int id)
+{
+    for (int b = 0; b < page->blocks().size(); ++b) {
+        const OvParamBlock &block = page->blocks().at(b);
+        if (!page->isAvailable(b))
+            continue;
+        for (int r = 0; r < block.records; ++r) {
+            if (int(page->blockId(b, r)) != id)
+                continue;
+            QString name = page->title + QStringLiteral(": ")
+                           + QCoreApplication::translate(page->metaObject()->className(),
+                                                         block.titleKey.toUtf8().constData());
+            if (block.records > 1)
+                name += QStringLiteral(" %1").arg(r + 1);
+            return name;
+        }
+    }
+    return QString();
+}
+
+// The parameter pages of a container (the container itself when it is one).
+QList<OvParamPage *> paramPagesOf(KrPrivateWidget *container)
+{
+    QList<OvParamPage *> pages = container->findChildren<OvParamPage *>();
+    if (auto *self = qobject_cast<OvParamPage *>(container))
+        pages.prepend(self);
+    return pages;
 }
 
 } // namespace
@@ -378,10 +410,7 @@ void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
         KrPrivateWidget *container = batchContainerPage(position);
         if (!container || !batchContainer(position) || (row && row->downloadOnly))
             continue;
-        QList<OvParamPage *> pages = container->findChildren<OvParamPage *>();
-        if (auto *self = qobject_cast<OvParamPage *>(container))
-            pages.prepend(self);
-        for (OvParamPage *page : qAsConst(pages)) {
+        for (OvParamPage *page : paramPagesOf(container)) {
             for (int b = 0; b < page->blocks().size(); ++b) {
                 const OvParamBlock &block = page->blocks().at(b);
                 if (!block.inBatch || !block.uploadInBatch || block.command.isSet()
@@ -439,6 +468,29 @@ void GNCParaConfigMainWindow::onSyncParamFinishedInBkgThread(int count)
 
 // ---- The end of a batch ------------------------------------------------------------------
 
+QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
+{
+    // A block a page shows is named as the time-out names an item: the
+    // page's title and the block's, with the id; a block no page shows by
+    // its id alone.
+    QStringList names;
+    for (int id : ids) {
+        QString name;
+        for (const ContainerRow &row : containers()) {
+            KrPrivateWidget *container = containerPage(row.id);
+            const QList<OvParamPage *> pages = container ? paramPagesOf(container)
+                                                         : QList<OvParamPage *>();
+            for (OvParamPage *page : pages) {
+                if (name.isEmpty())
+                    name = blockNameOnPage(page, id);
+            }
+        }
+        names << (name.isEmpty() ? blockIdText(id)
+                                 : QStringLiteral("%1 (%2)").arg(name, blockIdText(id)));
+    }
+    return names.join(QLatin1Char('\n'));
+}
+
 void GNCParaConfigMainWindow::finishBatch(bool download)
 {
     if (batchItemTimer)
@@ -463,18 +515,19 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         for (int id : qAsConst(bkgMissing))
             ids << blockIdText(id);
         const QString list = ids.join(QStringLiteral(", "));
+        const QString names = blockNames(bkgMissing);
         bkgMissing.clear();
         if (download) {
             paramsSynced = false;
             OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
                                         list.toUtf8().constData());
             showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
-                            tr("MsgDownloadTaskIncomplete") + QStringLiteral(": ") + list);
+                            tr("MsgDownloadTaskIncomplete") + QStringLiteral(":\n") + names);
         } else {
             OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
                                         list.toUtf8().constData());
             showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
-                            tr("MsgUploadTaskIncomplete") + QStringLiteral(": ") + list);
+                            tr("MsgUploadTaskIncomplete") + QStringLiteral(":\n") + names);
         }
         return;
     }

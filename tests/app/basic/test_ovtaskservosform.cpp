@@ -725,6 +725,18 @@ void TestOvTaskServosForm::importReports()
     QVERIFY(target.page.importFromJson(QJsonObject{{"Basic", QJsonObject{{"Tasks", good}}}}));
     QVERIFY(target.page.errorText.isEmpty());
     QCOMPARE(target.page.unit(Page::DBus).kept, source.page.unit(Page::DBus).kept);
+
+    // A board without task servos reads its own export back (both blocks
+    // written without data): nothing is missed, nothing is taken.
+    Rig plain(kFamily1);
+    QDomDocument plainDoc;
+    QDomElement plainXml = exportXml(plain.page, plainDoc);
+    QJsonObject plainJson;
+    plain.page.exportToJson(plainJson);
+    QVERIFY(plain.page.importFromXmlReport(plainXml, true));
+    QVERIFY(plain.page.importFromJsonReport(plainJson, true));
+    QVERIFY(plain.page.errorText.isEmpty());
+    QVERIFY(!plain.page.unit(Page::SBus).hasData);
 }
 
 void TestOvTaskServosForm::shortJsonArray()

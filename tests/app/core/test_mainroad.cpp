@@ -14,6 +14,7 @@
 #include "pagetestsupport.h"
 
 #include "basiccfgpageform.h"
+#include "communicationcfgdialog.h"
 #include "gncparaconfigmainwindow.h"
 #include "msglooper.h"
 #include "ovbkgsyncparamthread.h"
@@ -30,10 +31,13 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QSet>
+#include <QtNetwork/QUdpSocket>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
 #include <QtWidgets/QPushButton>
@@ -428,6 +432,8 @@ private slots:
     void firstDownloadFollowsTheBoardFamily_data();
     void firstDownloadFollowsTheBoardFamily();
     void laterVersionReplyReachesThePages();
+    void messagesSayWhatHappened_data();
+    void messagesSayWhatHappened();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void unusableFilesChangeNothing_data();
     void unusableFilesChangeNothing();
@@ -618,17 +624,19 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY(writeFile(s.path("other.json"),
                       withVersion(exportedJson, QStringLiteral("[%1 GNC]2.3.4").arg(vehicleTag(other)))
                           .toUtf8()));
+    const int boxesBefore = s.boxes.count();
     QVERIFY(!s.importFrom("other.json"));
-    QCOMPARE(s.boxes.last().kind, Kind::Information);
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile %1 "
-                                                 "MsgStratelType %2")
-                                      .arg(other)
-                                      .arg(vehicle));
-    QVERIFY(importErrorList());
-    QCOMPARE(importErrorList()->text(), QStringLiteral("MsgImportParameterFailed"));
+    QCOMPARE(s.boxes.count(), boxesBefore + 1);
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QCOMPARE(s.boxes.last().text,
+             QStringLiteral("MsgImportFailedErrorType\nMsgGNCTypeInFile: MsgVehicleType%1\n"
+                            "MsgStratelType: MsgVehicleType%2\n%3")
+                 .arg(vehicleTag(other), vehicleTag(vehicle),
+                      QDir::toNativeSeparators(s.path("other.json"))));
+    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
     QVERIFY(s.w().isParamsSynced());
-    // The next good import closes the list.
+    // The next good import is taken.
     QVERIFY(s.importFrom("set.json"));
     QVERIFY(!importErrorList() || !importErrorList()->isVisible());
 
@@ -677,8 +685,8 @@ void TestMainRoad::droppedReplyIsRetried()
     Station s(FW);
     QVERIFY(s.ready());
     const QVector<PageBlock> blocks = s.pageOnlyBlocks();
-    QVERIFY(blocks.size() > 2);
-    const uint dropped = blocks.at(1).id;
+    QVERIFY(!blocks.isEmpty());
+    const uint dropped = blocks.last().id;
     s.sim.controller.dropReplies(dropped, 1);
 
     QVERIFY(s.runBatch(true));
@@ -741,26 +749,45 @@ void TestMainRoad::silentControllerIsGivenUp()
 
 void TestMainRoad::backgroundBlockGivenUpIsNoSuccess()
 {
-    Station s(QP);
+    // Two blocks the background sync gives up: one no page shows, and the
+    // camera actuator the camera page shows too (it answers the page's item,
+    // then falls silent).
+    Station s(MR);
     QVERIFY(s.ready());
+    const QVector<PageBlock> pageBlocks = s.pageBlocks();
     QSet<uint> pageIds;
-    for (const PageBlock &p : s.pageBlocks())
+    const PageBlock *shown = nullptr;
+    for (const PageBlock &p : pageBlocks) {
         pageIds.insert(p.id);
+        if (p.id == 0x00D9)
+            shown = &p;
+    }
+    QVERIFY(shown);
     int lost = -1;
     for (int id : s.backgroundIds())
         if (!pageIds.contains(uint(id))) {
             lost = id;
             break;
         }
-    QVERIFY(lost >= 0);
+    QVERIFY(lost >= 0 && s.backgroundIds().contains(0x00D9));
     s.sim.controller.dropReplies(uint(lost), -1);
     OprLog log;
 
-    QVERIFY(s.runBatch(true));
+    const int before = s.boxes.count();
+    s.w().on_btn_downloadAllParas_clicked();
+    QVERIFY(waitFor([&] { return s.w().backgroundSync().isSyncing() || s.boxes.count() > before; },
+                    30000));
+    s.sim.controller.dropReplies(0x00D9, -1);
+    QVERIFY(waitFor([&] { return s.boxes.count() > before; }, 60000));
     QCOMPARE(s.boxes.count(), 1);
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    // Each block on a line of its own, named by its page where one shows it.
     const QString hex = QStringLiteral("0x%1").arg(QString::number(lost, 16).toUpper().rightJustified(4, '0'));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskIncomplete: ") + hex);
+    const QString named = QStringLiteral("%1: %2 (0x00D9)")
+                              .arg(shown->page->title, shown->page->blocks().at(shown->block).titleKey);
+    QStringList lines = s.boxes.last().text.split('\n');
+    QCOMPARE(lines.takeFirst(), QStringLiteral("MsgDownloadTaskIncomplete:"));
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()), (QSet<QString>{hex, named}));
     QVERIFY(!s.w().isParamsSynced());
     QVERIFY(!log.lines().contains("Successful to download all parameters from your GNC!"));
     QVERIFY(!log.lines().contains("Success to download all bkg parameters from your GNC!"));
@@ -770,6 +797,7 @@ void TestMainRoad::backgroundBlockGivenUpIsNoSuccess()
 
     // Once the block answers again the next download is complete.
     s.sim.controller.dropReplies(uint(lost), 0);
+    s.sim.controller.dropReplies(0x00D9, 0);
     QVERIFY(s.runBatch(true));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
     QVERIFY(s.w().isParamsSynced());
@@ -817,7 +845,7 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     const QString hex = QStringLiteral("0x%1").arg(QString::number(empty, 16).toUpper().rightJustified(4, '0'));
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete: ") + hex);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\n") + hex);
     QVERIFY(s.boxes.last().progress);
     QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
     QCOMPARE(batchDialogCount(), 0);
@@ -1056,6 +1084,101 @@ void TestMainRoad::laterVersionReplyReachesThePages()
     QCOMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
 }
 
+void TestMainRoad::messagesSayWhatHappened_data()
+{
+    // What the operator reads, in English, when something goes wrong: the
+    // box text (%PATH% the file, %PORT% a local port another program holds,
+    // %REASON% the system's word for that, %PEER% the controller's address).
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("local port in use")
+        << "link"
+        << "Cannot open the UDP link: %PEER%\n"
+           "This station could not bind its local port %PORT%: %REASON%\n"
+           "Close the program that uses this port (another station?) or choose another local port.";
+    QTest::newRow("upload refused")
+        << "upload"
+        << "Uploading the parameter failed: Camera trigger\n"
+           "The flight controller answered with status 3";
+    QTest::newRow("another vehicle type")
+        << "fw.json"
+        << "Import failed: the vehicle types differ.\n"
+           "Vehicle type in the file: fixed wing (FW)\n"
+           "Vehicle type of the flight controller: multirotor (MR)\n%PATH%";
+    QTest::newRow("no parameter set")
+        << "other.json"
+        << "Import failed: the file holds no parameter set of this station.\n%PATH%";
+    QTest::newRow("not downloaded")
+        << "download"
+        << "Some parameters were not downloaded:\nBasic: Camera: Camera actuator (0x00D9)";
+}
+
+void TestMainRoad::messagesSayWhatHappened()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, text);
+
+    QTranslator english;
+    QVERIFY(english.load(QCoreApplication::applicationDirPath() + "/stratel_en_US.qm"));
+    QCoreApplication::installTranslator(&english);
+    struct Uninstall
+    {
+        QTranslator *t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall{&english};
+
+    Station s(MR);
+    QVERIFY(s.ready());
+    text.replace("%PEER%", QStringLiteral("127.0.0.1:%1").arg(s.sim.port()));
+    const int before = s.boxes.count();
+    auto *basic = s.basic();
+    auto *camera = basic->findChild<QWidget *>("AssignCameraForm");
+    QVERIFY(camera);
+
+    QUdpSocket holder;
+    if (event == "link") {
+        // Another program holds the port the operator asks for.
+        QVERIFY(holder.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+        QUdpSocket probe;
+        QVERIFY(!probe.bind(QHostAddress::Any, holder.localPort(), QAbstractSocket::DontShareAddress));
+        text.replace("%PORT%", QString::number(holder.localPort()));
+        text.replace("%REASON%", probe.errorString());
+        auto *link = s.w().findChild<CommunicationCfgDialog *>();
+        link->clickOpenDriverBtn(true); // closes the open link
+        link->findChild<QLineEdit *>("lineEdit_LocalPortValue")
+            ->setText(QString::number(holder.localPort()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot bind"));
+        link->clickOpenDriverBtn(true);
+    } else if (event == "upload") {
+        camera->findChild<QPushButton *>("btn_CameraInfoDownload")->click();
+        // The camera trigger (the page's first block) read from the controller.
+        auto *page = qobject_cast<OvParamPage *>(camera);
+        QVERIFY(page);
+        QVERIFY(waitFor([&] { return page->unit(0).hasData; }, 5000));
+        s.sim.controller.setUploadStatus(3);
+        auto *spin = camera->findChild<QSpinBox *>("spinBox_RetainTimeValue");
+        spin->setValue(spin->value() == spin->minimum() ? spin->maximum() : spin->minimum());
+        camera->findChild<QPushButton *>("btn_CameraInfoUpload")->click();
+    } else if (event == "download") {
+        s.w().on_btn_downloadAllParas_clicked();
+        QVERIFY(waitFor([&] { return s.w().backgroundSync().isSyncing(); }, 30000));
+        s.sim.controller.dropReplies(0x00D9, -1);
+    } else {
+        const QByteArray content = event == "fw.json"
+            ? QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[FW GNC]2.3.4\"}}}")
+            : QByteArray("{\"a\":1}");
+        QVERIFY(writeFile(s.path(event), content));
+        text.replace("%PATH%", QDir::toNativeSeparators(s.path(event)));
+        QVERIFY(!s.importFrom(event));
+    }
+    QVERIFY(waitFor([&] { return s.boxes.count() > before; }, 60000));
+    QTest::qWait(100);
+    QCOMPARE(s.boxes.count(), before + 1);
+    QCOMPARE(s.boxes.last().text, text);
+    // A failure shows no second list or box after it.
+    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
+}
+
 void TestMainRoad::itemRefusedAtOnceFailsAfterFiveRetries()
 {
     // A station that has read nothing: the pages refuse their upload items
@@ -1104,22 +1227,30 @@ void TestMainRoad::unusableFilesChangeNothing_data()
                                  << QStringLiteral("MsgImportFailedInvalidFileType\n%PATH%: ");
     QTest::newRow("missing file") << "missing.json" << QByteArray() << int(Kind::Critical)
                                   << QStringLiteral("MsgImportParameterFailed\n%PATH%: ");
+    // Files that parse but hold no parameter set of this station, and sets of
+    // another vehicle type: one error box that says so, nothing else.
+    const QString noSet = QStringLiteral("MsgImportFailedNoParameterSet\n%PATH%");
     QTest::newRow("no Information")
-        << "noinfo.json" << QByteArray("{\"StratelVer\": {}}") << -1
-        << QStringLiteral("MsgImportParameterFailed");
+        << "noinfo.json" << QByteArray("{\"StratelVer\": {}}") << int(Kind::Critical) << noSet;
+    QTest::newRow("another program's JSON")
+        << "other.json" << QByteArray("{\"a\":1}") << int(Kind::Critical) << noSet;
+    QTest::newRow("another program's XML")
+        << "other.xml" << QByteArray("<config><ctrl/></config>") << int(Kind::Critical) << noSet;
     QTest::newRow("Information without a vehicle")
         << "novehicle.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"2.3.4\"}}}")
-        << -1 << QStringLiteral("MsgImportParameterFailed");
+        << int(Kind::Critical) << noSet;
     QTest::newRow("another vehicle")
         << "fw.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[R7 FW GNC]2.3.4\"}}}")
-        << int(Kind::Information)
-        << QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile 2 MsgStratelType 1");
+        << int(Kind::Critical)
+        << QStringLiteral("MsgImportFailedErrorType\nMsgGNCTypeInFile: MsgVehicleTypeFW\n"
+                          "MsgStratelType: MsgVehicleTypeMR\n%PATH%");
     QTest::newRow("another vehicle, XML")
         << "qp.xml"
         << QByteArray("<Parameter><Information><GNCVerInfo><GNCVerInfo><Version>[R9 QP GNC]1.2.3"
                       "</Version></GNCVerInfo></GNCVerInfo></Information></Parameter>")
-        << int(Kind::Information)
-        << QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile 3 MsgStratelType 1");
+        << int(Kind::Critical)
+        << QStringLiteral("MsgImportFailedErrorType\nMsgGNCTypeInFile: MsgVehicleTypeQP\n"
+                          "MsgStratelType: MsgVehicleTypeMR\n%PATH%");
     QTest::newRow("blocks missing")
         << "blocks.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[MR GNC]2.3.4\"}}}")
         << -1 << QStringLiteral("MsgImportParameterFailed\nMsgLoadBasicFailed");
@@ -1142,9 +1273,11 @@ void TestMainRoad::unusableFilesChangeNothing()
     QVERIFY(!s.importFrom(file));
     if (boxKind < 0) {
         QCOMPARE(s.boxes.count(), 0);
-        QVERIFY(importErrorList());
+        QVERIFY(importErrorList() && importErrorList()->isVisible());
         QVERIFY(importErrorList()->text().startsWith(text));
     } else {
+        // One box, and no error list after it.
+        QVERIFY(!importErrorList() || !importErrorList()->isVisible());
         QCOMPARE(s.boxes.count(), 1);
         QCOMPARE(int(s.boxes.last().kind), boxKind);
         QVERIFY2(s.boxes.last().text.startsWith(text), qPrintable(s.boxes.last().text));
