@@ -374,7 +374,7 @@ void TestTextFit::mainWindow()
     link->hide();
 
     QVERIFY2(check.clipped.isEmpty(), qPrintable(check.summary()));
-    qDebug("%d widgets measured", check.measured);
+    QVERIFY(check.measured > 0); // the walk reached the widgets
 }
 
 void TestTextFit::startupDialogs()
