@@ -193,31 +193,39 @@ private:
         report(label, text, need, have);
     }
 
-    void measureIndicatorButton(QAbstractButton *button, QStyle::SubElement contents)
+    // A button's style option as the style sees it, and the width its text
+    // (and icon) takes.
+    static QStyleOptionButton buttonOption(const QAbstractButton *button)
     {
-        if (button->text().isEmpty())
-            return;
         QStyleOptionButton opt;
         opt.initFrom(button);
         opt.text = button->text();
         opt.icon = button->icon();
         opt.iconSize = button->iconSize();
-        const QRect room = button->style()->subElementRect(contents, &opt, button);
+        return opt;
+    }
+    static int buttonNeed(const QAbstractButton *button)
+    {
         int need = mnemonicWidth(button->fontMetrics(), button->text());
         if (!button->icon().isNull())
             need += button->iconSize().width() + 4;
-        report(button, button->text(), need, room.width());
+        return need;
+    }
+
+    void measureIndicatorButton(QAbstractButton *button, QStyle::SubElement contents)
+    {
+        if (button->text().isEmpty())
+            return;
+        const QStyleOptionButton opt = buttonOption(button);
+        const QRect room = button->style()->subElementRect(contents, &opt, button);
+        report(button, button->text(), buttonNeed(button), room.width());
     }
 
     void measurePushButton(QPushButton *button)
     {
         if (button->text().isEmpty())
             return;
-        QStyleOptionButton opt;
-        opt.initFrom(button);
-        opt.text = button->text();
-        opt.icon = button->icon();
-        opt.iconSize = button->iconSize();
+        QStyleOptionButton opt = buttonOption(button);
         if (button->isFlat())
             opt.features |= QStyleOptionButton::Flat;
         if (button->menu())
@@ -225,10 +233,7 @@ private:
         int have = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).width();
         if (button->menu())
             have -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button);
-        int need = mnemonicWidth(button->fontMetrics(), button->text());
-        if (!button->icon().isNull())
-            need += button->iconSize().width() + 4;
-        report(button, button->text(), need, have);
+        report(button, button->text(), buttonNeed(button), have);
     }
 
     void measureToolButton(QToolButton *button)
