@@ -187,6 +187,10 @@
         <translation>Yaw control</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
         <source>LabDeg</source>
         <translation>°</translation>
     </message>
@@ -197,6 +201,10 @@
     <message>
         <source>LabDirection</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
     </message>
     <message>
         <source>LabEnableSwt</source>
@@ -287,6 +295,10 @@
         <translation>Camera yaw control</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -305,6 +317,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -487,6 +507,14 @@
     <message>
         <source>MsgInvalidPeerPort</source>
         <translation>Invalid flight controller port</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortNotBound</source>
+        <translation>This station could not bind its local port</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortNotBoundHint</source>
+        <translation>Close the program that uses this port (another station?) or choose another local port.</translation>
     </message>
     <message>
         <source>MsgMustSelectBaudRate</source>
@@ -1283,7 +1311,7 @@
     </message>
     <message>
         <source>MsgGNCTypeInFile</source>
-        <translation>File:</translation>
+        <translation>Vehicle type in the file</translation>
     </message>
     <message>
         <source>MsgImportFailedErrorType</source>
@@ -1292,6 +1320,10 @@
     <message>
         <source>MsgImportFailedInvalidFileType</source>
         <translation>Import failed: the file is not a parameter file.</translation>
+    </message>
+    <message>
+        <source>MsgImportFailedNoParameterSet</source>
+        <translation>Import failed: the file holds no parameter set of this station.</translation>
     </message>
     <message>
         <source>MsgImportParameterDone</source>
@@ -1379,7 +1411,7 @@
     </message>
     <message>
         <source>MsgStratelType</source>
-        <translation>Flight controller:</translation>
+        <translation>Vehicle type of the flight controller</translation>
     </message>
     <message>
         <source>MsgSyncDownloadTaskTimOut</source>
@@ -1404,6 +1436,18 @@
     <message>
         <source>MsgUploadTaskSuccess</source>
         <translation>All parameters were uploaded.</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeFW</source>
+        <translation>fixed wing (FW)</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeMR</source>
+        <translation>multirotor (MR)</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeQP</source>
+        <translation>quad-plane (QP)</translation>
     </message>
     <message>
         <source>MsgWantToExit</source>
@@ -1473,8 +1517,16 @@
         <translation>Camera trigger</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
         <source>LabDirection</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -1513,6 +1565,10 @@
         <translation>Actuators</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -1539,6 +1595,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -1615,12 +1679,24 @@
         <translation>Telemetry period</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
         <source>LabMultiPlaneId</source>
         <translation>Aircraft ID</translation>
     </message>
     <message>
         <source>LabPeriod</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -1653,6 +1729,14 @@
     <message>
         <source>MsgUploadingSetTelPeriodFailed</source>
         <translation>Setting the telemetry period failed.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>RBtnDisabled</source>
@@ -1787,6 +1871,18 @@
 <context>
     <name>OvParamPage</name>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -1805,6 +1901,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -1903,12 +2007,24 @@
         <translation>SBUS default start position</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
         <source>LabServoIndex</source>
         <translation>Output</translation>
     </message>
     <message>
         <source>LabStartPos</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
     </message>
     <message>
         <source>MsgDBusOutputPara</source>
@@ -1945,6 +2061,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>WndTaskServosForm</source>

@@ -460,11 +460,15 @@ bool OvTaskServosForm::importBlocksWith(
         if (otherResult == Read)
             setOutputSet(other);
     }
-    if (result != Read) {
+    // A block this board does not have is applied when the file holds it,
+    // but is not missed when it does not: every export writes the blocks,
+    // without data (VerNo 0) on such a board, and reading the station's own
+    // file back must not fail for them.
+    if (result != Read && isAvailable(setBlock)) {
         addMissing(setBlock);
         all = false;
     }
-    if (take(SBus) != Read) {
+    if (take(SBus) != Read && isAvailable(SBus)) {
         addMissing(SBus);
         all = false;
     }

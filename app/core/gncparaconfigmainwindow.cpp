@@ -278,6 +278,13 @@ GNCParaConfigMainWindow::GNCParaConfigMainWindow(QWidget *parent)
     createHud();
     batchItemCounts.fill(0);
 
+    // Start-up detection stored the controller's version before the window
+    // existed: every page applies its family and firmware rules now, before
+    // the first download.
+    const tVer &version = OvStratelInstance::instance()->firmwareVersion();
+    if (version.deviceCode != 0 || version.major != 0)
+        onUpdateGNCVerType();
+
     QCoreApplication::instance()->installEventFilter(this);
 }
 
@@ -560,6 +567,8 @@ void GNCParaConfigMainWindow::createLinkDialog()
             &MsgLooper::onOpenPlaneSerial);
     connect(linkDialog, &CommunicationCfgDialog::closeGNCDriver, looper,
             &MsgLooper::onClosePlaneComm);
+    connect(looper, &MsgLooper::openPlaneCommFailed, linkDialog,
+            &CommunicationCfgDialog::onLinkOpenFailed);
     connect(looper, &MsgLooper::openPlaneComm, linkDialog, &CommunicationCfgDialog::onLinkOpened);
     connect(linkDialog, &CommunicationCfgDialog::startReceiveData, this,
             &GNCParaConfigMainWindow::onStartReceiveData);
@@ -625,12 +634,16 @@ bool GNCParaConfigMainWindow::fileFormatFromSuffix(const QString &path)
 
 void GNCParaConfigMainWindow::on_btn_downloadAllParas_clicked()
 {
+    if (isBatchRunning())
+        return;
     OVLogger::instance()->info(true, "Start to download all parameters");
     startDownloadAll();
 }
 
 void GNCParaConfigMainWindow::on_btn_uploadAllParas_clicked()
 {
+    if (isBatchRunning())
+        return;
     if (paramsSynced) {
         OVLogger::instance()->info(true, "Start to upload all parameters");
         startUploadAll();

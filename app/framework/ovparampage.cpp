@@ -629,11 +629,16 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     } else {
         const char *ctx = metaObject()->className();
         const QString id = b.refusedTexts.value(status, b.refusedText);
-        const QString text =
-            id.isEmpty() ? QStringLiteral("%1:%2").arg(
+        QString text =
+            id.isEmpty() ? QStringLiteral("%1: %2").arg(
                                QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
                                blockTitleText(block))
                          : QCoreApplication::translate(ctx, id.toUtf8().constData());
+        // The controller's own answer, for whoever looks into why.
+        if (status > 0)
+            text += QStringLiteral("\n%1 %2")
+                        .arg(QCoreApplication::translate(ctx, "MsgControllerRefusedStatus"))
+                        .arg(status);
         OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"), text,
                                      QMessageBox::Ok);
     }

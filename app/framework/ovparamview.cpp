@@ -27,6 +27,35 @@ namespace {
 // Background of an editor showing a value outside its configured limits.
 const char *const kMarkedStyle = "background-color: rgb(255, 226, 140);";
 
+// The tooltip of a marked editor: why it is marked, the controller's value
+// and the editor's limits (for a list, that the value is not offered); lo
+// and hi are the limits of an editor without a range of its own (a line edit).
+QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, double lo, double hi)
+{
+    const QString value = std::isnan(shown)      ? QStringLiteral("nan")
+                          : std::isinf(shown)    ? QString::fromLatin1(shown > 0 ? "inf" : "-inf")
+                                                 : QString::number(shown, 'g', 12);
+    const auto tr = [ctx](const char *id) { return QCoreApplication::translate(ctx, id); };
+    if (qobject_cast<QComboBox *>(editor))
+        return QStringLiteral("%1\n%2: %3").arg(tr("MsgValueNotInList"), tr("LabControllerValue"), value);
+    QString limits = QStringLiteral("%1~%2").arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12);
+    if (qobject_cast<QDoubleSpinBox *>(editor)) {
+        const int dec = editor->property("ovLimitDecimals").toInt();
+        limits = QStringLiteral("%1~%2")
+                     .arg(editor->property("ovLimitMin").toDouble(), 0, 'f', dec)
+                     .arg(editor->property("ovLimitMax").toDouble(), 0, 'f', dec);
+    } else if (qobject_cast<QSpinBox *>(editor)) {
+        limits = QStringLiteral("%1~%2")
+                     .arg(editor->property("ovLimitMin").toInt())
+                     .arg(editor->property("ovLimitMax").toInt());
+    } else if (qobject_cast<QCheckBox *>(editor)) {
+        limits = QStringLiteral("0~1");
+    }
+    return QStringLiteral("%1\n%2: %3\n%4: %5")
+        .arg(tr("MsgValueOutsideLimits"), tr("LabControllerValue"), value, tr("LabEditorLimits"),
+             limits);
+}
+
 int decimalsFor(double value, int current)
 {
     int d = current;
@@ -451,7 +480,14 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
     if (outside != binding.marked) {
         binding.marked = outside;
         w->setStyleSheet(outside ? QString::fromLatin1(kMarkedStyle) : QString());
+        // The form's own tooltip comes back once the value is inside again.
+        if (outside)
+            w->setProperty("ovFormToolTip", w->toolTip());
+        else
+            w->setToolTip(w->property("ovFormToolTip").toString());
     }
+    if (outside)
+        w->setToolTip(outsideLimitsText(metaObject()->className(), w, shown, binding.lo, binding.hi));
     if (!outside) {
         // Back inside the limits: the editor takes its configured range again.
         if (auto *spin = qobject_cast<QSpinBox *>(w))

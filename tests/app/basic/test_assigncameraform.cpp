@@ -185,7 +185,7 @@ void TestAssignCameraForm::triggerBlockTransfers()
     QCOMPARE(rig.page.unit(AssignCameraForm::CameraInfo).working, triggerRecord(75, 60));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgCameraInfo"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgCameraInfo\nMsgControllerRefusedStatus 7"));
     QCOMPARE(log.lines().last(),
              QStringLiteral("Failed to upload Assign Camera control parameter [Manual]"));
     QCOMPARE(lamp->shownColor(), QColor(Qt::red));

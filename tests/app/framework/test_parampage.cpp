@@ -170,7 +170,7 @@ void TestParamPage::refusedUploadRestoresKeptCopy()
     QCOMPARE(rig.simBlock(ExamplePageForm::VertVel), kept);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgVertVel"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgVertVel\nMsgControllerRefusedStatus 7"));
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Vertical Velocity parameter[Manual]"));
 }
 
@@ -470,19 +470,35 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
     channel[6] = char(7);                                              // no such direction
     QVERIFY(rig.link.sim.setBlock(0x00D0, channel));
 
+    QSpinBox *max = rig.w<QSpinBox>("spinBox_PosMax");
+    max->setToolTip(QStringLiteral("the form's own tip"));
     rig.click("btn_ActuatorDownload");
     rig.link.pump();
-    QSpinBox *max = rig.w<QSpinBox>("spinBox_PosMax");
     QCOMPARE(max->value(), 2500);
     QVERIFY(!max->styleSheet().isEmpty()); // marked
     QComboBox *dir = rig.w<QComboBox>("cmb_Reverse");
     QCOMPARE(dir->currentText(), QStringLiteral("7"));
+    // Each marked editor says why, with the value and the limits.
+    QCOMPARE(max->toolTip(), QStringLiteral("MsgValueOutsideLimits\nLabControllerValue: 2500\n"
+                                            "LabEditorLimits: 0~100"));
+    QCOMPARE(dir->toolTip(), QStringLiteral("MsgValueNotInList\nLabControllerValue: 7"));
 
     // Untouched, they go back exactly as they came.
     rig.link.sim.setBlock(0x00D0, QByteArray(9, '\0'));
     rig.click("btn_ActuatorUpload");
     rig.link.pump();
     QCOMPARE(rig.link.sim.block(0x00D0), channel);
+
+    // A value inside the limits again: unmarked, the form's tip is back.
+    KrBytes::putU16(reinterpret_cast<uchar *>(channel.data()), 50);
+    channel[6] = char(0);
+    QVERIFY(rig.link.sim.setBlock(0x00D0, channel));
+    rig.click("btn_ActuatorDownload");
+    rig.link.pump();
+    QCOMPARE(max->value(), 50);
+    QVERIFY(max->styleSheet().isEmpty());
+    QCOMPARE(max->toolTip(), QStringLiteral("the form's own tip"));
+    QCOMPARE(dir->toolTip(), QString());
 }
 
 void TestParamPage::limitsFromFile()
