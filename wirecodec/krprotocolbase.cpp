@@ -12,29 +12,40 @@ const int KrProtocolBase::PROTOCOLTYPE = 0;
 namespace {
 
 // CRC-16/MODBUS (reflected polynomial 0xA001, init 0xFFFF, no final XOR),
-// table driven; the table is exactly the bitwise algorithm
-// applied to every byte value.
-struct Crc16Table
+// eight bytes per step. kCrc.t[0] is the classic byte table (the bitwise
+// algorithm applied to every byte value); kCrc.t[k][b] is the CRC register
+// contribution of byte b followed by k zero bytes. Eight independent table
+// look-ups per step replace eight look-ups that each wait on the previous one.
+struct Crc16Tables
 {
-    ushort t[256];
-    constexpr Crc16Table() : t()
+    ushort t[8][256];
+    constexpr Crc16Tables() : t()
     {
         for (int b = 0; b < 256; ++b) {
             ushort crc = ushort(b);
             for (int k = 0; k < 8; ++k)
                 crc = (crc & 1u) ? ushort((crc >> 1) ^ 0xA001u) : ushort(crc >> 1);
-            t[b] = crc;
+            t[0][b] = crc;
         }
+        for (int k = 1; k < 8; ++k)
+            for (int b = 0; b < 256; ++b)
+                t[k][b] = ushort((t[k - 1][b] >> 8) ^ t[0][t[k - 1][b] & 0xFFu]);
     }
 };
-constexpr Crc16Table kCrcTable;
+constexpr Crc16Tables kCrc;
 
 inline ushort crc16(const uchar *data, int len)
 {
-    ushort crc = 0xFFFF;
-    for (int i = 0; i < len; ++i)
-        crc = ushort((crc >> 8) ^ kCrcTable.t[(crc ^ data[i]) & 0xFFu]);
-    return crc;
+    uint crc = 0xFFFF;
+    const auto &t = kCrc.t;
+    for (; len >= 8; len -= 8, data += 8) {
+        crc = t[7][(crc ^ data[0]) & 0xFFu] ^ t[6][(crc >> 8) ^ data[1]]
+                ^ t[5][data[2]] ^ t[4][data[3]] ^ t[3][data[4]] ^ t[2][data[5]]
+                ^ t[1][data[6]] ^ t[0][data[7]];
+    }
+    for (; len > 0; --len, ++data)
+        crc = (crc >> 8) ^ t[0][(crc ^ *data) & 0xFFu];
+    return ushort(crc);
 }
 
 // Longest whole frame a builder makes: its length returns through a uchar.

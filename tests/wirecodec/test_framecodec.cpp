@@ -53,6 +53,37 @@ private slots:
         QCOMPARE(KrProtocolBase::CRCCITT(u(s), 0), ushort(0xFFFF));
     }
 
+    // The CRC that builds and checks frames agrees with the plain bitwise
+    // CRC-16/MODBUS on random buffers of every length, at every alignment.
+    void crcMatchesBitwise()
+    {
+        auto bitwise = [](const uchar *d, int n) {
+            ushort crc = 0xFFFF;
+            for (int i = 0; i < n; ++i) {
+                crc ^= d[i];
+                for (int k = 0; k < 8; ++k)
+                    crc = (crc & 1u) ? ushort((crc >> 1) ^ 0xA001u) : ushort(crc >> 1);
+            }
+            return crc;
+        };
+        QRandomGenerator rng(26);
+        QByteArray buf(308, '\0');
+        for (int n = 0; n <= 300; ++n) {
+            for (int round = 0; round < 4; ++round) {
+                for (int i = 0; i < buf.size(); ++i)
+                    buf[i] = char(rng.bounded(256));
+                const uchar *d = u(buf) + round; // unaligned starts as well
+                QCOMPARE(KrProtocolBase::CRCCITT(d, ushort(n)), bitwise(d, n));
+            }
+        }
+        // Known values: bytes 0..255, and 300 bytes of 0xFF.
+        QByteArray ramp(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            ramp[i] = char(i);
+        QCOMPARE(KrProtocolBase::CRCCITT(u(ramp), 256), ushort(0xDE6C));
+        QCOMPARE(KrProtocolBase::CRCCITT(u(QByteArray(300, '\xFF')), 300), ushort(0xDB30));
+    }
+
     void checkCrc()
     {
         TestProtocol p;
