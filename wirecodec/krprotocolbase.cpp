@@ -4,6 +4,7 @@
 
 #include <QtCore/QDateTime>
 
+#include <climits>
 #include <cstring>
 
 const QString KrProtocolBase::PROT_TYPE = QStringLiteral("KrProtocolBase");
@@ -12,13 +13,14 @@ const int KrProtocolBase::PROTOCOLTYPE = 0;
 namespace {
 
 // CRC-16/MODBUS (reflected polynomial 0xA001, init 0xFFFF, no final XOR),
-// eight bytes per step. kCrc.t[0] is the classic byte table (the bitwise
+// sixteen bytes per step. kCrc.t[0] is the classic byte table (the bitwise
 // algorithm applied to every byte value); kCrc.t[k][b] is the CRC register
-// contribution of byte b followed by k zero bytes. Eight independent table
-// look-ups per step replace eight look-ups that each wait on the previous one.
+// contribution of byte b followed by k zero bytes. The look-ups of one step
+// are independent of each other, where the byte-at-a-time loop makes every
+// look-up wait on the one before. The tables are built at compile time.
 struct Crc16Tables
 {
-    ushort t[8][256];
+    ushort t[16][256];
     constexpr Crc16Tables() : t()
     {
         for (int b = 0; b < 256; ++b) {
@@ -27,7 +29,7 @@ struct Crc16Tables
                 crc = (crc & 1u) ? ushort((crc >> 1) ^ 0xA001u) : ushort(crc >> 1);
             t[0][b] = crc;
         }
-        for (int k = 1; k < 8; ++k)
+        for (int k = 1; k < 16; ++k)
             for (int b = 0; b < 256; ++b)
                 t[k][b] = ushort((t[k - 1][b] >> 8) ^ t[0][t[k - 1][b] & 0xFFu]);
     }
@@ -38,13 +40,31 @@ inline ushort crc16(const uchar *data, int len)
 {
     uint crc = 0xFFFF;
     const auto &t = kCrc.t;
-    for (; len >= 8; len -= 8, data += 8) {
+    for (; len >= 16; len -= 16, data += 16) {
+        crc = t[15][(crc ^ data[0]) & 0xFFu] ^ t[14][(crc >> 8) ^ data[1]]
+                ^ t[13][data[2]] ^ t[12][data[3]] ^ t[11][data[4]] ^ t[10][data[5]]
+                ^ t[9][data[6]] ^ t[8][data[7]] ^ t[7][data[8]] ^ t[6][data[9]]
+                ^ t[5][data[10]] ^ t[4][data[11]] ^ t[3][data[12]] ^ t[2][data[13]]
+                ^ t[1][data[14]] ^ t[0][data[15]];
+    }
+    // The tail in steps of 8, 4 and 2 bytes, then the last odd byte.
+    if (len & 8) {
         crc = t[7][(crc ^ data[0]) & 0xFFu] ^ t[6][(crc >> 8) ^ data[1]]
                 ^ t[5][data[2]] ^ t[4][data[3]] ^ t[3][data[4]] ^ t[2][data[5]]
                 ^ t[1][data[6]] ^ t[0][data[7]];
+        data += 8;
     }
-    for (; len > 0; --len, ++data)
-        crc = (crc >> 8) ^ t[0][(crc ^ *data) & 0xFFu];
+    if (len & 4) {
+        crc = t[3][(crc ^ data[0]) & 0xFFu] ^ t[2][(crc >> 8) ^ data[1]] ^ t[1][data[2]]
+                ^ t[0][data[3]];
+        data += 4;
+    }
+    if (len & 2) {
+        crc = t[1][(crc ^ data[0]) & 0xFFu] ^ t[0][(crc >> 8) ^ data[1]];
+        data += 2;
+    }
+    if (len & 1)
+        crc = (crc >> 8) ^ t[0][(crc ^ data[0]) & 0xFFu];
     return ushort(crc);
 }
 
@@ -400,6 +420,28 @@ bool KrProtocolBase::checkCRC(const uchar *frame, ushort len) const
     return crc16(frame, len - 2) == KrBytes::getU16(frame + len - 2);
 }
 
+namespace {
+// First position i in [0, c - 2] where `proto` sees its header, or -1. Only
+// positions holding the header's first byte are offered to checkHeader().
+int findHeader(const KrProtocolBase &proto, const uchar *d, int c)
+{
+    const uchar first = uchar(proto.header() & 0xFF);
+    const uchar *p = d;
+    const uchar *const end = d + c - 1; // a header start needs a byte behind it
+    if (p < end && *p == first && proto.checkHeader(p))
+        return 0; // the usual case: the next frame follows at once
+    while (p < end) {
+        p = static_cast<const uchar *>(std::memchr(p, first, size_t(end - p)));
+        if (!p)
+            return -1;
+        if (proto.checkHeader(p))
+            return int(p - d);
+        ++p;
+    }
+    return -1;
+}
+} // namespace
+
 bool KrProtocolBase::receiveData(const uchar *data, int len)
 {
     if (len <= 0 || !data)
@@ -412,80 +454,148 @@ bool KrProtocolBase::receiveData(const uchar *data, int len)
     // 520-byte accumulator anyway.
     if (m_receiveCount < 0 || m_receiveCount + len > RECEIVE_BUFFER_SIZE)
         resetReceiveState();
-    std::memcpy(m_receiveBuffer + m_receiveCount, data, size_t(len));
-    m_receiveCount += len;
-    if (m_receiveCount <= 2) {
+    if (m_receiveCount + len <= 2) {
+        std::memmove(m_receiveBuffer + m_receiveCount, data, size_t(len));
+        m_receiveCount += len;
         m_headerFound = false;
         m_expectedLength = 0;
         return true;
     }
-    return parsePackage();
+    reassemble(data, len);
+    return true;
 }
 
-// Reassembly, written as a loop (bounded stack). Complete frames are copied into
-// m_frameBuffer, the received-frame buffer that no builder writes.
 bool KrProtocolBase::parsePackage()
 {
-    uchar *A = m_receiveBuffer;
+    if (m_receiveCount < 0 || m_receiveCount > RECEIVE_BUFFER_SIZE)
+        resetReceiveState();
+    reassemble(nullptr, 0);
+    return true;
+}
+
+// First stream position i in [from, total - 2] where a header starts; the
+// stream is the `held` accumulator bytes followed by `data`.
+int KrProtocolBase::scanHeader(const uchar *data, int held, int from, int total) const
+{
+    int i = from;
+    for (; i < held && i <= total - 2; ++i) {
+        if (i + 1 < held) {
+            if (checkHeader(m_receiveBuffer + i))
+                return i;
+        } else {
+            const uchar pair[2] = {m_receiveBuffer[i], data[0]};
+            if (checkHeader(pair))
+                return i;
+        }
+    }
+    if (i > total - 2)
+        return -1;
+    const int at = findHeader(*this, data + (i - held), total - i);
+    return at < 0 ? -1 : i + at;
+}
+
+// Moves the stream bytes from position s on to the head of the accumulator:
+// what is kept for the next delivery.
+void KrProtocolBase::keepFrom(const uchar *data, int held, int total, int s)
+{
+    if (s < held) {
+        std::memmove(m_receiveBuffer, m_receiveBuffer + s, size_t(held - s));
+        if (total > held)
+            std::memcpy(m_receiveBuffer + held - s, data, size_t(total - held));
+    } else if (total > s) {
+        std::memmove(m_receiveBuffer, data + (s - held), size_t(total - s));
+    }
+    m_receiveCount = total - s;
+}
+
+// Reassembly over the stream made of the bytes held in the accumulator and
+// the `len` bytes of the delivery, written as a loop (bounded stack). The
+// delivery is read where it lies: only a frame is brought to the head of the
+// accumulator (completing one split across deliveries, or copied whole from
+// the delivery) and into m_frameBuffer, the received-frame buffer that no
+// builder writes, before it is checked and reported. The receiver thus sees
+// both buffers holding the frame, and only what is left over is kept: the
+// tail of a partial frame, or the last byte when no header was found.
+void KrProtocolBase::reassemble(const uchar *data, int len)
+{
+    uchar *const A = m_receiveBuffer;
+    int held = m_receiveCount;
+    int total = held + len;
+    int s = 0; // first stream byte not yet consumed
+    auto byteAt = [&](int i) { return i < held ? A[i] : data[i - held]; };
     for (;;) {
-        int c = m_receiveCount;
+        int c = total - s;
         if (!m_headerFound) {
-            if (c <= 1)
-                return true;
-            int at = -1;
-            for (int i = 0; i <= c - 2; ++i) {
-                if (checkHeader(A + i)) {
-                    at = i;
-                    break;
-                }
+            if (c <= 1) {
+                keepFrom(data, held, total, s);
+                return;
             }
+            const int at = scanHeader(data, held, s, total);
             if (at < 0) {
                 // Keep the last byte: it may be the first half of a header.
-                A[0] = A[c - 1];
+                A[0] = byteAt(total - 1);
                 m_receiveCount = 1;
-                return true;
+                return;
             }
-            if (at > 0) {
-                c -= at;
-                std::memmove(A, A + at, size_t(c));
-                m_receiveCount = c;
-                if (c == 2)
-                    return true;
+            if (at > s) {
+                s = at;
+                c = total - s;
+                if (c == 2) {
+                    keepFrom(data, held, total, s);
+                    return;
+                }
             }
             m_headerFound = true;
         }
 
-        // c >= 2 here; when c < 3 the byte A[2] is not yet received, but then
-        // c is below any expected length (>= 3) and we simply wait.
-        const int expected = packageSize(false);
-        m_expectedLength = ushort(expected);
-        if (c < expected)
-            return true;
-
-        std::memcpy(m_frameBuffer, A, size_t(expected));
-        const bool ok = checkCRC(m_frameBuffer, ushort(expected));
-        if (ok) {
-            // The receiver runs before the accumulator changes.
-            if (m_receiver)
-                m_receiver->onReceiveSuccess(m_frameBuffer, expected);
-            // The loop goes on until fewer bytes than a frame remain, so the
-            // accumulator never holds more than one partial frame between
-            // deliveries; good frames behind a long one are never dropped.
-            c -= expected;
-            std::memmove(A, A + expected, size_t(c));
-        } else {
-            if (m_receiver)
-                m_receiver->onReceiveFailure(m_frameBuffer, expected);
-            // Drop only the two header bytes: a frame hidden behind a false
-            // header is still found.
-            c -= 2;
-            std::memmove(A, A + 2, size_t(c));
+        // A header at stream position s; its length byte may not be here
+        // yet, and then we simply wait.
+        if (c < 3) {
+            keepFrom(data, held, total, s);
+            m_expectedLength = ushort(packageSize(false));
+            return;
         }
-        m_receiveCount = c;
+        const int expected = int(byteAt(s + 2)) + 3;
+        m_expectedLength = ushort(expected);
+        if (c < expected) {
+            keepFrom(data, held, total, s);
+            return;
+        }
+
+        if (s < held) {
+            // The frame begins among the held bytes: bring those to the head,
+            // then complete the frame from the delivery.
+            if (s > 0) {
+                std::memmove(A, A + s, size_t(held - s));
+                held -= s;
+                total -= s;
+                s = 0;
+            }
+            if (expected > held)
+                std::memcpy(A + held, data, size_t(expected - held));
+        } else {
+            std::memcpy(A, data + (s - held), size_t(expected));
+        }
+        std::memcpy(m_frameBuffer, A, size_t(expected));
+        m_receiveCount = expected;
+        const bool ok = checkCRC(m_frameBuffer, ushort(expected));
+        if (m_receiver) {
+            if (ok)
+                m_receiver->onReceiveSuccess(m_frameBuffer, expected);
+            else
+                m_receiver->onReceiveFailure(m_frameBuffer, expected);
+        }
+        // A good frame is consumed whole; a bad one drops only its two header
+        // bytes, so a frame hidden behind a false header is still found. The
+        // loop goes on until fewer bytes than a frame remain: good frames
+        // behind a long one are never dropped.
+        s += ok ? expected : 2;
         m_headerFound = false;
         m_expectedLength = 0;
-        if (c <= 1)
-            return true;
+        if (total - s <= 1) {
+            keepFrom(data, held, total, s);
+            return;
+        }
     }
 }
 

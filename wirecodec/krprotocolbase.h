@@ -110,6 +110,11 @@ public:
     TelemetryBase *telemetry() const { return m_telemetry; }
     const uchar *frameBuffer() const { return m_frameBuffer; }
 
+private:
+    void reassemble(const uchar *data, int len);
+    int scanHeader(const uchar *data, int held, int from, int total) const;
+    void keepFrom(const uchar *data, int held, int total, int s);
+
 protected:
     // The calling thread's build buffer (FRAME_BUFFER_SIZE bytes).
     static uchar *buildBuffer();

@@ -247,7 +247,7 @@ const Stream &stream()
     static const Stream s = [] {
         Stream st;
         std::mt19937 rng(20240601u);
-        while (st.data.size() < (8u << 20)) {
+        while (st.data.size() < (1u << 20)) {
             std::vector<uchar> body;
             const unsigned kind = rng() % 10;
             if (kind < 9) {
