@@ -1,6 +1,7 @@
 #include "krprotocolbase.h"
 #include "telemetrybase.h"
 #include "krbytes.h"
+#include "krcrc16.h"
 
 #include <QtCore/QDateTime>
 
@@ -12,60 +13,9 @@ const int KrProtocolBase::PROTOCOLTYPE = 0;
 
 namespace {
 
-// CRC-16/MODBUS (reflected polynomial 0xA001, init 0xFFFF, no final XOR),
-// sixteen bytes per step. kCrc.t[0] is the classic byte table (the bitwise
-// algorithm applied to every byte value); kCrc.t[k][b] is the CRC register
-// contribution of byte b followed by k zero bytes. The look-ups of one step
-// are independent of each other, where the byte-at-a-time loop makes every
-// look-up wait on the one before. The tables are built at compile time.
-struct Crc16Tables
-{
-    ushort t[16][256];
-    constexpr Crc16Tables() : t()
-    {
-        for (int b = 0; b < 256; ++b) {
-            ushort crc = ushort(b);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc & 1u) ? ushort((crc >> 1) ^ 0xA001u) : ushort(crc >> 1);
-            t[0][b] = crc;
-        }
-        for (int k = 1; k < 16; ++k)
-            for (int b = 0; b < 256; ++b)
-                t[k][b] = ushort((t[k - 1][b] >> 8) ^ t[0][t[k - 1][b] & 0xFFu]);
-    }
-};
-constexpr Crc16Tables kCrc;
-
 inline ushort crc16(const uchar *data, int len)
 {
-    uint crc = 0xFFFF;
-    const auto &t = kCrc.t;
-    for (; len >= 16; len -= 16, data += 16) {
-        crc = t[15][(crc ^ data[0]) & 0xFFu] ^ t[14][(crc >> 8) ^ data[1]]
-                ^ t[13][data[2]] ^ t[12][data[3]] ^ t[11][data[4]] ^ t[10][data[5]]
-                ^ t[9][data[6]] ^ t[8][data[7]] ^ t[7][data[8]] ^ t[6][data[9]]
-                ^ t[5][data[10]] ^ t[4][data[11]] ^ t[3][data[12]] ^ t[2][data[13]]
-                ^ t[1][data[14]] ^ t[0][data[15]];
-    }
-    // The tail in steps of 8, 4 and 2 bytes, then the last odd byte.
-    if (len & 8) {
-        crc = t[7][(crc ^ data[0]) & 0xFFu] ^ t[6][(crc >> 8) ^ data[1]]
-                ^ t[5][data[2]] ^ t[4][data[3]] ^ t[3][data[4]] ^ t[2][data[5]]
-                ^ t[1][data[6]] ^ t[0][data[7]];
-        data += 8;
-    }
-    if (len & 4) {
-        crc = t[3][(crc ^ data[0]) & 0xFFu] ^ t[2][(crc >> 8) ^ data[1]] ^ t[1][data[2]]
-                ^ t[0][data[3]];
-        data += 4;
-    }
-    if (len & 2) {
-        crc = t[1][(crc ^ data[0]) & 0xFFu] ^ t[0][(crc >> 8) ^ data[1]];
-        data += 2;
-    }
-    if (len & 1)
-        crc = (crc >> 8) ^ t[0][(crc ^ data[0]) & 0xFFu];
-    return ushort(crc);
+    return KrCrc16::compute(data, len);
 }
 
 // Longest whole frame a builder makes: its length returns through a uchar.
@@ -501,7 +451,7 @@ void KrProtocolBase::keepFrom(const uchar *data, int held, int total, int s)
     if (s < held) {
         std::memmove(m_receiveBuffer, m_receiveBuffer + s, size_t(held - s));
         if (total > held)
-            std::memcpy(m_receiveBuffer + held - s, data, size_t(total - held));
+            std::memmove(m_receiveBuffer + held - s, data, size_t(total - held));
     } else if (total > s) {
         std::memmove(m_receiveBuffer, data + (s - held), size_t(total - s));
     }
@@ -530,7 +480,9 @@ void KrProtocolBase::reassemble(const uchar *data, int len)
                 keepFrom(data, held, total, s);
                 return;
             }
-            const int at = scanHeader(data, held, s, total);
+            // Usually the next frame follows at once.
+            const int at = s >= held && checkHeader(data + (s - held)) ? s
+                                                                       : scanHeader(data, held, s, total);
             if (at < 0) {
                 // Keep the last byte: it may be the first half of a header.
                 A[0] = byteAt(total - 1);
@@ -572,11 +524,15 @@ void KrProtocolBase::reassemble(const uchar *data, int len)
                 s = 0;
             }
             if (expected > held)
-                std::memcpy(A + held, data, size_t(expected - held));
+                std::memmove(A + held, data, size_t(expected - held));
         } else {
-            std::memcpy(A, data + (s - held), size_t(expected));
+            std::memmove(A, data + (s - held), size_t(expected));
         }
-        std::memcpy(m_frameBuffer, A, size_t(expected));
+        // The whole buffer in one fixed-size copy: cheaper than a copy whose
+        // length changes from frame to frame. Bytes behind the frame mean
+        // nothing in either buffer.
+        static_assert(int(FRAME_BUFFER_SIZE) <= int(RECEIVE_BUFFER_SIZE), "frame buffer fits the accumulator");
+        std::memcpy(m_frameBuffer, A, FRAME_BUFFER_SIZE);
         m_receiveCount = expected;
         const bool ok = checkCRC(m_frameBuffer, ushort(expected));
         if (m_receiver) {

@@ -3,21 +3,23 @@
 // Receive path: reassembly throughput (MB/s and frames/s) over one stream of
 // telemetry frames of 100-180 bytes mixed with parameter replies and short
 // acknowledgements, delivered either in random chunks of 1..260 bytes or one
-// frame per datagram. Each delivery mode runs twice on the same bytes: through
-// the library's receive path, and through the reference below, a copy of the
-// earlier receive path with its byte-at-a-time table CRC. The run ends with a
-// summary: both paths, their ratio, the CRC alone in GB/s and the heap
-// allocations per frame counted while the receive path runs.
+// frame per datagram. In each delivery mode the same bytes go, pass for pass
+// in turn, through the library's receive path and through the reference
+// below, a copy of the earlier receive path with its byte-at-a-time table CRC.
+// The run ends with a summary: both paths, their ratio, the CRC alone in GB/s
+// and the heap allocations per frame counted while each receive path runs.
 //
 // Builders: calls per second.
 //
 // Run: build/bin/bench_wirecodec  (RelWithDebInfo or Release build)
+#include "krcrc16.h"
 #include "krprotocolbase.h"
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -289,31 +291,68 @@ uint64_t expectedSum()
 
 enum Delivery { Chunks = 0, Datagrams = 1 };
 
+// One path fed the whole stream once; its time, allocations and frames.
+struct Pass
+{
+    double seconds = 0;
+    int64_t allocations = 0;
+    int64_t passes = 0;
+    bool wrong = false;
+};
+
 template <class Protocol>
+void feedOnce(Protocol &proto, CountingReceiver &rec, const std::vector<int> &cuts, Pass &pass)
+{
+    using clock = std::chrono::steady_clock;
+    const Stream &s = stream();
+    const int64_t good = rec.good;
+    rec.sum = 0;
+    const int64_t before = g_allocations.load(std::memory_order_relaxed);
+    const auto t0 = clock::now();
+    const uchar *p = s.data.data();
+    for (int c : cuts) {
+        proto.receiveData(p, c);
+        p += c;
+    }
+    const auto t1 = clock::now();
+    pass.allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    pass.seconds += std::chrono::duration<double>(t1 - t0).count();
+    ++pass.passes;
+    if (rec.good - good != s.frames || rec.bad != 0 || rec.sum != expectedSum())
+        pass.wrong = true;
+}
+
+// Both paths on the same stream, pass for pass in turn, so that a busy
+// machine slows both alike.
 void reassembly(benchmark::State &state, Delivery delivery)
 {
     const Stream &s = stream();
     const std::vector<int> &cuts = delivery == Chunks ? s.chunks : s.frameLengths;
-    Protocol proto;
-    CountingReceiver rec;
-    proto.setReceivePackage(&rec);
-    int64_t allocations = 0;
+    ReferenceProtocol ref;
+    BenchProtocol lib;
+    CountingReceiver refRec;
+    CountingReceiver libRec;
+    ref.setReceivePackage(&refRec);
+    lib.setReceivePackage(&libRec);
+    Pass refPass;
+    Pass libPass;
     for (auto _ : state) {
-        rec.sum = 0;
-        const int64_t before = g_allocations.load(std::memory_order_relaxed);
-        const uchar *p = s.data.data();
-        for (int c : cuts) {
-            proto.receiveData(p, c);
-            p += c;
-        }
-        allocations += g_allocations.load(std::memory_order_relaxed) - before;
+        feedOnce(ref, refRec, cuts, refPass);
+        feedOnce(lib, libRec, cuts, libPass);
     }
-    benchmark::DoNotOptimize(rec.sum);
-    if (rec.good != s.frames * int64_t(state.iterations()) || rec.bad != 0 || rec.sum != expectedSum())
-        state.SkipWithError("the receive path delivered other frames than the stream holds");
-    state.SetBytesProcessed(int64_t(state.iterations()) * int64_t(s.data.size()));
-    state.counters["frames/s"] = benchmark::Counter(double(rec.good), benchmark::Counter::kIsRate);
-    state.counters["allocs/frame"] = double(allocations) / double(std::max<int64_t>(rec.good, 1));
+    if (refPass.wrong || libPass.wrong)
+        state.SkipWithError("a receive path delivered other frames than the stream holds");
+    const double bytes = double(s.data.size());
+    const double frames = double(s.frames);
+    auto put = [&state, bytes, frames](const char *name, const Pass &p) {
+        const std::string n(name);
+        state.counters[n + " MB/s"] = bytes * double(p.passes) / p.seconds / 1e6;
+        state.counters[n + " Mframes/s"] = frames * double(p.passes) / p.seconds / 1e6;
+        state.counters[n + " allocs/frame"] = double(p.allocations) / (frames * double(p.passes));
+    };
+    put("ref", refPass);
+    put("lib", libPass);
+    state.counters["ratio"] = refPass.seconds / libPass.seconds;
 }
 
 template <ushort (*Crc)(const uchar *, int)>
@@ -331,6 +370,12 @@ void crcOnly(benchmark::State &state)
 ushort libraryCrc(const uchar *d, int n)
 {
     return KrProtocolBase::CRCCITT(d, ushort(n));
+}
+
+// The library's table path alone (what runs where the processor cannot fold).
+ushort tableCrc(const uchar *d, int n)
+{
+    return KrCrc16::byTables(d, n);
 }
 
 void BM_Bundle1Data(benchmark::State &state)
@@ -391,68 +436,83 @@ BENCHMARK(BM_WrapFrame)->Arg(3)->Arg(149);
 class SummaryReporter : public benchmark::ConsoleReporter
 {
 public:
-    struct Figures
-    {
-        double bytesPerSecond = 0;
-        double framesPerSecond = 0;
-        double allocsPerFrame = 0;
-        bool ok = false;
-    };
+    using Figures = std::map<std::string, double>;
 
     void ReportRuns(const std::vector<Run> &runs) override
     {
         ConsoleReporter::ReportRuns(runs);
         for (const Run &r : runs) {
-            if (r.run_type != Run::RT_Iteration)
+            if (r.run_type != Run::RT_Iteration || r.error_occurred) {
+                if (r.error_occurred)
+                    failed.push_back(r.run_name.function_name);
                 continue;
+            }
             Figures f;
-            f.ok = !r.error_occurred;
-            auto value = [&r](const char *name) {
-                const auto it = r.counters.find(name);
-                return it == r.counters.end() ? 0.0 : double(it->second);
-            };
-            f.bytesPerSecond = value("bytes_per_second");
-            f.framesPerSecond = value("frames/s");
-            f.allocsPerFrame = value("allocs/frame");
-            figures[r.run_name.function_name] = f; // repetitions: the last one
+            for (const auto &c : r.counters)
+                f[c.first] = double(c.second);
+            // Repetitions: the median, by the figure that matters.
+            samples[r.run_name.function_name].push_back(f);
         }
     }
 
-    std::map<std::string, Figures> figures;
+    // The median repetition of `name`, ranked by `key`; empty when not run.
+    Figures median(const std::string &name, const char *key) const
+    {
+        const auto it = samples.find(name);
+        if (it == samples.end() || it->second.empty())
+            return Figures();
+        std::vector<Figures> v = it->second;
+        std::sort(v.begin(), v.end(), [key](const Figures &a, const Figures &b) {
+            return a.at(key) < b.at(key);
+        });
+        return v[v.size() / 2];
+    }
+
+    std::map<std::string, std::vector<Figures>> samples;
+    std::vector<std::string> failed;
 };
 
 void printSummary(const SummaryReporter &rep)
 {
-    auto get = [&rep](const std::string &name) {
-        const auto it = rep.figures.find(name);
-        return it == rep.figures.end() ? SummaryReporter::Figures() : it->second;
-    };
-    std::printf("\nReceive path, same stream, same run (%.1f MiB, %lld frames of %.0f bytes on average)\n",
-                double(stream().data.size()) / (1 << 20), static_cast<long long>(stream().frames),
-                double(stream().data.size()) / double(stream().frames));
-    std::printf("%-26s %12s %12s %12s %14s\n", "delivery", "path", "MB/s", "Mframes/s", "allocs/frame");
+    const Stream &s = stream();
+    std::printf("\nReceive path: both paths on the same stream in turn, median of the repetitions\n"
+                "(%.1f MiB, %lld frames of %.0f bytes on average)\n",
+                double(s.data.size()) / (1 << 20), static_cast<long long>(s.frames),
+                double(s.data.size()) / double(s.frames));
+    std::printf("%-16s %-26s %10s %12s %14s\n", "delivery", "path", "MB/s", "Mframes/s", "allocs/frame");
     for (const char *mode : {"chunks 1..260", "datagrams"}) {
-        const std::string base = std::string("reassembly/") + mode + "/";
-        const auto oldF = get(base + "reference");
-        const auto newF = get(base + "library");
-        if (!oldF.ok && !newF.ok)
+        auto f = rep.median(std::string("reassembly/") + mode, "ratio");
+        if (f.empty())
             continue;
-        for (const auto &row : {std::make_pair("reference", oldF), std::make_pair("library", newF)}) {
-            std::printf("%-26s %12s %12.0f %12.2f %14.3f%s\n", mode, row.first, row.second.bytesPerSecond / 1e6,
-                        row.second.framesPerSecond / 1e6, row.second.allocsPerFrame,
-                        row.second.ok ? "" : "  (FAILED)");
+        for (const auto &row : {std::make_pair("ref", "earlier, byte-serial CRC"),
+                                std::make_pair("lib", "library")}) {
+            const std::string k(row.first);
+            std::printf("%-16s %-26s %10.0f %12.2f %14.3f\n", mode, row.second, f[k + " MB/s"],
+                        f[k + " Mframes/s"], f[k + " allocs/frame"]);
         }
-        if (oldF.framesPerSecond > 0)
-            std::printf("%-26s %12s %12s %12.2fx\n", mode, "ratio", "",
-                        newF.framesPerSecond / oldF.framesPerSecond);
+        std::printf("%-16s %-26s %10s %11.2fx\n", mode, "ratio (frames/s)", "", f["ratio"]);
     }
-    std::printf("\nCRC-16 alone (GB/s)\n%-10s %12s %12s %8s\n", "bytes", "byte-serial", "library", "ratio");
+    std::printf("\nCRC-16 alone, GB/s (median; the library folds where the processor can%s)\n"
+                "%-10s %12s %12s %12s %8s\n",
+#ifdef KRCRC16_FOLD
+                KrCrc16::canFold() ? ", as here" : ", not here",
+#else
+                ", not here",
+#endif
+                "bytes", "byte-serial", "tables", "library", "ratio");
     for (int n : {8, 105, 180, 256}) {
-        const double o = get("crc/byte-serial/" + std::to_string(n)).bytesPerSecond / 1e9;
-        const double l = get("crc/library/" + std::to_string(n)).bytesPerSecond / 1e9;
-        if (o > 0 || l > 0)
-            std::printf("%-10d %12.2f %12.2f %7.2fx\n", n, o, l, o > 0 ? l / o : 0.0);
+        auto gbps = [&rep, n](const char *path) {
+            auto f = rep.median(std::string("crc/") + path + "/" + std::to_string(n), "bytes_per_second");
+            return f.empty() ? 0.0 : f["bytes_per_second"] / 1e9;
+        };
+        const double o = gbps("byte-serial");
+        const double t = gbps("tables");
+        const double l = gbps("library");
+        if (o > 0 && l > 0)
+            std::printf("%-10d %12.2f %12.2f %12.2f %7.2fx\n", n, o, t, l, l / o);
     }
+    for (const std::string &name : rep.failed)
+        std::printf("FAILED: %s\n", name.c_str());
     if (!GNC_COUNTS_ALLOCATIONS)
         std::printf("\n(allocations are counted only with glibc)\n");
 }
@@ -462,13 +522,9 @@ void printSummary(const SummaryReporter &rep)
 int main(int argc, char **argv)
 {
     for (const auto &mode : {std::make_pair("chunks 1..260", Chunks), std::make_pair("datagrams", Datagrams)}) {
-        const std::string base = std::string("reassembly/") + mode.first + "/";
         const Delivery d = mode.second;
-        benchmark::RegisterBenchmark((base + "reference").c_str(),
-                                     [d](benchmark::State &s) { reassembly<ReferenceProtocol>(s, d); })
-                ->Unit(benchmark::kMillisecond);
-        benchmark::RegisterBenchmark((base + "library").c_str(),
-                                     [d](benchmark::State &s) { reassembly<BenchProtocol>(s, d); })
+        benchmark::RegisterBenchmark((std::string("reassembly/") + mode.first).c_str(),
+                                     [d](benchmark::State &s) { reassembly(s, d); })
                 ->Unit(benchmark::kMillisecond);
     }
     for (int n : {8, 105, 180, 256}) {
@@ -477,7 +533,29 @@ int main(int argc, char **argv)
                 ->Arg(n);
         benchmark::RegisterBenchmark(("crc/library/" + std::to_string(n)).c_str(), crcOnly<&libraryCrc>)
                 ->Arg(n);
+        benchmark::RegisterBenchmark(("crc/tables/" + std::to_string(n)).c_str(), crcOnly<&tableCrc>)
+                ->Arg(n);
     }
+    // Unless told otherwise: five repetitions of every benchmark, run in a
+    // random interleaved order, so that both receive paths meet the same
+    // moments of a busy machine.
+    std::vector<char *> args(argv, argv + argc);
+    std::string reps = "--benchmark_repetitions=5";
+    std::string interleave = "--benchmark_enable_random_interleaving=true";
+    std::string minTime = "--benchmark_min_time=0.2";
+    auto given = [&args](const char *flag) {
+        return std::any_of(args.begin() + 1, args.end(),
+                           [flag](const char *a) { return std::strncmp(a, flag, std::strlen(flag)) == 0; });
+    };
+    if (!given("--benchmark_repetitions"))
+        args.push_back(&reps[0]);
+    if (!given("--benchmark_enable_random_interleaving"))
+        args.push_back(&interleave[0]);
+    if (!given("--benchmark_min_time"))
+        args.push_back(&minTime[0]);
+    argc = int(args.size());
+    args.push_back(nullptr);
+    argv = args.data();
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

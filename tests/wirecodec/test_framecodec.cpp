@@ -1,4 +1,5 @@
 // Frame codec of KrProtocolBase, KrProtocolOrvaneBase and KrEngineProtocol.
+#include "krcrc16.h"
 #include "krengineprotocol.h"
 #include "krprotocolbase.h"
 #include "krprotocolorvanebase.h"
@@ -53,8 +54,9 @@ private slots:
         QCOMPARE(KrProtocolBase::CRCCITT(u(s), 0), ushort(0xFFFF));
     }
 
-    // The CRC that builds and checks frames agrees with the plain bitwise
-    // CRC-16/MODBUS on random buffers of every length, at every alignment.
+    // The CRC that builds and checks frames, and each of its paths (tables,
+    // and folding where the processor has it), agree with the plain bitwise
+    // CRC-16/MODBUS on random buffers of every length, at several alignments.
     void crcMatchesBitwise()
     {
         auto bitwise = [](const uchar *d, int n) {
@@ -73,7 +75,13 @@ private slots:
                 for (int i = 0; i < buf.size(); ++i)
                     buf[i] = char(rng.bounded(256));
                 const uchar *d = u(buf) + round; // unaligned starts as well
-                QCOMPARE(KrProtocolBase::CRCCITT(d, ushort(n)), bitwise(d, n));
+                const ushort expected = bitwise(d, n);
+                QCOMPARE(KrProtocolBase::CRCCITT(d, ushort(n)), expected);
+                QCOMPARE(KrCrc16::byTables(d, n), expected);
+#ifdef KRCRC16_FOLD
+                if (n >= 16 && KrCrc16::canFold())
+                    QCOMPARE(KrCrc16::folded(d, n), expected);
+#endif
             }
         }
         // Known values: bytes 0..255, and 300 bytes of 0xFF.
