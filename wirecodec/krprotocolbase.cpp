@@ -427,8 +427,11 @@ bool KrProtocolBase::parsePackage()
 // stream is the `held` accumulator bytes followed by `data`.
 int KrProtocolBase::scanHeader(const uchar *data, int held, int from, int total) const
 {
+    const uchar first = uchar(m_header & 0xFF);
     int i = from;
     for (; i < held && i <= total - 2; ++i) {
+        if (m_receiveBuffer[i] != first)
+            continue;
         if (i + 1 < held) {
             if (checkHeader(m_receiveBuffer + i))
                 return i;

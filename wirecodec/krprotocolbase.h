@@ -70,6 +70,11 @@ public:
     virtual const uchar *frameAt(uchar index, bool fromFrameBuffer);
     virtual bool isCommand(const uchar *subframe, uchar id) const;
 
+    // Reassembles the held bytes followed by `data` (1..260 bytes) and reports
+    // every whole frame, in order, to the receiver. The delivery is read where
+    // it lies; only a frame is copied (to the head of the accumulator and into
+    // the received-frame buffer) before it is reported, and only what is left
+    // over is kept for the next delivery.
     virtual bool receiveData(const uchar *data, int len);
     virtual bool isHeaderDataChanged();
 
@@ -91,8 +96,11 @@ public:
     virtual uchar *receiveBuffer();
     virtual QString getOutputString() const = 0;
     virtual void addExtraData(bool ok);
+    // The header search offers checkHeader() only the positions that hold the
+    // first byte of header().
     virtual bool checkHeader(const uchar *p) const;
     virtual bool checkCRC(const uchar *frame, ushort len) const;
+    // Reassembles what the accumulator holds (the same loop as receiveData()).
     virtual bool parsePackage();
 
     // Static walkers over a caller's frame. `frameLen`, when given (> 0),

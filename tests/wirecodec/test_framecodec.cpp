@@ -412,6 +412,44 @@ private slots:
         QCOMPARE(rec.good.first(), good);
     }
 
+    // Garbage holding header bytes, a false header whose length covers the
+    // start of a good frame, and a frame with a broken CRC: wherever the
+    // stream is cut into three deliveries, or fed a byte at a time, the same
+    // frames and failures come out in order, and the receiver always finds
+    // the frame at the head of the accumulator and in the frame buffer.
+    void falseHeadersCutEverywhere()
+    {
+        const QByteArray f1 = makeFrame(0x0EAB, sub(0x09, bytes({1, 0xAB, 0x0E, 4})));
+        const QByteArray f2 = makeFrame(0x0EAB, sub(0x0A, bytes({5, 6, 7, 8, 9})));
+        const QByteArray f3 = makeFrame(0x0EAB, sub(0xD0, bytes({0})));
+        QByteArray broken = makeFrame(0x0EAB, sub(0xFC, bytes({0x21, 0x23, 1, 2})));
+        broken[broken.size() - 2] = char(broken[broken.size() - 2] ^ 0x5A);
+        const QByteArray falseHeader = bytes({0xAB, 0x0E, 0x04}); // 7 bytes claimed
+        const QByteArray stream = bytes({0x0E, 0xAB, 0xAB}) + f1 + falseHeader + f2 + bytes({0xAB})
+                + broken + bytes({0x0E, 0x0E, 0xAB}) + f3;
+        const QList<QByteArray> good{f1, f2, f3};
+        const QList<QByteArray> bad{falseHeader + f2.left(4), broken};
+
+        auto check = [&](const QList<QByteArray> &deliveries) {
+            TestProtocol p;
+            Recorder rec(&p);
+            p.setReceivePackage(&rec);
+            for (const QByteArray &d : deliveries)
+                if (!d.isEmpty())
+                    feed(p, d);
+            return rec.good == good && rec.bad == bad && !rec.inconsistent && p.receiveCount() <= 1;
+        };
+        QVERIFY(check({stream}));
+        QList<QByteArray> single;
+        for (char c : stream)
+            single << QByteArray(1, c);
+        QVERIFY(check(single));
+        for (int a = 1; a < stream.size(); ++a)
+            for (int b = a; b < stream.size(); ++b)
+                if (!check({stream.left(a), stream.mid(a, b - a), stream.mid(b)}))
+                    QFAIL(qPrintable(QStringLiteral("cut at %1 and %2").arg(a).arg(b)));
+    }
+
     void longBadFrameKeepsFramesBehindIt()
     {
         // A long frame with a broken CRC followed by a full delivery of good
