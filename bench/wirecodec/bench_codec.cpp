@@ -241,7 +241,8 @@ void appendFrame(Stream &st, const std::vector<uchar> &body)
     ++st.frames;
 }
 
-// About 8 MiB of frames: 70 % telemetry alone (frames of 100-180 bytes),
+// About 1 MiB of frames, small enough to stay in a core's cache as a
+// delivery just received does: 70 % telemetry alone (frames of 100-180 bytes),
 // 20 % telemetry carrying a parameter reply (0xFC, 4-64 bytes), 10 % short
 // replies alone (upload acknowledgement 0xFA or a one-byte status).
 const Stream &stream()
