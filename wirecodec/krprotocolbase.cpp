@@ -5,7 +5,6 @@
 
 #include <QtCore/QDateTime>
 
-#include <climits>
 #include <cstring>
 
 const QString KrProtocolBase::PROT_TYPE = QStringLiteral("KrProtocolBase");
