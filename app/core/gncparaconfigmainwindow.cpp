@@ -5,6 +5,7 @@
 #include "ui_gncparaconfigmainwindow.h"
 
 #include "basiccfgpageform.h"
+#include "calimagpageform.h"
 #include "communicationcfgdialog.h"
 #include "hudpaintwidget.h"
 #include "logrecordtask.h"
@@ -56,7 +57,7 @@ const QVector<GNCParaConfigMainWindow::ContainerRow> &GNCParaConfigMainWindow::c
         {MRContainer, "mrconfig", "MsgPageMR", Vehicle::MR, 2, 3, false, nullptr},
         {FWContainer, "fwconfig", "MsgPageFW", Vehicle::FW, 3, 2, false, nullptr},
         {CalibrationContainer, "magneticcalibration", "MsgPageMagneticcalibration", Vehicle::Any,
-         5, -1, false, nullptr},
+         5, -1, false, &GNCParaConfigMainWindow::buildCalibration},
         {InformationContainer, "otherinfoconfig", "MsgPageInfo", Vehicle::Any, 6, 5, true,
          nullptr},
         {ExtensionContainer, "otherparam", "MsgPageOhterParam", Vehicle::Any, 4, 4, false,
@@ -98,6 +99,22 @@ GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildBasic(GNCParaConfig
     w->basicPage = new BasicCfgPageForm(w, w->looper, w->sysConfig.yokeCtrlConfig);
     w->basicPage->setTaskHandler(w);
     return {w->basicPage, w->basicPage};
+}
+
+GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildCalibration(GNCParaConfigMainWindow *w)
+{
+    // No batch items and nothing in parameter files: only the page.
+    w->calibrationPage = new CaliMagPageForm(w, w->looper, false);
+    w->calibrationPage->setProtocol(w->protocol);
+    if (w->looper)
+        w->looper->registerHandler(w->calibrationPage);
+    // The telemetry page (built first) says whether an external compass is
+    // online.
+    KrPrivateWidget *telemetry = w->containerPage(TelemetryContainer);
+    if (telemetry && telemetry->metaObject()->indexOfSignal("updateCompassState(int)") >= 0)
+        connect(telemetry, SIGNAL(updateCompassState(int)), w->calibrationPage,
+                SLOT(onUpdateCompassState(int)));
+    return {w->calibrationPage, nullptr};
 }
 
 KrPrivateWidget *GNCParaConfigMainWindow::containerPage(Container id) const

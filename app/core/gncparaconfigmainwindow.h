@@ -378,6 +378,7 @@ private:
 
     // Container factories (rows of containers()).
     static Built buildBasic(GNCParaConfigMainWindow *w);
+    static Built buildCalibration(GNCParaConfigMainWindow *w);
 
     // ---------------------------------------------------------------------
     // Members, in declaration order.
