@@ -279,11 +279,11 @@
     </message>
     <message>
         <source>Cmb300</source>
-        <translation>300 points</translation>
+        <translation>300</translation>
     </message>
     <message>
         <source>CmbAuto</source>
-        <translation>Automatic</translation>
+        <translation>Auto</translation>
     </message>
     <message>
         <source>GpbBuiltInCompass</source>

@@ -380,7 +380,8 @@ void CaliMagPageForm::sendCalibrateCompass(bool start, int compass)
         return;
     const uchar payload = start ? 1 : 0;
     uchar len = 1;
-    push(protocol->calibrateCompass(&payload, len), len);
+    const uchar *command = protocol->calibrateCompass(&payload, len);
+    push(command, len);
     calibrateAcks.append(start);
     while (calibrateAcks.size() > kMaxAwaitedAcks)
         calibrateAcks.removeFirst();
@@ -616,9 +617,9 @@ void CaliMagPageForm::sendResult(int compass)
     d.result->toBytes(payload);
     uchar len = tHSMagCaliPara::Size;
     const bool external = compass == External;
-    push(external ? protocol->SendExMagCaliResult(payload, len)
-                  : protocol->SendMagCaliResult(payload, len),
-         len);
+    const uchar *command = external ? protocol->SendExMagCaliResult(payload, len)
+                                    : protocol->SendMagCaliResult(payload, len);
+    push(command, len);
     *d.sendAwaited = true;
     if (external)
         OVLogger::instance()->info(true, "Send External Magnetic Data Calibrated to your GNC");

@@ -182,7 +182,7 @@ void CaliMagPageForm::resetExResultDisplay()
 
 static void paintValues(QLabel *const *values, const QColor &c)
 {
-    const QString style = QStringLiteral("background-color:rgb(%1,%2,%3,%4);")
+    const QString style = QStringLiteral("background-color:rgba(%1,%2,%3,%4);")
                               .arg(c.red())
                               .arg(c.green())
                               .arg(c.blue())
