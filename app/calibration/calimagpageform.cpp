@@ -19,7 +19,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
-#include <QtWidgets/QProgressBar>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QToolButton>
 
@@ -98,25 +97,18 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
             return w;
         };
         auto *d = new Side;
-        d->compass = compass;
         const bool e = compass == External;
         d->active = e ? &externalActive : &builtInActive;
         d->feed = e ? &externalFeed : &builtInFeed;
         d->oscMode = e ? &externalOscMode : &builtInOscMode;
         d->done = e ? &externalDone : &builtInDone;
-        d->task = e ? &externalTask : &builtInTask;
         d->result = e ? &externalResult : &builtInResult;
         d->chart = e ? &externalChart : &builtInChart;
         d->range = e ? &externalRange : &builtInRange;
         d->plots = e ? externalPlots : builtInPlots;
         d->sendAwaited = e ? &externalSendAwaited : &builtInSendAwaited;
         d->declinationValid = e ? &externalDeclinationValid : &builtInDeclinationValid;
-        d->compassGroup = child(e ? QStringLiteral("groupBox_ExternalCompass")
-                                  : QStringLiteral("groupBox_BuiltInCompass"));
-        d->resultGroup = child(QStringLiteral("groupBox_CaliMagParaInfo") + s);
         d->oscButton = static_cast<QToolButton *>(child(QStringLiteral("btn_ShowStopOsc") + s));
-        d->oscLamp = static_cast<OvTwinkleLabel *>(
-            child(QStringLiteral("label_ShowStopOscRxDataIcon") + s));
         d->sendButton =
             static_cast<QPushButton *>(child(QStringLiteral("btn_CaliMagResultParaSend") + s));
         d->sendLamp = static_cast<OvTwinkleLabel *>(
@@ -124,7 +116,6 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
         d->declination =
             static_cast<QLineEdit *>(child(QStringLiteral("label_MagDeclinationValue") + s));
         d->decInfo = static_cast<QLabel *>(child(QStringLiteral("label_MagDecInfo") + s));
-        d->progress = static_cast<QProgressBar *>(child(QStringLiteral("progBar_Collection") + s));
         for (int i = 0; i < 3; ++i)
             d->values[i] = static_cast<QLabel *>(
                 child(QStringLiteral("label_HardMagParaValue%1_%2").arg(ex).arg(i + 1)));

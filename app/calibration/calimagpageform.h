@@ -20,7 +20,6 @@ class CompassCorrectItem;
 class OvTwinkleLabel;
 class QCheckBox;
 class QLineEdit;
-class QProgressBar;
 class QPushButton;
 class QToolButton;
 class DataChartItem;
@@ -125,28 +124,21 @@ private:
     // side run the same code over their own set.
     struct Side
     {
-        int compass = BuiltIn;
         int *active = nullptr;
         bool *feed = nullptr;
         bool *oscMode = nullptr;
         bool *done = nullptr;
-        CaliMagWorkTask *task = nullptr;
         tHSMagCaliPara *result = nullptr;
         DataChartItem **chart = nullptr;
         double *range = nullptr;
         CompassCorrectItem **plots = nullptr;
         bool *sendAwaited = nullptr;
         bool *declinationValid = nullptr;
-
-        QWidget *compassGroup = nullptr;
-        QWidget *resultGroup = nullptr;
         QToolButton *oscButton = nullptr;
-        OvTwinkleLabel *oscLamp = nullptr;
         QPushButton *sendButton = nullptr;
         OvTwinkleLabel *sendLamp = nullptr;
         QLineEdit *declination = nullptr;
         QLabel *decInfo = nullptr;
-        QProgressBar *progress = nullptr;
         QLabel *values[12] = {}; // offset x, y, z, then the matrix row by row
         QLabel *vector = nullptr;
         QLabel *maxValue = nullptr;
