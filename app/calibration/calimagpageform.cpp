@@ -89,8 +89,9 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
     queue.resize(kQueueItemSize, kQueueSlots);
 
     // The two compasses' widget sets, by object name.
-    auto build = [this](int compass, const QString &s) {
-        const QString ex = compass == External ? QStringLiteral("_Ex") : QString();
+    auto build = [this](int compass) {
+        // The external widgets carry the suffix "_Ex".
+        const QString s = compass == External ? QStringLiteral("_Ex") : QString();
         auto child = [this](const QString &name) {
             QWidget *w = findChild<QWidget *>(name);
             Q_ASSERT_X(w, "CaliMagPageForm", qPrintable(name));
@@ -118,10 +119,10 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
         d->decInfo = static_cast<QLabel *>(child(QStringLiteral("label_MagDecInfo") + s));
         for (int i = 0; i < 3; ++i)
             d->values[i] = static_cast<QLabel *>(
-                child(QStringLiteral("label_HardMagParaValue%1_%2").arg(ex).arg(i + 1)));
+                child(QStringLiteral("label_HardMagParaValue%1_%2").arg(s).arg(i + 1)));
         for (int i = 0; i < 9; ++i)
             d->values[3 + i] = static_cast<QLabel *>(child(
-                QStringLiteral("label_SoftMagParaValue%1_%2%3").arg(ex).arg(i / 3 + 1).arg(i % 3 + 1)));
+                QStringLiteral("label_SoftMagParaValue%1_%2%3").arg(s).arg(i / 3 + 1).arg(i % 3 + 1)));
         d->vector = static_cast<QLabel *>(child(QStringLiteral("label_OscParaVecValue") + s));
         d->maxValue = static_cast<QLabel *>(child(QStringLiteral("label_CaliMagMaxValue") + s));
         d->minValue = static_cast<QLabel *>(child(QStringLiteral("label_CaliMagMinValue") + s));
@@ -136,8 +137,8 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
                 child(QLatin1String(plotNames[i]) + s));
         return d;
     };
-    builtInSide.reset(build(BuiltIn, QString()));
-    externalSide.reset(build(External, QStringLiteral("_Ex")));
+    builtInSide.reset(build(BuiltIn));
+    externalSide.reset(build(External));
 
     setupDisplay();
     fillPointCountCombo();
