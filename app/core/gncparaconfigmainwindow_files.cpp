@@ -149,15 +149,15 @@ int fileVehicleTypeJson(const QJsonObject &information)
     return vehicleTypeOfVersionText(version.toString());
 }
 
-// The import report of a container: the basic container keeps its own, the
-// others their error text.
+// The import report of a container: a page container's own report, for any
+// other page its error text.
 QString containerReport(GNCParaConfigMainWindow *w, GNCParaConfigMainWindow::Container id)
 {
     KrPrivateWidget *page = w->containerPage(id);
     if (!page)
         return QString();
-    if (id == GNCParaConfigMainWindow::BasicContainer)
-        return static_cast<BasicCfgPageForm *>(page)->importReport();
+    if (auto *container = qobject_cast<OvPageContainer *>(page))
+        return container->importReport();
     return page->errorText;
 }
 
