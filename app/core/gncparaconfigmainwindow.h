@@ -384,8 +384,8 @@ private:
     // The batch waits for the background sync, and its last run is the one
     // the batch started (same direction).
     bool isBatchBackgroundRun() const;
-    // Before the background upload: the list takes the bytes the pages just
-    // wrote for the blocks it holds too.
+    // Before the background upload and the JSON export: the list takes the
+    // bytes the pages hold for the blocks it holds too.
     void adoptPageBlocksForBackground();
     // The result box of a batch; then the progress dialog is closed,
     // deleted and forgotten.

@@ -255,6 +255,10 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         doc.save(out, 4, QDomNode::EncodingFromTextStream);
         out.flush();
     } else {
+        // As before an upload of all: a block a page shows and the
+        // background list holds too goes into the file with the page's bytes
+        // under both keys, never with two contents.
+        adoptPageBlocksForBackground();
         QJsonObject root;
         bkgSync.toJson(root);
         writeJsonHeader(root);

@@ -8,7 +8,7 @@
 #include "apptestsupport.h"
 #include "basiccfgpageform.h"
 #include "examplepageform.h"
-#include "fakelink.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovparampage.h"
@@ -163,16 +163,10 @@ struct Station
     std::unique_ptr<BasicCfgPageForm> form;
 };
 
-// The example page on a controller in-process.
-struct ExampleRig
+// The example page on a multirotor in-process.
+struct ExampleRig : PageRig<ExamplePageForm>
 {
-    ExampleRig() : link(1), page(nullptr, &link.looper)
-    {
-        page.setProtocol(link.protocol());
-        link.looper.registerHandler(&page);
-    }
-    FakeLink link;
-    ExamplePageForm page;
+    ExampleRig() : PageRig(1) {}
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
 #include "examplepageform.h"
-#include "fakelink.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"
@@ -31,28 +31,9 @@ using namespace apptest;
 
 // The example page wired as a container wires its pages, on a controller
 // in-process.
-struct Rig
+struct Rig : apptest::PageRig<ExamplePageForm>
 {
-    explicit Rig(int vehicle, quint32 seed = 1)
-        : link(vehicle, 0, seed), page(nullptr, &link.looper)
-    {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Example"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-    }
-
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
-    uint idOf(int block, int record = 0) const
-    {
-        return page.blocks().at(block).idFor(page.vehicleType(), record);
-    }
-    QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
-
-    apptest::FakeLink link;
-    ExamplePageForm page;
-    TaskRecorder tasks;
+    explicit Rig(int vehicle, quint32 seed = 1) : PageRig(vehicle, 0, seed, QStringLiteral("Example")) {}
 };
 
 } // namespace
