@@ -2,6 +2,7 @@
 // store, the tick in both modes, the finish (conversion, acceptance), a run
 // in its own thread, and a long run's memory.
 
+#include "calibrationcheck.h"
 #include "calimagworktask.h"
 #include "synthetic.h"
 
@@ -81,36 +82,6 @@ QList<int> ints(const QSignalSpy &spy)
     for (const QList<QVariant> &args : spy)
         out << args.at(0).toInt();
     return out;
-}
-
-// The soft-iron matrix (times 10000) and offset of a result, checked against
-// the distortion that made the samples: M * A must be a scaled rotation and
-// the offset must match.
-void verifyFit(const tHSMagCaliPara &r, const synthetic::Distortion &d, double radius)
-{
-    double m[3][3];
-    for (int i = 0; i < 9; ++i)
-        m[i / 3][i % 3] = r.softIron[i] / 10000.0;
-    double ma[3][3] = {};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k)
-                ma[i][j] += m[i][k] * d.a[k][j];
-    double g[3][3] = {};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j)
-            for (int k = 0; k < 3; ++k)
-                g[i][j] += ma[i][k] * ma[j][k];
-    const double scale = (g[0][0] + g[1][1] + g[2][2]) / 3.0;
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            const double want = i == j ? 1.0 : 0.0;
-            QVERIFY2(std::fabs(g[i][j] / scale - want) < 0.02,
-                     qPrintable(QStringLiteral("(MA)(MA)' %1,%2 = %3").arg(i).arg(j).arg(g[i][j] / scale)));
-        }
-    for (int a = 0; a < 3; ++a)
-        QVERIFY2(std::fabs(r.hardIron[a] - d.offset[a]) < 0.02 * radius,
-                 qPrintable(QStringLiteral("offset %1: %2 vs %3").arg(a).arg(r.hardIron[a]).arg(d.offset[a])));
 }
 
 } // namespace
@@ -341,7 +312,8 @@ void CaliMagWorkTaskTest::runInItsThread()
     QCOMPARE(result.count(), 1);
     QVERIFY(result.at(0).at(1).toBool());
     QCOMPARE(prog.last().at(0).toInt(), 100);
-    verifyFit(result.at(0).at(0).value<tHSMagCaliPara>(), kShape, radius);
+    apptest::verifyCalibration(result.at(0).at(0).value<tHSMagCaliPara>(), kShape.a, kShape.offset,
+                               radius);
     QTest::qWait(300); // a few more ticks: nothing more
     QCOMPARE(result.count(), 1);
     task.stopCalibration();
