@@ -423,6 +423,157 @@
     </message>
 </context>
 <context>
+    <name>CaliMagPageForm</name>
+    <message>
+        <source>BtnOpen</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>BtnSend</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnShowOscillograph</source>
+        <translation>Show oscillograph</translation>
+    </message>
+    <message>
+        <source>BtnStart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>BtnStop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>BtnStopOscillograph</source>
+        <translation>Stop oscillograph</translation>
+    </message>
+    <message>
+        <source>CBxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>CbxnAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Cmb300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>CmbAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>GpbCalibrationInformation</source>
+        <translation>Built-in compass result</translation>
+    </message>
+    <message>
+        <source>GpbExternalCalibrationInformation</source>
+        <translation>External compass result</translation>
+    </message>
+    <message>
+        <source>GpbExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>GpbMagneticCalibration</source>
+        <translation>Magnetometer calibration</translation>
+    </message>
+    <message>
+        <source>LabCollectNum</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>LabCollectionProgress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>LabDataX</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>LabDataY</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>LabDataZ</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>LabFlatXYScatter</source>
+        <translation>XY plane</translation>
+    </message>
+    <message>
+        <source>LabFlatXZScatter</source>
+        <translation>XZ plane</translation>
+    </message>
+    <message>
+        <source>LabFlatYZScatter</source>
+        <translation>YZ plane</translation>
+    </message>
+    <message>
+        <source>LabHardMagPara</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>LabMagDecDataWrong</source>
+        <translation>Result out of limits: calibrate again</translation>
+    </message>
+    <message>
+        <source>LabMagDeclination</source>
+        <translation>Declination</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabSoftMagPara</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>MsgCaliMagForm</source>
+        <translation>Magnetometer calibration</translation>
+    </message>
+    <message>
+        <source>MsgCalibrationFailed</source>
+        <translation>The calibration collected its largest number of samples without a result and has been stopped. Turn the aircraft slowly through every direction and start again.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMagDeclinationInvalid</source>
+        <translation>The declination must be a number of degrees from -3276.8 to 3276.7. Nothing was sent; correct it and send again.</translation>
+    </message>
+    <message>
+        <source>MsgSendingExeternalSoftHardMagFailed</source>
+        <translation>The controller did not take the external compass calibration. Send it again, or calibrate again.</translation>
+    </message>
+    <message>
+        <source>MsgSendingSoftHardMagFailed</source>
+        <translation>The controller did not take the built-in compass calibration. Send it again, or calibrate again.</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationCfgDialog</name>
     <message>
         <source>BtnClose</source>

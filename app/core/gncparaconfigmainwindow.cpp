@@ -6,6 +6,7 @@
 
 #include "advancedcfgpageform.h"
 #include "basiccfgpageform.h"
+#include "calimagpageform.h"
 #include "communicationcfgdialog.h"
 #include "fwparacfgpageform.h"
 #include "hudpaintwidget.h"
@@ -65,7 +66,7 @@ const QVector<GNCParaConfigMainWindow::ContainerRow> &GNCParaConfigMainWindow::c
          &GNCParaConfigMainWindow::buildContainer<FWParaCfgPageForm,
                                                   &GNCParaConfigMainWindow::fwPage>},
         {CalibrationContainer, "magneticcalibration", "MsgPageMagneticcalibration", Vehicle::Any,
-         5, -1, false, nullptr},
+         5, -1, false, &GNCParaConfigMainWindow::buildCalibration},
         {InformationContainer, "otherinfoconfig", "MsgPageInfo", Vehicle::Any, 6, 5, true,
          nullptr},
         {ExtensionContainer, "otherparam", "MsgPageOhterParam", Vehicle::Any, 4, 4, false,
@@ -127,6 +128,22 @@ GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildExtension(GNCParaCo
     w->extensionPage = new OvOther2ParamCfgPageForm(w, w->looper);
     w->extensionPage->initPages(w);
     return {w->extensionPage, w->extensionPage};
+}
+
+GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildCalibration(GNCParaConfigMainWindow *w)
+{
+    // No batch items and nothing in parameter files: only the page.
+    w->calibrationPage = new CaliMagPageForm(w, w->looper, false);
+    w->calibrationPage->setProtocol(w->protocol);
+    if (w->looper)
+        w->looper->registerHandler(w->calibrationPage);
+    // The telemetry page (built first) says whether an external compass is
+    // online.
+    KrPrivateWidget *telemetry = w->containerPage(TelemetryContainer);
+    if (telemetry && telemetry->metaObject()->indexOfSignal("updateCompassState(int)") >= 0)
+        connect(telemetry, SIGNAL(updateCompassState(int)), w->calibrationPage,
+                SLOT(onUpdateCompassState(int)));
+    return {w->calibrationPage, nullptr};
 }
 
 KrPrivateWidget *GNCParaConfigMainWindow::containerPage(Container id) const

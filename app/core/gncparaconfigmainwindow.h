@@ -418,6 +418,7 @@ private:
     template <class C, C *GNCParaConfigMainWindow::*Member>
     static Built buildContainer(GNCParaConfigMainWindow *w);
     static Built buildExtension(GNCParaConfigMainWindow *w);
+    static Built buildCalibration(GNCParaConfigMainWindow *w);
 
     // ---------------------------------------------------------------------
     // Members, in declaration order.
