@@ -634,8 +634,8 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
                                QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
                                blockTitleText(block))
                          : QCoreApplication::translate(ctx, id.toUtf8().constData());
-        // The controller's own answer, for whoever looks into why.
-        if (status > 0)
+        // The controller's own answer, unless a text of its own says it.
+        if (status > 0 && !b.refusedTexts.contains(status))
             text += QStringLiteral("\n%1 %2")
                         .arg(QCoreApplication::translate(ctx, "MsgControllerRefusedStatus"))
                         .arg(status);

@@ -501,7 +501,8 @@ void TestPageForms::refusalTextByStatus_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
     QTest::newRow("status with a text of its own") << 7 << "MsgOptionsLocked";
-    QTest::newRow("any other status") << 3 << "MsgUploadingParaFailed:MsgOptions";
+    QTest::newRow("any other status") << 3
+                                 << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
 }
 
 void TestPageForms::refusalTextByStatus()
