@@ -328,6 +328,197 @@
     </message>
 </context>
 <context>
+    <name>AttitudeSmoothForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeSmoothPara</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>GpbIMUFilterPara</source>
+        <translation>IMU measurement filter</translation>
+    </message>
+    <message>
+        <source>GpbIMULowPassFilterPara</source>
+        <translation>IMU low-pass filter</translation>
+    </message>
+    <message>
+        <source>GpbMRAngRateFilterPara</source>
+        <translation>MR angular rate filter</translation>
+    </message>
+    <message>
+        <source>GpbMRILCtrlPara</source>
+        <translation>MR inner-loop control</translation>
+    </message>
+    <message>
+        <source>GpbTarAttRateLimitPara</source>
+        <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>LabAccXHertz</source>
+        <translation>Accel. X:</translation>
+    </message>
+    <message>
+        <source>LabAccYHertz</source>
+        <translation>Accel. Y:</translation>
+    </message>
+    <message>
+        <source>LabAccZHertz</source>
+        <translation>Accel. Z:</translation>
+    </message>
+    <message>
+        <source>LabAcceleration </source>
+        <translation>Acceleration:</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCtrlMode</source>
+        <translation>Control mode:</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFWPitch</source>
+        <translation>FW pitch:</translation>
+    </message>
+    <message>
+        <source>LabFWRoll</source>
+        <translation>FW roll:</translation>
+    </message>
+    <message>
+        <source>LabFWRudder</source>
+        <translation>FW rudder:</translation>
+    </message>
+    <message>
+        <source>LabGyroXHertz</source>
+        <translation>Gyro X:</translation>
+    </message>
+    <message>
+        <source>LabGyroYHertz</source>
+        <translation>Gyro Y:</translation>
+    </message>
+    <message>
+        <source>LabGyroZHertz</source>
+        <translation>Gyro Z:</translation>
+    </message>
+    <message>
+        <source>LabHz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>LabMRAngleRate</source>
+        <translation>MR angular rate:</translation>
+    </message>
+    <message>
+        <source>LabMRPitch</source>
+        <translation>MR pitch:</translation>
+    </message>
+    <message>
+        <source>LabMRRoll</source>
+        <translation>MR roll:</translation>
+    </message>
+    <message>
+        <source>LabMode</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>LabPitchRateLimit</source>
+        <translation>Pitch rate limit:</translation>
+    </message>
+    <message>
+        <source>LabRollRateLimit</source>
+        <translation>Roll rate limit:</translation>
+    </message>
+    <message>
+        <source>LabXHertz</source>
+        <translation>X axis:</translation>
+    </message>
+    <message>
+        <source>LabYHertz</source>
+        <translation>Y axis:</translation>
+    </message>
+    <message>
+        <source>LabZHertz</source>
+        <translation>Z axis:</translation>
+    </message>
+    <message>
+        <source>LagAnglarRate</source>
+        <translation>Angular rate:</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeSmooth</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeSmotthForm</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgIMUFilter</source>
+        <translation>IMU measurement filter</translation>
+    </message>
+    <message>
+        <source>MsgIMULowPassedFilter</source>
+        <translation>IMU low-pass filter</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAngRateFilter</source>
+        <translation>MR angular rate filter</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTargetAttitudeRateLimit</source>
+        <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>BasicCfgPageForm</name>
     <message>
         <source>MsgAssignControl</source>
@@ -1642,6 +1833,89 @@
     </message>
 </context>
 <context>
+    <name>LimitParaFlightPhaseForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFlightPhaseControlPara</source>
+        <translation>Flight phase thresholds</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFlightToGroundCAS</source>
+        <translation>Flight to ground CAS:</translation>
+    </message>
+    <message>
+        <source>LabFlightToGroundVelocity</source>
+        <translation>Flight to ground vel.:</translation>
+    </message>
+    <message>
+        <source>LabGroundToFlightCAS</source>
+        <translation>Ground to flight CAS:</translation>
+    </message>
+    <message>
+        <source>LabGroundToFlightVelocity</source>
+        <translation>Ground to flight vel.:</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseThreshold</source>
+        <translation>Flight-phase thresholds</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgLimitParaForm</source>
+        <translation>Flight phase thresholds</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>MRAssignControlForm</name>
     <message>
         <source>BtnDownload</source>
@@ -2063,6 +2337,89 @@
     </message>
 </context>
 <context>
+    <name>OvPayLoadParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbGimbalFrame</source>
+        <translation>Gimbal frame</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabTiltAngPitchFrame</source>
+        <translation>Frame pitch tilt:</translation>
+    </message>
+    <message>
+        <source>LabTiltAngRollFrame</source>
+        <translation>Frame roll tilt:</translation>
+    </message>
+    <message>
+        <source>LabTiltAnglePitchFrame</source>
+        <translation>Frame pitch tilt:</translation>
+    </message>
+    <message>
+        <source>LabTiltAngleRollFrame</source>
+        <translation>Frame roll tilt:</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGimbalFrame</source>
+        <translation>Gimbal frame</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPayLoadParaForm</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>OvSelectFirmwareDialog</name>
     <message>
         <source>LabProtDetectFW</source>
@@ -2235,6 +2592,113 @@
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>QpConvertCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbQpConvertPara</source>
+        <translation>Quad-plane conversion</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFWClimbHeightInc</source>
+        <translation>FW extra climb:</translation>
+    </message>
+    <message>
+        <source>LabFWClimbPitch</source>
+        <translation>FW climb pitch:</translation>
+    </message>
+    <message>
+        <source>LabMRClimbHeight</source>
+        <translation>MR climb height:</translation>
+    </message>
+    <message>
+        <source>LabMRClimbSpeed</source>
+        <translation>MR climb speed:</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPer</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabTransThrottle</source>
+        <translation>Transition throttle:</translation>
+    </message>
+    <message>
+        <source>LabWaitTime</source>
+        <translation>Wait time:</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgConvert</source>
+        <translation>Quad-plane conversion</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>QpConvertCtrlForm</source>
+        <translation>Quad-plane conversion</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,10 @@
 #include "advancedcfgpageform.h"
 
+#include "attitudesmoothform.h"
+#include "limitparaflightphaseform.h"
+#include "ovpayloadparaform.h"
+#include "qpconvertctrlform.h"
+
 namespace {
 
 const OvPageContainer::Frame kFrame = {
@@ -31,14 +36,14 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .make(nullptr),
         Row::page("LimitParaFlightPhase", T("MsgSubPageLimitParaFlightPhase")).on(FW | QP).batch(1)
             .file(3, "FlightPhaseThreshold", T("MsgFlightPhaseThreshold")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<LimitParaFlightPhaseForm>),
         Row::page("EjectTakeOff", T("MsgSubPageEjectTakeOff")).on(FW).batch(4)
             .file(5, "EjectTakeOff", T("MsgEjectTakeOff")).lines(L::JsonOnly)
             .make(nullptr),
         Row::page("AttitudeSmooth", T("MsgSubPageAttitudeSmooth")).batch(10)
             .file(11, "AttitudeSmooth", T("MsgAttitudeSmooth")).lines(L::JsonOnly)
             .imports(I::Plain, I::Report)
-            .make(nullptr),
+            .make(&make<AttitudeSmoothForm>),
         Row::page("LowPowerProtection", T("MsgSubPageLowPowerProtection")).batch(2)
             .file(1, "PowerProtection", T("MsgPowerProtection")).lines(L::JsonOnly)
             .deviceInfo(0)
@@ -75,14 +80,14 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .make(nullptr),
         Row::page("QpConvert", T("MsgSubPageQpConvert")).on(QP).batch(13)
             .file(14, "QpConvertControl", T("MsgQpConvertControl")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<QpConvertCtrlForm>),
         Row::page("AltLand", T("MsgSubPageAltLand")).on(QP).batch(15)
             .file(16, "AlternateLand", T("MsgAlternateLand")).lines(L::JsonOnly)
             .make(nullptr),
         Row::page("Payload", T("MsgSubPagePayload")).batch(16)
             .file(17, "Payload", T("MsgPayloadForm")).jsonReport(T("MsgPayload"))
             .lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<OvPayLoadParaForm>),
         Row::page("GunTakeOff", T("MsgSubPageGunTakeOff")).on(FW).batch(17)
             .file(18, "GunTakeOff", T("MsgGunTakeOff")).lines(L::JsonOnly)
             .deviceInfo(3)
