@@ -1833,6 +1833,453 @@
     </message>
 </context>
 <context>
+    <name>GNCSerialPortConfigForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ChkInvElecLevel</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRx5StandardGimbal</source>
+        <translation>Standard gimbal (5-pin)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxCustSatelliteRecv</source>
+        <translation>Custom satellite receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxDG3</source>
+        <translation>DG3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxDG32</source>
+        <translation>DG3 (2)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxEcuEp</source>
+        <translation>ECU (EP)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxExectuctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxExtNavFD630</source>
+        <translation>External nav FD630</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxG3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNOVATEL</source>
+        <translation>NovAtel GNSS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNacelle</source>
+        <translation>Nacelle</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxRS2</source>
+        <translation>RS2</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSBusServo</source>
+        <translation>SBUS servos</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSIMPlatformTel</source>
+        <translation>Simulator telemetry</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSlaveDataLink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxU982</source>
+        <translation>UM982</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUBLOX</source>
+        <translation>u-blox GNSS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUM982</source>
+        <translation>UM982 GNSS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5EcuEp</source>
+        <translation>ECU (EP)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5ExecturctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5ExtNav</source>
+        <translation>External navigation</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5SBusServo</source>
+        <translation>SBUS servos</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxEcuEp</source>
+        <translation>ECU (EP)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxExectuctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxG3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxLocalRTK</source>
+        <translation>Local RTK</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxNacelle</source>
+        <translation>Nacelle</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxPosVelAttNav</source>
+        <translation>Position, velocity, attitude</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxRS1</source>
+        <translation>RS1</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSIMPlatformCtrl</source>
+        <translation>Simulator control</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSlaveDatalink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>GpbGNCSerailPortConfigure</source>
+        <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>GpbSerialFunc2</source>
+        <translation>More serial ports</translation>
+    </message>
+    <message>
+        <source>LabCOM5BudRate</source>
+        <translation>COM5 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM5RxFeature</source>
+        <translation>COM5 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM5TxFeature</source>
+        <translation>COM5 sends:</translation>
+    </message>
+    <message>
+        <source>LabCOM6BaudRate</source>
+        <translation>COM6 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM6RxFeature</source>
+        <translation>COM6 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM6TxFeature</source>
+        <translation>COM6 sends:</translation>
+    </message>
+    <message>
+        <source>LabCOM7BaudRate</source>
+        <translation>COM7 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM7RxFeature</source>
+        <translation>COM7 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM7TxFeature</source>
+        <translation>COM7 sends:</translation>
+    </message>
+    <message>
+        <source>LabCOM8BaudRate</source>
+        <translation>COM8 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM8RxFeature</source>
+        <translation>COM8 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM8TxFeature</source>
+        <translation>COM8 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom2BudRate</source>
+        <translation>COM2 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom2RxFeature</source>
+        <translation>COM2 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom2TxFeature</source>
+        <translation>COM2 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom3BudRate</source>
+        <translation>COM3 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom3RxFeature</source>
+        <translation>COM3 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom3TxFeature</source>
+        <translation>COM3 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom3Type</source>
+        <translation>COM3 line:</translation>
+    </message>
+    <message>
+        <source>LabCom4BudRate</source>
+        <translation>COM4 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom4RxFeature</source>
+        <translation>COM4 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom4TxFeature</source>
+        <translation>COM4 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom5BudRate</source>
+        <translation>COM5 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom5RxFeature</source>
+        <translation>COM5 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom5TxFeature</source>
+        <translation>COM5 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom5Type</source>
+        <translation>COM5 line:</translation>
+    </message>
+    <message>
+        <source>LabCom6BudRate</source>
+        <translation>COM6 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom6RxFeature</source>
+        <translation>COM6 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom6TxFeature</source>
+        <translation>COM6 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom7BudRate</source>
+        <translation>COM7 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom7RxFeature</source>
+        <translation>COM7 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom7TxFeature</source>
+        <translation>COM7 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom8BudRate</source>
+        <translation>COM8 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom8RxFeature</source>
+        <translation>COM8 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom8TxFeature</source>
+        <translation>COM8 sends:</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFUNC1BudRate</source>
+        <translation>FUNC1 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabFUNC1Rcv</source>
+        <translation>FUNC1 receives:</translation>
+    </message>
+    <message>
+        <source>LabFUNC1Send</source>
+        <translation>FUNC1 sends:</translation>
+    </message>
+    <message>
+        <source>LabFUNC2BaudRate</source>
+        <translation>FUNC2 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabFUNC2Rcv</source>
+        <translation>FUNC2 receives:</translation>
+    </message>
+    <message>
+        <source>LabFUNC2Send</source>
+        <translation>FUNC2 sends:</translation>
+    </message>
+    <message>
+        <source>LabFUNCBudRate</source>
+        <translation>FUNC baud rate:</translation>
+    </message>
+    <message>
+        <source>LabFUNCRcv</source>
+        <translation>FUNC receives:</translation>
+    </message>
+    <message>
+        <source>LabFUNCSend</source>
+        <translation>FUNC sends:</translation>
+    </message>
+    <message>
+        <source>LabRPM1API</source>
+        <translation>RPM1 API sends:</translation>
+    </message>
+    <message>
+        <source>LabRPM2API</source>
+        <translation>RPM2 API receives:</translation>
+    </message>
+    <message>
+        <source>LabRPMBudRate</source>
+        <translation>RPM baud rate:</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGNCComConfigForm</source>
+        <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>MsgGNCSerialPortConfig</source>
+        <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgSerialParamImportOff</source>
+        <translation>Serial ports not imported: importing them is switched off</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortNotInFile</source>
+        <translation>COM%1 is not in the file</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortUnreadable</source>
+        <translation>COM%1 in the file cannot be read</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>LimitParaFlightPhaseForm</name>
     <message>
         <source>BtnDownload</source>
