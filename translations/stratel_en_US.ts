@@ -2260,11 +2260,11 @@
     </message>
     <message>
         <source>MsgSerialPortNotInFile</source>
-        <translation>COM%1 is not in the file</translation>
+        <translation>not in the file</translation>
     </message>
     <message>
         <source>MsgSerialPortUnreadable</source>
-        <translation>COM%1 in the file cannot be read</translation>
+        <translation>unreadable in the file (wrong port number or value)</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>

@@ -427,11 +427,12 @@ bool GNCSerialPortConfigForm::importPorts(
         };
         QByteArray scratch;
         const bool read = readRecord(in, Ports, port - 1, scratch);
+        const QString line = indent + QStringLiteral("COM%1: ").arg(port);
         if (!any) {
-            errorText += indent + tr("MsgSerialPortNotInFile").arg(port) + QLatin1Char('\n');
+            errorText += line + tr("MsgSerialPortNotInFile") + QLatin1Char('\n');
             all = false;
         } else if (!read) {
-            errorText += indent + tr("MsgSerialPortUnreadable").arg(port) + QLatin1Char('\n');
+            errorText += line + tr("MsgSerialPortUnreadable") + QLatin1Char('\n');
             all = false;
         } else {
             commitFileRecord(Ports, port - 1, scratch, verNo);

@@ -1,0 +1,300 @@
+// The controller serial-port page against the in-process controller: rows
+// and port chains per hardware family, the per-port command pair along the
+// chain, and the ports through both file forms, imported only while the
+// operator allows it.
+
+#include "apptestsupport.h"
+#include "gncserialportconfigform.h"
+#include "pagerig.h"
+#include "pagetestsupport.h"
+
+#include "krbytes.h"
+
+#include <QtCore/QJsonDocument>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
+#include <QtTest/QtTest>
+
+namespace {
+
+using namespace apptest;
+using Page = GNCSerialPortConfigForm;
+
+// Multirotor boards of each hardware family.
+int deviceCodeOf(int family)
+{
+    switch (family) {
+    case 4: return 47;
+    case 5: return 41;
+    case 7: return 80;
+    default: return 23; // family 1
+    }
+}
+
+struct Rig : PageRig<Page>
+{
+    explicit Rig(int family, quint32 seed = 1)
+        : PageRig(1, deviceCodeOf(family), seed, QStringLiteral("SP"))
+    {
+    }
+};
+
+// A port's 13-byte record.
+QByteArray portRecord(int port, int rx, int tx, qint32 baud, int type = 0, int inv = 0)
+{
+    QByteArray b(13, '\0');
+    b[0] = char(port);
+    b[1] = char(rx);
+    b[2] = char(tx);
+    KrBytes::putI32(reinterpret_cast<uchar *>(b.data()) + 3, baud);
+    b[7] = char(type);
+    b[8] = char(inv);
+    return b;
+}
+
+// An XML page element holding the ports given, every field the family's
+// files hold.
+QDomElement portsXml(QDomDocument &doc, int family, const QMap<int, QByteArray> &ports,
+                     int verNo = 3)
+{
+    QDomElement section = doc.createElement("GNCSerialPortConfig");
+    doc.appendChild(section);
+    QDomElement page = doc.createElement("GNCSerialPortConfig");
+    section.appendChild(page);
+    page.setAttribute("VerNo", verNo);
+    for (auto it = ports.cbegin(); it != ports.cend(); ++it) {
+        const uchar *r = reinterpret_cast<const uchar *>(it.value().constData());
+        const QMap<QString, qint64> values = {{"ComIndex", r[0]}, {"ReceiveFeature", r[1]},
+                                              {"SendFeature", r[2]}, {"BaudRate", KrBytes::getI32(r + 3)},
+                                              {"PortType", r[7]}, {"InvLevel", r[8]}};
+        for (const QString &key : Page::fileFields(it.key(), family)) {
+            QDomElement e = doc.createElement(Page::fileName(key, it.key(), false));
+            e.appendChild(doc.createTextNode(QString::number(values.value(key))));
+            page.appendChild(e);
+        }
+    }
+    return section;
+}
+
+struct ImportSwitch
+{
+    explicit ImportSwitch(bool on) { OvStratelInstance::instance()->importSerialParam = on; }
+    ~ImportSwitch() { OvStratelInstance::instance()->importSerialParam = false; }
+};
+
+} // namespace
+
+class TestGNCSerialPortConfigForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void rowsChainAndTextsPerFamily_data();
+    void rowsChainAndTextsPerFamily();
+    void fileShapesPerFamily_data();
+    void fileShapesPerFamily();
+    void importOnlyWhileAllowed();
+    void importReportsWhatItDidNotTake();
+
+private:
+    QTemporaryDir m_logDir;
+};
+
+void TestGNCSerialPortConfigForm::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+}
+
+void TestGNCSerialPortConfigForm::rowsChainAndTextsPerFamily_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<QVector<int>>("chain");
+    QTest::addColumn<QString>("com5Label");
+    QTest::addColumn<QString>("com7Label");
+    QTest::newRow("4") << 4 << QVector<int>({4, 5, 7, 3}) << "LabFUNC1Rcv" << "LabFUNC2Rcv";
+    QTest::newRow("5") << 5 << QVector<int>({2, 4, 5, 7, 3}) << "LabCOM5RxFeature"
+                       << "LabCOM7RxFeature";
+    QTest::newRow("7") << 7 << QVector<int>({2, 4, 5, 7, 3, 6, 8}) << "LabCOM5RxFeature"
+                       << "LabCOM7RxFeature";
+    QTest::newRow("other") << 1 << QVector<int>({2, 4, 5, 3}) << "LabCOM5RxFeature"
+                           << "LabCOM7RxFeature";
+}
+
+void TestGNCSerialPortConfigForm::rowsChainAndTextsPerFamily()
+{
+    QFETCH(int, family);
+    QFETCH(QVector<int>, chain);
+    QFETCH(QString, com5Label);
+    QFETCH(QString, com7Label);
+    Rig rig(family);
+    QCOMPARE(rig.page.hardwareType, family);
+    for (int port = 2; port <= 8; ++port) {
+        const QByteArray name = QStringLiteral("cmb_Com%1RxFunValue").arg(port).toLatin1();
+        QCOMPARE(!rig.w<QComboBox>(name.constData())->isHidden(), chain.contains(port));
+    }
+    QCOMPARE(rig.page.blockCount(true), chain.size());
+    QCOMPARE(rig.w<QLabel>("label_Com5RxFun")->text(), com5Label);
+    QCOMPARE(rig.w<QLabel>("label_Com7RxFun")->text(), com7Label);
+    // COM4 names some functions its own way.
+    QCOMPARE(rig.w<QComboBox>("cmb_Com4RxFunValue")->itemText(0), QStringLiteral("CmbGNCComRxRS2"));
+    QCOMPARE(rig.w<QComboBox>("cmb_Com2RxFunValue")->itemText(0), QStringLiteral("CmbGNCComRxDisable"));
+    QCOMPARE(rig.w<QComboBox>("cmb_Com2RxFunValue")->count(), 21);
+    QCOMPARE(rig.w<QComboBox>("cmb_Com2TxFunValue")->count(), 17);
+    // The line standard of COM5 only on family 5 boards, COM3's never.
+    QCOMPARE(!rig.w<QComboBox>("cmb_Com5TypeValue")->isHidden(), family == 5);
+    QVERIFY(rig.w<QComboBox>("cmb_Com3TypeValue")->isHidden());
+}
+
+void TestGNCSerialPortConfigForm::fileShapesPerFamily_data()
+{
+    QTest::addColumn<int>("family");
+    QTest::addColumn<bool>("json");
+    for (int family : {4, 5, 7, 1})
+        for (bool json : {false, true})
+            QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(family).arg(json ? "JSON" : "XML")))
+                << family << json;
+}
+
+void TestGNCSerialPortConfigForm::fileShapesPerFamily()
+{
+    QFETCH(int, family);
+    QFETCH(bool, json);
+    ImportSwitch allowed(true);
+    const QVector<int> chain = Page::portChain(family);
+    QMap<int, QByteArray> ports;
+    for (int port : chain)
+        ports[port] = portRecord(port, 4, 0x80 | 18, port == 3 ? 1500000 : 57600 + port,
+                                 port == 3 || port == 5 ? 1 : 0, port == 3 ? 0x03 : 0);
+    QDomDocument doc;
+    const QDomElement file = portsXml(doc, family, ports);
+    Rig rig(family);
+    rig.page.clearSyncState();
+    QVERIFY2(rig.page.importFromXml(file), qPrintable(rig.page.errorText));
+    for (int port : chain) {
+        QByteArray expected = ports.value(port);
+        if (!Page::fileFields(port, family).contains("PortType"))
+            expected[7] = 0; // not in this family's files: kept as it was
+        if (!Page::fileFields(port, family).contains("InvLevel"))
+            expected[8] = 0;
+        QCOMPARE(rig.page.unit(Page::Ports, port - 1).kept, expected);
+    }
+    QCOMPARE(rig.w<QSpinBox>("spinBox_Com3BaduRateValue")->value(), 1500000);
+    QVERIFY(rig.w<QCheckBox>("ChkCom3RxInv")->isChecked());
+
+    // Written back in the form asked for, every field whole (1500000 too),
+    // the port index in each name.
+    QDomDocument outDoc;
+    QDomElement section = outDoc.createElement("GNCSerialPortConfig");
+    outDoc.appendChild(section);
+    QJsonObject root;
+    QVERIFY(json ? rig.page.exportToJson(root) : rig.page.exportToXml(section, outDoc));
+    QStringList names;
+    QMap<QString, QString> texts;
+    if (json) {
+        root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
+        const QJsonObject o = root.value("GNCSerialPortConfig").toObject();
+        QCOMPARE(o.value("VerNo").toInt(), 3);
+        for (auto it = o.begin(); it != o.end(); ++it)
+            if (it.key() != "VerNo")
+                texts[it.key()] = it.value().toString();
+    } else {
+        QVERIFY(outDoc.setContent(outDoc.toString()));
+        section = outDoc.documentElement();
+        const QDomElement page = section.firstChildElement("GNCSerialPortConfig");
+        QCOMPARE(page.attribute("VerNo"), QStringLiteral("3"));
+        for (QDomElement e = page.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+            texts[e.tagName()] = e.text();
+    }
+    QStringList expectedNames;
+    for (int port : chain)
+        for (const QString &key : Page::fileFields(port, family))
+            expectedNames << Page::fileName(key, port, json);
+    expectedNames.sort();
+    QCOMPARE(QStringList(texts.keys()), expectedNames);
+    QCOMPARE(texts.value(Page::fileName("BaudRate", 3, json)), QStringLiteral("1500000"));
+    QCOMPARE(texts.value(Page::fileName("SendFeature", 4, json)), QStringLiteral("146"));
+    QVERIFY(!texts.contains(json ? "1ComIndex" : "ComIndex1") || family != 4);
+
+    // And read again on a fresh page.
+    Rig again(family, 7);
+    again.page.clearSyncState();
+    QVERIFY(json ? again.page.importFromJson(root) : again.page.importFromXml(section));
+    for (int port : chain)
+        QCOMPARE(again.page.unit(Page::Ports, port - 1).kept, rig.page.unit(Page::Ports, port - 1).kept);
+}
+
+void TestGNCSerialPortConfigForm::importOnlyWhileAllowed()
+{
+    QMap<int, QByteArray> ports;
+    for (int port : Page::portChain(5))
+        ports[port] = portRecord(port, 2, 0x82, 38400);
+    QDomDocument doc;
+    const QDomElement file = portsXml(doc, 5, ports);
+    Rig rig(5);
+    rig.page.clearSyncState();
+    // Switched off: nothing is taken, and the report says why.
+    QVERIFY(!rig.page.importFromXml(file));
+    QCOMPARE(rig.page.errorText, rig.page.indent + "MsgSerialParamImportOff\n");
+    for (int port = 2; port <= 8; ++port)
+        QVERIFY(!rig.page.unit(Page::Ports, port - 1).hasData);
+    rig.page.clearSyncState();
+    QJsonObject root;
+    {
+        ImportSwitch allowed(true);
+        QVERIFY(rig.page.importFromXml(file));
+        QVERIFY(rig.page.exportToJson(root));
+    }
+    QMap<int, QByteArray> before;
+    for (int port = 2; port <= 8; ++port)
+        before[port] = rig.page.unit(Page::Ports, port - 1).kept;
+    rig.page.clearSyncState();
+    QVERIFY(!rig.page.importFromJson(root));
+    QCOMPARE(rig.page.errorText, rig.page.indent + "MsgSerialParamImportOff\n");
+    for (int port = 2; port <= 8; ++port)
+        QCOMPARE(rig.page.unit(Page::Ports, port - 1).kept, before.value(port));
+}
+
+void TestGNCSerialPortConfigForm::importReportsWhatItDidNotTake()
+{
+    ImportSwitch allowed(true);
+    Rig rig(5);
+    // COM3 from an earlier import keeps its inverted-level bits when the
+    // next file has none for it.
+    QMap<int, QByteArray> ports;
+    for (int port : Page::portChain(5))
+        ports[port] = portRecord(port, 2, 0x82, 38400, 0, port == 3 ? 2 : 0);
+    {
+        QDomDocument doc;
+        rig.page.clearSyncState();
+        QVERIFY(rig.page.importFromXml(portsXml(doc, 5, ports)));
+    }
+    // A file without COM7, with COM3 lacking its line levels, and COM5
+    // naming another port.
+    QMap<int, QByteArray> second;
+    second[2] = portRecord(2, 3, 0x83, 9600);
+    second[4] = portRecord(4, 3, 0x83, 9600);
+    second[5] = portRecord(2, 3, 0x83, 9600);
+    second[3] = portRecord(3, 3, 0x83, 9600);
+    QDomDocument doc;
+    QDomElement file = portsXml(doc, 5, second, 4);
+    QDomElement page = file.firstChildElement("GNCSerialPortConfig");
+    page.removeChild(page.firstChildElement("InvLevel2"));
+    rig.page.clearSyncState();
+    QVERIFY(!rig.page.importFromXml(file));
+    QCOMPARE(rig.page.errorText, rig.page.indent + "COM5: MsgSerialPortUnreadable\n"
+                                     + rig.page.indent + "COM7: MsgSerialPortNotInFile\n");
+    QCOMPARE(rig.page.unit(Page::Ports, 1).kept, portRecord(2, 3, 0x83, 9600));
+    QCOMPARE(rig.page.unit(Page::Ports, 3).kept, portRecord(4, 3, 0x83, 9600));
+    QCOMPARE(rig.page.unit(Page::Ports, 2).kept, portRecord(3, 3, 0x83, 9600, 0, 2));
+    QCOMPARE(rig.page.unit(Page::Ports, 4).kept, ports.value(5)); // not taken
+    QCOMPARE(rig.page.unit(Page::Ports, 6).kept, ports.value(7)); // not in the file
+    QCOMPARE(rig.page.unit(Page::Ports, 2).verNo, 4);
+}
+
+QTEST_MAIN(TestGNCSerialPortConfigForm)
+#include "test_gncserialportconfigform.moc"
