@@ -72,7 +72,7 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .file(12, "QPTransferProtection", T("MsgQPTransferProtection")).lines(L::JsonOnly)
             .make(nullptr),
         Row::page("GNCComConfig", T("MsgSubPageGNCComConfig")).batch(8)
-            .file(9, "GNCSerialPortConfig", T("MsgGNCSerialPortConfig")).lines(L::XmlAndJson)
+            .file(9, "GNCSerialPortConfig", T("MsgGNCSerialPortConfig")).lines(L::JsonOnly)
             .deviceInfo(1)
             .make(nullptr),
         Row::page("DynLandCtrl", T("MsgSubPageDynLandCtrl")).on(MR | QP).batch(9)

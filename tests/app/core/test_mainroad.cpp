@@ -268,15 +268,11 @@ struct Station
     }
     QString path(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
 
-    // The blocks of the basic container's pages that take part in batches.
+    // The blocks of every container's pages that take part in batches.
     QVector<PageBlock> pageBlocks() const
     {
         QVector<PageBlock> out;
-        BasicCfgPageForm *b = basic();
-        for (int i = 0; b && i < b->builtCount(); ++i) {
-            auto *page = qobject_cast<OvParamPage *>(b->builtPage(i));
-            if (!page)
-                continue;
+        for (OvParamPage *page : window->findChildren<OvParamPage *>()) {
             for (int k = 0; k < page->blocks().size(); ++k) {
                 const OvParamBlock &blk = page->blocks().at(k);
                 if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())
@@ -885,7 +881,7 @@ void TestMainRoad::pageEditOfABackgroundBlockIsKept()
     const PageBlock *shared = nullptr;
     const QVector<PageBlock> blocks = s.pageBlocks();
     for (const PageBlock &p : blocks)
-        if (background.contains(int(p.id)))
+        if (p.id == 0x00D9u && background.contains(int(p.id)))
             shared = &p;
     QVERIFY(shared);
     QCOMPARE(shared->id, 0x00D9u);
@@ -915,7 +911,7 @@ void TestMainRoad::exportWritesASharedBlockWithThePagesBytes()
     const QList<int> background = s.backgroundIds();
     PageBlock shared{nullptr, 0, 0, 0};
     for (const PageBlock &p : s.pageBlocks())
-        if (background.contains(int(p.id)))
+        if (p.id == 0x00D9u && background.contains(int(p.id)))
             shared = p;
     QCOMPARE(shared.id, 0x00D9u);
     auto *spin = shared.page->findChild<QSpinBox *>("spinBox_Actuator_PWM_MaxValue");
