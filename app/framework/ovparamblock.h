@@ -324,6 +324,11 @@ struct OvParamBlock
     // a device status of its own and wins over refusedText.
     QString refusedText;
     QMap<int, QString> refusedTexts;
+    // An import report that names the parts of the block a file lacks: per
+    // sub-element/sub-object of its fields (OvParamField::in()), the
+    // translation id of its line. A record that fails for no part's sake
+    // (its "VerNo", a field outside the parts) is named by titleKey.
+    QVector<QPair<QString, QString>> reportParts;
     bool jsonVerNoText = false; // "VerNo" written as a text
     // Name of the XML "VerNo" attribute (the JSON member is always "VerNo").
     QString xmlVerNo = QStringLiteral("VerNo");
