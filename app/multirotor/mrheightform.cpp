@@ -1,0 +1,200 @@
+#include "mrheightform.h"
+
+#include "ui_mrheightform.h"
+
+#include "acceleratorhudwidget.h"
+#include "ovlivechart.h"
+
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+
+using F = OvParamField;
+
+namespace {
+
+// A float field with its spin box "spinBox_<stem>Value", limits element and
+// range label "label_<stem>Range".
+F floatField(const char *name, int offset, const char *stem, const char *limit)
+{
+    return F::f32(QLatin1String(name), offset)
+        .doubleSpin(QStringLiteral("spinBox_%1Value").arg(QLatin1String(stem)), QLatin1String(limit),
+                    QStringLiteral("label_%1Range").arg(QLatin1String(stem)));
+}
+
+} // namespace
+
+QVector<OvParamBlock> MRHeightForm::blockTable()
+{
+    // Fields in the order of the files (and of the rows).
+    OvParamBlock vvel;
+    vvel.key = QStringLiteral("VVel");
+    vvel.titleKey = QStringLiteral("MsgVVel");
+    vvel.vehicles = OvMR | OvQP;
+    vvel.id = 0x13;
+    vvel.length = 28;
+    vvel.group = QStringLiteral("groupBox_MRHeightVVelPara");
+    vvel.useWidgets(QStringLiteral("MRHeightVVel"));
+    vvel.limitsPath = QStringLiteral("MRHeightForm/VVel");
+    vvel.log.download = QStringLiteral("Download Height&Vertical Speed parameter in MR Height[%s]");
+    vvel.log.upload = QStringLiteral("Upload Height&Vertical Speed parameter in MR Height[%s][%s]");
+    vvel.log.downloadOk = QStringLiteral("Successful to download Height&Vertical Speed parameter in MR height[%s]");
+    vvel.log.downloadFailed = QStringLiteral("Failed to download Height&Vertical Speed parameter in MR height[%s]");
+    vvel.log.uploadResult = QStringLiteral("%s to upload Height&Vertical Speed parameter in MR height[%s]");
+    vvel.fields = {
+        floatField("KP", 0, "KpMRHeightVVel", "KP"),
+        floatField("KD", 4, "KdMRHeightVVel", "KD"),
+        floatField("MaxLimit", 24, "MaxLimitMRHeightVVel", "MaxAscentVelocity"),
+        floatField("MinLimit", 20, "MinLimitMRHeightVVel", "MaxDescendVelocity"),
+        floatField("KI", 8, "KIMRHeightVVel", "KI"),
+        floatField("KIThreshold", 12, "KILimitMRHeightVVel", "IntegralThresold"),
+        floatField("IntegralLimit", 16, "LimitMRHeightVVel", "IntegralLimit"),
+    };
+
+    OvParamBlock thr;
+    thr.key = QStringLiteral("VVelThr");
+    thr.titleKey = QStringLiteral("MsgVVelThr");
+    thr.vehicles = OvMR | OvQP;
+    thr.id = 0x12;
+    thr.length = 40;
+    thr.group = QStringLiteral("groupBox_MRHeightVVelThrPara");
+    thr.useWidgets(QStringLiteral("MRHeightVVelThr"));
+    thr.limitsPath = QStringLiteral("MRHeightForm/VVelThr");
+    thr.log.download = QStringLiteral("Download Vertical Speed&Throttle parameter in MR Height[%s]");
+    thr.log.upload = QStringLiteral("Upload Vertical Speed&Throttle parameter in MR Height[%s][%s]");
+    thr.log.downloadOk = QStringLiteral("Successful to download Vertical Speed&Throttle parameter in MR height[%s]");
+    thr.log.downloadFailed = QStringLiteral("Failed to download Vertical Speed&Throttle parameter in MR height[%s]");
+    thr.log.uploadResult = QStringLiteral("%s to upload Vertical Speed&Throttle parameter in MR height[%s]");
+    thr.fields = {
+        floatField("KP", 0, "KpMRHeightVVelThr", "KP"),
+        floatField("KD", 4, "KdMRHeightVVelThr", "KD"),
+        floatField("MaxThr", 24, "MaxLimitMRHeightVVelThr", "MaxThrottle"),
+        floatField("MidThr", 28, "MidLimitMRHeightVVelThr", "MidThrottle"),
+        floatField("MinThr", 20, "MinLimitMRHeightVVelThr", "MinThrottle"),
+        floatField("MinErrKP", 32, "LEPAnttenMRHeightVVelThr", "LEPAttenuationCoefficient"),
+        floatField("KI", 8, "KIMRHeightVVelThr", "KI"),
+        floatField("KIThreshold", 12, "KILimitMRHeightVVelThr", "IntegralThresold"),
+        floatField("KILimit", 16, "LimitMRHeightVVelThr", "IntegralLimit"),
+        floatField("PropDivide", 36, "KPDivThrdMRHeightVVelThr", "ProportionalThresold"),
+    };
+    return {vvel, thr};
+}
+
+QStringList MRHeightForm::advancedRows()
+{
+    QStringList names;
+    for (const char *stem : {"KIMRHeightVVel", "KILimitMRHeightVVel", "LimitMRHeightVVel",
+                             "LEPAnttenMRHeightVVelThr", "KIMRHeightVVelThr", "KILimitMRHeightVVelThr",
+                             "LimitMRHeightVVelThr", "KPDivThrdMRHeightVVelThr"}) {
+        const QString s = QLatin1String(stem);
+        names << QStringLiteral("label_") + s << QStringLiteral("label_%1Unit").arg(s)
+              << QStringLiteral("spinBox_%1Value").arg(s) << QStringLiteral("label_%1Range").arg(s);
+    }
+    return names;
+}
+
+MRHeightForm::MRHeightForm(QWidget *parent, MsgLooper *looper)
+    : OvParamPage(parent, looper), ui(new Ui::MRHeightForm)
+{
+    ui->setupUi(this);
+    setBlocks(blockTable());
+    // The language's own texts where the form's differ.
+    setTexts({
+        {"label_KdMRHeightVVelThr", {"LabDescendingFeedForward"}},
+        {"label_KpMRHeightVVelThrlUnit", {"LabPercentPerMeterPerSec"}},
+        {"label_KdMRHeightVVelThrUnit", {"LabPercentPerTwoMeterPerSec"}},
+        {"label_LEPAnttenMRHeightVVelThr", {"LabAscentFeedForward"}},
+        {"label_LEPAnttenMRHeightVVelThrUnit", {"LabPercentPerTwoMeterPerSec"}},
+        {"label_TargetVelocity", {"LabTargetVelocity"}},
+    });
+    badAckFailsBatchItem = true;
+
+    m_gauge = new AcceleratorHUDWidget(this);
+    m_gauge->setObjectName(QStringLiteral("throttleGauge"));
+    ui->MrFcMeterWidgetLayout->addWidget(m_gauge);
+    m_gauge->setGeometry(ui->MrFcMeterWidgetLayout->geometry());
+    m_gauge->setColors(QColor(171, 231, 208), QColor(130, 175, 159), QColor(97, 131, 118));
+    m_gauge->setTitle(tr("LabThrottle"));
+    m_gauge->setValue(0);
+}
+
+MRHeightForm::~MRHeightForm()
+{
+    delete ui;
+}
+
+void MRHeightForm::setProtocol(OVFcsProtocolBase *protocol)
+{
+    OvParamPage::setProtocol(protocol);
+    for (const QString &name : advancedRows())
+        if (QWidget *w = findChild<QWidget *>(name))
+            w->setEnabled(advancedFeature);
+    if (!m_charts.isEmpty())
+        return;
+
+    // Offsets of the vehicle's high-rate record.
+    const bool qp = vehicleType() == 3;
+    const OvChartSeries heightError = OvChartSeries::i16(qp ? 66 : 62, 0.1, 1);
+    const OvChartSeries speed = OvChartSeries::i16(31, 0.01, 2).shown(2);
+    const OvChartSeries targetSpeed = OvChartSeries::i16(qp ? 84 : 78, 0.01, 1).shown(2);
+    const OvChartSeries throttle = OvChartSeries::u8(qp ? 98 : 87, 0.5, 3).asWhole();
+
+    OvLiveChartSpec upper;
+    upper.useWidgets(QStringLiteral("HeightAngle"));
+    upper.layout = QStringLiteral("VLayout_HeightVInfoOscillogram");
+    upper.valueLabel = QStringLiteral("label_HeightVelVecValue");
+    upper.legends = QStringList{QStringLiteral("label_DiffHeight"), QStringLiteral("label_CurrentVelocity"),
+                                QStringLiteral("label_TargetVelocity")};
+    OvChartSeries targetOnThree = targetSpeed;
+    targetOnThree.series = 3;
+    upper.series = {heightError, speed, targetOnThree};
+    m_charts.append(new OvLiveChart(this, upper));
+
+    OvLiveChartSpec lower;
+    lower.useWidgets(QStringLiteral("VelThr"));
+    lower.layout = QStringLiteral("VLayout_VelocityThrInfoOscillogram");
+    lower.valueLabel = QStringLiteral("label_VelocityThrVecValue");
+    lower.legends = QStringList{QStringLiteral("label_TargetVelocity2"), QStringLiteral("label_CurrentVelocity2"),
+                                QStringLiteral("label_Throttle")};
+    lower.series = {targetSpeed, speed, throttle};
+    m_charts.append(new OvLiveChart(this, lower));
+
+    m_readouts = {
+        {QStringLiteral("label_TargetHeightValue"), OvChartSeries::i32(qp ? 74 : 70, 0.001, 1)},
+        {QStringLiteral("label_CurrentHeightValue"), OvChartSeries::i32(23, 0.001, 1)},
+        {QStringLiteral("label_DiffHeightValue"), heightError},
+    };
+}
+
+void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData &data)
+{
+    if (vehicleType() != 1 && vehicleType() != 3)
+        return;
+    const QByteArray image = data.highRateImage(vehicleType());
+    if (image.isEmpty())
+        return;
+    for (OvLiveChart *chart : qAsConst(m_charts))
+        chart->feed(image);
+    for (const Readout &r : qAsConst(m_readouts)) {
+        double v = 0;
+        QLabel *label = findChild<QLabel *>(r.label);
+        if (label && r.value.valueIn(image, v))
+            label->setText(QString::number(v, 'g', 6));
+    }
+    // Throttle / 2 reaches 127; the dial shows no more than its scale.
+    if (m_gauge && m_charts.size() == 2 && m_charts.at(1)->lastValues().size() == 3)
+        m_gauge->setValue(qBound(AcceleratorHUDWidget::ScaleMin, m_charts.at(1)->lastValues().at(2),
+                                 AcceleratorHUDWidget::ScaleMax));
+}
+
+void MRHeightForm::retranslate()
+{
+    ui->retranslateUi(this);
+    OvParamPage::retranslate();
+    if (m_gauge)
+        m_gauge->setTitle(tr("LabThrottle"));
+}
+
+void MRHeightForm::on_btn_MRHeightVVelDownload_clicked() { downloadBlock(VVel); }
+void MRHeightForm::on_btn_MRHeightVVelUpload_clicked() { uploadBlock(VVel); }
+void MRHeightForm::on_btn_MRHeightVVelThrDownload_clicked() { downloadBlock(VVelThr); }
+void MRHeightForm::on_btn_MRHeightVVelThrUpload_clicked() { uploadBlock(VVelThr); }
