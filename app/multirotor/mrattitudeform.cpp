@@ -116,8 +116,7 @@ void MRAttitudeForm::setProtocol(OVFcsProtocolBase *protocol)
 
 void MRAttitudeForm::onDispatchTelemetry(DispatchedTelemetryData &data)
 {
-    if (vehicleType() != 1 && vehicleType() != 3)
-        return;
+    // Only a snapshot of this vehicle's high-rate record carries an image.
     const QByteArray image = data.highRateImage(vehicleType());
     for (OvLiveChart *chart : qAsConst(m_charts))
         chart->feed(image);

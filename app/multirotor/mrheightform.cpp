@@ -23,23 +23,38 @@ F floatField(const char *name, int offset, const char *stem, const char *limit)
 
 } // namespace
 
+namespace {
+
+// A block of the page: its lamp and buttons "<base>", its limits element
+// `key` and its log lines naming `what` ("MR Height" in the requests, "MR
+// height" in the results).
+OvParamBlock heightBlock(const char *key, const char *titleKey, uint id, int length,
+                         const char *base, const char *what)
+{
+    OvParamBlock b;
+    b.key = QLatin1String(key);
+    b.titleKey = QLatin1String(titleKey);
+    b.vehicles = OvMR | OvQP;
+    b.id = id;
+    b.length = length;
+    b.group = QStringLiteral("groupBox_%1Para").arg(QLatin1String(base));
+    b.useWidgets(QLatin1String(base));
+    b.limitsPath = QStringLiteral("MRHeightForm/") + b.key;
+    const QString w = QLatin1String(what);
+    b.log.download = QStringLiteral("Download %1 parameter in MR Height[%s]").arg(w);
+    b.log.upload = QStringLiteral("Upload %1 parameter in MR Height[%s][%s]").arg(w);
+    b.log.downloadOk = QStringLiteral("Successful to download %1 parameter in MR height[%s]").arg(w);
+    b.log.downloadFailed = QStringLiteral("Failed to download %1 parameter in MR height[%s]").arg(w);
+    b.log.uploadResult = QStringLiteral("%s to upload %1 parameter in MR height[%s]").arg(w);
+    return b;
+}
+
+} // namespace
+
 QVector<OvParamBlock> MRHeightForm::blockTable()
 {
     // Fields in the order of the files (and of the rows).
-    OvParamBlock vvel;
-    vvel.key = QStringLiteral("VVel");
-    vvel.titleKey = QStringLiteral("MsgVVel");
-    vvel.vehicles = OvMR | OvQP;
-    vvel.id = 0x13;
-    vvel.length = 28;
-    vvel.group = QStringLiteral("groupBox_MRHeightVVelPara");
-    vvel.useWidgets(QStringLiteral("MRHeightVVel"));
-    vvel.limitsPath = QStringLiteral("MRHeightForm/VVel");
-    vvel.log.download = QStringLiteral("Download Height&Vertical Speed parameter in MR Height[%s]");
-    vvel.log.upload = QStringLiteral("Upload Height&Vertical Speed parameter in MR Height[%s][%s]");
-    vvel.log.downloadOk = QStringLiteral("Successful to download Height&Vertical Speed parameter in MR height[%s]");
-    vvel.log.downloadFailed = QStringLiteral("Failed to download Height&Vertical Speed parameter in MR height[%s]");
-    vvel.log.uploadResult = QStringLiteral("%s to upload Height&Vertical Speed parameter in MR height[%s]");
+    OvParamBlock vvel = heightBlock("VVel", "MsgVVel", 0x13, 28, "MRHeightVVel", "Height&Vertical Speed");
     vvel.fields = {
         floatField("KP", 0, "KpMRHeightVVel", "KP"),
         floatField("KD", 4, "KdMRHeightVVel", "KD"),
@@ -49,21 +64,8 @@ QVector<OvParamBlock> MRHeightForm::blockTable()
         floatField("KIThreshold", 12, "KILimitMRHeightVVel", "IntegralThresold"),
         floatField("IntegralLimit", 16, "LimitMRHeightVVel", "IntegralLimit"),
     };
-
-    OvParamBlock thr;
-    thr.key = QStringLiteral("VVelThr");
-    thr.titleKey = QStringLiteral("MsgVVelThr");
-    thr.vehicles = OvMR | OvQP;
-    thr.id = 0x12;
-    thr.length = 40;
-    thr.group = QStringLiteral("groupBox_MRHeightVVelThrPara");
-    thr.useWidgets(QStringLiteral("MRHeightVVelThr"));
-    thr.limitsPath = QStringLiteral("MRHeightForm/VVelThr");
-    thr.log.download = QStringLiteral("Download Vertical Speed&Throttle parameter in MR Height[%s]");
-    thr.log.upload = QStringLiteral("Upload Vertical Speed&Throttle parameter in MR Height[%s][%s]");
-    thr.log.downloadOk = QStringLiteral("Successful to download Vertical Speed&Throttle parameter in MR height[%s]");
-    thr.log.downloadFailed = QStringLiteral("Failed to download Vertical Speed&Throttle parameter in MR height[%s]");
-    thr.log.uploadResult = QStringLiteral("%s to upload Vertical Speed&Throttle parameter in MR height[%s]");
+    OvParamBlock thr = heightBlock("VVelThr", "MsgVVelThr", 0x12, 40, "MRHeightVVelThr",
+                                   "Vertical Speed&Throttle");
     thr.fields = {
         floatField("KP", 0, "KpMRHeightVVelThr", "KP"),
         floatField("KD", 4, "KdMRHeightVVelThr", "KD"),
@@ -167,8 +169,6 @@ void MRHeightForm::setProtocol(OVFcsProtocolBase *protocol)
 
 void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData &data)
 {
-    if (vehicleType() != 1 && vehicleType() != 3)
-        return;
     const QByteArray image = data.highRateImage(vehicleType());
     if (image.isEmpty())
         return;

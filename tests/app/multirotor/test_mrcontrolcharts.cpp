@@ -35,28 +35,17 @@ struct AnyPage
     AnyPage(PageKind kind, int vehicle) : link(vehicle)
     {
         switch (kind) {
-        case Attitude: {
-            auto *p = new MRAttitudeForm(nullptr, &link.looper);
-            p->setProtocol(link.protocol());
-            charts = p->charts();
-            page.reset(p);
-            break;
+        case Attitude: build<MRAttitudeForm>(); break;
+        case AngleVelocity: build<MRAngleVelocityForm>(); break;
+        case Height: build<MRHeightForm>(); break;
         }
-        case AngleVelocity: {
-            auto *p = new MRAngleVelocityForm(nullptr, &link.looper);
-            p->setProtocol(link.protocol());
-            charts = p->charts();
-            page.reset(p);
-            break;
-        }
-        case Height: {
-            auto *p = new MRHeightForm(nullptr, &link.looper);
-            p->setProtocol(link.protocol());
-            charts = p->charts();
-            page.reset(p);
-            break;
-        }
-        }
+    }
+    template <class Page> void build()
+    {
+        auto *p = new Page(nullptr, &link.looper);
+        p->setProtocol(link.protocol());
+        charts = p->charts();
+        page.reset(p);
     }
     // Through the slot the container connects.
     void dispatch(DispatchedTelemetryData &d)

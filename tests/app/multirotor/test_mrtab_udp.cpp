@@ -43,21 +43,11 @@ void TestMrTabUdp::downloadAndUploadAll()
     QVERIFY(run.open());
 
     // Attitude 1, angular rate 3 (controller 2.3.4), vertical velocity 2.
-    QVERIFY(run.runBatch(true));
+    apptest::checkDownloadAndUploadAll(run);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(run.driver->total, 6);
-    QCOMPARE(run.driver->failures, 0);
-    int records = 0;
-    QStringList differ = run.differences(false, &records);
-    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-    QCOMPARE(records, 6);
     QCOMPARE(run.driver->done.first(), QStringLiteral("Container: MsgSubPageAttitude: MsgMRAttitude"));
-
-    run.scrambleController();
-    QVERIFY(!run.differences(true).isEmpty());
-    QVERIFY(run.runBatch(false));
-    QCOMPARE(run.driver->failures, 0);
-    differ = run.differences(true, &records);
-    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
 
     // The tab's files: the pages' elements in the section, the attitude
     // object in the document; read back whole.
