@@ -102,6 +102,13 @@ struct OvParamField
     {
         return withEditor(OvEditorKind::DoubleSpin, editorName, limitName, label);
     }
+    // The same in an editor row named the usual way: the spin box
+    // "spinBox_<stem>Value" and its range label "label_<stem>Range".
+    OvParamField doubleSpinRow(const QString &stem, const QString &limitName) const
+    {
+        return doubleSpin(QStringLiteral("spinBox_%1Value").arg(stem), limitName,
+                          QStringLiteral("label_%1Range").arg(stem));
+    }
     OvParamField combo(const QString &editorName, const QVector<int> &values = {}) const
     {
         return withEditor(OvEditorKind::Combo, editorName, QString(), QString())

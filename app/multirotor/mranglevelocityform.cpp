@@ -2,6 +2,7 @@
 
 #include "ui_mranglevelocityform.h"
 
+#include "mrcontrolblock.h"
 #include "ovlivechart.h"
 #include "ovstratelinstance.h"
 
@@ -15,75 +16,60 @@ struct Axis
     int offset;
 };
 
-// A float field of the page with its spin box, limits element and range
-// label: "spinBox_<stem>Value", "label_<stem>Range".
-F floatField(const QString &name, int offset, const QString &stem, const QString &limit)
-{
-    return F::f32(name, offset)
-        .doubleSpin(QStringLiteral("spinBox_%1Value").arg(stem), limit,
-                    QStringLiteral("label_%1Range").arg(stem));
-}
-
-OvParamBlock rateBlock(const char *key, const char *titleKey, uint id, int length, const char *base)
-{
-    OvParamBlock b;
-    b.key = QLatin1String(key);
-    b.titleKey = QLatin1String(titleKey);
-    b.vehicles = OvMR | OvQP;
-    b.id = id;
-    b.length = length;
-    b.useWidgets(QLatin1String(base));
-    // The page's limits lie straight in its section.
-    b.limitsPath = QStringLiteral("MRAngleVelForm");
-    return b;
-}
-
 } // namespace
 
 QVector<OvParamBlock> MRAngleVelocityForm::blockTable()
 {
+    // The page's limits lie straight in its section.
+    const QString limits = QStringLiteral("MRAngleVelForm");
+
     // Rate gains: roll at 0, pitch at 16, yaw at 32; the files list pitch
     // first. The integral limits are "ILimit..." in the files.
-    OvParamBlock angle = rateBlock("MRAngleVel", "MsgMRAngleVel", 0x10, 48, "MRAngleVelPara");
+    OvParamBlock angle = mrControlBlock("MRAngleVel", "MsgMRAngleVel", 0x10, 48);
     angle.group = QStringLiteral("groupBox_MRAngleVelPara");
-    angle.lamp = QStringLiteral("label_MRAngleVelRxDataIcon");
+    angle.useWidgets(QStringLiteral("MRAngleVelPara"), QStringLiteral("MRAngleVel"));
+    angle.limitsPath = limits;
     angle.log = OvParamLogLines::named(QStringLiteral("MR Angle Velocity"));
     angle.log.uploadResult = QStringLiteral("%s to upload MR Angle Velocity control parameter[%s]");
     for (const Axis &axis : {Axis{"Pitch", 16}, Axis{"Roll", 0}, Axis{"Yaw", 32}}) {
         const QString ax = QLatin1String(axis.name);
         auto field = [&](const char *prefix, const char *filePrefix, int offset) {
             const QString stem = QLatin1String(prefix) + ax;
-            return floatField(QLatin1String(filePrefix) + ax, axis.offset + offset,
-                              stem + QStringLiteral("MRAngleVel"), stem);
+            return F::f32(QLatin1String(filePrefix) + ax, axis.offset + offset)
+                .doubleSpinRow(stem + QStringLiteral("MRAngleVel"), stem);
         };
         angle.fields += {field("KP", "KP", 0), field("KI", "KI", 4),
                          field("KILimit", "ILimit", 8), field("KSoft", "KSoft", 12)};
     }
 
-    OvParamBlock ex = rateBlock("MRRateCtrlEx", "MsgMRRateCtrlEx", 0x1E, 36, "MRRateCtrlParaEx");
+    OvParamBlock ex = mrControlBlock("MRRateCtrlEx", "MsgMRRateCtrlEx", 0x1E, 36);
     ex.group = QStringLiteral("groupBox_MRRateCtrlParaEx");
+    ex.useWidgets(QStringLiteral("MRRateCtrlParaEx"));
+    ex.limitsPath = limits;
     ex.log = OvParamLogLines::named(QStringLiteral("MR Angle Velocity Ex"));
     ex.log.uploadResult = QStringLiteral("%s to upload MR Angle Velocity Ex control parameter[%s]");
     for (const Axis &axis : {Axis{"Roll", 0}, Axis{"Pitch", 12}, Axis{"Yaw", 24}}) {
         const QString ax = QLatin1String(axis.name);
         auto field = [&](const char *prefix, int offset) {
             const QString name = QLatin1String(prefix) + ax;
-            return floatField(name, axis.offset + offset, name + QStringLiteral("MRAREx"),
-                              QStringLiteral("RCE") + name);
+            return F::f32(name, axis.offset + offset)
+                .doubleSpinRow(name + QStringLiteral("MRAREx"), QStringLiteral("RCE") + name);
         };
         ex.fields += {field("KD", 0), field("Limit", 4), field("TarLimit", 8)};
     }
 
-    OvParamBlock gain = rateBlock("MRRateGainSch", "MsgMRRateGainSch", 0x1C6, 24, "MRAREGainSch");
+    OvParamBlock gain = mrControlBlock("MRRateGainSch", "MsgMRRateGainSch", 0x1C6, 24);
     gain.group = QStringLiteral("groupBox_MRAREGainSchPara");
+    gain.useWidgets(QStringLiteral("MRAREGainSch"));
+    gain.limitsPath = limits;
     gain.log = OvParamLogLines::named(QStringLiteral("MR Gain Schema"));
     gain.fields = {
-        floatField(QStringLiteral("RateLimit1"), 0, QStringLiteral("RateLimit1MRGainEx"), QStringLiteral("RCGSLimit1")),
-        floatField(QStringLiteral("RateLimit2"), 4, QStringLiteral("RateLimit2MRGainEx"), QStringLiteral("RCGSLimit2")),
-        floatField(QStringLiteral("KPGain"), 8, QStringLiteral("KPMRGainEx"), QStringLiteral("RCGSKP")),
-        floatField(QStringLiteral("AccLimit1"), 12, QStringLiteral("AccLimit1MRGainEx"), QStringLiteral("RCGSAccLimit1")),
-        floatField(QStringLiteral("AccLimit2"), 16, QStringLiteral("AccLimit2MRGainEx"), QStringLiteral("RCGSAccLimit2")),
-        floatField(QStringLiteral("KdGain"), 20, QStringLiteral("KDMRGainEx"), QStringLiteral("RCGSKD")),
+        F::f32("RateLimit1", 0).doubleSpinRow("RateLimit1MRGainEx", "RCGSLimit1"),
+        F::f32("RateLimit2", 4).doubleSpinRow("RateLimit2MRGainEx", "RCGSLimit2"),
+        F::f32("KPGain", 8).doubleSpinRow("KPMRGainEx", "RCGSKP"),
+        F::f32("AccLimit1", 12).doubleSpinRow("AccLimit1MRGainEx", "RCGSAccLimit1"),
+        F::f32("AccLimit2", 16).doubleSpinRow("AccLimit2MRGainEx", "RCGSAccLimit2"),
+        F::f32("KdGain", 20).doubleSpinRow("KDMRGainEx", "RCGSKD"),
     };
     return {angle, ex, gain};
 }

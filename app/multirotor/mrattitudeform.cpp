@@ -2,6 +2,7 @@
 
 #include "ui_mrattitudeform.h"
 
+#include "mrcontrolblock.h"
 #include "ovlivechart.h"
 #include "ovutils.h"
 
@@ -22,14 +23,10 @@ const Channel kChannels[] = {{"Pitch", 0}, {"Roll", 12}, {"Yaw", 24}};
 
 QVector<OvParamBlock> MRAttitudeForm::blockTable()
 {
-    OvParamBlock att;
     // XML: fields and "VerNo" in the page's element "MRAttitude"; JSON: in
     // the object the container stores as "MRAttitude".
+    OvParamBlock att = mrControlBlock("MRAttitude", "MsgMRAttitude", 0x11, AttitudeSize);
     att.key = OvParamBlock::pageElement();
-    att.titleKey = QStringLiteral("MsgMRAttitude");
-    att.vehicles = OvMR | OvQP;
-    att.id = 0x11;
-    att.length = AttitudeSize;
     att.group = QStringLiteral("groupBox_AttitudeAngleVelocityPara");
     att.lamp = QStringLiteral("label_RxDataIcon");
     att.downloadButton = QStringLiteral("btn_download");
@@ -44,9 +41,7 @@ QVector<OvParamBlock> MRAttitudeForm::blockTable()
         const QString group = ch + QStringLiteral("Channel");
         auto editor = [&](const char *stem, const char *limit, const F &f) {
             return f.at(c.offset)
-                .doubleSpin(QStringLiteral("spinBox_%1%2ChannelValue").arg(QLatin1String(stem), ch),
-                            ch + QLatin1Char('/') + QLatin1String(limit),
-                            QStringLiteral("label_%1%2ChannelRange").arg(QLatin1String(stem), ch))
+                .doubleSpinRow(QLatin1String(stem) + group, ch + QLatin1Char('/') + QLatin1String(limit))
                 .in(group);
         };
         att.fields += {editor("Kp", "KP", F::f32(QStringLiteral("KP"), 0)),

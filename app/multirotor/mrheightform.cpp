@@ -3,6 +3,7 @@
 #include "ui_mrheightform.h"
 
 #include "acceleratorhudwidget.h"
+#include "mrcontrolblock.h"
 #include "ovlivechart.h"
 
 #include <QtWidgets/QLabel>
@@ -12,31 +13,13 @@ using F = OvParamField;
 
 namespace {
 
-// A float field with its spin box "spinBox_<stem>Value", limits element and
-// range label "label_<stem>Range".
-F floatField(const char *name, int offset, const char *stem, const char *limit)
-{
-    return F::f32(QLatin1String(name), offset)
-        .doubleSpin(QStringLiteral("spinBox_%1Value").arg(QLatin1String(stem)), QLatin1String(limit),
-                    QStringLiteral("label_%1Range").arg(QLatin1String(stem)));
-}
-
-} // namespace
-
-namespace {
-
-// A block of the page: its lamp and buttons "<base>", its limits element
-// `key` and its log lines naming `what` ("MR Height" in the requests, "MR
-// height" in the results).
+// A block of the page: its group, lamp and buttons "<base>", its limits
+// element `key` and its log lines naming `what` ("MR Height" in the
+// requests, "MR height" in the results).
 OvParamBlock heightBlock(const char *key, const char *titleKey, uint id, int length,
                          const char *base, const char *what)
 {
-    OvParamBlock b;
-    b.key = QLatin1String(key);
-    b.titleKey = QLatin1String(titleKey);
-    b.vehicles = OvMR | OvQP;
-    b.id = id;
-    b.length = length;
+    OvParamBlock b = mrControlBlock(key, titleKey, id, length);
     b.group = QStringLiteral("groupBox_%1Para").arg(QLatin1String(base));
     b.useWidgets(QLatin1String(base));
     b.limitsPath = QStringLiteral("MRHeightForm/") + b.key;
@@ -53,30 +36,31 @@ OvParamBlock heightBlock(const char *key, const char *titleKey, uint id, int len
 
 QVector<OvParamBlock> MRHeightForm::blockTable()
 {
-    // Fields in the order of the files (and of the rows).
+    // Fields in the order of the files (and of the rows): name, offset, the
+    // editor row and the limits element.
     OvParamBlock vvel = heightBlock("VVel", "MsgVVel", 0x13, 28, "MRHeightVVel", "Height&Vertical Speed");
     vvel.fields = {
-        floatField("KP", 0, "KpMRHeightVVel", "KP"),
-        floatField("KD", 4, "KdMRHeightVVel", "KD"),
-        floatField("MaxLimit", 24, "MaxLimitMRHeightVVel", "MaxAscentVelocity"),
-        floatField("MinLimit", 20, "MinLimitMRHeightVVel", "MaxDescendVelocity"),
-        floatField("KI", 8, "KIMRHeightVVel", "KI"),
-        floatField("KIThreshold", 12, "KILimitMRHeightVVel", "IntegralThresold"),
-        floatField("IntegralLimit", 16, "LimitMRHeightVVel", "IntegralLimit"),
+        F::f32("KP", 0).doubleSpinRow("KpMRHeightVVel", "KP"),
+        F::f32("KD", 4).doubleSpinRow("KdMRHeightVVel", "KD"),
+        F::f32("MaxLimit", 24).doubleSpinRow("MaxLimitMRHeightVVel", "MaxAscentVelocity"),
+        F::f32("MinLimit", 20).doubleSpinRow("MinLimitMRHeightVVel", "MaxDescendVelocity"),
+        F::f32("KI", 8).doubleSpinRow("KIMRHeightVVel", "KI"),
+        F::f32("KIThreshold", 12).doubleSpinRow("KILimitMRHeightVVel", "IntegralThresold"),
+        F::f32("IntegralLimit", 16).doubleSpinRow("LimitMRHeightVVel", "IntegralLimit"),
     };
     OvParamBlock thr = heightBlock("VVelThr", "MsgVVelThr", 0x12, 40, "MRHeightVVelThr",
                                    "Vertical Speed&Throttle");
     thr.fields = {
-        floatField("KP", 0, "KpMRHeightVVelThr", "KP"),
-        floatField("KD", 4, "KdMRHeightVVelThr", "KD"),
-        floatField("MaxThr", 24, "MaxLimitMRHeightVVelThr", "MaxThrottle"),
-        floatField("MidThr", 28, "MidLimitMRHeightVVelThr", "MidThrottle"),
-        floatField("MinThr", 20, "MinLimitMRHeightVVelThr", "MinThrottle"),
-        floatField("MinErrKP", 32, "LEPAnttenMRHeightVVelThr", "LEPAttenuationCoefficient"),
-        floatField("KI", 8, "KIMRHeightVVelThr", "KI"),
-        floatField("KIThreshold", 12, "KILimitMRHeightVVelThr", "IntegralThresold"),
-        floatField("KILimit", 16, "LimitMRHeightVVelThr", "IntegralLimit"),
-        floatField("PropDivide", 36, "KPDivThrdMRHeightVVelThr", "ProportionalThresold"),
+        F::f32("KP", 0).doubleSpinRow("KpMRHeightVVelThr", "KP"),
+        F::f32("KD", 4).doubleSpinRow("KdMRHeightVVelThr", "KD"),
+        F::f32("MaxThr", 24).doubleSpinRow("MaxLimitMRHeightVVelThr", "MaxThrottle"),
+        F::f32("MidThr", 28).doubleSpinRow("MidLimitMRHeightVVelThr", "MidThrottle"),
+        F::f32("MinThr", 20).doubleSpinRow("MinLimitMRHeightVVelThr", "MinThrottle"),
+        F::f32("MinErrKP", 32).doubleSpinRow("LEPAnttenMRHeightVVelThr", "LEPAttenuationCoefficient"),
+        F::f32("KI", 8).doubleSpinRow("KIMRHeightVVelThr", "KI"),
+        F::f32("KIThreshold", 12).doubleSpinRow("KILimitMRHeightVVelThr", "IntegralThresold"),
+        F::f32("KILimit", 16).doubleSpinRow("LimitMRHeightVVelThr", "IntegralLimit"),
+        F::f32("PropDivide", 36).doubleSpinRow("KPDivThrdMRHeightVVelThr", "ProportionalThresold"),
     };
     return {vvel, thr};
 }
