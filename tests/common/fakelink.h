@@ -16,6 +16,8 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 
+#include <functional>
+
 namespace apptest {
 
 class FakeLink
@@ -35,17 +37,20 @@ public:
         return dynamic_cast<OVFcsProtocolBase *>(looper.protocol);
     }
 
-    // Sends every queued request; returns how many went out.
-    int pump()
+    // Sends queued requests (every one, or at most `limit`, including those
+    // queued by the replies); returns how many went out.
+    int pump(int limit = -1)
     {
         int sentNow = 0;
-        for (;;) {
+        while (limit < 0 || sentNow < limit) {
             const QByteArray message = looper.sendRing.pop();
             if (message.isEmpty())
                 break;
             ++sentNow;
             sent.append(message);
-            const QList<QByteArray> replies = sim.handleFrame(framer.wrap(message));
+            const QByteArray own = ownCommands ? ownCommands(message) : QByteArray();
+            const QList<QByteArray> replies =
+                own.isEmpty() ? sim.handleFrame(framer.wrap(message)) : sim.packReplies({own});
             for (const QByteArray &reply : replies)
                 looper.dispatchPackage(reply, true);
         }
@@ -60,6 +65,11 @@ public:
             ++n;
         return n;
     }
+
+    // Commands the simulator does not serve, answered by the test: the
+    // request subframe in, the reply subframe out (empty: the simulator's
+    // answer, if any).
+    std::function<QByteArray(const QByteArray &request)> ownCommands;
 
     MsgLooper looper;
     SimController sim;

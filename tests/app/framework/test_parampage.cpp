@@ -5,6 +5,7 @@
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
 #include "examplepageform.h"
+#include "exampleports.h"
 #include "fakelink.h"
 
 #include "ovlogger.h"
@@ -34,7 +35,7 @@ using namespace apptest;
 struct Rig
 {
     explicit Rig(int vehicle, quint32 seed = 1)
-        : link(vehicle, 0, seed), page(nullptr, &link.looper)
+        : link(vehicle, 0, seed), ports(link), page(nullptr, &link.looper)
     {
         page.setProtocol(link.protocol());
         page.setTitle(QStringLiteral("Example"));
@@ -51,6 +52,7 @@ struct Rig
     QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
 
     apptest::FakeLink link;
+    apptest::ExamplePorts ports;
     ExamplePageForm page;
     TaskRecorder tasks;
 };
@@ -307,7 +309,9 @@ void TestParamPage::batchItems()
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     QVERIFY(!rig.w<QPushButton>("btn_BatProtDownload")->isEnabled());
     const int count = rig.page.blockCount(true);
-    QCOMPARE(count, 6); // one block, one vehicle-dependent block, four channels
+    // One block, one vehicle-dependent block, four actuator channels, four
+    // travel channels, the chained camera item, three serial ports.
+    QCOMPARE(count, 14);
     for (int i = 0; i < count; ++i) {
         QVERIFY(rig.page.execute(true, i));
         rig.link.pump();
@@ -316,7 +320,7 @@ void TestParamPage::batchItems()
     QVERIFY(!rig.page.execute(true, count));
     QVERIFY(!rig.page.execute(true, -1));
     QCOMPARE(rig.tasks.done.first(), QStringLiteral("Example: MsgBatProt"));
-    QCOMPARE(rig.tasks.done.last(), QStringLiteral("Example: MsgActuator"));
+    QCOMPARE(rig.tasks.done.last(), QStringLiteral("Example: MsgSerialPort"));
     QVERIFY(rig.tasks.failed.isEmpty());
     for (int r = 0; r < 4; ++r)
         QCOMPARE(rig.page.unit(ExamplePageForm::Actuator, r).kept,
@@ -413,7 +417,7 @@ void TestParamPage::importReportsMissingAndHalfBlocks()
     source.click("btn_VertVelDownload");
     source.link.pump();
     source.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    for (int i = 2; i < 6; ++i) {
+    for (int i = 2; i < source.page.blockCount(true); ++i) {
         source.page.execute(true, i);
         source.link.pump();
     }
