@@ -26,3 +26,16 @@ function(gnc_add_qtest name)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
 endfunction()
+
+# gnc_add_qtest_folder(<prefix> LIBS <targets...>)
+# Every test_*.cpp of the calling folder is one suite <prefix>_test_<name>,
+# linked with the given targets and seeing the folder's own headers.
+function(gnc_add_qtest_folder prefix)
+  cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  foreach(src ${sources})
+    get_filename_component(name ${src} NAME_WE)
+    gnc_add_qtest(${prefix}_${name} SOURCES ${src} LIBS ${F_LIBS})
+    target_include_directories(${prefix}_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  endforeach()
+endfunction()

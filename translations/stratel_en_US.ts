@@ -2,6 +2,161 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>AdvancedCfgPageForm</name>
+    <message>
+        <source>DynLandCtrl</source>
+        <translation>Dynamic landing</translation>
+    </message>
+    <message>
+        <source>MsgAdvanConfigForm</source>
+        <translation>Advanced configuration</translation>
+    </message>
+    <message>
+        <source>MsgAlternateLand</source>
+        <translation>Alternate landing</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeSmooth</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>MsgAutoTakOnOff</source>
+        <translation>Take-off and landing keys</translation>
+    </message>
+    <message>
+        <source>MsgDatalinkProtection</source>
+        <translation>Data-link protection</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeOff</source>
+        <translation>Catapult take-off</translation>
+    </message>
+    <message>
+        <source>MsgEnduranceProtectForm</source>
+        <translation>Endurance protection</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutProtection</source>
+        <translation>Flame-out protection</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseThreshold</source>
+        <translation>Flight-phase thresholds</translation>
+    </message>
+    <message>
+        <source>MsgGNCSerialPortConfig</source>
+        <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>MsgGPSLostProtectForm</source>
+        <translation>GPS-loss protection</translation>
+    </message>
+    <message>
+        <source>MsgGunTakeOff</source>
+        <translation>Gun take-off</translation>
+    </message>
+    <message>
+        <source>MsgMRCrashProtection</source>
+        <translation>Multirotor crash protection</translation>
+    </message>
+    <message>
+        <source>MsgParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>MsgPayload</source>
+        <translation>Payload gimbal</translation>
+    </message>
+    <message>
+        <source>MsgPayloadForm</source>
+        <translation>Payload gimbal</translation>
+    </message>
+    <message>
+        <source>MsgPowerProtection</source>
+        <translation>Power protection</translation>
+    </message>
+    <message>
+        <source>MsgQPTransferProtection</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>MsgQpConvertControl</source>
+        <translation>Quad-plane conversion</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAltLand</source>
+        <translation>Alternate landing</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAttitudeSmooth</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAutoLiftKeyPara</source>
+        <translation>Take-off keys</translation>
+    </message>
+    <message>
+        <source>MsgSubPageDataLinkProtect</source>
+        <translation>Data-link protection</translation>
+    </message>
+    <message>
+        <source>MsgSubPageDynLandCtrl</source>
+        <translation>Dynamic landing</translation>
+    </message>
+    <message>
+        <source>MsgSubPageEjectTakeOff</source>
+        <translation>Catapult take-off</translation>
+    </message>
+    <message>
+        <source>MsgSubPageEnduranceProtect</source>
+        <translation>Endurance protection</translation>
+    </message>
+    <message>
+        <source>MsgSubPageGNCComConfig</source>
+        <translation>Serial ports</translation>
+    </message>
+    <message>
+        <source>MsgSubPageGPSLostProtect</source>
+        <translation>GPS-loss protection</translation>
+    </message>
+    <message>
+        <source>MsgSubPageGunTakeOff</source>
+        <translation>Gun take-off</translation>
+    </message>
+    <message>
+        <source>MsgSubPageLimitParaFlightPhase</source>
+        <translation>Flight phases</translation>
+    </message>
+    <message>
+        <source>MsgSubPageLowPowerProtection</source>
+        <translation>Power protection</translation>
+    </message>
+    <message>
+        <source>MsgSubPageMRCrashProtect</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>MsgSubPageParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>MsgSubPagePayload</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>MsgSubPageQpConvert</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>MsgSubPageTransferProtect</source>
+        <translation>Transition protection</translation>
+    </message>
+    <message>
+        <source>MsgSubPageflameoutProtection</source>
+        <translation>Flame-out protection</translation>
+    </message>
+</context>
+<context>
     <name>AssignCameraForm</name>
     <message>
         <source>BtnDownload</source>
@@ -866,6 +1021,69 @@
     </message>
 </context>
 <context>
+    <name>FWParaCfgPageForm</name>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgFWHgtDbLoopCtrl</source>
+        <translation>Fixed-wing height double loop</translation>
+    </message>
+    <message>
+        <source>MsgFWLocation</source>
+        <translation>Fixed-wing lateral guidance</translation>
+    </message>
+    <message>
+        <source>MsgFWParaConfigForm</source>
+        <translation>Fixed-wing configuration</translation>
+    </message>
+    <message>
+        <source>MsgFWRunLanding</source>
+        <translation>Runway landing</translation>
+    </message>
+    <message>
+        <source>MsgFWRunTakeOff</source>
+        <translation>Runway take-off</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAireSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAltitude</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgSubPageHeightDbLoopCtrl</source>
+        <translation>Height double loop</translation>
+    </message>
+    <message>
+        <source>MsgSubPageLocation</source>
+        <translation>Lateral guidance</translation>
+    </message>
+    <message>
+        <source>MsgSubPageRunLanding</source>
+        <translation>Runway landing</translation>
+    </message>
+    <message>
+        <source>MsgSubPageRunTakeOff</source>
+        <translation>Runway take-off</translation>
+    </message>
+</context>
+<context>
     <name>GNCParaConfigMainWindow</name>
     <message>
         <source>BtnHelp</source>
@@ -1308,6 +1526,61 @@
     </message>
 </context>
 <context>
+    <name>MRParaCfgPageForm</name>
+    <message>
+        <source>MsgMRAngleVelocity</source>
+        <translation>Multirotor angular rate</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRHeight</source>
+        <translation>Multirotor vertical velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRHeightOverload</source>
+        <translation>Multirotor height overload</translation>
+    </message>
+    <message>
+        <source>MsgMRLocation</source>
+        <translation>Multirotor horizontal velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRParaCfgForm</source>
+        <translation>Multirotor configuration</translation>
+    </message>
+    <message>
+        <source>MsgMRPositionOverload</source>
+        <translation>Multirotor position overload</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAltitude</source>
+        <translation>Vertical velocity</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAngleVelocity</source>
+        <translation>Angular rate</translation>
+    </message>
+    <message>
+        <source>MsgSubPageAttitude</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>MsgSubPageHeightOLC</source>
+        <translation>Height overload</translation>
+    </message>
+    <message>
+        <source>MsgSubPageLocation</source>
+        <translation>Horizontal velocity</translation>
+    </message>
+    <message>
+        <source>MsgSubPagePOSOLC</source>
+        <translation>Position overload</translation>
+    </message>
+</context>
+<context>
     <name>OvComLinkCfgForm</name>
     <message>
         <source>BtnDownload</source>
@@ -1398,6 +1671,93 @@
     <message>
         <source>MsgNeedConnectGNC</source>
         <translation>No answer from the flight controller. Check the link (cable, radio, address and ports) and that the controller is powered, or choose the vehicle type by hand.</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2ParamCfgPageForm</name>
+    <message>
+        <source>MsgAsFuelCurveParam</source>
+        <translation>Fuel curve</translation>
+    </message>
+    <message>
+        <source>MsgCameraParam</source>
+        <translation>Camera parameters</translation>
+    </message>
+    <message>
+        <source>MsgCheckParam</source>
+        <translation>Check parameters</translation>
+    </message>
+    <message>
+        <source>MsgFlight1Param</source>
+        <translation>Flight parameters 1</translation>
+    </message>
+    <message>
+        <source>MsgFlight2Param</source>
+        <translation>Flight parameters 2</translation>
+    </message>
+    <message>
+        <source>MsgFlight3Param</source>
+        <translation>Flight parameters 3</translation>
+    </message>
+    <message>
+        <source>MsgFollowFlightParam</source>
+        <translation>Follow flight</translation>
+    </message>
+    <message>
+        <source>MsgMissileCtrlParam</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>MsgMrObsAvoidParam</source>
+        <translation>Obstacle avoidance</translation>
+    </message>
+    <message>
+        <source>MsgSubPageASFuel</source>
+        <translation>Fuel curve</translation>
+    </message>
+    <message>
+        <source>MsgSubPageCamera</source>
+        <translation>Camera</translation>
+    </message>
+    <message>
+        <source>MsgSubPageCheck</source>
+        <translation>Checks</translation>
+    </message>
+    <message>
+        <source>MsgSubPageFly1</source>
+        <translation>Flight 1</translation>
+    </message>
+    <message>
+        <source>MsgSubPageFly2</source>
+        <translation>Flight 2</translation>
+    </message>
+    <message>
+        <source>MsgSubPageFly3</source>
+        <translation>Flight 3</translation>
+    </message>
+    <message>
+        <source>MsgSubPageFollowFlight</source>
+        <translation>Follow flight</translation>
+    </message>
+    <message>
+        <source>MsgSubPageMissile</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>MsgSubPageObsAvoid</source>
+        <translation>Obstacle avoidance</translation>
+    </message>
+    <message>
+        <source>MsgSubPageVoltPro</source>
+        <translation>Voltmeter protection</translation>
+    </message>
+    <message>
+        <source>MsgVoltmeterProtectParam</source>
+        <translation>Voltmeter protection</translation>
+    </message>
+    <message>
+        <source>WndOther2ParamCfgPageForm</source>
+        <translation>Extensions</translation>
     </message>
 </context>
 <context>

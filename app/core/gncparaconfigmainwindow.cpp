@@ -4,12 +4,16 @@
 #include "gncparaconfigmainwindow.h"
 #include "ui_gncparaconfigmainwindow.h"
 
+#include "advancedcfgpageform.h"
 #include "basiccfgpageform.h"
 #include "communicationcfgdialog.h"
+#include "fwparacfgpageform.h"
 #include "hudpaintwidget.h"
 #include "logrecordtask.h"
+#include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "ovdialogservice.h"
+#include "ovother2paramcfgpageform.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
 
@@ -52,15 +56,20 @@ const QVector<GNCParaConfigMainWindow::ContainerRow> &GNCParaConfigMainWindow::c
         {BasicContainer, "basicconfig", "MsgPageBasic", Vehicle::Any, 0, 0, false,
          &GNCParaConfigMainWindow::buildBasic},
         {AdvancedContainer, "advancedconfig", "MsgPageAdvanced", Vehicle::Any, 1, 1, false,
-         nullptr},
-        {MRContainer, "mrconfig", "MsgPageMR", Vehicle::MR, 2, 3, false, nullptr},
-        {FWContainer, "fwconfig", "MsgPageFW", Vehicle::FW, 3, 2, false, nullptr},
+         &GNCParaConfigMainWindow::buildContainer<AdvancedCfgPageForm,
+                                                  &GNCParaConfigMainWindow::advancedPage>},
+        {MRContainer, "mrconfig", "MsgPageMR", Vehicle::MR, 2, 3, false,
+         &GNCParaConfigMainWindow::buildContainer<MRParaCfgPageForm,
+                                                  &GNCParaConfigMainWindow::mrPage>},
+        {FWContainer, "fwconfig", "MsgPageFW", Vehicle::FW, 3, 2, false,
+         &GNCParaConfigMainWindow::buildContainer<FWParaCfgPageForm,
+                                                  &GNCParaConfigMainWindow::fwPage>},
         {CalibrationContainer, "magneticcalibration", "MsgPageMagneticcalibration", Vehicle::Any,
          5, -1, false, nullptr},
         {InformationContainer, "otherinfoconfig", "MsgPageInfo", Vehicle::Any, 6, 5, true,
          nullptr},
         {ExtensionContainer, "otherparam", "MsgPageOhterParam", Vehicle::Any, 4, 4, false,
-         nullptr},
+         &GNCParaConfigMainWindow::buildExtension},
     };
     return rows;
 }
@@ -98,6 +107,26 @@ GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildBasic(GNCParaConfig
     w->basicPage = new BasicCfgPageForm(w, w->looper, w->sysConfig.yokeCtrlConfig);
     w->basicPage->setTaskHandler(w);
     return {w->basicPage, w->basicPage};
+}
+
+// The advanced, multirotor and fixed-wing containers: (window, looper), the
+// window as batch handler.
+template <class C, C *GNCParaConfigMainWindow::*Member>
+GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildContainer(GNCParaConfigMainWindow *w)
+{
+    C *container = new C(w, w->looper);
+    w->*Member = container;
+    container->setTaskHandler(w);
+    return {container, container};
+}
+
+// The extension container builds its pages in initPages(), which also hands
+// them the batch handler.
+GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildExtension(GNCParaConfigMainWindow *w)
+{
+    w->extensionPage = new OvOther2ParamCfgPageForm(w, w->looper);
+    w->extensionPage->initPages(w);
+    return {w->extensionPage, w->extensionPage};
 }
 
 KrPrivateWidget *GNCParaConfigMainWindow::containerPage(Container id) const
@@ -459,6 +488,7 @@ void GNCParaConfigMainWindow::createPages()
         if (row->titleId)
             page->setTitle(tr(row->titleId));
         pageStack->addWidget(page);
+        connectDispatchingTelemetry(page);
     }
 
     qRegisterMetaType<TelemetryKeyItem>("TelemetryKeyItem");
@@ -480,12 +510,12 @@ void GNCParaConfigMainWindow::switchCfgWidget(QListWidgetItem *current, QListWid
 
 void GNCParaConfigMainWindow::connectDispatchingTelemetry(KrPrivateWidget *target)
 {
-    KrPrivateWidget *source = containerPage(TelemetryContainer);
-    if (!telemetryPage || !source || !target)
-        return;
     // The telemetry page's snapshot goes on to the container's pages.
-    connect(source, SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)), target,
-            SIGNAL(readyDispatchTelemetry(DispatchedTelemetryData&)));
+    auto *container = qobject_cast<OvPageContainer *>(target);
+    if (!telemetryRelay || !container)
+        return;
+    registerDispatchedTelemetryData();
+    telemetryRelay(container);
 }
 
 void GNCParaConfigMainWindow::onReceive(const tdu1 *data, int len, bool ok)
@@ -501,15 +531,18 @@ void GNCParaConfigMainWindow::onReceive(const tdu1 *data, int len, bool ok)
 void GNCParaConfigMainWindow::onUpdateGNCVerType()
 {
     versionSynced = true;
-    if (basicPage)
-        basicPage->updateGNCVerType();
+    for (const ContainerRow &row : containers())
+        if (auto *container = qobject_cast<OvPageContainer *>(containerPage(row.id)))
+            container->updateGNCVerType();
     bkgSync.setDeviceFamily(OvStratelInstance::instance()->firmwareVersion().deviceCode);
 }
 
 void GNCParaConfigMainWindow::onUpdatePlaneMark()
 {
     // Only the advanced container shows the plane mark (its data-link
-    // protection page); nothing else to refresh while it is absent.
+    // protection page).
+    if (advancedPage)
+        advancedPage->updatePlaneMark();
 }
 
 // ---------------------------------------------------------------------------

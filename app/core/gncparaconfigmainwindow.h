@@ -5,6 +5,7 @@
 #include "downuptask.h"
 #include "imsghandler.h"
 #include "ovbkgsyncparamthread.h"
+#include "ovpagecontainer.h"
 #include "progressbar.h"
 #include "telemetrykeyitem.h"
 #include "telemetryqueue.h"
@@ -14,12 +15,14 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QMap>
 #include <QtCore/QPoint>
+#include <QtCore/QPointer>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 
 #include <array>
+#include <functional>
 #include <memory>
 
 class AdvancedCfgPageForm;
@@ -50,8 +53,6 @@ class QTimer;
 class QTranslator;
 class TelemetryWidget;
 class WizardWelcomeForm;
-struct DispatchedTelemetryData;
-
 namespace Ui {
 class GNCParaConfigMainWindow;
 }
@@ -195,6 +196,23 @@ public:
 
     // IMsgHandler: the looper thread, for every received package.
     void onReceive(const tdu1 *data, int len, bool ok) override;
+
+    // The live telemetry page, as its factory hands it over: from now on
+    // its readyDispatchTelemetry(DispatchedTelemetryData&) reaches the
+    // signal of the same name of every page container, those built already
+    // and those built later (see connectDispatchingTelemetry()).
+    template <class TelemetryPage> void setTelemetrySource(TelemetryPage *page)
+    {
+        QPointer<TelemetryPage> source(page);
+        telemetryRelay = [source](OvPageContainer *target) {
+            return source
+                   && bool(QObject::connect(source.data(), &TelemetryPage::readyDispatchTelemetry,
+                                            target, &OvPageContainer::readyDispatchTelemetry,
+                                            Qt::UniqueConnection));
+        };
+        for (const ContainerRow &row : containers())
+            connectDispatchingTelemetry(containerPage(row.id));
+    }
 
     // ---------------------------------------------------------------------
     // Batch download and upload (IDownUpTaskHandler).
@@ -366,8 +384,8 @@ private:
     // The batch waits for the background sync, and its last run is the one
     // the batch started (same direction).
     bool isBatchBackgroundRun() const;
-    // Before the background upload: the list takes the bytes the pages just
-    // wrote for the blocks it holds too.
+    // Before the background upload and the JSON export: the list takes the
+    // bytes the pages hold for the blocks it holds too.
     void adoptPageBlocksForBackground();
     // The result box of a batch; then the progress dialog is closed,
     // deleted and forgotten.
@@ -378,6 +396,9 @@ private:
 
     // Container factories (rows of containers()).
     static Built buildBasic(GNCParaConfigMainWindow *w);
+    template <class C, C *GNCParaConfigMainWindow::*Member>
+    static Built buildContainer(GNCParaConfigMainWindow *w);
+    static Built buildExtension(GNCParaConfigMainWindow *w);
 
     // ---------------------------------------------------------------------
     // Members, in declaration order.
@@ -494,6 +515,10 @@ private:
 
     // The built containers by row id (page and batch interface).
     std::array<Built, ContainerCount> builtContainers;
+
+    // Connects the telemetry page's snapshot signal to one container; empty
+    // while there is no telemetry page.
+    std::function<bool(OvPageContainer *)> telemetryRelay;
 
     // Stopped recorders whose threads are still ending; freed once finished.
     QVector<LogRecordTask *> retiredRecorders;

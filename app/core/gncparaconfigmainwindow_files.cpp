@@ -149,15 +149,15 @@ int fileVehicleTypeJson(const QJsonObject &information)
     return vehicleTypeOfVersionText(version.toString());
 }
 
-// The import report of a container: the basic container keeps its own, the
-// others their error text.
+// The import report of a container: a page container's own report, for any
+// other page its error text.
 QString containerReport(GNCParaConfigMainWindow *w, GNCParaConfigMainWindow::Container id)
 {
     KrPrivateWidget *page = w->containerPage(id);
     if (!page)
         return QString();
-    if (id == GNCParaConfigMainWindow::BasicContainer)
-        return static_cast<BasicCfgPageForm *>(page)->importReport();
+    if (auto *container = qobject_cast<OvPageContainer *>(page))
+        return container->importReport();
     return page->errorText;
 }
 
@@ -255,6 +255,10 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         doc.save(out, 4, QDomNode::EncodingFromTextStream);
         out.flush();
     } else {
+        // As before an upload of all: a block a page shows and the
+        // background list holds too goes into the file with the page's bytes
+        // under both keys, never with two contents.
+        adoptPageBlocksForBackground();
         QJsonObject root;
         bkgSync.toJson(root);
         writeJsonHeader(root);

@@ -92,6 +92,11 @@ const QVector<double> &DataChartItem::series(int index) const
     return (index >= 1 && index <= 4) ? m_series[index - 1] : none;
 }
 
+QColor DataChartItem::seriesColor(int index)
+{
+    return (index >= 1 && index <= 4) ? kSeriesColors[index - 1] : QColor(Qt::black);
+}
+
 void DataChartItem::setUseAntialiasing(bool useAntialiasing)
 {
     m_useAntialiasing = useAntialiasing;

@@ -28,6 +28,14 @@ public:
 
     // Values of series 1..4, newest first (an empty vector for other indexes).
     const QVector<double> &series(int index) const;
+    // The scaling in use: the span drawn over the chart's height, whether it
+    // follows the data, and the manual limits.
+    double range() const { return m_range; }
+    bool isAutoRange() const { return m_autoRange; }
+    double manualMax() const { return m_manualMax; }
+    double manualMin() const { return m_manualMin; }
+    // The colour series 1..4 are drawn in (black for other indexes).
+    static QColor seriesColor(int index);
 
 public slots:
     void setUseAntialiasing(bool useAntialiasing);

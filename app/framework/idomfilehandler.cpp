@@ -1,9 +1,6 @@
 #include "idomfilehandler.h"
 
-#include <QtCore/QLocale>
-
-#include <charconv>
-#include <cmath>
+#include "ovfloattext.h"
 
 bool IDomFileHandler::writeElementText(QDomElement &parent, QDomDocument &doc, const QString &tag,
                                        const QString &text)
@@ -22,18 +19,12 @@ bool IDomFileHandler::writeElementText(QDomElement &parent, QDomDocument &doc, c
 
 QString IDomFileHandler::numberText(double value)
 {
-    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 9.007199254740992e15)
-        return QString::number(qint64(value));
-    return QString::number(value, 'g', QLocale::FloatingPointShortest);
+    return OvFloatText::numberText(value);
 }
 
 QString IDomFileHandler::floatText(float value)
 {
-    if (!std::isfinite(value))
-        return numberText(double(value));
-    char text[64];
-    const auto result = std::to_chars(text, text + sizeof text, value);
-    return QString::fromLatin1(text, int(result.ptr - text));
+    return OvFloatText::floatText(value);
 }
 
 bool IDomFileHandler::writeElementNumber(QDomElement &parent, QDomDocument &doc, const QString &tag,

@@ -22,13 +22,11 @@ public:
     static bool writeElementText(QDomElement &parent, QDomDocument &doc, const QString &tag,
                                  const QString &text);
     // The same with a number written so that it reads back as the same
-    // value: integers in full, other values with the shortest text that
-    // gives the same double.
+    // value (OvFloatText::numberText).
     static bool writeElementNumber(QDomElement &parent, QDomDocument &doc, const QString &tag,
                                    double value);
-    // The text form writeElementNumber uses.
+    // The text forms of OvFloatText, for callers that know the handler.
     static QString numberText(double value);
-    // The shortest text that reads back as the same float.
     static QString floatText(float value);
 
 protected:

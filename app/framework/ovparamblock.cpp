@@ -1,7 +1,7 @@
 #include "ovparamblock.h"
 
-#include "idomfilehandler.h"
 #include "krbytes.h"
+#include "ovfloattext.h"
 
 #include <cmath>
 #include <limits>
@@ -126,38 +126,43 @@ bool OvParamField::write(QByteArray &record, double raw) const
 
 QString OvParamField::fileText(const QByteArray &record) const
 {
-    const double value = read(record) * fileScale;
     if (isFloat() && fileScale == 1.0)
-        return IDomFileHandler::floatText(float(value));
-    return IDomFileHandler::numberText(value);
+        return OvFloatText::floatText(float(read(record)));
+    return OvFloatText::numberText(read(record) * fileScale);
+}
+
+QJsonValue OvParamField::fileJson(const QByteArray &record) const
+{
+    if (isFloat() && fileScale == 1.0)
+        return OvFloatText::floatJson(float(read(record)));
+    return OvFloatText::numberJson(read(record) * fileScale);
 }
 
 bool OvParamField::rawFromFile(double fileValue, double &raw) const
 {
-    if (!std::isfinite(fileValue)) {
-        // NaN and infinities are float values; they come back as they went.
-        raw = fileValue;
-        return isFloat() && fileScale == 1.0;
-    }
     raw = fileScale != 0.0 ? fileValue / fileScale : fileValue;
+    if (isFloat() && !flag) {
+        // Rounded to the field's float first, so a file value that rounds
+        // to the largest float fits; NaN and infinities come back as they
+        // went.
+        float f = 0;
+        if (!OvFloatText::toFloat(raw, f))
+            return false;
+        raw = double(f);
+        return true;
+    }
+    if (!std::isfinite(raw))
+        return false;
     if (flag)
         raw = raw != 0.0 ? 1 : 0;
-    else if (!isFloat())
+    else
         raw = std::round(raw);
     return fits(raw);
 }
 
 bool OvParamField::jsonNumberValue(const QJsonValue &value, double &out)
 {
-    if (value.isDouble()) {
-        out = value.toDouble();
-        return true;
-    }
-    if (!value.isString())
-        return false;
-    bool ok = false;
-    out = value.toString().trimmed().toDouble(&ok);
-    return ok;
+    return OvFloatText::fromJson(value, out);
 }
 
 OvParamLogLines OvParamLogLines::named(const QString &name)

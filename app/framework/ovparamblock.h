@@ -124,11 +124,15 @@ struct OvParamField
     }
 
     // The file text of the raw value in `record`: integers in base 10, floats
-    // with the shortest text that reads back as the same float.
+    // with the shortest text that reads back as the same float, "-0",
+    // "nan"/"-nan", "inf"/"-inf" (OvFloatText).
     QString fileText(const QByteArray &record) const;
-    // The raw value a file value stands for (file scale undone, integers
-    // rounded to nearest, flags as 0/1); false when it is no number or does
-    // not fit the field.
+    // The same value as a JSON number (a JSON array element, a member
+    // written as a number); a text where a JSON number cannot hold it.
+    QJsonValue fileJson(const QByteArray &record) const;
+    // The raw value a file value stands for (file scale undone, floats
+    // rounded to the nearest float, integers to the nearest integer, flags
+    // as 0/1); false when it is no number or does not fit the field.
     bool rawFromFile(double fileValue, double &raw) const;
     // A JSON member's value as a number: a number, or a text holding one.
     static bool jsonNumberValue(const QJsonValue &value, double &out);

@@ -2,6 +2,7 @@
 
 #include "msglooper.h"
 #include "ovdialogservice.h"
+#include "ovfloattext.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
 #include "ovsubframes.h"
@@ -1107,7 +1108,7 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
              b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
     for (const OvParamField &f : b.fields) {
         if (f.jsonNumber)
-            o.insert(f.name, f.read(u.kept) * f.fileScale);
+            o.insert(f.name, f.fileJson(u.kept));
         else
             o.insert(f.name, f.fileText(u.kept));
     }
@@ -1257,9 +1258,7 @@ OvParamPage::FileRecord OvParamPage::xmlFileRecord(const QDomElement &e,
         in.verNo = 0;
     in.value = [e](const QString &name, double &v) {
         const QDomElement fe = e.firstChildElement(name);
-        bool ok = false;
-        v = fe.text().trimmed().toDouble(&ok);
-        return !fe.isNull() && ok;
+        return !fe.isNull() && OvFloatText::fromText(fe.text(), v);
     };
     return in;
 }

@@ -107,11 +107,12 @@ void OvParamSyncBase::writeObject(QJsonObject &object) const
     for (const OvParamField &f : entry->fields) {
         QJsonObject holder = f.group.isEmpty() ? object : object.value(f.group).toObject();
         if (!f.array.isEmpty()) {
-            // Array elements are JSON numbers, placed by their index.
+            // Array elements are JSON numbers (texts for what a number cannot
+            // hold), placed by their index.
             QJsonArray values = holder.value(f.array).toArray();
             while (values.size() <= f.index)
                 values.append(0);
-            values[f.index] = f.read(data);
+            values[f.index] = f.fileJson(data);
             holder.insert(f.array, values);
         } else {
             holder.insert(f.name, f.fileText(data));

@@ -16,8 +16,6 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QList>
 
-#include <functional>
-
 namespace apptest {
 
 class FakeLink
@@ -48,9 +46,7 @@ public:
                 break;
             ++sentNow;
             sent.append(message);
-            const QByteArray own = ownCommands ? ownCommands(message) : QByteArray();
-            const QList<QByteArray> replies =
-                own.isEmpty() ? sim.handleFrame(framer.wrap(message)) : sim.packReplies({own});
+            const QList<QByteArray> replies = sim.handleFrame(framer.wrap(message));
             for (const QByteArray &reply : replies)
                 looper.dispatchPackage(reply, true);
         }
@@ -65,11 +61,6 @@ public:
             ++n;
         return n;
     }
-
-    // Commands the simulator does not serve, answered by the test: the
-    // request subframe in, the reply subframe out (empty: the simulator's
-    // answer, if any).
-    std::function<QByteArray(const QByteArray &request)> ownCommands;
 
     MsgLooper looper;
     SimController sim;

@@ -10,6 +10,8 @@
 #include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
+#include <memory>
+
 using namespace simtest;
 using namespace wiretest;
 
@@ -63,6 +65,10 @@ private slots:
     void silentSendsNothing();
 
     void dumpFollowsStore();
+
+    void ownRequestsAndFaults_data();
+    void ownRequestsAndFaults();
+    void streamPace();
 };
 
 void TestSimController::blockTableIsConsistent()
@@ -75,13 +81,16 @@ void TestSimController::blockTableIsConsistent()
         const QByteArray where = QByteArray::number(b.id, 16);
         QVERIFY2(i == 0 || b.id > previous, where.constData()); // ascending, unique
         QVERIFY2(b.id <= 0xFFF, where.constData());
-        QVERIFY2(b.size > 0 && b.size <= SimBlockTable::MaxBlockSize, where.constData());
-        QVERIFY2(b.vehicleMask != 0 && (b.vehicleMask & ~uint(SimBlockTable::MaskAll)) == 0,
+        for (int v = 1; v <= 3; ++v)
+            QVERIFY2(b.size(v) >= 0 && b.size(v) <= SimBlockTable::MaxBlockSize, where.constData());
+        QVERIFY2(b.vehicleMask() != 0 && (b.vehicleMask() & ~uint(SimBlockTable::MaskAll)) == 0,
                  where.constData());
         QCOMPARE(SimBlockTable::find(b.id), &b);
         previous = b.id;
     }
     QVERIFY(!SimBlockTable::find(0x0999));
+    // The pages' simulator files register without conflicts.
+    QCOMPARE(SimRegistry::pages().conflicts(), QStringList());
 }
 
 void TestSimController::blockAvailability_data()
@@ -107,7 +116,7 @@ void TestSimController::blockAvailability()
     QFETCH(int, size);
     const SimBlockInfo *info = SimBlockTable::find(id);
     QVERIFY(info);
-    QCOMPARE(info->size, size);
+    QCOMPARE(info->size(vehicle), present ? size : 0);
     QCOMPARE(SimBlockTable::supports(*info, vehicle), present);
     SimController sim(vehicle, SimController::defaultDeviceCode(vehicle), version(1, 0, 0));
     QCOMPARE(sim.hasBlock(id), present);
@@ -182,7 +191,7 @@ void TestSimController::downloadAndUpload()
     const quint32 seed = 42;
     SimController sim(vehicle, SimController::defaultDeviceCode(vehicle), version(1, 0, 0), seed);
     auto station = makeProtocol(vehicle);
-    const int size = SimBlockTable::find(id)->size;
+    const int size = SimBlockTable::find(id)->size(vehicle);
     const QByteArray initial = SimController::initialBlock(id, size, seed);
     QCOMPARE(sim.block(id), initial);
 
@@ -417,7 +426,7 @@ void TestSimController::telemetryDecodes()
 
     QList<QByteArray> frames;
     for (int i = 0; i < 51; ++i)
-        frames.append(sim.telemetryFrame());
+        frames.append(sim.telemetryFrames().value(0));
     QCOMPARE(sim.tick(), quint32(51));
 
     for (quint32 tick : {0u, 50u}) {
@@ -498,7 +507,7 @@ void TestSimController::corruptBreaksCrc()
     auto station = makeProtocol(2);
     SimController sim(2, 24, version(1, 0, 0), 3);
     sim.setCorruptRate(1.0);
-    const QByteArray frame = sim.telemetryFrame();
+    const QByteArray frame = sim.telemetryFrames().value(0);
     const QList<QByteArray> replies = ask(sim, versionRequest(*station));
     QCOMPARE(replies.size(), 1);
     for (const QByteArray &f : {frame, replies[0]}) {
@@ -517,7 +526,7 @@ void TestSimController::corruptBreaksCrc()
     sim.setCorruptRate(0.5);
     int bad = 0;
     for (int i = 0; i < 400; ++i)
-        bad += crcMatches(sim.telemetryFrame()) ? 0 : 1;
+        bad += crcMatches(sim.telemetryFrames().value(0)) ? 0 : 1;
     QVERIFY2(bad > 150 && bad < 250, QByteArray::number(bad).constData());
 }
 
@@ -526,14 +535,14 @@ void TestSimController::silentSendsNothing()
     auto station = makeProtocol(1);
     SimController sim(1, 23, version(1, 0, 0));
     sim.setSilent(true);
-    QVERIFY(sim.telemetryFrame().isEmpty());
+    QVERIFY(sim.telemetryFrames().isEmpty());
     const QByteArray before = sim.block(0x01D2);
     QVERIFY(ask(sim, versionRequest(*station)).isEmpty());
     QVERIFY(sim.feedBytes(frameOf(uploadRequest(*station, 0x01D2, 1, QByteArray(9, 'a')))).isEmpty());
     QCOMPARE(sim.block(0x01D2), before);
     sim.setSilent(false);
     QCOMPARE(ask(sim, versionRequest(*station)).size(), 1);
-    QVERIFY(!sim.telemetryFrame().isEmpty());
+    QVERIFY(!sim.telemetryFrames().isEmpty());
 }
 
 void TestSimController::dumpFollowsStore()
@@ -565,6 +574,186 @@ void TestSimController::dumpFollowsStore()
     QCOMPARE(readDump(), dump);
 
     QVERIFY(!sim.writeDump(dir.filePath(QStringLiteral("missing/dir/x.json"))));
+}
+
+namespace {
+
+// A command pair of three records of 6 bytes (MR) or 8 (QP), none on FW:
+// read 0x71 [k], write 0x70 with the record number (from 1) in byte 0.
+constexpr int kPairRead = 0x71;
+constexpr int kPairWrite = 0x70;
+
+QByteArray pairRecord(int vehicle, int k, int start = 0x40)
+{
+    QByteArray r = seq(vehicle == 1 ? 6 : 8, start + 16 * k);
+    r[0] = char(k + 1);
+    return r;
+}
+
+QByteArray blockCode(int vehicle, uint id)
+{
+    return bytes({int((OVFcsProtocolBase::typeCodeFromVehicle(uint(vehicle)) << 4) | (id >> 8)),
+                  int(id & 0xFF)});
+}
+
+// The controller with the pair added and every record and D-BUS block
+// holding known bytes.
+std::unique_ptr<SimController> prepared(int vehicle)
+{
+    std::unique_ptr<SimController> sim(
+        new SimController(vehicle, SimController::defaultDeviceCode(vehicle), version(1, 0, 0)));
+    SimRecordCommand pair;
+    pair.readId = kPairRead;
+    pair.writeId = kPairWrite;
+    pair.sizes = SimSizes(6, 0, 8);
+    pair.records = 3;
+    pair.indexByte = 0;
+    pair.indexBase = 1;
+    const bool added = sim->addCommand(pair);
+    if (added != (vehicle != 2))
+        qFatal("pair not added as expected");
+    for (int k = 0; vehicle != 2 && k < 3; ++k)
+        sim->setRecord(kPairRead, k, pairRecord(vehicle, k));
+    sim->setRecord(0x6D, seq(14, 0x60));
+    for (uint id = 0x0E00; id <= 0x0E1F; ++id)
+        sim->setBlock(id, seq(vehicle == 1 ? 5 : 25, 0x10));
+    return sim;
+}
+
+} // namespace
+
+void TestSimController::ownRequestsAndFaults_data()
+{
+    enum Fault { NoFault, StatusOnly, OneShort };
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QByteArray>("request");
+    QTest::addColumn<int>("fault"); // on the request's id
+    QTest::addColumn<int>("uploadStatus");
+    QTest::addColumn<QByteArray>("reply"); // empty: no reply
+    QTest::addColumn<QByteArray>("record1"); // pair record 1 afterwards (empty: unchecked)
+
+    auto mr = makeProtocol(1);
+    auto fw = makeProtocol(2);
+    auto qp = makeProtocol(3);
+    const QByteArray none;
+    // Blocks whose size depends on the vehicle.
+    QTest::newRow("D-BUS record on MR: 5 bytes")
+        << 1 << downloadRequest(*mr, 0x0E00, 1) << 0 << 0
+        << sub(0xFC, blockCode(1, 0x0E00) + seq(5, 0x10)) << none;
+    QTest::newRow("D-BUS record on FW: 25 bytes")
+        << 2 << downloadRequest(*fw, 0x0E00, 2) << 0 << 0
+        << sub(0xFC, blockCode(2, 0x0E00) + seq(25, 0x10)) << none;
+    QTest::newRow("D-BUS record on QP, MR length refused")
+        << 3 << uploadRequest(*qp, 0x0E1F, 3, seq(5)) << 0 << 0
+        << sub(0xFA, bytes({0xFC}) + blockCode(3, 0x0E1F) + bytes({1})) << none;
+    // A registered read/write pair.
+    QTest::newRow("pair read, record 2")
+        << 1 << bytes({kPairRead, 1, 1}) << 0 << 0 << sub(kPairRead, pairRecord(1, 1)) << none;
+    QTest::newRow("pair read past the records")
+        << 1 << bytes({kPairRead, 1, 3}) << 0 << 0 << none << none;
+    QTest::newRow("pair read with two bytes")
+        << 3 << bytes({kPairRead, 2, 0, 0}) << 0 << 0 << none << none;
+    QTest::newRow("pair write, stored")
+        << 3 << sub(kPairWrite, pairRecord(3, 1, 0x90)) << 0 << 0 << bytes({kPairWrite, 1, 0})
+        << pairRecord(3, 1, 0x90);
+    QTest::newRow("pair write of the wrong length")
+        << 3 << sub(kPairWrite, pairRecord(1, 1, 0x90)) << 0 << 0 << bytes({kPairWrite, 1, 1})
+        << pairRecord(3, 1);
+    QTest::newRow("pair write naming no record")
+        << 1 << sub(kPairWrite, bytes({9, 0, 0, 0, 0, 0})) << 0 << 0 << bytes({kPairWrite, 1, 2})
+        << pairRecord(1, 1);
+    QTest::newRow("pair write refused by the upload status")
+        << 1 << sub(kPairWrite, pairRecord(1, 1, 0x90)) << 0 << 7 << bytes({kPairWrite, 1, 7})
+        << pairRecord(1, 1);
+    QTest::newRow("pair on a vehicle without it")
+        << 2 << bytes({kPairRead, 1, 0}) << 0 << 0 << none << none;
+    // Reply faults.
+    QTest::newRow("status-only read reply")
+        << 1 << bytes({kPairRead, 1, 1}) << int(StatusOnly) << 0 << bytes({kPairRead, 1, 1}) << none;
+    QTest::newRow("read reply one byte short")
+        << 3 << bytes({kPairRead, 1, 1}) << int(OneShort) << 0
+        << sub(kPairRead, pairRecord(3, 1).left(7)) << none;
+    QTest::newRow("status-only block download")
+        << 2 << downloadRequest(*fw, 0x0E00, 2) << int(StatusOnly) << 0 << bytes({0xFC, 1, 1}) << none;
+    QTest::newRow("write acknowledgement one byte short, still stored")
+        << 1 << sub(kPairWrite, pairRecord(1, 1, 0x90)) << int(OneShort) << 0
+        << bytes({kPairWrite, 0}) << pairRecord(1, 1, 0x90);
+    // A pair registered by a page file.
+    QTest::newRow("PWM voltage read") << 1 << bytes({0x6D, 1, 0}) << 0 << 0
+                                      << sub(0x6D, seq(14, 0x60)) << none;
+}
+
+void TestSimController::ownRequestsAndFaults()
+{
+    QFETCH(int, vehicle);
+    QFETCH(QByteArray, request);
+    QFETCH(int, fault);
+    QFETCH(int, uploadStatus);
+    QFETCH(QByteArray, reply);
+    QFETCH(QByteArray, record1);
+    std::unique_ptr<SimController> sim = prepared(vehicle);
+    if (fault == 1)
+        sim->setReplyFault(uchar(request.at(0)), SimController::ReplyFault::statusOnly(1));
+    else if (fault == 2)
+        sim->setReplyFault(uchar(request.at(0)), SimController::ReplyFault::wrongLength(-1));
+    sim->setUploadStatus(uploadStatus);
+
+    const QList<QByteArray> replies = replySubframes(ask(*sim, request));
+    QCOMPARE(replies, reply.isEmpty() ? QList<QByteArray>() : QList<QByteArray>{reply});
+    if (!record1.isEmpty())
+        QCOMPARE(sim->record(kPairRead, 1), record1);
+
+    // The fault ends when cleared.
+    sim->setReplyFault(uchar(request.at(0)), SimController::ReplyFault());
+    sim->setUploadStatus(0);
+    if (fault != 0 && request.at(0) != char(kPairWrite))
+        QVERIFY(replySubframes(ask(*sim, request)).value(0) != reply);
+}
+
+void TestSimController::streamPace()
+{
+    // A stream every third tick from tick 1 rides in the telemetry frame; a
+    // large one every tick makes frames of its own; one for another vehicle
+    // type never comes.
+    SimController sim(3, 25, version(1, 0, 0));
+    SimStream paced;
+    paced.everyTicks = 3;
+    paced.phase = 1;
+    paced.subframes = [](SimController &, quint32 tick) {
+        return QList<QByteArray>{sub(0x77, bytes({int(tick & 0xFF), 0}))};
+    };
+    sim.addStream(paced);
+    SimStream own;
+    own.ownFrame = true;
+    own.subframes = [](SimController &, quint32) {
+        return QList<QByteArray>{sub(0x44, seq(133)), sub(0x45, seq(133)), QByteArray("\x46\x05", 2)};
+    };
+    sim.addStream(own);
+    SimStream foreign = paced;
+    foreign.everyTicks = 1;
+    foreign.vehicleMask = 0x02; // MR only
+    sim.addStream(foreign);
+
+    QList<quint32> pacedTicks;
+    for (quint32 tick = 0; tick < 7; ++tick) {
+        const QList<QByteArray> frames = sim.telemetryFrames();
+        // Telemetry frame, then one frame for each large subframe (two do
+        // not fit one frame); the malformed one is dropped.
+        QCOMPARE(frames.size(), 3);
+        for (const QByteArray &f : frames)
+            QVERIFY(SimFrameLink::isValidFrame(f));
+        const QList<QByteArray> lead = SimFrameLink::subframes(frames[0]);
+        QCOMPARE(uchar(lead[0].at(0)), uchar(SimTelemetry::highFrequencyId(3)));
+        if (lead.size() == 2) {
+            QCOMPARE(lead[1], sub(0x77, bytes({int(tick), 0})));
+            pacedTicks << tick;
+        }
+        QCOMPARE(SimFrameLink::subframes(frames[1]), QList<QByteArray>{sub(0x44, seq(133))});
+        QCOMPARE(SimFrameLink::subframes(frames[2]), QList<QByteArray>{sub(0x45, seq(133))});
+    }
+    QCOMPARE(pacedTicks, (QList<quint32>{1, 4}));
+    sim.setSilent(true);
+    QVERIFY(sim.telemetryFrames().isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TestSimController)

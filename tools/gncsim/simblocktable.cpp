@@ -8,22 +8,6 @@
 
 namespace {
 
-constexpr uint MR = SimBlockTable::MaskMR;
-constexpr uint FW = SimBlockTable::MaskFW;
-constexpr uint QP = SimBlockTable::MaskQP;
-constexpr uint ALL = SimBlockTable::MaskAll;
-
-// The blocks only the pages move, which the station's block catalogue does
-// not hold: id, size in bytes, vehicle types. Every block of the catalogue
-// comes from the catalogue itself (see blocks()); an entry here with an id
-// the catalogue holds is overridden by it.
-const SimBlockInfo kPageBlocks[] = {
-    {0x00F0, 4, ALL},       // camera trigger timing
-    {0x0EA0, 28, ALL},      // PWM outputs 1..14
-    {0x0EA1, 32, ALL},      // SBUS outputs 1..16
-    {0x0EA2, 64, ALL},      // D-BUS outputs 1..32
-};
-
 // The catalogue's blocks, one per id (a range entry gives one block per
 // channel). Two entries of one id (the fixed-wing and quad-plane forms of a
 // block) give one block for both vehicles; its size is that of the entry the
@@ -32,20 +16,25 @@ const SimBlockInfo kPageBlocks[] = {
 QMap<uint, SimBlockInfo> catalogueBlocks()
 {
     QMap<uint, SimBlockInfo> out;
+    QMap<uint, uint> masks;
+    QMap<uint, int> sizes;
     for (const OvSyncBlockEntry &e : OvSyncCatalogue::entries()) {
         const uint mask = e.vehicleMask & SimBlockTable::MaskAll;
         if (e.size <= 0 || e.size > SimBlockTable::MaxBlockSize || mask == 0)
             continue;
         for (int id = e.id; id <= e.lastId; ++id) {
-            auto it = out.find(uint(id));
-            if (it == out.end()) {
-                out.insert(uint(id), SimBlockInfo{uint(id), e.size, mask});
-                continue;
-            }
-            it->vehicleMask |= mask;
-            if (e.inFactory)
-                it->size = e.size;
+            masks[uint(id)] |= mask;
+            if (e.inFactory || !sizes.contains(uint(id)))
+                sizes[uint(id)] = e.size;
         }
+    }
+    for (auto it = masks.cbegin(); it != masks.cend(); ++it) {
+        SimBlockInfo b;
+        b.id = it.key();
+        for (int v = 1; v <= 3; ++v)
+            if (it.value() & SimBlockTable::vehicleBit(v))
+                b.sizes.set(v, sizes.value(it.key()));
+        out.insert(b.id, b);
     }
     return out;
 }
@@ -56,14 +45,20 @@ const QVector<SimBlockInfo> &SimBlockTable::blocks()
 {
     static const QVector<SimBlockInfo> all = [] {
         QMap<uint, SimBlockInfo> byId = catalogueBlocks();
-        for (const SimBlockInfo &b : kPageBlocks) {
-            if (!byId.contains(b.id))
-                byId.insert(b.id, b);
+        // The pages' blocks fill in the vehicles the catalogue leaves out.
+        for (const SimBlockSpec &spec : SimRegistry::pages().blockSpecs()) {
+            for (uint id = spec.firstId; id <= spec.lastId; ++id) {
+                SimBlockInfo &b = byId[id];
+                b.id = id;
+                for (int v = 1; v <= 3; ++v)
+                    if (b.size(v) == 0)
+                        b.sizes.set(v, spec.sizes.of(v));
+            }
         }
         // QMap keeps the ids ascending.
         QVector<SimBlockInfo> v;
         v.reserve(byId.size());
-        for (const SimBlockInfo &b : byId)
+        for (const SimBlockInfo &b : qAsConst(byId))
             v.append(b);
         return v;
     }();
@@ -85,7 +80,7 @@ uint SimBlockTable::vehicleBit(int vehicleType)
 
 bool SimBlockTable::supports(const SimBlockInfo &block, int vehicleType)
 {
-    return (block.vehicleMask & vehicleBit(vehicleType)) != 0;
+    return block.size(vehicleType) > 0;
 }
 
 QVector<SimBlockInfo> SimBlockTable::blocksFor(int vehicleType)

@@ -1,21 +1,27 @@
 #ifndef SIMBLOCKTABLE_H
 #define SIMBLOCKTABLE_H
 
+#include "simregistry.h"
+
 #include <QtCore/QVector>
 
 // One parameter block of the flight controller as the simulator holds it.
 struct SimBlockInfo
 {
-    uint id;          // 12-bit block id
-    int size;         // bytes in the block's wire layout
-    uint vehicleMask; // SimBlockTable::MaskMR | MaskFW | MaskQP
+    uint id = 0;    // 12-bit block id
+    SimSizes sizes; // bytes in the block's wire layout, per vehicle type
+
+    int size(int vehicleType) const { return sizes.of(vehicleType); }
+    // SimBlockTable::MaskMR | MaskFW | MaskQP of the vehicles that have it.
+    uint vehicleMask() const { return sizes.mask(); }
 };
 
-// The parameter blocks the simulated controller knows: id, size and the
-// vehicle types that have the block. Every block of the station's block
+// The parameter blocks the simulated controller knows: id and size on each
+// vehicle type that has the block. Every block of the station's block
 // catalogue (OvSyncCatalogue) is taken from it, so the station's block
-// objects and the simulator agree on sizes and vehicles; the blocks only
-// the pages move are listed in simblocktable.cpp.
+// objects and the simulator agree on sizes and vehicles; the blocks only the
+// pages move come from the pages' simulator files (SimRegistry::pages()),
+// for the vehicles the catalogue leaves without the block.
 class SimBlockTable
 {
 public:

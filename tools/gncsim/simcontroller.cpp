@@ -16,37 +16,20 @@ constexpr uchar kUploadAck = 0xFA;
 constexpr uchar kSave = 0xD0;
 constexpr uchar kRestoreDefaults = 0xD1;
 constexpr uchar kHeartbeat = 0x10;
-constexpr uchar kSetTelPeriod = 0xDA;
-constexpr uchar kGetTelPeriod = 0xDB;
-constexpr uchar kSetFcsId = 0xE4;
-constexpr uchar kGetFcsId = 0xE5;
-constexpr uchar kSetPwmVoltage = 0x6C;
-constexpr uchar kGetPwmVoltage = 0x6D;
-constexpr int kPwmVoltageSize = 14;
-
-// The PWM output voltage record after start: valid selections (0 = 3.3 V,
-// 1 = 5 V) in bytes 0..2, the controller's own bytes after them.
-QByteArray initialPwmVoltage(quint32 seed)
-{
-    QByteArray r = SimController::initialBlock(kGetPwmVoltage, kPwmVoltageSize, seed);
-    for (int i = 0; i < 3; ++i)
-        r[i] = char(uchar(r.at(i)) & 1u);
-    return r;
-}
-
-QByteArray subframe(uchar id, const QByteArray &payload)
-{
-    QByteArray s;
-    s.reserve(payload.size() + 2);
-    s.append(char(id));
-    s.append(char(uchar(payload.size())));
-    s.append(payload);
-    return s;
-}
 
 QString blockKey(uint id)
 {
     return QStringLiteral("0x") + QString::number(id, 16).rightJustified(4, QLatin1Char('0')).toUpper();
+}
+
+QString commandKey(int id)
+{
+    return QStringLiteral("0x") + QString::number(id, 16).rightJustified(2, QLatin1Char('0')).toUpper();
+}
+
+QByteArray payloadBytes(const uchar *payload, int n)
+{
+    return QByteArray(reinterpret_cast<const char *>(payload), qMax(0, n));
 }
 
 } // namespace
@@ -63,8 +46,15 @@ SimController::SimController(int vehicleType, int deviceCode, Version firmware, 
       m_corruptRng(seed ^ 0x9E3779B9u),
       m_link(new SimFrameLink)
 {
-    m_pwmVoltage = initialPwmVoltage(seed);
     restoreDefaults();
+    const SimRegistry &pages = SimRegistry::pages();
+    for (const SimRecordCommand &pair : pages.commands())
+        addCommand(pair);
+    for (const SimRegistry::Handler &h : pages.handlers())
+        if (h.vehicleMask & SimBlockTable::vehicleBit(vehicleType))
+            setHandler(h.requestId, h.handle);
+    for (const SimStream &s : pages.streams())
+        addStream(s);
 }
 
 SimController::~SimController() = default;
@@ -91,6 +81,27 @@ int SimController::defaultDeviceCode(int vehicleType)
     case 2: return 24;
     case 3: return 25;
     default: return 0;
+    }
+}
+
+QByteArray SimController::subframe(uchar id, const QByteArray &payload)
+{
+    QByteArray s;
+    s.reserve(payload.size() + 2);
+    s.append(char(id));
+    s.append(char(uchar(payload.size())));
+    s.append(payload);
+    return s;
+}
+
+bool SimController::isCoreRequest(int requestId)
+{
+    switch (requestId) {
+    case kVersionRequest: case kDownloadRequest: case kBlockData: case kSave:
+    case kRestoreDefaults: case kHeartbeat:
+        return true;
+    default:
+        return false;
     }
 }
 
@@ -123,7 +134,7 @@ void SimController::restoreDefaults()
 {
     m_store.clear();
     for (const SimBlockInfo &b : SimBlockTable::blocksFor(m_vehicleType))
-        m_store.insert(b.id, initialBlock(b.id, b.size, m_seed));
+        m_store.insert(b.id, initialBlock(b.id, b.size(m_vehicleType), m_seed));
     changed();
 }
 
@@ -189,7 +200,7 @@ QList<QByteArray> SimController::answerFrame(const uchar *frame, int len)
         const uchar *sub = KrProtocolBase::getFrameAt(frame, len, uchar(i), subLen);
         if (!sub)
             break;
-        const QByteArray reply = answerSubframe(sub, int(sub[1]) + 2);
+        const QByteArray reply = applyReplyFault(sub[0], answerSubframe(sub, int(sub[1]) + 2));
         if (reply.isEmpty())
             continue;
         if (m_dropRate > 0.0 && m_dropRng.generateDouble() < m_dropRate) {
@@ -230,27 +241,10 @@ QByteArray SimController::answerSubframe(const uchar *sub, int subLen)
         emit requestLogged(QStringLiteral("restore default parameters"));
         restoreDefaults();
         return subframe(kRestoreDefaults, QByteArray(1, '\0'));
-    case kGetTelPeriod: {
-        emit requestLogged(QStringLiteral("telemetry period request"));
-        QByteArray p(2, '\0');
-        SimBytes::putU16(p, 0, m_telemetryPeriod);
-        return subframe(kGetTelPeriod, p);
-    }
-    case kGetFcsId:
-        emit requestLogged(QStringLiteral("multi-aircraft id request"));
-        return subframe(kGetFcsId, m_multiAircraftId);
-    case kSetTelPeriod:
-    case kSetFcsId:
-        return answerLinkSetting(id, payload, n);
-    case kGetPwmVoltage:
-    case kSetPwmVoltage:
-        return answerPwmVoltage(id, payload, n);
     case kHeartbeat:
         return QByteArray(); // the station's keep-alive needs no answer
     default:
-        emit requestLogged(QStringLiteral("command 0x%1 (%2 bytes): not served")
-                               .arg(id, 2, 16, QLatin1Char('0')).arg(n));
-        return QByteArray();
+        return answerOwn(id, payloadBytes(payload, n));
     }
 }
 
@@ -314,7 +308,7 @@ QByteArray SimController::answerUpload(const uchar *payload, int n)
     quint8 status = StatusOk;
     if (m_uploadStatus != 0)
         status = m_uploadStatus;
-    else if (n - 2 != info->size)
+    else if (n - 2 != info->size(m_vehicleType))
         status = StatusWrongLength;
 
     emit requestLogged(QStringLiteral("upload %1 (%2 bytes): status %3")
@@ -328,67 +322,6 @@ QByteArray SimController::answerUpload(const uchar *payload, int n)
     SimBytes::putU8(p, 2, payload[1]);
     SimBytes::putU8(p, 3, status);
     return subframe(kUploadAck, p);
-}
-
-// The two data-link writes: the period [DA][2][ms] and the id switch
-// [E4][16][switch, 15 zero bytes]; any other length is refused.
-QByteArray SimController::answerLinkSetting(uchar id, const uchar *payload, int n)
-{
-    const bool period = id == kSetTelPeriod;
-    quint8 status = StatusOk;
-    if (m_uploadStatus != 0)
-        status = m_uploadStatus;
-    else if (n != (period ? 2 : 16))
-        status = StatusWrongLength;
-    emit requestLogged(QStringLiteral("%1 (%2 bytes): status %3")
-                           .arg(period ? QStringLiteral("set telemetry period")
-                                       : QStringLiteral("set multi-aircraft id"))
-                           .arg(n).arg(status));
-    if (status == StatusOk) {
-        if (period)
-            m_telemetryPeriod = KrBytes::getU16(payload);
-        else
-            m_multiAircraftId[0] = char(payload[0]);
-    }
-    return subframe(id, QByteArray(1, char(status)));
-}
-
-bool SimController::setMultiAircraftId(const QByteArray &record)
-{
-    if (record.size() != m_multiAircraftId.size())
-        return false;
-    m_multiAircraftId = record;
-    return true;
-}
-
-// PWM output voltage: the read [6D][1][0] -> [6D][14][record]; the write
-// [6C][14][record] -> [6C][1][status], stored on status 0; a write of
-// another length is refused.
-QByteArray SimController::answerPwmVoltage(uchar id, const uchar *payload, int n)
-{
-    if (id == kGetPwmVoltage) {
-        if (n != 1)
-            return QByteArray();
-        emit requestLogged(QStringLiteral("PWM voltage request"));
-        return subframe(kGetPwmVoltage, m_pwmVoltage);
-    }
-    quint8 status = StatusOk;
-    if (m_uploadStatus != 0)
-        status = m_uploadStatus;
-    else if (n != kPwmVoltageSize)
-        status = StatusWrongLength;
-    emit requestLogged(QStringLiteral("set PWM voltage (%1 bytes): status %2").arg(n).arg(status));
-    if (status == StatusOk)
-        m_pwmVoltage = QByteArray(reinterpret_cast<const char *>(payload), n);
-    return subframe(kSetPwmVoltage, QByteArray(1, char(status)));
-}
-
-bool SimController::setPwmVoltage(const QByteArray &record)
-{
-    if (record.size() != kPwmVoltageSize)
-        return false;
-    m_pwmVoltage = record;
-    return true;
 }
 
 QByteArray SimController::telemetrySubframe() const
@@ -405,35 +338,212 @@ QByteArray SimController::heartbeatSubframe()
     return subframe(kHeartbeat, p);
 }
 
-QByteArray SimController::telemetryFrame()
+QList<QByteArray> SimController::telemetryFrames()
 {
     if (m_silent)
-        return QByteArray();
-    const QByteArray frame = finishFrame(telemetrySubframe());
+        return {};
+    QByteArray area = telemetrySubframe();
+    QList<QByteArray> overflow;
+    QList<QByteArray> own;
+    for (const SimStream &s : qAsConst(m_streams)) {
+        if (!s.dueAt(m_tick))
+            continue;
+        for (const QByteArray &sub : s.subframes(*this, m_tick)) {
+            // A subframe must hold its own length byte and fit a frame.
+            if (sub.size() < 2 || uchar(sub.at(1)) != sub.size() - 2
+                || sub.size() > SimFrameLink::MaxSubframeArea) {
+                emit requestLogged(QStringLiteral("stream subframe of %1 bytes dropped").arg(sub.size()));
+                continue;
+            }
+            if (s.ownFrame)
+                own.append(sub);
+            else if (overflow.isEmpty() && area.size() + sub.size() <= SimFrameLink::MaxSubframeArea)
+                area.append(sub);
+            else
+                overflow.append(sub);
+        }
+    }
+    QList<QByteArray> frames{finishFrame(area)};
+    frames += packFrames(overflow, true);
+    frames += packFrames(own, false);
+    frames.removeAll(QByteArray());
     ++m_tick;
-    return frame;
+    return frames;
 }
 
 QList<QByteArray> SimController::packReplies(const QList<QByteArray> &replies)
 {
+    return packFrames(replies, true);
+}
+
+// Fills frames with the subframes in order, as many to a frame as fit; with
+// `led` each frame starts with the telemetry subframe, or a heartbeat when
+// telemetry and the first subframe would not fit together.
+QList<QByteArray> SimController::packFrames(const QList<QByteArray> &subframes, bool led)
+{
     QList<QByteArray> frames;
     QByteArray area;
-    for (const QByteArray &reply : replies) {
-        if (!area.isEmpty() && area.size() + reply.size() <= SimFrameLink::MaxSubframeArea) {
-            area.append(reply);
+    for (const QByteArray &sub : subframes) {
+        if (!area.isEmpty() && area.size() + sub.size() <= SimFrameLink::MaxSubframeArea) {
+            area.append(sub);
             continue;
         }
         if (!area.isEmpty())
             frames.append(finishFrame(area));
-        QByteArray lead = telemetrySubframe();
-        if (lead.size() + reply.size() > SimFrameLink::MaxSubframeArea)
-            lead = heartbeatSubframe();
-        area = lead + reply;
+        area.clear();
+        if (led) {
+            area = telemetrySubframe();
+            if (area.size() + sub.size() > SimFrameLink::MaxSubframeArea)
+                area = heartbeatSubframe();
+        }
+        area.append(sub);
     }
     if (!area.isEmpty())
         frames.append(finishFrame(area));
     frames.removeAll(QByteArray());
     return frames;
+}
+
+// ---- Own commands, reply faults, streams ---------------------------------------
+
+bool SimController::servesRequest(int requestId) const
+{
+    return isCoreRequest(requestId) || m_handlers.contains(requestId);
+}
+
+bool SimController::setHandler(int requestId, SimHandler handler)
+{
+    if (requestId < 0 || requestId > 0xFF || !handler || servesRequest(requestId))
+        return false;
+    m_handlers.insert(requestId, std::move(handler));
+    return true;
+}
+
+bool SimController::addCommand(const SimRecordCommand &pair)
+{
+    const int size = pair.sizes.of(m_vehicleType);
+    const int key = pair.key();
+    if (size <= 0 || key < 0 || pair.records < 1 || m_commands.contains(key)
+        || (pair.readId >= 0 && servesRequest(pair.readId))
+        || (pair.writeId >= 0 && servesRequest(pair.writeId)))
+        return false;
+    m_commands.insert(key, pair);
+    if (pair.readId >= 0)
+        m_handlers.insert(pair.readId, [key](SimController &sim, const QByteArray &payload) {
+            return sim.readRecord(sim.m_commands[key], payload);
+        });
+    if (pair.writeId >= 0)
+        m_handlers.insert(pair.writeId, [key](SimController &sim, const QByteArray &payload) {
+            return sim.writeRecord(sim.m_commands[key], payload);
+        });
+    QVector<QByteArray> records;
+    for (int k = 0; k < pair.records; ++k) {
+        QByteArray r = initialBlock(uint(key), size, m_seed + quint32(k) * 7919u);
+        if (pair.indexByte >= 0 && pair.indexByte < size)
+            r[pair.indexByte] = char(k + pair.indexBase);
+        if (pair.seed)
+            pair.seed(r, k);
+        records.append(r);
+    }
+    m_records.insert(key, records);
+    return true;
+}
+
+QByteArray SimController::record(int command, int k) const
+{
+    return m_records.value(command).value(k);
+}
+
+bool SimController::setRecord(int command, int k, const QByteArray &bytes)
+{
+    auto it = m_records.find(command);
+    if (it == m_records.end() || k < 0 || k >= it->size() || it->at(k).size() != bytes.size())
+        return false;
+    (*it)[k] = bytes;
+    return true;
+}
+
+void SimController::addStream(const SimStream &stream)
+{
+    if (stream.subframes && (stream.vehicleMask & SimBlockTable::vehicleBit(m_vehicleType)))
+        m_streams.append(stream);
+}
+
+void SimController::setReplyFault(int requestId, ReplyFault fault)
+{
+    if (fault.kind == ReplyFault::None)
+        m_replyFaults.remove(requestId);
+    else
+        m_replyFaults.insert(requestId, fault);
+}
+
+QByteArray SimController::answerOwn(uchar id, const QByteArray &payload)
+{
+    auto it = m_handlers.find(id);
+    if (it == m_handlers.end()) {
+        emit requestLogged(QStringLiteral("command %1 (%2 bytes): not served")
+                               .arg(commandKey(id)).arg(payload.size()));
+        return QByteArray();
+    }
+    // A copy: a handler may add or replace handlers.
+    const SimHandler handle = it.value();
+    return handle(*this, payload);
+}
+
+QByteArray SimController::applyReplyFault(uchar requestId, const QByteArray &reply)
+{
+    const auto it = m_replyFaults.constFind(requestId);
+    if (reply.size() < 2 || it == m_replyFaults.cend())
+        return reply;
+    const uchar id = uchar(reply.at(0));
+    QByteArray payload = reply.mid(2);
+    if (it->kind == ReplyFault::StatusOnly) {
+        payload = QByteArray(1, char(uchar(it->value)));
+    } else if (it->value < 0) {
+        payload.chop(qMin(payload.size(), -it->value));
+    } else {
+        payload.append(QByteArray(qMin(it->value, 255 - payload.size()), '\0'));
+    }
+    emit requestLogged(QStringLiteral("reply %1 to %2: %3 bytes by fault")
+                           .arg(commandKey(id), commandKey(requestId)).arg(payload.size()));
+    return subframe(id, payload);
+}
+
+QByteArray SimController::readRecord(const SimRecordCommand &pair, const QByteArray &payload)
+{
+    const QVector<QByteArray> &records = m_records[pair.key()];
+    const int k = payload.size() == 1 ? int(uchar(payload.at(0))) : -1;
+    if (k < 0 || k >= records.size()) {
+        emit requestLogged(QStringLiteral("read %1 (%2 bytes): no such record")
+                               .arg(commandKey(pair.readId)).arg(payload.size()));
+        return QByteArray();
+    }
+    emit requestLogged(QStringLiteral("read %1 record %2").arg(commandKey(pair.readId)).arg(k));
+    return subframe(uchar(pair.readId), records.at(k));
+}
+
+QByteArray SimController::writeRecord(const SimRecordCommand &pair, const QByteArray &payload)
+{
+    QVector<QByteArray> &records = m_records[pair.key()];
+    const int size = pair.sizes.of(m_vehicleType);
+    int k = 0;
+    if (pair.indexByte >= 0 && pair.indexByte < payload.size())
+        k = int(uchar(payload.at(pair.indexByte))) - pair.indexBase;
+    quint8 status = StatusOk;
+    if (m_uploadStatus != 0)
+        status = m_uploadStatus;
+    else if (payload.size() != size)
+        status = StatusWrongLength;
+    else if (k < 0 || k >= records.size())
+        status = StatusNoRecord;
+    emit requestLogged(QStringLiteral("write %1 record %2 (%3 bytes): status %4")
+                           .arg(commandKey(pair.writeId)).arg(k).arg(payload.size()).arg(status));
+    if (status == StatusOk) {
+        const QByteArray stored = pair.store ? pair.store(records.at(k), payload) : payload;
+        if (stored.size() == size)
+            records[k] = stored;
+    }
+    return subframe(uchar(pair.writeId), QByteArray(1, char(status)));
 }
 
 QByteArray SimController::finishFrame(const QByteArray &area)

@@ -11,6 +11,7 @@
 #include <QtCore/QString>
 
 #include "simblocktable.h"
+#include "simregistry.h"
 
 #include <memory>
 
@@ -35,23 +36,33 @@
 //   0xFC upload block      -> [FA][4][FC][code hi][code lo][status]
 //   0xD0 save              -> [D0][1][0]
 //   0xD1 restore defaults  -> [D1][1][0], the block store back to its seed
-//   0xDB telemetry period  -> [DB][2][period in ms, LE]
-//   0xDA set the period    -> [DA][1][status], the period stored on status 0
-//   0xE5 multi-aircraft id -> [E5][16][id record]
-//   0xE4 set the id switch -> [E4][1][status], byte 0 stored on status 0
-//   0x6D PWM voltage       -> [6D][14][voltage record]
-//   0x6C set PWM voltage   -> [6C][1][status], the 14 bytes stored on status 0
-// A block request is answered only when the block is in SimBlockTable for this
-// vehicle and its type code is this vehicle's; anything else, and every other
-// command, gets no reply. An upload of the wrong length is refused with
-// StatusWrongLength and changes nothing.
+// and the pages' own commands and streams, registered from their files
+// (SimRegistry::pages(); addCommand(), setHandler() and addStream() add more
+// to one controller). A block request is answered only when the block is in
+// SimBlockTable for this vehicle and its type code is this vehicle's;
+// anything else, and every unregistered command, gets no reply. An upload of
+// the wrong length is refused with StatusWrongLength and changes nothing.
 class SimController : public QObject
 {
     Q_OBJECT
 public:
     enum : int {
         StatusOk = 0,
-        StatusWrongLength = 1
+        StatusWrongLength = 1,
+        StatusNoRecord = 2 // a record write naming a record the pair does not have
+    };
+
+    // A reply fault of one request id (setReplyFault()).
+    struct ReplyFault
+    {
+        enum Kind { None, StatusOnly, WrongLength };
+        Kind kind = None;
+        int value = 0;
+        // [X][1][status] instead of the reply's payload.
+        static ReplyFault statusOnly(int status = 1) { return {StatusOnly, status}; }
+        // The reply's payload `delta` bytes longer (zeros) or, negative,
+        // shorter.
+        static ReplyFault wrongLength(int delta = -1) { return {WrongLength, delta}; }
     };
 
     struct Version
@@ -89,9 +100,11 @@ public:
     // the reply would not fit together. Applies the corruption fault.
     QList<QByteArray> packReplies(const QList<QByteArray> &replies);
 
-    // The next high-frequency telemetry frame; each call advances the flight
-    // by one 100 ms tick. Empty while silent.
-    QByteArray telemetryFrame();
+    // The frames of the next telemetry tick: the high-frequency telemetry
+    // subframe with the streams due at this tick (and, when they do not all
+    // fit, further frames); each call advances the flight by one 100 ms
+    // tick. Empty while silent.
+    QList<QByteArray> telemetryFrames();
     // The telemetry subframe of the current tick, as leading reply frames.
     QByteArray telemetrySubframe() const;
     quint32 tick() const { return m_tick; }
@@ -132,18 +145,33 @@ public:
     bool isSilent() const { return m_silent; }
     int uploadStatus() const { return m_uploadStatus; }
 
-    // Data-link settings (0xDA/0xDB, 0xE4/0xE5); the upload status fault
-    // refuses their writes too.
-    quint16 telemetryPeriod() const { return m_telemetryPeriod; }
-    void setTelemetryPeriod(quint16 ms) { m_telemetryPeriod = ms; }
-    // The 16-byte multi-aircraft id record; false (nothing changes) for
-    // another size.
-    QByteArray multiAircraftId() const { return m_multiAircraftId; }
-    bool setMultiAircraftId(const QByteArray &record);
-    // The 14-byte PWM output voltage record (0x6D/0x6C); the upload status
-    // fault refuses its writes too. False (nothing changes) for another size.
-    QByteArray pwmVoltage() const { return m_pwmVoltage; }
-    bool setPwmVoltage(const QByteArray &record);
+    // Every reply to requests of this id gets the fault (kind None ends it).
+    // It applies to the core commands too (0xFD: every block download).
+    void setReplyFault(int requestId, ReplyFault fault);
+
+    // Own command pairs and request handlers (see SimRegistry). A pair or
+    // handler for a request id that is served already is refused (false).
+    bool addCommand(const SimRecordCommand &pair);
+    bool setHandler(int requestId, SimHandler handler);
+    bool servesRequest(int requestId) const;
+    // Records of the command pairs, by the pair's key (its read id, else its
+    // write id) and record number; empty when there is none. setRecord() is
+    // false (nothing changes) for a record or size the pair does not have.
+    QByteArray record(int command, int k = 0) const;
+    bool setRecord(int command, int k, const QByteArray &bytes);
+    bool setRecord(int command, const QByteArray &bytes) { return setRecord(command, 0, bytes); }
+    int recordCount(int command) const { return m_records.value(command).size(); }
+
+    // Streams added to the telemetry ticks (those registered for this
+    // vehicle are added at construction).
+    void addStream(const SimStream &stream);
+
+    // One reply subframe [id][payload size][payload].
+    static QByteArray subframe(uchar id, const QByteArray &payload);
+    // A line for the request log (the requestLogged signal).
+    void log(const QString &text) { emit requestLogged(text); }
+    // Request ids the controller serves itself; no page may register them.
+    static bool isCoreRequest(int requestId);
 
     // Counters.
     int framesReceived() const { return m_framesReceived; }
@@ -162,8 +190,11 @@ private:
     QByteArray answerSubframe(const uchar *sub, int subLen);
     QByteArray answerDownload(const uchar *payload, int n);
     QByteArray answerUpload(const uchar *payload, int n);
-    QByteArray answerLinkSetting(uchar id, const uchar *payload, int n);
-    QByteArray answerPwmVoltage(uchar id, const uchar *payload, int n);
+    QByteArray answerOwn(uchar id, const QByteArray &payload);
+    QByteArray applyReplyFault(uchar requestId, const QByteArray &reply);
+    QByteArray readRecord(const SimRecordCommand &pair, const QByteArray &payload);
+    QByteArray writeRecord(const SimRecordCommand &pair, const QByteArray &payload);
+    QList<QByteArray> packFrames(const QList<QByteArray> &subframes, bool ownFrame);
     const SimBlockInfo *blockForCode(quint8 hi, quint8 lo, uint *id) const;
     QByteArray finishFrame(const QByteArray &area);
     QByteArray heartbeatSubframe();
@@ -185,9 +216,11 @@ private:
     double m_corruptRate = 0.0;
     bool m_silent = false;
     quint8 m_uploadStatus = 0;
-    quint16 m_telemetryPeriod = 100;
-    QByteArray m_multiAircraftId = QByteArray(16, '\0');
-    QByteArray m_pwmVoltage;
+    QMap<int, ReplyFault> m_replyFaults;
+    QMap<int, SimHandler> m_handlers;
+    QMap<int, SimRecordCommand> m_commands; // by key
+    QMap<int, QVector<QByteArray>> m_records; // by command key
+    QVector<SimStream> m_streams;
     QRandomGenerator m_dropRng;
     QRandomGenerator m_corruptRng;
 

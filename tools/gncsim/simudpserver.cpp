@@ -93,8 +93,7 @@ void SimUdpServer::onReadyRead()
 
 void SimUdpServer::onTelemetryTick()
 {
-    const QByteArray frame = m_controller->telemetryFrame();
-    if (!frame.isEmpty())
+    for (const QByteArray &frame : m_controller->telemetryFrames())
         send(frame);
 }
 

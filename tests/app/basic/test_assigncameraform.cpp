@@ -6,7 +6,7 @@
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
 #include "assigncameraform.h"
-#include "fakelink.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
@@ -35,32 +35,15 @@ constexpr uint kYaw = 0x0F06;
 
 // The page wired as the basic container wires it. A device code other than
 // 0 is announced to the page as the connected controller's.
-struct Rig
+struct Rig : apptest::PageRig<AssignCameraForm>
 {
     explicit Rig(int vehicle, int deviceCode = 0, quint32 seed = 1)
-        : link(vehicle, deviceCode, seed), page(nullptr, &link.looper)
+        : PageRig(vehicle, deviceCode, seed, QStringLiteral("Camera"))
     {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Camera"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-        if (deviceCode) {
-            OvStratelInstance::instance()->setFirmwareVersion(tVer{uchar(deviceCode), 2, 3, 4});
-            page.refreshDeviceInfo();
-        }
     }
 
-    template <class T> T *w(const char *name)
-    {
-        return page.findChild<T *>(QString::fromLatin1(name));
-    }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
     int value(const char *spin) { return w<QSpinBox>(spin)->value(); }
     void dispatch(const QByteArray &package) { link.looper.dispatchPackage(package, true); }
-
-    apptest::FakeLink link;
-    AssignCameraForm page;
-    TaskRecorder tasks;
 };
 
 uchar codeHigh(int vehicle, uint id)

@@ -6,7 +6,7 @@
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
 #include "basiccfgpageform.h"
-#include "fakelink.h"
+#include "batchdriver.h"
 
 #include "assigncameraform.h"
 #include "mrassigncontrolform.h"
@@ -96,16 +96,7 @@ struct Rig
     }
 
     // Every batch item of one direction through the container, answered.
-    void runBatch(bool download)
-    {
-        form->setBatchMode(download ? DownUpTaskItem::DownloadAll : DownUpTaskItem::UploadAll);
-        const int total = form->blockCount(download);
-        for (int g = 0; g < total; ++g) {
-            form->execute(download, g);
-            link.pump();
-        }
-        form->setBatchMode(DownUpTaskItem::Manual);
-    }
+    void runBatch(bool download) { runBatchItems(*form, link, download); }
 
     apptest::FakeLink link;
     TaskRecorder tasks;

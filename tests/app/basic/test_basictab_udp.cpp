@@ -1,72 +1,21 @@
-// The basic tab over a real link: a batch download of every item of the basic
-// configuration container, driven the way the main window drives it, against
-// the simulated flight controller on 127.0.0.1.
+// The basic tab over a real link: download all and upload all of the basic
+// configuration container, driven by its reports the way the main window
+// drives a batch, against the simulated flight controller on 127.0.0.1.
 
-#include "apptestsupport.h"
-#include "pagetestsupport.h"
+#include "stationpages.h"
 
-#include "basiccfgpageform.h"
-#include "msglooper.h"
-#include "ovparampage.h"
-
-#include "krudpctrlconfig.h"
-
-#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
-
-namespace {
-
-// Starts each item when the previous one is done; retries a failed item.
-class BatchDriver : public DownUpTask
-{
-public:
-    explicit BatchDriver(BasicCfgPageForm *container) : m_container(container) {}
-
-    void start()
-    {
-        m_container->setBatchMode(DownUpTaskItem::DownloadAll);
-        total = m_container->blockCount(true);
-        index = 0;
-        if (total > 0)
-            m_container->execute(true, 0);
-    }
-    void onBatchItemDone(bool download, const QString &title) override
-    {
-        QVERIFY(download);
-        titles.append(title);
-        if (++index < total)
-            m_container->execute(true, index);
-        else
-            m_container->setBatchMode(DownUpTaskItem::Manual);
-    }
-    void onBatchItemFailed(bool, const QString &) override
-    {
-        ++failures;
-        m_container->execute(true, index);
-    }
-    bool finished() const { return total > 0 && index >= total; }
-
-    int total = 0;
-    int index = 0;
-    int failures = 0;
-    QStringList titles;
-
-private:
-    BasicCfgPageForm *m_container;
-};
-
-} // namespace
 
 class TestBasicTabUdp : public QObject
 {
     Q_OBJECT
 
 private slots:
-    void batchDownloadOfTheBasicTab_data();
-    void batchDownloadOfTheBasicTab();
+    void downloadAndUploadAll_data();
+    void downloadAndUploadAll();
 };
 
-void TestBasicTabUdp::batchDownloadOfTheBasicTab_data()
+void TestBasicTabUdp::downloadAndUploadAll_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::newRow("MR") << 1;
@@ -74,62 +23,35 @@ void TestBasicTabUdp::batchDownloadOfTheBasicTab_data()
     QTest::newRow("QP") << 3;
 }
 
-void TestBasicTabUdp::batchDownloadOfTheBasicTab()
+void TestBasicTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
     apptest::TempWorkDir work;
     OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
-    apptest::setDevice(SimController::defaultDeviceCode(vehicle));
-
-    const quint16 stationPort = apptest::freeUdpPort();
-    apptest::SimPeer sim(vehicle, stationPort);
-    QVERIFY(sim.started);
-    KrUdpCtrlConfig link;
-    link.host = QStringLiteral("127.0.0.1");
-    link.hostPort = sim.port();
-    link.localPort = stationPort;
-
-    MsgLooper looper;
-    looper.configure(this, PROTOCOL_TYPE(vehicle), COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
     {
-        BasicCfgPageForm basic(nullptr, &looper, nullptr);
-        basic.setTitle(QStringLiteral("Basic"));
-        BatchDriver driver(&basic);
-        basic.setTaskHandler(&driver);
-        basic.updateGNCVerType();
+        apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
+            return new BasicCfgPageForm(nullptr, looper, nullptr);
+        });
+        QVERIFY(run.open());
 
-        QSignalSpy opened(&looper, &MsgLooper::openPlaneComm);
-        looper.startService(true);
-        QTRY_VERIFY_WITH_TIMEOUT(opened.count() >= 1, 3000);
-        QVERIFY(opened.at(0).at(1).toBool());
+        // Every record a page holds after downloading all is the aircraft's.
+        QVERIFY(run.runBatch(true));
+        QCOMPARE(run.driver->done.size(), run.driver->total);
+        QCOMPARE(run.driver->failures, 0);
+        int records = 0;
+        QStringList differ = run.differences(false, &records);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+        QVERIFY(records > 0);
 
-        driver.start();
-        QVERIFY(driver.total > 0);
-        QTRY_VERIFY_WITH_TIMEOUT(driver.finished(), 20000);
-        QCOMPARE(driver.titles.size(), driver.total);
-        QCOMPARE(driver.failures, 0);
-
-        // Every parameter block a page holds now equals the aircraft's.
-        int blocks = 0;
-        for (int i = 0; i < basic.builtCount(); ++i) {
-            auto *page = qobject_cast<OvParamPage *>(basic.builtPage(i));
-            QVERIFY(page);
-            for (int b = 0; b < page->blocks().size(); ++b) {
-                if (!page->isAvailable(b) || !page->blocks().at(b).inBatch
-                    || page->blocks().at(b).command.isSet())
-                    continue;
-                for (int r = 0; r < page->blocks().at(b).records; ++r) {
-                    const auto &unit = page->unit(b, r);
-                    QVERIFY2(unit.hasData, page->metaObject()->className());
-                    QCOMPARE(unit.kept, sim.controller.block(page->blockId(b, r)));
-                    ++blocks;
-                }
-            }
-        }
-        QVERIFY(blocks > 0);
-        // Pages unregister before the looper goes.
+        // Uploading all writes them back over a changed aircraft.
+        run.scrambleController();
+        QVERIFY(!run.differences(true).isEmpty());
+        QVERIFY(run.runBatch(false));
+        QCOMPARE(run.driver->failures, 0);
+        differ = run.differences(true, &records);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+        QVERIFY(records > 0);
     }
-    QCOMPARE(looper.handlerCount(), 0);
 }
 
 QTEST_MAIN(TestBasicTabUdp)

@@ -7,8 +7,8 @@
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "fakelink.h"
 #include "mrassigncontrolform.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
@@ -40,23 +40,15 @@ constexpr int kNoRefresh = -1;
 
 // The page wired as the basic container wires it, facing a multirotor whose
 // device code gives its hardware family; kNoRefresh leaves the family unknown.
-struct Rig
+struct Rig : apptest::PageRig<Page>
 {
     explicit Rig(int deviceCode = kFamily4, quint32 seed = 1)
-        : link(1, deviceCode > 0 ? deviceCode : 0, seed), page(nullptr, &link.looper)
+        : PageRig(1, deviceCode > 0 ? deviceCode : 0, seed, QStringLiteral("Basic"))
     {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Basic"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-        if (deviceCode != kNoRefresh) {
-            setDevice(deviceCode);
-            page.refreshDeviceInfo();
-        }
+        if (deviceCode == 0)
+            announce(0);
     }
 
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
     void selectChannel(int c) { w<QSpinBox>("spinBox_Actuator_SBUS_NumValue")->setValue(c); }
     void choose(const char *combo, int index)
     {
@@ -70,15 +62,6 @@ struct Rig
         box->setRange(0, 65535);
         box->setValue(value);
     }
-    void runBatch(bool download)
-    {
-        page.setBatchMode(download ? DownUpTaskItem::DownloadAll : DownUpTaskItem::UploadAll);
-        for (int i = 0; i < page.blockCount(download); ++i) {
-            page.execute(download, i);
-            link.pump();
-        }
-        page.setBatchMode(DownUpTaskItem::Manual);
-    }
     QByteArray channel(int c) const { return link.sim.block(0xD9 + uint(c)); }
     // Directions as a controller holds them: 0 forward, 1 reverse.
     void validDirections()
@@ -89,10 +72,6 @@ struct Rig
             link.sim.setBlock(id, b);
         }
     }
-
-    apptest::FakeLink link;
-    Page page;
-    TaskRecorder tasks;
 };
 
 QStringList repeated(const QString &s, int n)
@@ -377,7 +356,7 @@ void TestMRAssignControlForm::parachuteRefusedUploadRestores()
 void TestMRAssignControlForm::voltageReadSetAndRefusal()
 {
     Rig rig(kFamily5);
-    const QByteArray read = rig.link.sim.pwmVoltage();
+    const QByteArray read = rig.link.sim.record(0x6D);
     QCOMPARE(read.size(), 14);
     {
         LogTap log;
@@ -409,7 +388,7 @@ void TestMRAssignControlForm::voltageReadSetAndRefusal()
     QByteArray expected = read;
     expected[1] = char(flipped);
     QCOMPARE(rig.link.sent.last(), wiretest::bytes({0x6C, 14}) + expected);
-    QCOMPARE(rig.link.sim.pwmVoltage(), expected);
+    QCOMPARE(rig.link.sim.record(0x6D), expected);
     QCOMPARE(u.kept, expected);
 
     // Refused: the combos go back to what the controller holds.
@@ -422,7 +401,7 @@ void TestMRAssignControlForm::voltageReadSetAndRefusal()
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to set PWM Voltage parameter[Manual]"));
     QCOMPARE(rig.w<QComboBox>("cmb_PWMVOLTCH18Value")->currentIndex(), int(read.at(0)));
     QCOMPARE(u.working, expected);
-    QCOMPARE(rig.link.sim.pwmVoltage(), expected);
+    QCOMPARE(rig.link.sim.record(0x6D), expected);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgPWMVoltage"));
 }
@@ -471,7 +450,7 @@ void TestMRAssignControlForm::malformedVoltageAckFails()
 void TestMRAssignControlForm::importedVoltageNeedsARead()
 {
     Rig rig;
-    const QByteArray controller = rig.link.sim.pwmVoltage();
+    const QByteArray controller = rig.link.sim.record(0x6D);
     const QJsonObject file{{"PWMVoltage", QJsonObject{{"VerNo", 3},
                                                       {"voltCfg0", "1"},
                                                       {"voltCfg1", "0"},
@@ -497,7 +476,7 @@ void TestMRAssignControlForm::importedVoltageNeedsARead()
     QCOMPARE(rig.link.pump(), 0);
     QCOMPARE(rig.tasks.failed, QStringList({"Basic: MsgPWMVoltage"}));
     rig.page.setBatchMode(DownUpTaskItem::Manual);
-    QCOMPARE(rig.link.sim.pwmVoltage(), controller);
+    QCOMPARE(rig.link.sim.record(0x6D), controller);
 
     // After a read, the same file sets its three choices and keeps the
     // controller's own bytes.
@@ -510,7 +489,7 @@ void TestMRAssignControlForm::importedVoltageNeedsARead()
     expected[0] = char(1);
     expected[1] = char(0);
     expected[2] = char(1);
-    QCOMPARE(rig.link.sim.pwmVoltage(), expected);
+    QCOMPARE(rig.link.sim.record(0x6D), expected);
     QVERIFY(expected.mid(3) != QByteArray(11, '\0'));
 }
 
@@ -673,7 +652,7 @@ void TestMRAssignControlForm::simulatorVoltageCommands()
 {
     SimController sim(1, kFamily4, SimController::Version{2, 3, 4}, 5);
     SimFrameLink framer;
-    const QByteArray initial = sim.pwmVoltage();
+    const QByteArray initial = sim.record(0x6D);
     QCOMPARE(initial.size(), 14);
     for (int i = 0; i < 3; ++i)
         QVERIFY(initial.at(i) == 0 || initial.at(i) == 1);
@@ -692,15 +671,15 @@ void TestMRAssignControlForm::simulatorVoltageCommands()
 
     const QByteArray record = wiretest::seq(14);
     QCOMPARE(answer(wiretest::bytes({0x6C, 14}) + record), wiretest::bytes({0x6C, 1, 0}));
-    QCOMPARE(sim.pwmVoltage(), record);
+    QCOMPARE(sim.record(0x6D), record);
     // Another length is refused and changes nothing.
     QCOMPARE(answer(wiretest::bytes({0x6C, 3, 1, 1, 1})), wiretest::bytes({0x6C, 1, 1}));
-    QCOMPARE(sim.pwmVoltage(), record);
+    QCOMPARE(sim.record(0x6D), record);
     // The upload status fault refuses the write too.
     sim.setUploadStatus(6);
     QCOMPARE(answer(wiretest::bytes({0x6C, 14}) + initial), wiretest::bytes({0x6C, 1, 6}));
-    QCOMPARE(sim.pwmVoltage(), record);
-    QVERIFY(!sim.setPwmVoltage(QByteArray(13, '\0')));
+    QCOMPARE(sim.record(0x6D), record);
+    QVERIFY(!sim.setRecord(0x6D, QByteArray(13, '\0')));
 }
 
 QTEST_MAIN(TestMRAssignControlForm)

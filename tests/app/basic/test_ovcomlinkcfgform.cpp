@@ -5,8 +5,8 @@
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "fakelink.h"
 #include "ovcomlinkcfgform.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
@@ -26,18 +26,10 @@ namespace {
 using namespace apptest;
 
 // The page wired as the basic container wires it, on a controller in-process.
-struct Rig
+struct Rig : apptest::PageRig<OvComLinkCfgForm>
 {
-    explicit Rig(int vehicle = 1) : link(vehicle), page(nullptr, &link.looper)
-    {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("ComLink"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-    }
+    explicit Rig(int vehicle = 1) : PageRig(vehicle, 0, 1, QStringLiteral("ComLink")) {}
 
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QAbstractButton>(button)->click(); }
     QComboBox *rates() { return w<QComboBox>("cmb_TelPeriodInfoValue"); }
     // An operator's choice of a rate entry.
     void chooseRate(const QString &text)
@@ -51,21 +43,24 @@ struct Rig
     OvTwinkleLabel *idLamp() { return w<OvTwinkleLabel>("label_MultiPlaneInfoRxDataIcon"); }
     QGroupBox *periodGroup() { return w<QGroupBox>("group_TelPeriod"); }
     QGroupBox *idGroup() { return w<QGroupBox>("group_MultiPlaneInfo"); }
-    // A package as the controller sends it: a leading subframe, then these.
-    void receive(const QByteArray &subframes)
-    {
-        link.looper.dispatchPackage(link.framer.wrap(wiretest::bytes({0x31, 1, 0}) + subframes),
-                                    true);
-    }
-
-    apptest::FakeLink link;
-    OvComLinkCfgForm page;
-    TaskRecorder tasks;
 };
 
 QByteArray periodReply(int ms)
 {
     return wiretest::bytes({0xDB, 2, ms & 0xFF, (ms >> 8) & 0xFF});
+}
+
+// The telemetry period the controller holds (its 0xDB record), in ms.
+quint16 simPeriod(const SimController &sim)
+{
+    return quint16(apptest::u16At(sim.record(0xDB), 0));
+}
+
+void setSimPeriod(SimController &sim, int ms)
+{
+    QByteArray r(2, '\0');
+    wiretest::put16(r, 0, ms);
+    QVERIFY(sim.setRecord(0xDB, r));
 }
 
 QByteArray idRecord(int byte0)
@@ -192,7 +187,7 @@ void TestOvComLinkCfgForm::periodDownloadShowsRate()
     QFETCH(QString, shown);
     OvStratelInstance::instance()->setAdvDevFeature(advDev);
     Rig rig(3);
-    rig.link.sim.setTelemetryPeriod(quint16(period));
+    setSimPeriod(rig.link.sim, quint16(period));
     LogTap log;
     rig.click("btn_TelPeriodInfoDownload");
     QCOMPARE(rig.link.pump(), 1);
@@ -216,7 +211,7 @@ void TestOvComLinkCfgForm::periodUploadSendsChosenRate()
     rig.click("btn_TelPeriodInfoUpload");
     QCOMPARE(rig.link.pump(), 1);
     QCOMPARE(rig.link.sent.last(), wiretest::bytes({0xDA, 2, 40, 0}));
-    QCOMPARE(rig.link.sim.telemetryPeriod(), quint16(40));
+    QCOMPARE(simPeriod(rig.link.sim), quint16(40));
     QCOMPARE(rig.periodLamp()->shownColor(), QColor(Qt::green));
     QVERIFY(boxes.boxes.isEmpty());
     QCOMPARE(log.lines(), QStringList({"Upload Telemetery Period[Manual]",
@@ -229,13 +224,13 @@ void TestOvComLinkCfgForm::periodUploadSendsChosenRate()
     rig.chooseRate("5");
     rig.click("btn_TelPeriodInfoUpload");
     rig.link.pump();
-    QCOMPARE(rig.link.sim.telemetryPeriod(), quint16(200));
+    QCOMPARE(simPeriod(rig.link.sim), quint16(200));
 }
 
 void TestOvComLinkCfgForm::idDownloadAndUpload()
 {
     Rig rig(2);
-    QVERIFY(rig.link.sim.setMultiAircraftId(idRecord(7)));
+    QVERIFY(rig.link.sim.setRecord(0xE5, idRecord(7)));
     LogTap log;
     rig.click("btn_MultiPlaneInfoDownload");
     QCOMPARE(rig.link.pump(), 1);
@@ -249,13 +244,13 @@ void TestOvComLinkCfgForm::idDownloadAndUpload()
     rig.click("btn_MultiPlaneInfoUpload");
     rig.link.pump();
     QCOMPARE(rig.link.sent.last(), wiretest::bytes({0xE4, 16, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
-    QCOMPARE(rig.link.sim.multiAircraftId(), idRecord(1));
+    QCOMPARE(rig.link.sim.record(0xE5), idRecord(1));
 
     rig.click("rBtn_MPDisabled");
     rig.click("btn_MultiPlaneInfoUpload");
     rig.link.pump();
     QCOMPARE(int(rig.link.sent.last().at(2)), 0);
-    QCOMPARE(rig.link.sim.multiAircraftId(), idRecord(0));
+    QCOMPARE(rig.link.sim.record(0xE5), idRecord(0));
     QCOMPARE(rig.page.unit(OvComLinkCfgForm::MultiPlaneId).kept.at(0), char(0));
     QCOMPARE(log.lines(), QStringList({"Download Multi-Plane FcsID[Manual]",
                                        "Success to download Multi-Plane FcsID[Manual]",
@@ -284,8 +279,8 @@ void TestOvComLinkCfgForm::refusedUploadsRestoreAndTell()
     QFETCH(QString, boxText);
     QFETCH(QString, resultLine);
     Rig rig;
-    rig.link.sim.setTelemetryPeriod(200);
-    QVERIFY(rig.link.sim.setMultiAircraftId(idRecord(1)));
+    setSimPeriod(rig.link.sim, 200);
+    QVERIFY(rig.link.sim.setRecord(0xE5, idRecord(1)));
     rig.click(period ? "btn_TelPeriodInfoDownload" : "btn_MultiPlaneInfoDownload");
     rig.link.pump();
 
@@ -299,8 +294,8 @@ void TestOvComLinkCfgForm::refusedUploadsRestoreAndTell()
     rig.click(period ? "btn_TelPeriodInfoUpload" : "btn_MultiPlaneInfoUpload");
     rig.link.pump();
 
-    QCOMPARE(rig.link.sim.telemetryPeriod(), quint16(200));
-    QCOMPARE(rig.link.sim.multiAircraftId(), idRecord(1));
+    QCOMPARE(simPeriod(rig.link.sim), quint16(200));
+    QCOMPARE(rig.link.sim.record(0xE5), idRecord(1));
     if (period)
         QCOMPARE(rig.rates()->currentText(), QStringLiteral("5"));
     else
@@ -394,7 +389,7 @@ void TestOvComLinkCfgForm::unusablePeriodRepliesFail()
 {
     QFETCH(QByteArray, reply);
     Rig rig;
-    rig.link.sim.setTelemetryPeriod(200);
+    setSimPeriod(rig.link.sim, 200);
     rig.click("btn_TelPeriodInfoDownload");
     rig.link.pump();
     QCOMPARE(rig.rates()->currentText(), QStringLiteral("5"));
@@ -422,8 +417,8 @@ void TestOvComLinkCfgForm::unusablePeriodRepliesFail()
 void TestOvComLinkCfgForm::batchItems()
 {
     Rig rig;
-    rig.link.sim.setTelemetryPeriod(40);
-    QVERIFY(rig.link.sim.setMultiAircraftId(idRecord(1)));
+    setSimPeriod(rig.link.sim, 40);
+    QVERIFY(rig.link.sim.setRecord(0xE5, idRecord(1)));
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     for (const char *name : {"btn_TelPeriodInfoDownload", "btn_TelPeriodInfoUpload",
                              "btn_MultiPlaneInfoDownload", "btn_MultiPlaneInfoUpload"})
@@ -451,14 +446,14 @@ void TestOvComLinkCfgForm::batchItems()
 
     // A batch upload moves the rate only; the id switch is no batch item.
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
-    rig.link.sim.setTelemetryPeriod(100);
-    rig.link.sim.setMultiAircraftId(idRecord(0));
+    setSimPeriod(rig.link.sim, 100);
+    rig.link.sim.setRecord(0xE5, idRecord(0));
     QVERIFY(!rig.page.execute(false, 1));
     QCOMPARE(rig.link.pump(), 0);
     QVERIFY(rig.page.execute(false, 0));
     QCOMPARE(rig.link.pump(), 1);
-    QCOMPARE(rig.link.sim.telemetryPeriod(), quint16(40));
-    QCOMPARE(rig.link.sim.multiAircraftId(), idRecord(0));
+    QCOMPARE(simPeriod(rig.link.sim), quint16(40));
+    QCOMPARE(rig.link.sim.record(0xE5), idRecord(0));
     QCOMPARE(rig.tasks.done.size(), 3);
     QVERIFY(!rig.tasks.lastDownload);
 
@@ -517,8 +512,8 @@ void TestOvComLinkCfgForm::fileRoundTrip()
     QFETCH(bool, json);
     OvStratelInstance::instance()->setAdvDevFeature(true);
     Rig source;
-    source.link.sim.setTelemetryPeriod(500);
-    QVERIFY(source.link.sim.setMultiAircraftId(idRecord(1)));
+    setSimPeriod(source.link.sim, 500);
+    QVERIFY(source.link.sim.setRecord(0xE5, idRecord(1)));
     source.click("btn_TelPeriodInfoDownload");
     source.click("btn_MultiPlaneInfoDownload");
     source.link.pump();
@@ -559,7 +554,7 @@ void TestOvComLinkCfgForm::fileRoundTrip()
     QVERIFY(target.w<QRadioButton>("rBtn_MPDisabled")->isChecked());
     target.click("btn_TelPeriodInfoUpload");
     target.link.pump();
-    QCOMPARE(target.link.sim.telemetryPeriod(), quint16(500));
+    QCOMPARE(simPeriod(target.link.sim), quint16(500));
 }
 
 void TestOvComLinkCfgForm::importFailures_data()
@@ -580,7 +575,7 @@ void TestOvComLinkCfgForm::importFailures()
 {
     QFETCH(QJsonObject, file);
     Rig rig;
-    rig.link.sim.setTelemetryPeriod(200);
+    setSimPeriod(rig.link.sim, 200);
     rig.click("btn_TelPeriodInfoDownload");
     rig.click("btn_MultiPlaneInfoDownload");
     rig.link.pump();
@@ -644,8 +639,8 @@ void TestOvComLinkCfgForm::simulatorRefusesMalformedWrites()
     QVERIFY(reply);
     QCOMPARE(wiretest::bytes(reply, 3),
              wiretest::bytes({uchar(request.at(0)), 1, SimController::StatusWrongLength}));
-    QCOMPARE(link.sim.telemetryPeriod(), quint16(100));
-    QCOMPARE(link.sim.multiAircraftId(), QByteArray(16, '\0'));
+    QCOMPARE(simPeriod(link.sim), quint16(100));
+    QCOMPARE(link.sim.record(0xE5), QByteArray(16, '\0'));
 }
 
 QTEST_MAIN(TestOvComLinkCfgForm)

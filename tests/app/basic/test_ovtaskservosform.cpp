@@ -5,8 +5,8 @@
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "fakelink.h"
 #include "ovtaskservosform.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
@@ -54,29 +54,15 @@ const uint kIds[] = {0x0EA2, 0x0EA0, 0x0EA1};
 
 // The page wired as the basic container wires it, on a controller
 // in-process; deviceCode 0 leaves the device unknown (no refresh).
-struct Rig
+struct Rig : apptest::PageRig<Page>
 {
     explicit Rig(int deviceCode = kFamily7, int major = 2, int minor = 20, int vehicle = 1)
-        : link(vehicle), page(nullptr, &link.looper)
+        : PageRig(vehicle, 0, 1, QStringLiteral("TaskServos"))
     {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("TaskServos"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-        if (deviceCode) {
-            setDevice(deviceCode, major, minor, 0);
-            page.refreshDeviceInfo();
-        }
+        if (deviceCode)
+            announce(deviceCode, major, minor, 0);
     }
 
-    template <class T> T *w(const char *name)
-    {
-        T *widget = page.findChild<T *>(QString::fromLatin1(name));
-        if (!widget)
-            qFatal("no widget %s", name);
-        return widget;
-    }
-    void click(const char *button) { w<QAbstractButton>(button)->click(); }
     QByteArray simBlock(int block) const { return link.sim.block(kIds[block]); }
     QByteArray downloadRequest(int block) const
     {
@@ -84,10 +70,6 @@ struct Rig
         const uchar *r = link.protocol()->downloadCtrlPara(kIds[block], 1, len);
         return QByteArray(reinterpret_cast<const char *>(r), len);
     }
-
-    apptest::FakeLink link;
-    Page page;
-    TaskRecorder tasks;
 };
 
 // Widget names of one group, by block.

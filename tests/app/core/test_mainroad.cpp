@@ -32,6 +32,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QSet>
+#include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -403,6 +404,7 @@ private slots:
     void backgroundBlockGivenUpIsNoSuccess();
     void backgroundBlockNotWrittenIsNoSuccess();
     void pageEditOfABackgroundBlockIsKept();
+    void exportWritesASharedBlockWithThePagesBytes();
     void lateAndDuplicateReportsAreIgnored();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void unusableFilesChangeNothing_data();
@@ -848,6 +850,38 @@ void TestMainRoad::pageEditOfABackgroundBlockIsKept()
     QCOMPARE(s.sim.controller.block(shared->id), edited);
     QString why;
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+}
+
+void TestMainRoad::exportWritesASharedBlockWithThePagesBytes()
+{
+    // Actuator channel 10 is the camera page's block and the background
+    // list's "ActuatorPWMInfo"/"PWM10". After an edit uploaded from the page
+    // alone, the JSON file holds the page's bytes under both keys.
+    Station s(MR);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    const QList<int> background = s.backgroundIds();
+    PageBlock shared{nullptr, 0, 0, 0};
+    for (const PageBlock &p : s.pageBlocks())
+        if (background.contains(int(p.id)))
+            shared = p;
+    QCOMPARE(shared.id, 0x00D9u);
+    auto *spin = shared.page->findChild<QSpinBox *>("spinBox_Actuator_PWM_MaxValue");
+    QVERIFY(spin);
+    const QByteArray downloaded = shared.page->unit(shared.block, shared.record).kept;
+    const int edited = spin->value() == spin->minimum() ? spin->maximum() : spin->minimum();
+    spin->setValue(edited);
+    const OvParamBlock &block = shared.page->blocks().at(shared.block);
+    shared.page->findChild<QAbstractButton *>(block.uploadButton)->click();
+    QVERIFY(waitFor([&] { return s.sim.controller.block(shared.id) != downloaded; }, 5000));
+    QVERIFY(waitFor([&] { return shared.page->unit(shared.block, shared.record).kept != downloaded; }, 5000));
+    QCOMPARE(s.w().backgroundSync().blockData(int(shared.id)), downloaded);
+
+    QVERIFY(s.exportTo("shared.json"));
+    const QJsonObject json = readJson(s.path("shared.json"));
+    const QJsonObject channel = json.value("ActuatorPWMInfo").toObject().value("PWM10").toObject();
+    QCOMPARE(channel.value("PosMax").toString(), QString::number(edited));
+    QCOMPARE(json.value(block.fileKey(true)).toObject().value("PosMax").toString(), QString::number(edited));
 }
 
 void TestMainRoad::lateAndDuplicateReportsAreIgnored()

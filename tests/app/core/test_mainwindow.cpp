@@ -7,11 +7,15 @@
 
 #include "apptestsupport.h"
 
+#include "advancedcfgpageform.h"
 #include "basiccfgpageform.h"
 #include "communicationcfgdialog.h"
+#include "fwparacfgpageform.h"
 #include "gncparaconfigmainwindow.h"
+#include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "ovlogger.h"
+#include "ovother2paramcfgpageform.h"
 #include "ovresources.h"
 #include "ovstratelinstance.h"
 #include "progressbar.h"
@@ -22,11 +26,13 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtTest/QtTest>
@@ -167,6 +173,14 @@ struct Station
     std::unique_ptr<GNCParaConfigMainWindow> window;
 };
 
+// Stands for the live telemetry page: the snapshot signal only.
+class TelemetrySource : public QObject
+{
+    Q_OBJECT
+signals:
+    void readyDispatchTelemetry(DispatchedTelemetryData &data);
+};
+
 } // namespace
 
 class TestMainWindow : public QObject
@@ -178,6 +192,8 @@ private slots:
     void constructionPerVehicleType_data();
     void constructionPerVehicleType();
     void otherVehicleType();
+    void pageContainers_data();
+    void pageContainers();
     void badFramesCountAsBad();
     void missingLinkSettingsGetDefaults();
     void languageSwitchKeepsStatusBarValues();
@@ -310,6 +326,93 @@ void TestMainWindow::constructionPerVehicleType()
     QCoreApplication::removeTranslator(&english);
     QCOMPARE(shot.size(), QSize(1000, 700));
     QVERIFY(shot.save(artifacts + QStringLiteral("/mainwindow-%1.png").arg(typeName(vehicle))));
+}
+
+void TestMainWindow::pageContainers_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
+
+void TestMainWindow::pageContainers()
+{
+    // The page containers of the vehicle type, titled, in the guide and in
+    // the batch order; a telemetry page's snapshots reach each of them; the
+    // parameter files of their (still empty) tabs go out and come back.
+    QFETCH(int, vehicle);
+    Station s(vehicle);
+    GNCParaConfigMainWindow &w = *s.window;
+    using W = GNCParaConfigMainWindow;
+    const bool mr = vehicle != 2, fw = vehicle != 1;
+    auto *advanced = qobject_cast<AdvancedCfgPageForm *>(w.containerPage(W::AdvancedContainer));
+    auto *mrTab = qobject_cast<MRParaCfgPageForm *>(w.containerPage(W::MRContainer));
+    auto *fwTab = qobject_cast<FWParaCfgPageForm *>(w.containerPage(W::FWContainer));
+    auto *extension =
+        qobject_cast<OvOther2ParamCfgPageForm *>(w.containerPage(W::ExtensionContainer));
+    QVERIFY(advanced && extension);
+    QCOMPARE(mrTab != nullptr, mr);
+    QCOMPARE(fwTab != nullptr, fw);
+    QCOMPARE(advanced->title, QStringLiteral("MsgPageAdvanced"));
+    QCOMPARE(extension->title, QStringLiteral("MsgPageOhterParam"));
+    QCOMPARE(w.batchContainer(1), static_cast<DownUpTaskItem *>(advanced));
+    QCOMPARE(w.batchContainer(4), static_cast<DownUpTaskItem *>(extension));
+    QList<OvPageContainer *> tabs{advanced, extension};
+    if (mrTab) {
+        QCOMPARE(mrTab->title, QStringLiteral("MsgPageMR"));
+        QCOMPARE(w.batchContainer(3), static_cast<DownUpTaskItem *>(mrTab));
+        tabs << mrTab;
+    }
+    if (fwTab) {
+        QCOMPARE(fwTab->title, QStringLiteral("MsgPageFW"));
+        QCOMPARE(w.batchContainer(2), static_cast<DownUpTaskItem *>(fwTab));
+        tabs << fwTab;
+    }
+    for (OvPageContainer *tab : qAsConst(tabs))
+        QCOMPARE(tab->builtVehicleType(), vehicle);
+    for (W::Container id : {W::AdvancedContainer, W::MRContainer, W::FWContainer,
+                            W::ExtensionContainer})
+        QCOMPARE(w.containerItem(id) != nullptr, w.containerPage(id) != nullptr);
+
+    TelemetrySource telemetry;
+    w.setTelemetrySource(&telemetry);
+    w.setTelemetrySource(&telemetry); // connected once only
+    QMap<OvPageContainer *, int> relayed;
+    for (OvPageContainer *tab : qAsConst(tabs))
+        connect(tab, &OvPageContainer::readyDispatchTelemetry, this,
+                [&relayed, tab](DispatchedTelemetryData &d) { relayed[tab] += d.source; });
+    DispatchedTelemetryData data;
+    data.source = DispatchedTelemetryData::FWHighRate;
+    emit telemetry.readyDispatchTelemetry(data);
+    for (OvPageContainer *tab : qAsConst(tabs))
+        QCOMPARE(relayed.value(tab), 8);
+
+    // Before a download only the basic pages have nothing to give back (the
+    // main road suite runs the whole round trip); the empty tabs find their
+    // sections and report nothing.
+    for (const char *name : {"set.xml", "set.json"}) {
+        const QString path = s.work.path() + QLatin1Char('/') + QLatin1String(name);
+        QString file = path;
+        emit w.exportParaToFile(file);
+        QCOMPARE(s.boxes.boxes.last().text, QStringLiteral("MsgExportParameterDone ") + path);
+        file = path;
+        emit w.importParaFromFile(file, true);
+        auto *errors = w.findChild<QMessageBox *>();
+        QVERIFY(errors && errors->isVisible());
+        const QString text = errors->text();
+        QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadBasicFailed\n  "),
+                 qPrintable(text));
+        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), 1);
+        errors->close();
+    }
+    QDomDocument xml;
+    QFile saved(s.work.path() + "/set.xml");
+    QVERIFY(saved.open(QIODevice::ReadOnly) && xml.setContent(&saved));
+    const QDomElement root = xml.documentElement();
+    QVERIFY(!root.firstChildElement("Advanced").isNull());
+    QCOMPARE(!root.firstChildElement("MRConfiguation").isNull(), mr);
+    QCOMPARE(!root.firstChildElement("FWConfiguation").isNull(), fw);
 }
 
 void TestMainWindow::otherVehicleType()

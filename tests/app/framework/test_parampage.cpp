@@ -6,7 +6,7 @@
 #include "apptestsupport.h"
 #include "examplepageform.h"
 #include "exampleports.h"
-#include "fakelink.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"
@@ -32,29 +32,12 @@ using namespace apptest;
 
 // The example page wired as a container wires its pages, on a controller
 // in-process.
-struct Rig
+struct Rig : apptest::PageRig<ExamplePageForm>
 {
-    explicit Rig(int vehicle, quint32 seed = 1)
-        : link(vehicle, 0, seed), ports(link), page(nullptr, &link.looper)
+    explicit Rig(int vehicle, quint32 seed = 1) : PageRig(vehicle, 0, seed, QStringLiteral("Example"))
     {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Example"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
+        serveExamplePorts(link.sim);
     }
-
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
-    uint idOf(int block, int record = 0) const
-    {
-        return page.blocks().at(block).idFor(page.vehicleType(), record);
-    }
-    QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
-
-    apptest::FakeLink link;
-    apptest::ExamplePorts ports;
-    ExamplePageForm page;
-    TaskRecorder tasks;
 };
 
 } // namespace

@@ -8,7 +8,7 @@
 #include "apptestsupport.h"
 #include "examplepageform.h"
 #include "exampleports.h"
-#include "fakelink.h"
+#include "pagerig.h"
 
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"
@@ -32,20 +32,12 @@ using namespace apptest;
 
 constexpr uint kTravel = 0x00DA; // SBUS travel channels 0x00DA..0x00DD
 
-struct Rig
+struct Rig : PageRig<ExamplePageForm>
 {
-    explicit Rig(int vehicle = 1) : link(vehicle), ports(link), page(nullptr, &link.looper)
-    {
-        page.setProtocol(link.protocol());
-        page.setTitle(QStringLiteral("Example"));
-        link.looper.registerHandler(&page);
-        page.setTaskHandler(&tasks);
-    }
+    Rig() : PageRig(1, 0, 1, QStringLiteral("Example")) { serveExamplePorts(link.sim); }
 
-    template <class T> T *w(const char *name) { return page.findChild<T *>(QString::fromLatin1(name)); }
-    void click(const char *button) { w<QPushButton>(button)->click(); }
-    QColor lamp(const char *name) { return w<OvTwinkleLabel>(name)->shownColor(); }
-    void reply(const QByteArray &subframes) { link.looper.dispatchPackage(packageOf(subframes), true); }
+    QColor lamp(const char *name) const { return w<OvTwinkleLabel>(name)->shownColor(); }
+    QByteArray port(int k) const { return link.sim.record(kExamplePortCommand, k); }
     // Requests taken off the link without an answer.
     int drop()
     {
@@ -75,10 +67,6 @@ struct Rig
     }
     static int posMax(const QByteArray &record) { return u16At(record, 0); }
 
-    FakeLink link;
-    ExamplePorts ports;
-    ExamplePageForm page;
-    TaskRecorder tasks;
     int dropped = 0;
 };
 
@@ -167,14 +155,14 @@ void TestParamWalk::downloadWalk()
 
     if (fault == "shortOnce") {
         QCOMPARE(rig.drop(), 1);
-        rig.reply(downloadReply(1, second, rig.link.sim.block(second).left(8)));
+        rig.receive(downloadReply(1, second, rig.link.sim.block(second).left(8)));
         QVERIFY(!rig.page.unit(ExamplePageForm::Travel, 1).hasData);
     }
     if (fault == "otherRecord") {
         // Channel 2 is awaited; a reply for channel 3 is not taken and
         // does not move the walk.
         QCOMPARE(rig.drop(), 1);
-        rig.reply(downloadReply(1, kTravel + 2, rig.link.sim.block(kTravel + 2)));
+        rig.receive(downloadReply(1, kTravel + 2, rig.link.sim.block(kTravel + 2)));
         QVERIFY(!rig.page.unit(ExamplePageForm::Travel, 2).hasData);
         QCOMPARE(bar->value(), 1);
     }
@@ -204,7 +192,7 @@ void TestParamWalk::downloadWalk()
     QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgTranportTimeOut"));
 
     // Given up is over for good: a late reply changes nothing.
-    rig.reply(downloadReply(1, second, rig.link.sim.block(second)));
+    rig.receive(downloadReply(1, second, rig.link.sim.block(second)));
     QTest::qWait(30);
     QVERIFY(!rig.page.unit(ExamplePageForm::Travel, 1).hasData);
     QVERIFY(!rig.page.walkRunning());
@@ -293,7 +281,7 @@ void TestParamWalk::uploadWalk()
         // late acknowledgement is not taken.
         QCOMPARE(Rig::posMax(first.working), 42);
         rig.link.sim.setSilent(false);
-        rig.reply(uploadAck(1, kTravel));
+        rig.receive(uploadAck(1, kTravel));
         QCOMPARE(first.kept, before.at(0));
     }
 }
@@ -381,8 +369,8 @@ void TestParamWalk::perRecordCommand()
     rig.click("btn_PortDownload");
     QCOMPARE(rig.link.pump(), 1);
     QCOMPARE(rig.link.sent.last(), QByteArray::fromHex("df0103"));
-    QCOMPARE(rig.page.unit(ExamplePageForm::Port, 1).kept, rig.ports.records.value(3));
-    QCOMPARE(rig.w<QSpinBox>("spinBox_PortRx")->value(), 13);
+    QCOMPARE(rig.page.unit(ExamplePageForm::Port, 1).kept, rig.port(1));
+    QCOMPARE(rig.w<QSpinBox>("spinBox_PortRx")->value(), int(uchar(rig.port(1).at(1))));
     QVERIFY(!rig.page.unit(ExamplePageForm::Port, 0).hasData);
 
     // Awaiting COM2: the reply for COM4 is dropped, a status in place of the
@@ -390,10 +378,14 @@ void TestParamWalk::perRecordCommand()
     rig.page.selectRecord(ExamplePageForm::Port, 0);
     rig.click("btn_PortDownload");
     QCOMPARE(rig.drop(), 1);
-    rig.reply(QByteArray::fromHex("df0d") + rig.ports.records.value(4));
+    rig.receive(QByteArray::fromHex("df0d") + rig.port(2));
     QVERIFY(!rig.page.unit(ExamplePageForm::Port, 2).hasData);
     QCOMPARE(rig.page.unit(ExamplePageForm::Port, 0).pending, OvParamPage::Download);
-    rig.reply(QByteArray::fromHex("df0100"));
+    rig.link.drop();
+    rig.link.sim.setReplyFault(kExamplePortCommand, SimController::ReplyFault::statusOnly(0));
+    rig.click("btn_PortDownload");
+    QCOMPARE(rig.link.pump(), 1);
+    rig.link.sim.setReplyFault(kExamplePortCommand, SimController::ReplyFault());
     QVERIFY(!rig.page.unit(ExamplePageForm::Port, 0).hasData);
     QCOMPARE(rig.page.unit(ExamplePageForm::Port, 0).pending, OvParamPage::None);
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to download COM[1] parameter[Manual]"));
@@ -405,15 +397,15 @@ void TestParamWalk::perRecordCommand()
     rig.click("btn_PortUpload");
     QCOMPARE(rig.link.pump(), 1);
     QCOMPARE(rig.link.sent.last().left(3), QByteArray::fromHex("de0d03"));
-    QCOMPARE(int(rig.ports.records.value(3).at(1)), 21);
-    QCOMPARE(rig.page.unit(ExamplePageForm::Port, 1).kept, rig.ports.records.value(3));
-    // A status-only acknowledgement of a refused write.
-    rig.ports.status = 5;
+    QCOMPARE(int(rig.port(1).at(1)), 21);
+    QCOMPARE(rig.page.unit(ExamplePageForm::Port, 1).kept, rig.port(1));
+    // A refused write.
+    rig.link.sim.setUploadStatus(5);
     DialogRecorder boxes;
     rig.w<QSpinBox>("spinBox_PortRx")->setValue(22);
     rig.click("btn_PortUpload");
     rig.link.pump();
-    QCOMPARE(int(rig.ports.records.value(3).at(1)), 21);
+    QCOMPARE(int(rig.port(1).at(1)), 21);
     QCOMPARE(rig.w<QSpinBox>("spinBox_PortRx")->value(), 21);
     QCOMPARE(boxes.boxes.size(), 1);
 }
@@ -433,9 +425,10 @@ void TestParamWalk::readOnlyCommandAndFirstSubframe()
 
     // A status where the version belongs is a failure, not version 0.0.0.
     Rig fresh;
+    fresh.link.sim.setReplyFault(OVFcsProtocolBase::ID_FCS_VERSION,
+                                 SimController::ReplyFault::statusOnly(0));
     fresh.click("btn_VersionDownload");
-    fresh.drop();
-    fresh.reply(wiretest::bytes({0xE2, 1, 0}));
+    QCOMPARE(fresh.link.pump(), 1);
     QVERIFY(!fresh.page.unit(ExamplePageForm::Version).hasData);
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to download firmware version[Manual]"));
 
@@ -497,7 +490,7 @@ void TestParamWalk::actions()
         return;
     QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgRestoreFailed"));
     // One line per result: a reply after the time-out changes nothing.
-    rig.reply(wiretest::bytes({0xD1, 1, 0}));
+    rig.receive(wiretest::bytes({0xD1, 1, 0}));
     QCOMPARE(log.lines(), lines);
 }
 

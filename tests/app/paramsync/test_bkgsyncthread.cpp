@@ -320,9 +320,10 @@ void TestBkgSyncThread::simulatorKnowsTheCatalogue()
         for (int id = e.id; id <= e.lastId; ++id) {
             const SimBlockInfo *info = SimBlockTable::find(uint(id));
             QVERIFY2(info, qPrintable(hexId(id)));
-            if (e.inFactory)
-                QCOMPARE(info->size, e.size);
-            QCOMPARE(info->vehicleMask & e.vehicleMask, e.vehicleMask);
+            for (int v = 1; v <= 3; ++v)
+                if (e.inFactory && (e.vehicleMask & (1u << v)))
+                    QCOMPARE(info->size(v), e.size);
+            QCOMPARE(info->vehicleMask() & e.vehicleMask, e.vehicleMask);
         }
     }
 }

@@ -18,6 +18,7 @@
 #include <QtTest/QtTest>
 
 #include <cstring>
+#include <limits>
 #include <memory>
 
 using wiretest::bytes;
@@ -193,12 +194,7 @@ QByteArray sampleBytes(const OvSyncBlockEntry &entry, int blockId, uint seed = 0
         if (f.offset < 0 || f.offset + fieldWidth(f) > b.size())
             continue;
         if (f.isFloat()) {
-            float v = sampleFloat(k++);
-            // A JSON number has no negative zero (Qt stores -0.0 as the
-            // integer 0); only a text keeps it.
-            if (!f.array.isEmpty() && v == 0.0f)
-                v = 0.0f;
-            b.replace(f.offset, 4, f32le(v));
+            b.replace(f.offset, 4, f32le(sampleFloat(k++)));
         } else if (f.flag) {
             for (int i = 0; i < fieldWidth(f); ++i)
                 b[f.offset + i] = 0;
@@ -1164,6 +1160,27 @@ void TestParamSync::importCommitsOnlyCompleteObjects_data()
     reads("int16 minimum", 0x0F13, "Rate_CutoffFreq", QStringLiteral("-32768"), 0, le16(-32768));
     reads("int32 minimum", 0x0F03, "PosX", QStringLiteral("-2147483648"), 0, le32(0x80000000LL));
     reads("float32 in exponent form", 0x0F03, "Yaw", QStringLiteral("-1.5e3"), 20, f32le(-1500.0f));
+    // A text is rounded to the nearest float before its range is checked.
+    const float fmax = std::numeric_limits<float>::max();
+    reads("float32 shortest FLT_MAX", 0x00AA, "KP", QStringLiteral("3.4028235e+38"), 0, f32le(fmax));
+    reads("float32 -FLT_MAX as a number", 0x00AA, "KP", -3.4028235e+38, 0, f32le(-fmax));
+    reads("float32 rounding down to FLT_MAX", 0x00AA, "KP", QStringLiteral("3.40282356e+38"), 0,
+          f32le(fmax));
+    fails("float32 rounding up beyond FLT_MAX", 0x00AA, "KP", QStringLiteral("3.40282357e+38"));
+    reads("float32 minus zero", 0x00AA, "KP", QStringLiteral("-0"), 0, f32le(-0.0f));
+    reads("float32 denormal", 0x00AA, "KP", QStringLiteral("1e-45"), 0,
+          f32le(std::numeric_limits<float>::denorm_min()));
+    reads("float32 inf", 0x00AA, "KP", QStringLiteral("inf"), 0,
+          f32le(std::numeric_limits<float>::infinity()));
+    reads("float32 -INF", 0x00AA, "KP", QStringLiteral(" -INF "), 0,
+          f32le(-std::numeric_limits<float>::infinity()));
+    reads("float32 nan", 0x00AA, "KP", QStringLiteral("nan"), 0,
+          f32le(std::numeric_limits<float>::quiet_NaN()));
+    reads("float32 -nan", 0x00AA, "KP", QStringLiteral("-nan"), 0,
+          f32le(-std::numeric_limits<float>::quiet_NaN()));
+    fails("integer nan", 0x00AA, "WaitTimeSearch", QStringLiteral("nan"));
+    fails("integer -inf", 0x00AA, "WaitTimeSearch", QStringLiteral("-inf"));
+    reads("integer -0", 0x00AA, "WaitTimeSearch", QStringLiteral("-0"), 12, le16(0));
     reads("flag 5 reads as 1", 0x0005, "Enable", QStringLiteral("5"), 0, bytes({1}));
     reads("channel flag 7 reads as 1", 0x00D4, "Reverse", QStringLiteral("7"), 6, bytes({1}));
     reads("channel uint16 as a JSON number", 0x00D4, "PosMid", 1500, 2, le16(1500));

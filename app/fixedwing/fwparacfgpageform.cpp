@@ -1,0 +1,65 @@
+#include "fwparacfgpageform.h"
+
+namespace {
+
+const OvPageContainer::Frame kFrame = {
+    "FWParaCfgPageForm",
+    "FWParaCfgPageForm",
+    QT_TRANSLATE_NOOP("FWParaCfgPageForm", "MsgFWParaConfigForm"),
+    ":/images/fwconfig/",
+    OvPageContainer::Frame::Shape::Placed,
+    "listWidget_GuideII", OvPageContainer::PlainListStyle, 0, 0, 80, 562,
+    "horizontalLayoutWidget", 81, 1, 821, 561,
+    "HLayout_PageIII",
+    "pageStack",
+    nullptr,
+    OvPageContainer::NeedsProtocol | OvPageContainer::IconsOnTitle,
+};
+
+} // namespace
+
+// Batch slots and file order follow the list.
+const QVector<OvPageContainer::Row> &FWParaCfgPageForm::pageRows()
+{
+#define T(id) QT_TRANSLATE_NOOP("FWParaCfgPageForm", id)
+    static const QVector<Row> table = {
+        Row::page("attitude", T("MsgSubPageAttitude")).batch(0)
+            .file(0, "FWAttitude", T("MsgFWAttitude"))
+            .make(nullptr),
+        Row::page("airspeed", T("MsgSubPageAireSpeed")).batch(1)
+            .file(1, "FWAirSpeed", T("MsgFWAirSpeed"))
+            .make(nullptr),
+        Row::page("altitude", T("MsgSubPageAltitude")).batch(2)
+            .file(2, "FWHeight", T("MsgFWHeight"))
+            .make(nullptr),
+        Row::page("location", T("MsgSubPageLocation")).batch(3)
+            .file(3, "FWLocation", T("MsgFWLocation"))
+            .make(nullptr),
+        Row::page("RunTakeOff", T("MsgSubPageRunTakeOff")).on(FW).batch(4)
+            .file(4, "FWRunTakeOff", T("MsgFWRunTakeOff"))
+            .make(nullptr),
+        Row::page("RunLanding", T("MsgSubPageRunLanding")).on(FW).batch(5)
+            .file(5, "FWRunLanding", T("MsgFWRunLanding"))
+            .deviceInfo(0)
+            .make(nullptr),
+        Row::page("HeightDbLoopCtrl", T("MsgSubPageHeightDbLoopCtrl")).on(FW | QP).batch(6)
+            .file(6, "FWHgtDbLoopCtrl", T("MsgFWHgtDbLoopCtrl"))
+            .deviceInfo(1)
+            .make(nullptr),
+    };
+#undef T
+    return table;
+}
+
+FWParaCfgPageForm::FWParaCfgPageForm(QWidget *parent, MsgLooper *looper_,
+                                     const QVector<Row> &rows)
+    : OvPageContainer(parent, looper_, kFrame, rows)
+{
+    buildPages();
+}
+
+int FWParaCfgPageForm::batchSlotsScanned() const
+{
+    const int vehicle = currentVehicleType();
+    return vehicle == 2 || vehicle == 3 ? blockCounts().size() : 0;
+}

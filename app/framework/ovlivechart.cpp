@@ -1,0 +1,176 @@
+#include "ovlivechart.h"
+
+#include "datachartitem.h"
+
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
+#include <QtWidgets/QLineEdit>
+
+#include <algorithm>
+#include <cmath>
+
+bool OvChartSeries::valueIn(const QByteArray &image, double &value) const
+{
+    if (field.offset < 0 || field.offset + field.width() > image.size())
+        return false;
+    value = field.read(image) * field.scale + bias;
+    if (whole)
+        value = std::trunc(value);
+    return true;
+}
+
+QString OvChartSeries::text(double value) const
+{
+    if (whole)
+        return QString::number(qint64(value));
+    return QString::number(value, 'f', qMax(0, decimals));
+}
+
+OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
+    : QObject(page), m_page(page), m_spec(spec)
+{
+    std::stable_sort(m_spec.series.begin(), m_spec.series.end(),
+                     [](const OvChartSeries &a, const OvChartSeries &b) { return a.series < b.series; });
+    m_autoBox = find<QCheckBox>(m_spec.autoBox);
+    m_maxEdit = find<QLineEdit>(m_spec.maxEdit);
+    m_minEdit = find<QLineEdit>(m_spec.minEdit);
+    m_setButton = find<QAbstractButton>(m_spec.setButton);
+    m_maxLabel = find<QLabel>(m_spec.maxLabel);
+    m_minLabel = find<QLabel>(m_spec.minLabel);
+    m_valueLabel = find<QLabel>(m_spec.valueLabel);
+
+    // The chart in its layout, with the layout's geometry; without the
+    // layout it still works, on the page.
+    m_chart = new DataChartItem;
+    m_chart->setObjectName(m_spec.layout + QStringLiteral("_chart"));
+    if (auto *layout = find<QLayout>(m_spec.layout)) {
+        layout->addWidget(m_chart);
+        m_chart->setGeometry(layout->geometry());
+    } else {
+        m_chart->setParent(page);
+    }
+
+    // Manual range from the edits; the span kept for clearing Auto.
+    m_span = number(m_maxEdit) - number(m_minEdit);
+    m_chart->setManualRange(number(m_maxEdit), number(m_minEdit));
+    m_chart->setAutoRange(false, m_span);
+
+    m_last = QVector<double>(m_spec.series.size(), 0.0);
+    if (m_valueLabel)
+        m_valueLabel->setText(readoutText(m_last));
+    for (int i = 0; i < m_spec.legends.size(); ++i) {
+        if (auto *legend = find<QLabel>(m_spec.legends.at(i))) {
+            const QColor c = seriesColor(i + 1);
+            legend->setStyleSheet(QStringLiteral("background-color: rgb(%1, %2, %3);")
+                                      .arg(c.red()).arg(c.green()).arg(c.blue()));
+        }
+    }
+
+    if (m_autoBox) {
+        connect(m_autoBox.data(), &QCheckBox::stateChanged, this, &OvLiveChart::onAutoChanged);
+        if (m_autoBox->isChecked())
+            onAutoChanged(m_autoBox->checkState());
+    }
+    if (m_setButton)
+        connect(m_setButton.data(), &QAbstractButton::clicked, this, &OvLiveChart::onSetClicked);
+}
+
+OvLiveChart::~OvLiveChart() = default;
+
+template <class T> T *OvLiveChart::find(const QString &name) const
+{
+    if (name.isEmpty())
+        return nullptr;
+    T *found = m_page->findChild<T *>(name);
+    if (!found)
+        qWarning("OvLiveChart: no %s named %s", T::staticMetaObject.className(), qPrintable(name));
+    return found;
+}
+
+double OvLiveChart::number(QLineEdit *edit)
+{
+    // Text that is no number counts as 0.
+    return edit ? edit->text().toDouble() : 0.0;
+}
+
+QColor OvLiveChart::seriesColor(int series)
+{
+    return DataChartItem::seriesColor(series);
+}
+
+void OvLiveChart::onAutoChanged(int state)
+{
+    if (!m_chart)
+        return;
+    m_auto = state != 0;
+    if (m_auto)
+        m_chart->setAutoRange(true, 0);
+    else
+        applyManualRange();
+    for (QWidget *w : {static_cast<QWidget *>(m_maxEdit), static_cast<QWidget *>(m_minEdit),
+                       static_cast<QWidget *>(m_setButton)})
+        if (w)
+            w->setEnabled(!m_auto);
+}
+
+void OvLiveChart::onSetClicked()
+{
+    // The new span applies at once, whatever Auto shows.
+    m_span = number(m_maxEdit) - number(m_minEdit);
+    onAutoChanged(0);
+}
+
+void OvLiveChart::applyManualRange()
+{
+    m_chart->setManualRange(number(m_maxEdit), number(m_minEdit));
+    m_chart->setAutoRange(false, m_span);
+    m_chart->update();
+}
+
+bool OvLiveChart::feed(const QByteArray &image)
+{
+    QVector<double> values(m_spec.series.size(), 0.0);
+    for (int i = 0; i < m_spec.series.size(); ++i)
+        if (!m_spec.series.at(i).valueIn(image, values[i]))
+            return false;
+    m_last = values;
+    if (m_valueLabel)
+        m_valueLabel->setText(readoutText(values));
+    if (m_chart) {
+        for (int i = 0; i < m_spec.series.size(); ++i) {
+            switch (m_spec.series.at(i).series) {
+            case 1: m_chart->addValue1(values.at(i)); break;
+            case 2: m_chart->addValue2(values.at(i)); break;
+            case 3: m_chart->addValue3(values.at(i)); break;
+            case 4: m_chart->addValue4(values.at(i)); break;
+            default: break;
+            }
+        }
+        showExtremes();
+    }
+    return true;
+}
+
+void OvLiveChart::showExtremes()
+{
+    double max = 0;
+    double min = 0;
+    m_chart->getRange(&max, &min);
+    if (m_maxLabel)
+        m_maxLabel->setText(QString::number(max, 'g', 6));
+    if (m_minLabel)
+        m_minLabel->setText(QString::number(min, 'g', 6));
+}
+
+QString OvLiveChart::readoutText(const QVector<double> &values) const
+{
+    QStringList parts;
+    for (int i = 0; i < m_spec.series.size() && i < values.size(); ++i) {
+        const OvChartSeries &s = m_spec.series.at(i);
+        parts << QStringLiteral("<FONT COLOR=\"%1\">%2</FONT>")
+                     .arg(seriesColor(s.series).name(QColor::HexRgb).toUpper(), s.text(values.at(i)));
+    }
+    return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
+}

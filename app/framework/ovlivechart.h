@@ -1,0 +1,152 @@
+#ifndef OVLIVECHART_H
+#define OVLIVECHART_H
+
+#include "ovparamblock.h"
+
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+#include <QtCore/QStringList>
+#include <QtCore/QVector>
+#include <QtGui/QColor>
+
+class DataChartItem;
+class QAbstractButton;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+
+// One series of a live chart: a value of the page's telemetry image (a
+// field at a byte offset, little-endian, times its scale), plus a bias, on
+// chart series 1 to 4.
+struct OvChartSeries
+{
+    OvParamField field;
+    int series = 1;
+    double bias = 0.0;
+    int decimals = 1;   // digits the readout shows
+    bool whole = false; // truncated to an integer, charted and shown as one
+
+    static OvChartSeries of(const OvParamField &f, double scale, int series)
+    {
+        OvChartSeries s;
+        s.field = f.scaled(scale);
+        s.series = series;
+        return s;
+    }
+    static OvChartSeries u8(int offset, double scale, int series) { return of(OvParamField::u8(QString(), offset), scale, series); }
+    static OvChartSeries i16(int offset, double scale, int series) { return of(OvParamField::i16(QString(), offset), scale, series); }
+    static OvChartSeries u16(int offset, double scale, int series) { return of(OvParamField::u16(QString(), offset), scale, series); }
+    static OvChartSeries i32(int offset, double scale, int series) { return of(OvParamField::i32(QString(), offset), scale, series); }
+    static OvChartSeries f32(int offset, double scale, int series) { return of(OvParamField::f32(QString(), offset), scale, series); }
+
+    // The readout shows `n` digits after the point.
+    OvChartSeries shown(int n) const
+    {
+        OvChartSeries s = *this;
+        s.decimals = n;
+        return s;
+    }
+    OvChartSeries plus(double b) const
+    {
+        OvChartSeries s = *this;
+        s.bias = b;
+        return s;
+    }
+    OvChartSeries asWhole() const
+    {
+        OvChartSeries s = *this;
+        s.whole = true;
+        return s;
+    }
+
+    // The value in an image; false when the image does not hold the field.
+    bool valueIn(const QByteArray &image, double &value) const;
+    QString text(double value) const;
+};
+
+// The names of a chart's widgets in the page's form (empty: the chart has
+// no such widget) and its series.
+struct OvLiveChartSpec
+{
+    QString layout;      // the layout the chart is placed in
+    QString autoBox;     // QCheckBox: automatic range
+    QString maxEdit;     // QLineEdit: maximum of the manual range
+    QString minEdit;     // QLineEdit: minimum of the manual range
+    QString setButton;   // applies the manual range of the two edits at once
+    QString maxLabel;    // QLabel: the largest value the chart holds
+    QString minLabel;    // QLabel: the smallest
+    QString valueLabel;  // QLabel: the latest values, each in its series colour
+    QStringList legends; // QLabel per series 1.., shown on its series colour
+    QVector<OvChartSeries> series;
+};
+
+// A strip chart of a page with its range controls, legends and readouts,
+// driven by a table. The chart (a DataChartItem) goes into the named layout;
+// the manual range starts from the two edits. Auto ticked: the chart scales
+// itself and the edits and Set are disabled; Auto cleared: the manual range
+// from the edits with the span last set. Set takes the span of the edits and
+// applies the manual range at once. The legends and the readout take the
+// colours the chart draws its series in.
+//
+// feed() takes one sample of every series from the page's telemetry image
+// (its vehicle's area of the dispatched snapshot) and updates the readout
+// and the extremes.
+class OvLiveChart : public QObject
+{
+    Q_OBJECT
+public:
+    // Widgets are looked up among the page's children; the chart object is
+    // the page's child and lives as long as it.
+    OvLiveChart(QWidget *page, const OvLiveChartSpec &spec);
+    ~OvLiveChart() override;
+
+    DataChartItem *chart() const { return m_chart; }
+    const OvLiveChartSpec &spec() const { return m_spec; }
+    double span() const { return m_span; }
+    bool isAuto() const { return m_auto; }
+
+    // One sample per series; false, with nothing fed, when the image is too
+    // short for any of them.
+    bool feed(const QByteArray &image);
+    // The same over bytes the caller keeps (an area of the telemetry
+    // snapshot: feed(data.fwArea, DispatchedTelemetryData::FWAreaSize)).
+    bool feed(const quint8 *image, int size)
+    {
+        return image && size > 0
+               && feed(QByteArray::fromRawData(reinterpret_cast<const char *>(image), size));
+    }
+    // The values of the last feed, in series order.
+    const QVector<double> &lastValues() const { return m_last; }
+    // The readout text of a set of values, in series order.
+    QString readoutText(const QVector<double> &values) const;
+
+    // The colour the chart draws series 1..4 in.
+    static QColor seriesColor(int series);
+
+public slots:
+    void onAutoChanged(int state);
+    void onSetClicked();
+
+private:
+    template <class T> T *find(const QString &name) const;
+    static double number(QLineEdit *edit);
+    void applyManualRange();
+    void showExtremes();
+
+    QWidget *m_page;
+    OvLiveChartSpec m_spec;
+    QPointer<DataChartItem> m_chart;
+    QPointer<QCheckBox> m_autoBox;
+    QPointer<QLineEdit> m_maxEdit;
+    QPointer<QLineEdit> m_minEdit;
+    QPointer<QAbstractButton> m_setButton;
+    QPointer<QLabel> m_maxLabel;
+    QPointer<QLabel> m_minLabel;
+    QPointer<QLabel> m_valueLabel;
+    double m_span = 0.0;
+    bool m_auto = false;
+    QVector<double> m_last;
+};
+
+#endif // OVLIVECHART_H

@@ -1,0 +1,238 @@
+// The live chart panel on a small page built in code: series values read
+// from a byte image, the readout and extremes, automatic and manual range,
+// Set applying at once, the legends in the colours the chart draws, and the
+// drawn curve on an offscreen render.
+
+#include "datachartitem.h"
+#include "ovlivechart.h"
+
+#include <QtGui/QImage>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QVBoxLayout>
+#include <QtTest/QtTest>
+
+namespace {
+
+// A page with one chart's widgets, as a form would have them.
+struct ChartPage : QWidget
+{
+    ChartPage()
+    {
+        auto *column = new QVBoxLayout(this);
+        auto *holder = new QVBoxLayout;
+        holder->setObjectName("VLayout_TestOscillogram");
+        column->addLayout(holder);
+        for (const char *name : {"checkBox_Test"})
+            add(new QCheckBox, name);
+        add(new QLineEdit("25"), "lineEdit_TestMaxSet");
+        add(new QLineEdit("-25"), "lineEdit_TestMinSet");
+        add(new QPushButton("Set"), "pushButton_Test_Set");
+        for (const char *name : {"label_TestMaxValue", "label_TestMinValue", "label_TestVecValue",
+                                 "label_Legend1", "label_Legend2", "label_Legend3"})
+            add(new QLabel("0"), name);
+        // The form's own third legend colour, which the chart does not draw.
+        findChild<QLabel *>("label_Legend3")->setStyleSheet("background-color: rgb(170, 85, 255);");
+        resize(200, 300);
+    }
+    void add(QWidget *w, const char *name)
+    {
+        w->setObjectName(name);
+        layout()->addWidget(w);
+    }
+    template <class T> T *w(const char *name) const { return findChild<T *>(name); }
+};
+
+OvLiveChartSpec spec(const QVector<OvChartSeries> &series)
+{
+    OvLiveChartSpec s;
+    s.layout = "VLayout_TestOscillogram";
+    s.autoBox = "checkBox_Test";
+    s.maxEdit = "lineEdit_TestMaxSet";
+    s.minEdit = "lineEdit_TestMinSet";
+    s.setButton = "pushButton_Test_Set";
+    s.maxLabel = "label_TestMaxValue";
+    s.minLabel = "label_TestMinValue";
+    s.valueLabel = "label_TestVecValue";
+    s.legends = QStringList{"label_Legend1", "label_Legend2", "label_Legend3"};
+    s.series = series;
+    return s;
+}
+
+// Height 10 x 0.1 at 0, vertical speed x 0.01 at 2 (two digits), a byte at
+// 4 less 100, whole.
+const QVector<OvChartSeries> kSeries = {
+    OvChartSeries::i16(0, 0.1, 1),
+    OvChartSeries::i16(2, 0.01, 2).shown(2),
+    OvChartSeries::u8(4, 1.0, 3).plus(-100).asWhole(),
+};
+
+QByteArray image(int height, int speed, int byte4, int size = 5)
+{
+    QByteArray b(size, '\0');
+    b[0] = char(height & 0xFF);
+    b[1] = char((height >> 8) & 0xFF);
+    b[2] = char(speed & 0xFF);
+    b[3] = char((speed >> 8) & 0xFF);
+    if (size > 4)
+        b[4] = char(byte4);
+    return b;
+}
+
+QColor centre(QWidget *w)
+{
+    const QImage shot = w->grab().toImage();
+    return shot.pixelColor(shot.width() / 2, shot.height() / 2);
+}
+
+} // namespace
+
+class TestLiveChart : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void seriesFromTheImage_data();
+    void seriesFromTheImage();
+    void rangeControls();
+    void legendsAndCurveInTheChartsColours();
+};
+
+void TestLiveChart::seriesFromTheImage_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<bool>("fed");
+    QTest::addColumn<QVector<double>>("values");
+    QTest::addColumn<QString>("readout");
+    QTest::newRow("signed values and a biased byte")
+        << image(-123, 250, 100) << true << QVector<double>{-12.3, 2.5, 0}
+        << R"([<FONT COLOR="#FF0000">-12.3</FONT>, <FONT COLOR="#00FF00">2.50</FONT>, <FONT COLOR="#0055FF">0</FONT>])";
+    QTest::newRow("byte zero gives -100")
+        << image(5, -7, 0) << true << QVector<double>{0.5, -0.07, -100}
+        << R"([<FONT COLOR="#FF0000">0.5</FONT>, <FONT COLOR="#00FF00">-0.07</FONT>, <FONT COLOR="#0055FF">-100</FONT>])";
+    QTest::newRow("image one byte short: nothing fed")
+        << image(1, 1, 1, 4) << false << QVector<double>{0, 0, 0}
+        << R"([<FONT COLOR="#FF0000">0.0</FONT>, <FONT COLOR="#00FF00">0.00</FONT>, <FONT COLOR="#0055FF">0</FONT>])";
+}
+
+void TestLiveChart::seriesFromTheImage()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(bool, fed);
+    QFETCH(QVector<double>, values);
+    QFETCH(QString, readout);
+    ChartPage page;
+    OvLiveChart chart(&page, spec(kSeries));
+    QCOMPARE(chart.feed(image), fed);
+    QCOMPARE(chart.lastValues().size(), 3);
+    for (int i = 0; i < 3; ++i) {
+        QVERIFY(qAbs(chart.lastValues().at(i) - values.at(i)) < 1e-9);
+        QCOMPARE(chart.chart()->series(i + 1).size(), fed ? 1 : 0);
+        if (fed)
+            QVERIFY(qAbs(chart.chart()->series(i + 1).first() - values.at(i)) < 1e-9);
+    }
+    QCOMPARE(page.w<QLabel>("label_TestVecValue")->text(), readout);
+    if (fed) {
+        // The extremes of what the chart holds (series 1 to 3).
+        const double max = *std::max_element(values.begin(), values.end());
+        const double min = *std::min_element(values.begin(), values.end());
+        QCOMPARE(page.w<QLabel>("label_TestMaxValue")->text(), QString::number(max, 'g', 6));
+        QCOMPARE(page.w<QLabel>("label_TestMinValue")->text(), QString::number(min, 'g', 6));
+    }
+
+    // Halved and whole: 255 gives 127.
+    ChartPage other;
+    OvLiveChart halved(&other, spec({OvChartSeries::u8(0, 0.5, 1).asWhole()}));
+    const quint8 area[] = {255};
+    QVERIFY(halved.feed(area, 1));
+    QCOMPARE(halved.lastValues().first(), 127.0);
+    QVERIFY(!halved.feed(area, 0));
+}
+
+void TestLiveChart::rangeControls()
+{
+    ChartPage page;
+    OvLiveChart live(&page, spec(kSeries));
+    DataChartItem *chart = live.chart();
+    QVERIFY(chart);
+    QCOMPARE(chart->parentWidget(), &page);
+    QVERIFY(page.findChild<QLayout *>("VLayout_TestOscillogram")->indexOf(chart) >= 0);
+    auto *autoBox = page.w<QCheckBox>("checkBox_Test");
+    auto *maxEdit = page.w<QLineEdit>("lineEdit_TestMaxSet");
+    auto *minEdit = page.w<QLineEdit>("lineEdit_TestMinSet");
+    auto *set = page.w<QPushButton>("pushButton_Test_Set");
+
+    // The first manual range comes from the edits.
+    QCOMPARE(live.span(), 50.0);
+    QVERIFY(!chart->isAutoRange());
+    QCOMPARE(chart->range(), 50.0);
+    QCOMPARE(chart->manualMin(), -25.0);
+
+    // Auto: the chart follows its data; the manual controls rest.
+    autoBox->setChecked(true);
+    QVERIFY(chart->isAutoRange());
+    QVERIFY(!maxEdit->isEnabled() && !minEdit->isEnabled() && !set->isEnabled());
+    live.feed(image(100, 0, 100));
+    live.feed(image(-300, 0, 100));
+    QCOMPARE(chart->range(), 40.0); // 10 .. -30
+
+    // Cleared: the edits' limits, with the span last set (edits typed
+    // without Set change the limits, not the span).
+    maxEdit->setText("10");
+    minEdit->setText("not a number"); // counts as 0
+    autoBox->setChecked(false);
+    QVERIFY(!chart->isAutoRange());
+    QVERIFY(maxEdit->isEnabled() && minEdit->isEnabled() && set->isEnabled());
+    QCOMPARE(chart->manualMax(), 10.0);
+    QCOMPARE(chart->manualMin(), 0.0);
+    QCOMPARE(chart->range(), 50.0);
+
+    // Set applies the edits' span at once.
+    minEdit->setText("-30");
+    set->click();
+    QCOMPARE(live.span(), 40.0);
+    QCOMPARE(chart->range(), 40.0);
+    QCOMPARE(chart->manualMin(), -30.0);
+    QVERIFY(!chart->isAutoRange());
+}
+
+void TestLiveChart::legendsAndCurveInTheChartsColours()
+{
+    ChartPage page;
+    OvLiveChart live(&page, spec(kSeries));
+    for (int s = 1; s <= 3; ++s) {
+        auto *legend = page.w<QLabel>(qPrintable(QStringLiteral("label_Legend%1").arg(s)));
+        legend->resize(40, 20);
+        QCOMPARE(centre(legend), DataChartItem::seriesColor(s));
+    }
+    QCOMPARE(OvLiveChart::seriesColor(3), QColor(0, 85, 255));
+
+    // A steady series 1 at 12.5 on the manual range -25..25 over a
+    // 100 x 50 chart: a red line a quarter down from the top; series 3 at
+    // -20 (byte 80 less 100) runs a tenth above the bottom in blue.
+    DataChartItem *chart = live.chart();
+    chart->setUseAntialiasing(false);
+    chart->setFixedSize(100, 50);
+    chart->resize(100, 50);
+    for (int i = 0; i < 30; ++i)
+        live.feed(image(125, 0, 80));
+    const QImage shot = chart->grab().toImage();
+    auto rowsWith = [&](const QColor &c) {
+        QList<int> rows;
+        for (int y = 0; y < shot.height(); ++y)
+            if (shot.pixelColor(80, y) == c)
+                rows << y;
+        return rows;
+    };
+    const QList<int> red = rowsWith(DataChartItem::seriesColor(1));
+    QVERIFY2(!red.isEmpty() && red.first() >= 11 && red.last() <= 14,
+             qPrintable(QStringLiteral("red rows %1").arg(red.value(0))));
+    const QList<int> blue = rowsWith(DataChartItem::seriesColor(3));
+    QVERIFY2(!blue.isEmpty() && blue.first() >= 43 && blue.last() <= 46, qPrintable(QStringLiteral("blue rows %1").arg(blue.value(0))));
+    QVERIFY(rowsWith(QColor(170, 85, 255)).isEmpty());
+}
+
+QTEST_MAIN(TestLiveChart)
+#include "test_livechart.moc"

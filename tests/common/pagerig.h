@@ -1,0 +1,82 @@
+#ifndef PAGERIG_H
+#define PAGERIG_H
+
+// One parameter page against the simulated controller in-process, wired the
+// way its container wires it. A page suite is written on it:
+//
+//     apptest::PageRig<AssignCameraForm> rig(1, 23);   // MR, device code 23
+//     rig.link.sim.setBlock(0x00F0, bytes);             // the controller's values
+//     rig.click("btn_CameraInfoDownload");
+//     rig.link.pump();                                  // request out, reply in
+//     QCOMPARE(rig.w<QSpinBox>("spinBox_FocusTimeValue")->value(), 500);
+//
+// Suites derive from it for helpers of their page (and a title of their own).
+
+#include "batchdriver.h"
+#include "fakelink.h"
+#include "ovstratelinstance.h"
+#include "pagetestsupport.h"
+
+#include <QtCore/QString>
+#include <QtWidgets/QAbstractButton>
+
+namespace apptest {
+
+template <class Page>
+class PageRig
+{
+public:
+    // A device code other than 0 is the simulator's and, with firmware
+    // 2.3.4, announced to the page as the connected controller's.
+    explicit PageRig(int vehicle, int deviceCode = 0, quint32 seed = 1,
+                     const QString &title = QStringLiteral("Page"))
+        : link(vehicle, deviceCode, seed), page(nullptr, &link.looper)
+    {
+        // As a container does: the advanced switch, the protocol, the title,
+        // the looper registration and the batch handler.
+        page.advancedFeature = OvStratelInstance::instance()->advancedFeature();
+        page.setProtocol(link.protocol());
+        page.setTitle(title);
+        link.looper.registerHandler(&page);
+        page.setTaskHandler(&tasks);
+        if (deviceCode)
+            announce(deviceCode);
+    }
+
+    // The connected controller as the process state knows it, then the
+    // page's device-information refresh.
+    void announce(int deviceCode, int major = 2, int minor = 3, int patch = 4)
+    {
+        setDevice(deviceCode, major, minor, patch);
+        page.refreshDeviceInfo();
+    }
+
+    // A widget of the page's form by object name; a missing one ends the
+    // test run with its name.
+    template <class T> T *w(const char *name) const
+    {
+        T *widget = page.template findChild<T *>(QString::fromLatin1(name));
+        if (!widget)
+            qFatal("no widget %s", name);
+        return widget;
+    }
+    void click(const char *button) const { w<QAbstractButton>(button)->click(); }
+
+    // A package as the controller sends it: a leading subframe, then these.
+    void receive(const QByteArray &subframes) { link.looper.dispatchPackage(packageOf(subframes), true); }
+
+    // Every batch item of one direction, each answered before the next.
+    void runBatch(bool download) { runBatchItems(page, link, download); }
+
+    // A block's id on the connected controller, and its bytes there.
+    uint idOf(int block, int record = 0) const { return page.blockId(block, record); }
+    QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
+
+    FakeLink link;
+    Page page;
+    TaskRecorder tasks;
+};
+
+} // namespace apptest
+
+#endif // PAGERIG_H

@@ -1,0 +1,8 @@
+// The simulator files of the pages, one line each: GNCSIM_PAGE(f) where the
+// page's file in this folder defines `void f(SimRegistry &)` (see
+// simregistry.h). Kept in alphabetical order.
+GNCSIM_PAGE(registerAssignCameraSim)
+GNCSIM_PAGE(registerComLinkCfgSim)
+GNCSIM_PAGE(registerDBusAssignSim)
+GNCSIM_PAGE(registerMrAssignControlSim)
+GNCSIM_PAGE(registerTaskServosSim)
