@@ -626,15 +626,7 @@ void OvParamPage::uploadSelected(int block)
     Unit &u = unitRef(block, record);
 
     if (!permit) {
-        if (batchMode == Manual) {
-            OvDialogService::information(
-                nullptr, QCoreApplication::translate(metaObject()->className(), "MsgInfo"),
-                QCoreApplication::translate(metaObject()->className(), "MsgMustSyncDataFirst"),
-                QMessageBox::Ok);
-        } else {
-            // Nothing will come back for this item: say so at once.
-            reportBatch(false);
-        }
+        refuseUnread();
         return;
     }
     // Bytes the page does not show are known only from the controller:
@@ -938,14 +930,28 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
 void OvParamPage::showRefusedBox(int block)
 {
     const OvParamBlock &b = m_blocks.at(block);
-    const char *ctx = metaObject()->className();
-    const QString text =
-        b.refusedText.isEmpty()
-            ? QStringLiteral("%1:%2").arg(QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
-                                          blockTitleText(block))
-            : QCoreApplication::translate(ctx, b.refusedText.toUtf8().constData());
-    OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"), text,
-                                 QMessageBox::Ok);
+    infoBox(b.refusedText.isEmpty()
+                ? QStringLiteral("%1:%2").arg(pageText(QStringLiteral("MsgUploadingParaFailed")),
+                                              blockTitleText(block))
+                : pageText(b.refusedText));
+}
+
+void OvParamPage::refuseUnread()
+{
+    if (batchMode == Manual)
+        infoBox(pageText(QStringLiteral("MsgMustSyncDataFirst")));
+    else
+        reportBatch(false); // nothing will come back for this item: say so at once
+}
+
+QString OvParamPage::pageText(const QString &id) const
+{
+    return QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData());
+}
+
+void OvParamPage::infoBox(const QString &text) const
+{
+    OvDialogService::information(nullptr, pageText(QStringLiteral("MsgInfo")), text, QMessageBox::Ok);
 }
 
 // ---- Sync state -----------------------------------------------------------------

@@ -230,6 +230,11 @@ private:
     void uploadSelected(int block);
     bool uploadPermitted(int block, int record) const;
     void showRefusedBox(int block);
+    // A manual upload of a record never read: the box; a batch item: failed.
+    void refuseUnread();
+    // A text of the page's translation context, and an information box.
+    QString pageText(const QString &id) const;
+    void infoBox(const QString &text) const;
     bool pushRequest(const QByteArray &request);
 
     void handleDownloadReply(const uchar *sub, int subLen);

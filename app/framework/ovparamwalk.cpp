@@ -3,12 +3,10 @@
 
 #include "ovparampage.h"
 
-#include "ovdialogservice.h"
 #include "ovtwinklelabel.h"
 
 #include "ovfcsprotocolbase.h"
 
-#include <QtCore/QCoreApplication>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QProgressBar>
@@ -72,14 +70,7 @@ void OvParamPage::startWalk(int head, bool download)
                 {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()},
                 first);
         if (!permit) {
-            if (batchMode == Manual) {
-                const char *ctx = metaObject()->className();
-                OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"),
-                                             QCoreApplication::translate(ctx, "MsgMustSyncDataFirst"),
-                                             QMessageBox::Ok);
-            } else {
-                reportBatch(false);
-            }
+            refuseUnread();
             return;
         }
     }
@@ -207,12 +198,8 @@ void OvParamPage::onWalkTimeout()
         logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, record + 1);
     const QString text = walk.timeoutText;
     endWalk(false);
-    if (!text.isEmpty()) {
-        const char *ctx = metaObject()->className();
-        OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"),
-                                     QCoreApplication::translate(ctx, text.toUtf8().constData()),
-                                     QMessageBox::Ok);
-    }
+    if (!text.isEmpty())
+        infoBox(pageText(text));
 }
 
 void OvParamPage::endWalk(bool ok)
@@ -312,12 +299,8 @@ void OvParamPage::finishAction(int action, int status, bool timedOut)
         lamp->setColor(ok ? Qt::green : Qt::red);
         lamp->flash();
     }
-    if (!ok && !a.failedText.isEmpty()) {
-        const char *ctx = metaObject()->className();
-        OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"),
-                                     QCoreApplication::translate(ctx, a.failedText.toUtf8().constData()),
-                                     QMessageBox::Ok);
-    }
+    if (!ok && !a.failedText.isEmpty())
+        infoBox(pageText(a.failedText));
 }
 
 // ---- Time-outs ------------------------------------------------------------------
