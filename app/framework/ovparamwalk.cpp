@@ -17,6 +17,9 @@ namespace {
 
 double g_timeScale = 1.0;
 
+// A walk never waits without a clock: a lost reply must not lock its group.
+constexpr int kDefaultWalkTimeoutMs = 1000;
+
 // The child of `page` named `name` (none for an empty name).
 template <class T> T *namedChild(const QObject *page, const QString &name)
 {
@@ -125,13 +128,14 @@ void OvParamPage::sendWalkStep()
     ++m_walk.tries;
     if (!resend)
         u.sent.clear();
-    if (!m_walk.batch && head.walk.timeoutMs > 0) {
+    if (!m_walk.batch) {
         if (!m_walkTimer) {
             m_walkTimer = new QTimer(this);
             m_walkTimer->setSingleShot(true);
             connect(m_walkTimer, &QTimer::timeout, this, &OvParamPage::onWalkTimeout);
         }
-        m_walkTimer->start(OvParamTimeouts::scaled(head.walk.timeoutMs));
+        m_walkTimer->start(OvParamTimeouts::scaled(head.walk.timeoutMs > 0 ? head.walk.timeoutMs
+                                                                            : kDefaultWalkTimeoutMs));
     }
     if (m_walk.download) {
         sendDownload(block, record, Download);

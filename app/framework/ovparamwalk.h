@@ -25,7 +25,7 @@ class QWidget;
 // direction. One request is outstanding at a time; only the reply awaited
 // for the current step moves the walk.
 //
-// In manual mode each request waits timeoutMs (no timer with 0); a record is
+// In manual mode each request waits timeoutMs (1000 ms when 0); a record is
 // sent at most `tries` times, time-outs and refusals (a read reply that is
 // malformed, of the wrong length or status only; a refused write) counting
 // alike. A refused write is resent with the bytes that were sent, never with
@@ -43,7 +43,7 @@ struct OvParamWalk
 {
     bool allRecords = false; // the buttons move every record of the set
     QVector<int> chain;      // blocks (table indices) moved after this one
-    int timeoutMs = 0;       // per request, manual mode; 0: no timer
+    int timeoutMs = 0;       // per request, manual mode; 0: 1000 ms
     int tries = 1;           // sends of one record before giving up
     // Optional QProgressBar: 0..steps while the walk runs, hidden after.
     QString progressBar;
