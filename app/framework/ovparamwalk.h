@@ -57,8 +57,8 @@ struct OvParamWalk
     // Log line when the walk gives up waiting ("%d" the record number of
     // the step, "%s" Batch/Manual); empty: the step's failure line.
     QString timeoutLine;
-    // Translation id of the information box after a give-up in manual mode
-    // (shown as "<title>: <text>"); empty: no box.
+    // Translation id of the information box after a give-up in manual
+    // mode; empty: no box.
     QString timeoutText;
 
     bool isSet() const { return allRecords || !chain.isEmpty() || timeoutMs > 0; }
