@@ -84,6 +84,10 @@ public:
     // Two hexadecimal digits and a blank per byte.
     static QString outputString(const QByteArray &data, int = 0);
 
+    // Why the last start() failed, as the system said it ("The bound address
+    // is already in use"); empty after a start that succeeded.
+    QString errorString() const { return m_errorString; }
+
 signals:
     // Connect directly only; see the class comment.
     void receiveData(const tdu1 *pBuffer, bool ok);
@@ -111,6 +115,7 @@ protected:
     KrProtocolBase *m_protocol;
     uchar m_receiveBuffer[BUFFER_SIZE];
     uchar m_sendBuffer[BUFFER_SIZE];
+    QString m_errorString;
 };
 
 #endif // KRBASECTRL_H

@@ -27,6 +27,7 @@ bool KrSerialCtrl::start()
 {
     if (m_open)
         return true;
+    m_errorString.clear();
     if (!m_serial)
         m_serial = new QSerialPort();
     // The name may have changed since the device was created (a link switch
@@ -37,6 +38,7 @@ bool KrSerialCtrl::start()
     if (!m_serial->open(QIODevice::ReadWrite)) {
         qWarning("krserialctrl: cannot open serial port \"%s\": %s", qUtf8Printable(m_name),
                  qUtf8Printable(m_serial->errorString()));
+        m_errorString = m_serial->errorString();
         return false;
     }
 
@@ -56,6 +58,7 @@ bool KrSerialCtrl::start()
                  "stop bits %d: %s",
                  qUtf8Printable(m_name), m_port, dataBits, parity, stopBits,
                  qUtf8Printable(m_serial->errorString()));
+        m_errorString = m_serial->errorString();
         m_serial->close();
         return false;
     }

@@ -74,8 +74,10 @@ bool KrUdpCtrl::start()
         return true;
     if (m_open)
         return true;
+    m_errorString.clear();
     if (!isValidPort(m_port)) {
         qWarning("krudpctrl: local port %d is outside 0..65535, the link is not opened", m_port);
+        m_errorString = QStringLiteral("port %1 is outside 0..65535").arg(m_port);
         return false;
     }
     if (!m_socket)
@@ -99,6 +101,7 @@ bool KrUdpCtrl::start()
     if (!bound) {
         qWarning("krudpctrl: cannot bind local UDP port %d: %s", m_port,
                  qUtf8Printable(m_socket->errorString()));
+        m_errorString = m_socket->errorString();
         m_socket->abort();
         return false;
     }
@@ -107,6 +110,7 @@ bool KrUdpCtrl::start()
         if (!m_socket->joinMulticastGroup(QHostAddress(m_group))) {
             qWarning("krudpctrl: cannot join multicast group %s: %s", qUtf8Printable(m_group),
                      qUtf8Printable(m_socket->errorString()));
+            m_errorString = m_socket->errorString();
             m_socket->abort();
             return false;
         }

@@ -187,6 +187,10 @@
         <translation>Yaw control</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
         <source>LabDeg</source>
         <translation>°</translation>
     </message>
@@ -197,6 +201,10 @@
     <message>
         <source>LabDirection</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
     </message>
     <message>
         <source>LabEnableSwt</source>
@@ -287,8 +295,20 @@
         <translation>Camera yaw control</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -297,6 +317,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -395,6 +423,157 @@
     </message>
 </context>
 <context>
+    <name>CaliMagPageForm</name>
+    <message>
+        <source>BtnOpen</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>BtnSend</source>
+        <translation>Send</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnShowOscillograph</source>
+        <translation>Show oscillograph</translation>
+    </message>
+    <message>
+        <source>BtnStart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>BtnStop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>BtnStopOscillograph</source>
+        <translation>Stop oscillograph</translation>
+    </message>
+    <message>
+        <source>CBxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>CbxnAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>Cmb300</source>
+        <translation>300</translation>
+    </message>
+    <message>
+        <source>CmbAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>GpbCalibrationInformation</source>
+        <translation>Built-in compass result</translation>
+    </message>
+    <message>
+        <source>GpbExternalCalibrationInformation</source>
+        <translation>External compass result</translation>
+    </message>
+    <message>
+        <source>GpbExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>GpbMagneticCalibration</source>
+        <translation>Magnetometer calibration</translation>
+    </message>
+    <message>
+        <source>LabCollectNum</source>
+        <translation>Samples</translation>
+    </message>
+    <message>
+        <source>LabCollectionProgress</source>
+        <translation>Progress</translation>
+    </message>
+    <message>
+        <source>LabDataX</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>LabDataY</source>
+        <translation>Y</translation>
+    </message>
+    <message>
+        <source>LabDataZ</source>
+        <translation>Z</translation>
+    </message>
+    <message>
+        <source>LabFlatXYScatter</source>
+        <translation>XY plane</translation>
+    </message>
+    <message>
+        <source>LabFlatXZScatter</source>
+        <translation>XZ plane</translation>
+    </message>
+    <message>
+        <source>LabFlatYZScatter</source>
+        <translation>YZ plane</translation>
+    </message>
+    <message>
+        <source>LabHardMagPara</source>
+        <translation>Offset</translation>
+    </message>
+    <message>
+        <source>LabMagDecDataWrong</source>
+        <translation>Result out of limits: calibrate again</translation>
+    </message>
+    <message>
+        <source>LabMagDeclination</source>
+        <translation>Declination</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabSoftMagPara</source>
+        <translation>Matrix</translation>
+    </message>
+    <message>
+        <source>MsgCaliMagForm</source>
+        <translation>Magnetometer calibration</translation>
+    </message>
+    <message>
+        <source>MsgCalibrationFailed</source>
+        <translation>The calibration collected its largest number of samples without a result and has been stopped. Turn the aircraft slowly through every direction and start again.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgMagDeclinationInvalid</source>
+        <translation>The declination must be a number of degrees from -3276.8 to 3276.7. Nothing was sent; correct it and send again.</translation>
+    </message>
+    <message>
+        <source>MsgSendingExeternalSoftHardMagFailed</source>
+        <translation>The controller did not take the external compass calibration. Send it again, or calibrate again.</translation>
+    </message>
+    <message>
+        <source>MsgSendingSoftHardMagFailed</source>
+        <translation>The controller did not take the built-in compass calibration. Send it again, or calibrate again.</translation>
+    </message>
+</context>
+<context>
     <name>CommunicationCfgDialog</name>
     <message>
         <source>BtnClose</source>
@@ -479,6 +658,14 @@
     <message>
         <source>MsgInvalidPeerPort</source>
         <translation>Invalid flight controller port</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortNotBound</source>
+        <translation>This station could not bind its local port</translation>
+    </message>
+    <message>
+        <source>MsgLocalPortNotBoundHint</source>
+        <translation>Close the program that uses this port (another station?) or choose another local port.</translation>
     </message>
     <message>
         <source>MsgMustSelectBaudRate</source>
@@ -1275,7 +1462,7 @@
     </message>
     <message>
         <source>MsgGNCTypeInFile</source>
-        <translation>File:</translation>
+        <translation>Vehicle type in the file</translation>
     </message>
     <message>
         <source>MsgImportFailedErrorType</source>
@@ -1284,6 +1471,10 @@
     <message>
         <source>MsgImportFailedInvalidFileType</source>
         <translation>Import failed: the file is not a parameter file.</translation>
+    </message>
+    <message>
+        <source>MsgImportFailedNoParameterSet</source>
+        <translation>Import failed: the file holds no parameter set of this station.</translation>
     </message>
     <message>
         <source>MsgImportParameterDone</source>
@@ -1371,7 +1562,7 @@
     </message>
     <message>
         <source>MsgStratelType</source>
-        <translation>Flight controller:</translation>
+        <translation>Vehicle type of the flight controller</translation>
     </message>
     <message>
         <source>MsgSyncDownloadTaskTimOut</source>
@@ -1396,6 +1587,18 @@
     <message>
         <source>MsgUploadTaskSuccess</source>
         <translation>All parameters were uploaded.</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeFW</source>
+        <translation>fixed wing (FW)</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeMR</source>
+        <translation>multirotor (MR)</translation>
+    </message>
+    <message>
+        <source>MsgVehicleTypeQP</source>
+        <translation>quad-plane (QP)</translation>
     </message>
     <message>
         <source>MsgWantToExit</source>
@@ -1465,8 +1668,16 @@
         <translation>Camera trigger</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
         <source>LabDirection</source>
         <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -1505,8 +1716,20 @@
         <translation>Actuators</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMRActuatorSBUSInfo</source>
@@ -1523,6 +1746,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -1599,6 +1830,14 @@
         <translation>Telemetry period</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
         <source>LabMultiPlaneId</source>
         <translation>Aircraft ID</translation>
     </message>
@@ -1607,8 +1846,20 @@
         <translation>Period</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -1629,6 +1880,14 @@
     <message>
         <source>MsgUploadingSetTelPeriodFailed</source>
         <translation>Setting the telemetry period failed.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>RBtnDisabled</source>
@@ -1763,8 +2022,28 @@
 <context>
     <name>OvParamPage</name>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -1773,6 +2052,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -1871,6 +2158,14 @@
         <translation>SBUS default start position</translation>
     </message>
     <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
         <source>LabServoIndex</source>
         <translation>Output</translation>
     </message>
@@ -1879,12 +2174,24 @@
         <translation>Position</translation>
     </message>
     <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
         <source>MsgDBusOutputPara</source>
         <translation>D-BUS default outputs</translation>
     </message>
     <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -1905,6 +2212,14 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>WndTaskServosForm</source>

@@ -1,6 +1,7 @@
 #include "krprotocolbase.h"
 #include "telemetrybase.h"
 #include "krbytes.h"
+#include "krcrc16.h"
 
 #include <QtCore/QDateTime>
 
@@ -11,30 +12,9 @@ const int KrProtocolBase::PROTOCOLTYPE = 0;
 
 namespace {
 
-// CRC-16/MODBUS (reflected polynomial 0xA001, init 0xFFFF, no final XOR),
-// table driven; the table is exactly the bitwise algorithm
-// applied to every byte value.
-struct Crc16Table
-{
-    ushort t[256];
-    constexpr Crc16Table() : t()
-    {
-        for (int b = 0; b < 256; ++b) {
-            ushort crc = ushort(b);
-            for (int k = 0; k < 8; ++k)
-                crc = (crc & 1u) ? ushort((crc >> 1) ^ 0xA001u) : ushort(crc >> 1);
-            t[b] = crc;
-        }
-    }
-};
-constexpr Crc16Table kCrcTable;
-
 inline ushort crc16(const uchar *data, int len)
 {
-    ushort crc = 0xFFFF;
-    for (int i = 0; i < len; ++i)
-        crc = ushort((crc >> 8) ^ kCrcTable.t[(crc ^ data[i]) & 0xFFu]);
-    return crc;
+    return KrCrc16::compute(data, len);
 }
 
 // Longest whole frame a builder makes: its length returns through a uchar.
@@ -389,6 +369,28 @@ bool KrProtocolBase::checkCRC(const uchar *frame, ushort len) const
     return crc16(frame, len - 2) == KrBytes::getU16(frame + len - 2);
 }
 
+namespace {
+// First position i in [0, c - 2] where `proto` sees its header, or -1. Only
+// positions holding the header's first byte are offered to checkHeader().
+int findHeader(const KrProtocolBase &proto, const uchar *d, int c)
+{
+    const uchar first = uchar(proto.header() & 0xFF);
+    const uchar *p = d;
+    const uchar *const end = d + c - 1; // a header start needs a byte behind it
+    if (p < end && *p == first && proto.checkHeader(p))
+        return 0; // the usual case: the next frame follows at once
+    while (p < end) {
+        p = static_cast<const uchar *>(std::memchr(p, first, size_t(end - p)));
+        if (!p)
+            return -1;
+        if (proto.checkHeader(p))
+            return int(p - d);
+        ++p;
+    }
+    return -1;
+}
+} // namespace
+
 bool KrProtocolBase::receiveData(const uchar *data, int len)
 {
     if (len <= 0 || !data)
@@ -401,80 +403,157 @@ bool KrProtocolBase::receiveData(const uchar *data, int len)
     // 520-byte accumulator anyway.
     if (m_receiveCount < 0 || m_receiveCount + len > RECEIVE_BUFFER_SIZE)
         resetReceiveState();
-    std::memcpy(m_receiveBuffer + m_receiveCount, data, size_t(len));
-    m_receiveCount += len;
-    if (m_receiveCount <= 2) {
+    if (m_receiveCount + len <= 2) {
+        std::memmove(m_receiveBuffer + m_receiveCount, data, size_t(len));
+        m_receiveCount += len;
         m_headerFound = false;
         m_expectedLength = 0;
         return true;
     }
-    return parsePackage();
+    reassemble(data, len);
+    return true;
 }
 
-// Reassembly, written as a loop (bounded stack). Complete frames are copied into
-// m_frameBuffer, the received-frame buffer that no builder writes.
 bool KrProtocolBase::parsePackage()
 {
-    uchar *A = m_receiveBuffer;
+    if (m_receiveCount < 0 || m_receiveCount > RECEIVE_BUFFER_SIZE)
+        resetReceiveState();
+    reassemble(nullptr, 0);
+    return true;
+}
+
+// First stream position i in [from, total - 2] where a header starts; the
+// stream is the `held` accumulator bytes followed by `data`.
+int KrProtocolBase::scanHeader(const uchar *data, int held, int from, int total) const
+{
+    const uchar first = uchar(m_header & 0xFF);
+    int i = from;
+    for (; i < held && i <= total - 2; ++i) {
+        if (m_receiveBuffer[i] != first)
+            continue;
+        if (i + 1 < held) {
+            if (checkHeader(m_receiveBuffer + i))
+                return i;
+        } else {
+            const uchar pair[2] = {m_receiveBuffer[i], data[0]};
+            if (checkHeader(pair))
+                return i;
+        }
+    }
+    if (i > total - 2)
+        return -1;
+    const int at = findHeader(*this, data + (i - held), total - i);
+    return at < 0 ? -1 : i + at;
+}
+
+// Moves the stream bytes from position s on to the head of the accumulator:
+// what is kept for the next delivery.
+void KrProtocolBase::keepFrom(const uchar *data, int held, int total, int s)
+{
+    if (s < held) {
+        std::memmove(m_receiveBuffer, m_receiveBuffer + s, size_t(held - s));
+        if (total > held)
+            std::memmove(m_receiveBuffer + held - s, data, size_t(total - held));
+    } else if (total > s) {
+        std::memmove(m_receiveBuffer, data + (s - held), size_t(total - s));
+    }
+    m_receiveCount = total - s;
+}
+
+// Reassembly over the stream made of the bytes held in the accumulator and
+// the `len` bytes of the delivery, written as a loop (bounded stack). The
+// delivery is read where it lies: only a frame is brought to the head of the
+// accumulator (completing one split across deliveries, or copied whole from
+// the delivery) and into m_frameBuffer, the received-frame buffer that no
+// builder writes, before it is checked and reported. The receiver thus sees
+// both buffers holding the frame, and only what is left over is kept: the
+// tail of a partial frame, or the last byte when no header was found.
+void KrProtocolBase::reassemble(const uchar *data, int len)
+{
+    uchar *const A = m_receiveBuffer;
+    int held = m_receiveCount;
+    int total = held + len;
+    int s = 0; // first stream byte not yet consumed
+    auto byteAt = [&](int i) { return i < held ? A[i] : data[i - held]; };
     for (;;) {
-        int c = m_receiveCount;
+        int c = total - s;
         if (!m_headerFound) {
-            if (c <= 1)
-                return true;
-            int at = -1;
-            for (int i = 0; i <= c - 2; ++i) {
-                if (checkHeader(A + i)) {
-                    at = i;
-                    break;
-                }
+            if (c <= 1) {
+                keepFrom(data, held, total, s);
+                return;
             }
+            // Usually the next frame follows at once.
+            const int at = s >= held && checkHeader(data + (s - held)) ? s
+                                                                       : scanHeader(data, held, s, total);
             if (at < 0) {
                 // Keep the last byte: it may be the first half of a header.
-                A[0] = A[c - 1];
+                A[0] = byteAt(total - 1);
                 m_receiveCount = 1;
-                return true;
+                return;
             }
-            if (at > 0) {
-                c -= at;
-                std::memmove(A, A + at, size_t(c));
-                m_receiveCount = c;
-                if (c == 2)
-                    return true;
+            if (at > s) {
+                s = at;
+                c = total - s;
+                if (c == 2) {
+                    keepFrom(data, held, total, s);
+                    return;
+                }
             }
             m_headerFound = true;
         }
 
-        // c >= 2 here; when c < 3 the byte A[2] is not yet received, but then
-        // c is below any expected length (>= 3) and we simply wait.
-        const int expected = packageSize(false);
-        m_expectedLength = ushort(expected);
-        if (c < expected)
-            return true;
-
-        std::memcpy(m_frameBuffer, A, size_t(expected));
-        const bool ok = checkCRC(m_frameBuffer, ushort(expected));
-        if (ok) {
-            // The receiver runs before the accumulator changes.
-            if (m_receiver)
-                m_receiver->onReceiveSuccess(m_frameBuffer, expected);
-            // The loop goes on until fewer bytes than a frame remain, so the
-            // accumulator never holds more than one partial frame between
-            // deliveries; good frames behind a long one are never dropped.
-            c -= expected;
-            std::memmove(A, A + expected, size_t(c));
-        } else {
-            if (m_receiver)
-                m_receiver->onReceiveFailure(m_frameBuffer, expected);
-            // Drop only the two header bytes: a frame hidden behind a false
-            // header is still found.
-            c -= 2;
-            std::memmove(A, A + 2, size_t(c));
+        // A header at stream position s; its length byte may not be here
+        // yet, and then we simply wait.
+        if (c < 3) {
+            keepFrom(data, held, total, s);
+            m_expectedLength = ushort(packageSize(false));
+            return;
         }
-        m_receiveCount = c;
+        const int expected = int(byteAt(s + 2)) + 3;
+        m_expectedLength = ushort(expected);
+        if (c < expected) {
+            keepFrom(data, held, total, s);
+            return;
+        }
+
+        if (s < held) {
+            // The frame begins among the held bytes: bring those to the head,
+            // then complete the frame from the delivery.
+            if (s > 0) {
+                std::memmove(A, A + s, size_t(held - s));
+                held -= s;
+                total -= s;
+                s = 0;
+            }
+            if (expected > held)
+                std::memmove(A + held, data, size_t(expected - held));
+        } else {
+            std::memmove(A, data + (s - held), size_t(expected));
+        }
+        // The whole buffer in one fixed-size copy: cheaper than a copy whose
+        // length changes from frame to frame. Bytes behind the frame mean
+        // nothing in either buffer.
+        static_assert(int(FRAME_BUFFER_SIZE) <= int(RECEIVE_BUFFER_SIZE), "frame buffer fits the accumulator");
+        std::memcpy(m_frameBuffer, A, FRAME_BUFFER_SIZE);
+        m_receiveCount = expected;
+        const bool ok = checkCRC(m_frameBuffer, ushort(expected));
+        if (m_receiver) {
+            if (ok)
+                m_receiver->onReceiveSuccess(m_frameBuffer, expected);
+            else
+                m_receiver->onReceiveFailure(m_frameBuffer, expected);
+        }
+        // A good frame is consumed whole; a bad one drops only its two header
+        // bytes, so a frame hidden behind a false header is still found. The
+        // loop goes on until fewer bytes than a frame remain: good frames
+        // behind a long one are never dropped.
+        s += ok ? expected : 2;
         m_headerFound = false;
         m_expectedLength = 0;
-        if (c <= 1)
-            return true;
+        if (total - s <= 1) {
+            keepFrom(data, held, total, s);
+            return;
+        }
     }
 }
 

@@ -70,6 +70,11 @@ public:
     virtual const uchar *frameAt(uchar index, bool fromFrameBuffer);
     virtual bool isCommand(const uchar *subframe, uchar id) const;
 
+    // Reassembles the held bytes followed by `data` (1..260 bytes) and reports
+    // every whole frame, in order, to the receiver. The delivery is read where
+    // it lies; only a frame is copied (to the head of the accumulator and into
+    // the received-frame buffer) before it is reported, and only what is left
+    // over is kept for the next delivery.
     virtual bool receiveData(const uchar *data, int len);
     virtual bool isHeaderDataChanged();
 
@@ -91,8 +96,11 @@ public:
     virtual uchar *receiveBuffer();
     virtual QString getOutputString() const = 0;
     virtual void addExtraData(bool ok);
+    // The header search offers checkHeader() only the positions that hold the
+    // first byte of header().
     virtual bool checkHeader(const uchar *p) const;
     virtual bool checkCRC(const uchar *frame, ushort len) const;
+    // Reassembles what the accumulator holds (the same loop as receiveData()).
     virtual bool parsePackage();
 
     // Static walkers over a caller's frame. `frameLen`, when given (> 0),
@@ -109,6 +117,11 @@ public:
     ushort header() const { return m_header; }
     TelemetryBase *telemetry() const { return m_telemetry; }
     const uchar *frameBuffer() const { return m_frameBuffer; }
+
+private:
+    void reassemble(const uchar *data, int len);
+    int scanHeader(const uchar *data, int held, int from, int total) const;
+    void keepFrom(const uchar *data, int held, int total, int s);
 
 protected:
     // The calling thread's build buffer (FRAME_BUFFER_SIZE bytes).

@@ -111,6 +111,7 @@ AssignCameraForm::AssignCameraForm(QWidget *parent, MsgLooper *looper)
     ui->cmb_CYOCEnableValue->addItem(translated("LitDisabled"));
     ui->cmb_CYOCEnableValue->addItem(translated("LitEnabled"));
     setBlocks(blockTable());
+    setTexts(textTable());
     applyDeviceRules();
 }
 
@@ -156,47 +157,40 @@ void AssignCameraForm::applyDeviceRules()
     disableAndHide(ui->groupBox_CYOCInfoCtrlPara);
 }
 
-void AssignCameraForm::retranslate()
+QVector<OvText> AssignCameraForm::textTable()
 {
-    ui->groupBox_CameraInfoCtrlPara->setTitle(translated("GpbCameraInfoPara"));
-    ui->groupBox_ActuatorPWMInfoCtrlPara->setTitle(translated("GpbActuatorPWMInfoPara"));
-    ui->groupBox_CYOCInfoCtrlPara->setTitle(translated("GpbCameraYOCInfoPara"));
-
-    ui->label_FocusTime->setText(translated("LabFocusTime"));
-    ui->label_FocusTimeUnit->setText(translated("LabMilliSec"));
-    ui->label_RetainTime->setText(translated("LabRetainTime"));
-    ui->label_RetainTimeUnit->setText(translated("LabMilliSec"));
-
-    ui->label_Actuator_PWM_Num->setText(translated("LabNum"));
-    ui->label_Actuator_PWM_Max->setText(translated("LabMax"));
-    ui->label_Actuator_PWM_Mid->setText(translated("LabMid"));
-    ui->label_Actuator_PWM_Min->setText(translated("LabMin"));
-    ui->label_Actuator_PWM_Unload->setText(translated("LabUnload"));
-    ui->label_Actuator_PWM_MaxUnit->setText(translated("LabUSec"));
-    ui->label_Actuator_PWM_MidUnit->setText(translated("LabUSec"));
-    ui->label_Actuator_PWM_MinUnit->setText(translated("LabUSec"));
-    ui->label_Actuator_PWM_UnloadUnit->setText(translated("LabUSec"));
-    ui->label_ActuatorDiration->setText(translated("LabDirection"));
-
-    ui->label_CYOCEnable->setText(translated("LabCYOCEnable"));
-    ui->label_CYOCMaxAngle->setText(translated("LabMaxAngle"));
-    ui->label_CYOCMaxAngleUnit->setText(translated("LabDeg"));
-    ui->label_CYOCAngRate->setText(translated("LabMaxAnglarRate"));
-    ui->label_CYOCAngRateUnit->setText(translated("LabDegPerSec"));
-
-    for (QPushButton *b : {ui->btn_CameraInfoDownload, ui->btn_ActuatorPWMInfoDownload,
-                           ui->btn_CameraYOCInfoDownload})
-        b->setText(translated("BtnDownload"));
-    for (QPushButton *b : {ui->btn_CameraInfoUpload, ui->btn_ActuatorPWMInfoUpload,
-                           ui->btn_CameraYOCInfoUpload})
-        b->setText(translated("BtnUpload"));
-
-    // Item texts in the new language; the selection (and any item standing
-    // for a value outside the list) stays.
-    ui->cmb_ActuatorDirationValue->setItemText(0, translated("LitDirtForward"));
-    ui->cmb_ActuatorDirationValue->setItemText(1, translated("LitDirtReverse"));
-    ui->cmb_CYOCEnableValue->setItemText(0, translated("LitDisabled"));
-    ui->cmb_CYOCEnableValue->setItemText(1, translated("LitEnabled"));
+    return {
+        {"groupBox_CameraInfoCtrlPara", {"GpbCameraInfoPara"}},
+        {"groupBox_ActuatorPWMInfoCtrlPara", {"GpbActuatorPWMInfoPara"}},
+        {"groupBox_CYOCInfoCtrlPara", {"GpbCameraYOCInfoPara"}},
+        {"label_FocusTime", {"LabFocusTime"}},
+        {"label_FocusTimeUnit", {"LabMilliSec"}},
+        {"label_RetainTime", {"LabRetainTime"}},
+        {"label_RetainTimeUnit", {"LabMilliSec"}},
+        {"label_Actuator_PWM_Num", {"LabNum"}},
+        {"label_Actuator_PWM_Max", {"LabMax"}},
+        {"label_Actuator_PWM_Mid", {"LabMid"}},
+        {"label_Actuator_PWM_Min", {"LabMin"}},
+        {"label_Actuator_PWM_Unload", {"LabUnload"}},
+        {"label_Actuator_PWM_MaxUnit", {"LabUSec"}},
+        {"label_Actuator_PWM_MidUnit", {"LabUSec"}},
+        {"label_Actuator_PWM_MinUnit", {"LabUSec"}},
+        {"label_Actuator_PWM_UnloadUnit", {"LabUSec"}},
+        {"label_ActuatorDiration", {"LabDirection"}},
+        {"label_CYOCEnable", {"LabCYOCEnable"}},
+        {"label_CYOCMaxAngle", {"LabMaxAngle"}},
+        {"label_CYOCMaxAngleUnit", {"LabDeg"}},
+        {"label_CYOCAngRate", {"LabMaxAnglarRate"}},
+        {"label_CYOCAngRateUnit", {"LabDegPerSec"}},
+        {"btn_CameraInfoDownload", {"BtnDownload"}},
+        {"btn_ActuatorPWMInfoDownload", {"BtnDownload"}},
+        {"btn_CameraYOCInfoDownload", {"BtnDownload"}},
+        {"btn_CameraInfoUpload", {"BtnUpload"}},
+        {"btn_ActuatorPWMInfoUpload", {"BtnUpload"}},
+        {"btn_CameraYOCInfoUpload", {"BtnUpload"}},
+        {"cmb_ActuatorDirationValue", {"LitDirtForward", "LitDirtReverse"}},
+        {"cmb_CYOCEnableValue", {"LitDisabled", "LitEnabled"}},
+    };
 }
 
 void AssignCameraForm::on_btn_CameraInfoDownload_clicked() { downloadBlock(CameraInfo); }

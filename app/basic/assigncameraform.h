@@ -24,10 +24,11 @@ public:
     ~AssignCameraForm() override;
 
     void setProtocol(OVFcsProtocolBase *protocol) override;
-    void retranslate() override;
     void refreshDeviceInfo() override;
 
     static QVector<OvParamBlock> blockTable();
+    // Texts a language switch sets (the form's own stand until then).
+    static QVector<OvText> textTable();
 
 protected:
     bool blockAvailable(int block) const override;

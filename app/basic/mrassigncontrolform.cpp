@@ -152,6 +152,7 @@ MRAssignControlForm::~MRAssignControlForm()
 void MRAssignControlForm::retranslate()
 {
     ui->retranslateUi(this);
+    OvParamPage::retranslate();
 }
 
 bool MRAssignControlForm::blockAvailable(int block) const

@@ -171,6 +171,7 @@ void OvComLinkCfgForm::retranslate()
 {
     ui->retranslateUi(this);
     fillRateList();
+    OvParamPage::retranslate();
 }
 
 bool OvComLinkCfgForm::acceptRecord(int block, int, const QByteArray &bytes) const

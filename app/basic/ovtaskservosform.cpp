@@ -3,9 +3,7 @@
 #include "ui_ovtaskservosform.h"
 
 #include "ovstratelinstance.h"
-#include "ovutils.h"
 
-#include <QtCore/QJsonArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QSignalBlocker>
 #include <QtXml/QDomDocument>
@@ -49,9 +47,13 @@ OvParamBlock outputBlock(const QString &key, const QString &titleKey, uint id, i
     b.log.upload = QStringLiteral("Upload %1 Control Assign parameter[%s][%s]").arg(tag);
     b.log.uploadResult = QStringLiteral("%s to upload %1 Default Output parameter [%s]").arg(tag);
     // One int16 per output; the editors are the page's own (one output at a
-    // time), so no field is bound to an editor.
+    // time), so no field is bound to an editor. XML holds one element per
+    // output, JSON the array "Output", of which a shorter one sets the first
+    // outputs and leaves the others as they are.
     for (int k = 1; k <= outputs; ++k)
-        b.fields.append(F::i16(QStringLiteral("Output_%1").arg(k), 2 * (k - 1)).asJsonNumber());
+        b.fields.append(F::i16(QStringLiteral("Output_%1").arg(k), 2 * (k - 1))
+                            .element(QStringLiteral("Output"), k - 1)
+                            .optionalInJson());
     return b;
 }
 
@@ -257,6 +259,13 @@ bool OvTaskServosForm::blockAvailable(int block) const
     return m_groupsShown && (block == SBus || block == m_set);
 }
 
+bool OvTaskServosForm::blockInFile(int block, bool) const
+{
+    // Not gated by the family: a board without groups still writes its set,
+    // marked VerNo 0 while nothing was read.
+    return block == SBus || block == m_set;
+}
+
 void OvTaskServosForm::showSetGroups()
 {
     QWidget *groups[] = {ui->gbpDefStartPos, ui->gbpPwmDefStartPos, ui->gbpSBusDefStartPos};
@@ -283,6 +292,7 @@ void OvTaskServosForm::retranslate()
     const QString windowTitleText = windowTitle();
     ui->retranslateUi(this);
     setWindowTitle(windowTitleText);
+    OvParamPage::retranslate();
 }
 
 // ---- One output at a time --------------------------------------------------------
@@ -422,73 +432,6 @@ bool OvTaskServosForm::execute(bool download, int index)
 
 // ---- Files ----------------------------------------------------------------------------
 
-QList<int> OvTaskServosForm::exportedBlocks() const
-{
-    // Not gated by the family: a board without groups still writes its set,
-    // marked VerNo 0 while nothing was read.
-    return {m_set, SBus};
-}
-
-bool OvTaskServosForm::exportToXml(QDomElement &parent, QDomDocument &doc)
-{
-    KrPrivateWidget::exportToXml(parent, doc);
-    for (int b : exportedBlocks())
-        writeXmlRecord(parent, doc, blocks().at(b).key, unit(b));
-    return true;
-}
-
-bool OvTaskServosForm::exportToJson(QJsonObject &root)
-{
-    KrPrivateWidget::exportToJson(root);
-    for (int b : exportedBlocks()) {
-        const OvParamBlock &block = blocks().at(b);
-        const Unit &u = unit(b);
-        QJsonArray outputs;
-        for (const OvParamField &f : block.fields)
-            outputs.append(int(f.read(u.kept)));
-        QJsonObject o;
-        o.insert(QStringLiteral("VerNo"), u.hasData ? u.verNo : 0);
-        o.insert(QStringLiteral("Output"), outputs);
-        root.insert(block.key, o);
-    }
-    return true;
-}
-
-bool OvTaskServosForm::readXmlBlock(const QDomElement &e, int block, QByteArray &scratch,
-                                    int &verNo) const
-{
-    const FileRecord in = xmlFileRecord(e, e);
-    verNo = in.verNo;
-    return readRecord(in, block, 0, scratch);
-}
-
-bool OvTaskServosForm::readJsonBlock(const QJsonObject &o, int block, QByteArray &scratch,
-                                     int &verNo) const
-{
-    const QJsonValue ver = o.value(QStringLiteral("VerNo"));
-    if (ver.isUndefined())
-        return false;
-    verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
-    if (verNo <= 0)
-        return false; // written without data: restores nothing
-    const QJsonValue outputs = o.value(QStringLiteral("Output"));
-    if (!outputs.isArray())
-        return false;
-    const QJsonArray values = outputs.toArray();
-    const QVector<OvParamField> &fields = blocks().at(block).fields;
-    // A shorter array sets the first outputs; the others keep their values.
-    const int count = std::min(int(fields.size()), int(values.size()));
-    scratch = unit(block).kept;
-    for (int k = 0; k < count; ++k) {
-        double value = 0;
-        double raw = 0;
-        if (!F::jsonNumberValue(values.at(k), value) || !fields.at(k).rawFromFile(value, raw)
-            || !fields.at(k).write(scratch, raw))
-            return false;
-    }
-    return true;
-}
-
 bool OvTaskServosForm::importBlocksWith(
     const std::function<int(int block, QByteArray &scratch, int &verNo)> &read)
 {
@@ -517,35 +460,41 @@ bool OvTaskServosForm::importBlocksWith(
         if (otherResult == Read)
             setOutputSet(other);
     }
-    if (result != Read) {
+    // A block this board does not have is applied when the file holds it,
+    // but is not missed when it does not: every export writes the blocks,
+    // without data (VerNo 0) on such a board, and reading the station's own
+    // file back must not fail for them.
+    if (result != Read && isAvailable(setBlock)) {
         addMissing(setBlock);
         all = false;
     }
-    if (take(SBus) != Read) {
+    if (take(SBus) != Read && isAvailable(SBus)) {
         addMissing(SBus);
         all = false;
     }
     return all;
 }
 
+int OvTaskServosForm::readFileRecord(const FileRecord &in, int block, QByteArray &scratch,
+                                     int &verNo) const
+{
+    if (!in.present)
+        return Absent;
+    verNo = in.verNo;
+    return readRecord(in, block, 0, scratch) ? Read : Failed;
+}
+
 bool OvTaskServosForm::importFromXmlReport(const QDomElement &parent, bool)
 {
     return importBlocksWith([&](int block, QByteArray &scratch, int &verNo) {
-        const QDomElement e = parent.firstChildElement(blocks().at(block).key);
-        if (e.isNull())
-            return int(Absent);
-        return int(readXmlBlock(e, block, scratch, verNo) ? Read : Failed);
+        return readFileRecord(locateXml(parent, block, 0), block, scratch, verNo);
     });
 }
 
 bool OvTaskServosForm::importFromJsonReport(const QJsonObject &root, bool)
 {
     return importBlocksWith([&](int block, QByteArray &scratch, int &verNo) {
-        bool found = false;
-        const QJsonObject o = OvUtils::findJsonObject(root, blocks().at(block).key, &found);
-        if (!found || o.isEmpty())
-            return int(Absent);
-        return int(readJsonBlock(o, block, scratch, verNo) ? Read : Failed);
+        return readFileRecord(locateJson(root, block, 0), block, scratch, verNo);
     });
 }
 

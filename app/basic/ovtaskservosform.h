@@ -44,8 +44,6 @@ public:
     bool execute(bool download, int index) override;
 
     void retranslate() override;
-    bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
-    bool exportToJson(QJsonObject &root) override;
     bool importFromXml(const QDomElement &parent) override;
     bool importFromJson(const QJsonObject &root) override;
     // What is read is always shown: `show` is not consulted.
@@ -68,6 +66,8 @@ public:
 
 protected:
     bool blockAvailable(int block) const override;
+    // Both file forms carry the output set's block and the SBUS block.
+    bool blockInFile(int block, bool json) const override;
     void recordShown(int block, int record) override;
 
 private slots:
@@ -110,14 +110,13 @@ private:
     void showSetGroups();
     void setOutputSet(int set);
 
-    // One block from a file into scratch (starting from its kept copy).
-    bool readXmlBlock(const QDomElement &e, int block, QByteArray &scratch, int &verNo) const;
-    bool readJsonBlock(const QJsonObject &o, int block, QByteArray &scratch, int &verNo) const;
+    // One block from a file into scratch (starting from its kept copy):
+    // Absent, Failed or Read.
+    int readFileRecord(const FileRecord &in, int block, QByteArray &scratch, int &verNo) const;
     // Reads the set's block (or, while the set is open, the other one) and
     // the SBUS block with `read`; adds a report line per block missing or
     // unreadable.
     bool importBlocksWith(const std::function<int(int block, QByteArray &scratch, int &verNo)> &read);
-    QList<int> exportedBlocks() const;
 
     Ui::OvTaskServosForm *ui;
     std::array<Group, 3> m_groups;

@@ -364,15 +364,23 @@ QString CommunicationCfgDialog::endpointText() const
     return m_udpMode ? QStringLiteral("%1:%2").arg(m_address).arg(m_peerPort) : m_portName;
 }
 
+void CommunicationCfgDialog::onLinkOpenFailed(bool, QString reason)
+{
+    m_failureReason = reason;
+}
+
 void CommunicationCfgDialog::onLinkOpened(bool udp, bool ok)
 {
+    // The cause belongs to this answer only.
+    const QString reason = ok ? QString() : m_failureReason;
+    m_failureReason.clear();
     if (m_pendingAnswers > 0) {
         // Answers come back in the order of the requests; only the answer
         // to the latest one counts.
         if (--m_pendingAnswers > 0 || m_state != Opening)
             return;
         if (!ok) {
-            linkFailed();
+            linkFailed(reason);
             return;
         }
         m_state = Open;
@@ -383,17 +391,18 @@ void CommunicationCfgDialog::onLinkOpened(bool udp, bool ok)
         else
             OVLogger::instance()->fatal(true, "Open %s now", utf8(m_portName).constData());
         emit startReceiveData();
-        announce((m_udpMode ? tr("MsgDriverUDPConnected") : tr("MsgDriverSerialPortConnected"))
-                 + endpointText());
+        announce(QStringLiteral("%1: %2").arg(
+            m_udpMode ? tr("MsgDriverUDPConnected") : tr("MsgDriverSerialPortConnected"),
+            endpointText()));
         return;
     }
 
     // Nothing asked: only a failure of the link shown as open matters.
     if (m_state == Open && udp == m_udpMode && !ok)
-        linkFailed();
+        linkFailed(reason);
 }
 
-void CommunicationCfgDialog::linkFailed()
+void CommunicationCfgDialog::linkFailed(const QString &reason)
 {
     m_state = Closed;
     m_open = false;
@@ -403,12 +412,20 @@ void CommunicationCfgDialog::linkFailed()
     if (m_udpMode) {
         OVLogger::instance()->fatal(true, "Connect to %s:%d failed", utf8(m_address).constData(),
                                     m_peerPort);
-        text = tr("MsgDriverUDPConnectFailed") + endpointText();
+        text = QStringLiteral("%1: %2").arg(tr("MsgDriverUDPConnectFailed"), endpointText());
+        // The local port is the one thing an open binds.
+        if (!reason.isEmpty())
+            text += QStringLiteral("\n%1 %2: %3\n%4")
+                        .arg(tr("MsgLocalPortNotBound"))
+                        .arg(m_localPort)
+                        .arg(reason, tr("MsgLocalPortNotBoundHint"));
     } else {
         OVLogger::instance()->fatal(true, "Open %s failed", utf8(m_portName).constData());
-        text = tr("MsgDriverSerialPortOpenFailed") + endpointText();
+        text = QStringLiteral("%1: %2").arg(tr("MsgDriverSerialPortOpenFailed"), endpointText());
         if (m_requestedPortMissing)
             text += QStringLiteral(" (%1)").arg(tr("MsgSerialPortMissing"));
+        if (!reason.isEmpty())
+            text += QLatin1Char('\n') + reason;
     }
     announce(text);
     OvDialogService::critical(nullptr, tr("MsgError"), text, QMessageBox::Ok);

@@ -19,7 +19,8 @@ class CommunicationCfgDialog;
 // button. The dialog opens nothing itself: it asks through
 // openGNCUdpDriver / openGNCSerialDriver / closeGNCDriver, which the main
 // window connects to the looper, and it learns the outcome from the looper's
-// openPlaneComm(udp, ok), connected to onLinkOpened().
+// openPlaneComm(udp, ok), connected to onLinkOpened(), led by the cause of a
+// failure (openPlaneCommFailed, connected to onLinkOpenFailed()).
 //
 // States: Closed -> (press, input valid, request emitted) Opening
 //         Opening -> (looper: opened) Open, or (looper: failed) Closed
@@ -97,6 +98,9 @@ public slots:
     void clickOpenDriverBtn(bool);
     // The looper's answer to an open request (MsgLooper::openPlaneComm).
     void onLinkOpened(bool udp, bool ok);
+    // Why the open answered next failed (MsgLooper::openPlaneCommFailed):
+    // the failure text names the cause.
+    void onLinkOpenFailed(bool udp, QString reason);
 
 private slots:
     void on_RadioBtn_UDPMode_clicked();
@@ -115,7 +119,9 @@ private:
     void closeLink();
     // Refuses an open press: error box, button released, nothing emitted.
     void refuseOpen(bool critical, const QString &text);
-    void linkFailed();
+    // The open failed or the open link went down; `reason` is the link's
+    // own word on why (may be empty).
+    void linkFailed(const QString &reason);
     void announce(const QString &text);
     // Adds a port the search did not find, marked as missing, and selects it.
     void addMissingPort(QComboBox *box, const QString &name);
@@ -143,6 +149,8 @@ private:
     // The serial port of the last request was not found by a search.
     bool m_requestedPortMissing = false;
     QString m_statusText;
+    // The cause the looper gave with the failure it answers next.
+    QString m_failureReason;
 };
 
 #endif // COMMUNICATIONCFGDIALOG_H

@@ -6,6 +6,7 @@
 
 #include "advancedcfgpageform.h"
 #include "basiccfgpageform.h"
+#include "calimagpageform.h"
 #include "communicationcfgdialog.h"
 #include "fwparacfgpageform.h"
 #include "hudpaintwidget.h"
@@ -65,7 +66,7 @@ const QVector<GNCParaConfigMainWindow::ContainerRow> &GNCParaConfigMainWindow::c
          &GNCParaConfigMainWindow::buildContainer<FWParaCfgPageForm,
                                                   &GNCParaConfigMainWindow::fwPage>},
         {CalibrationContainer, "magneticcalibration", "MsgPageMagneticcalibration", Vehicle::Any,
-         5, -1, false, nullptr},
+         5, -1, false, &GNCParaConfigMainWindow::buildCalibration},
         {InformationContainer, "otherinfoconfig", "MsgPageInfo", Vehicle::Any, 6, 5, true,
          nullptr},
         {ExtensionContainer, "otherparam", "MsgPageOhterParam", Vehicle::Any, 4, 4, false,
@@ -127,6 +128,22 @@ GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildExtension(GNCParaCo
     w->extensionPage = new OvOther2ParamCfgPageForm(w, w->looper);
     w->extensionPage->initPages(w);
     return {w->extensionPage, w->extensionPage};
+}
+
+GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildCalibration(GNCParaConfigMainWindow *w)
+{
+    // No batch items and nothing in parameter files: only the page.
+    w->calibrationPage = new CaliMagPageForm(w, w->looper, false);
+    w->calibrationPage->setProtocol(w->protocol);
+    if (w->looper)
+        w->looper->registerHandler(w->calibrationPage);
+    // The telemetry page (built first) says whether an external compass is
+    // online.
+    KrPrivateWidget *telemetry = w->containerPage(TelemetryContainer);
+    if (telemetry && telemetry->metaObject()->indexOfSignal("updateCompassState(int)") >= 0)
+        connect(telemetry, SIGNAL(updateCompassState(int)), w->calibrationPage,
+                SLOT(onUpdateCompassState(int)));
+    return {w->calibrationPage, nullptr};
 }
 
 KrPrivateWidget *GNCParaConfigMainWindow::containerPage(Container id) const
@@ -277,6 +294,13 @@ GNCParaConfigMainWindow::GNCParaConfigMainWindow(QWidget *parent)
     createWelcomePage();
     createHud();
     batchItemCounts.fill(0);
+
+    // Start-up detection stored the controller's version before the window
+    // existed: every page applies its family and firmware rules now, before
+    // the first download.
+    const tVer &version = OvStratelInstance::instance()->firmwareVersion();
+    if (version.deviceCode != 0 || version.major != 0)
+        onUpdateGNCVerType();
 
     QCoreApplication::instance()->installEventFilter(this);
 }
@@ -560,6 +584,8 @@ void GNCParaConfigMainWindow::createLinkDialog()
             &MsgLooper::onOpenPlaneSerial);
     connect(linkDialog, &CommunicationCfgDialog::closeGNCDriver, looper,
             &MsgLooper::onClosePlaneComm);
+    connect(looper, &MsgLooper::openPlaneCommFailed, linkDialog,
+            &CommunicationCfgDialog::onLinkOpenFailed);
     connect(looper, &MsgLooper::openPlaneComm, linkDialog, &CommunicationCfgDialog::onLinkOpened);
     connect(linkDialog, &CommunicationCfgDialog::startReceiveData, this,
             &GNCParaConfigMainWindow::onStartReceiveData);
@@ -625,12 +651,16 @@ bool GNCParaConfigMainWindow::fileFormatFromSuffix(const QString &path)
 
 void GNCParaConfigMainWindow::on_btn_downloadAllParas_clicked()
 {
+    if (isBatchRunning())
+        return;
     OVLogger::instance()->info(true, "Start to download all parameters");
     startDownloadAll();
 }
 
 void GNCParaConfigMainWindow::on_btn_uploadAllParas_clicked()
 {
+    if (isBatchRunning())
+        return;
     if (paramsSynced) {
         OVLogger::instance()->info(true, "Start to upload all parameters");
         startUploadAll();

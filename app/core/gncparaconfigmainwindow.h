@@ -158,6 +158,8 @@ public:
     ~GNCParaConfigMainWindow() override;
 
     // Called by main() after construction, in this order, before show().
+    // The language menu offers the languages of `languageFiles` (those of
+    // the station's two, Chinese and English, that have a file).
     void setTranslator(QTranslator *translator, QMap<QString, QString> *languageFiles);
     void setLanguage(const QString &language);
 
@@ -193,6 +195,9 @@ public:
     bool isParamsSynced() const { return paramsSynced; }
     const OvBkgSyncParamThread &backgroundSync() const { return bkgSync; }
     const QString &currentLanguage() const { return language; }
+    // A download or upload of all parameters runs (page items or the
+    // background sync it handed over to).
+    bool isBatchRunning() const { return batchPhase != BatchPhase::Idle; }
 
     // IMsgHandler: the looper thread, for every received package.
     void onReceive(const tdu1 *data, int len, bool ok) override;
@@ -217,6 +222,7 @@ public:
     // ---------------------------------------------------------------------
     // Batch download and upload (IDownUpTaskHandler).
     // ---------------------------------------------------------------------
+    // A start while a batch runs is ignored (false).
     virtual bool startDownloadAll() override;
     virtual bool startUploadAll() override;
     virtual void onBatchItemFailed(bool download, const QString &itemTitle) override;
@@ -274,8 +280,11 @@ private slots:
     // Whole-set import: reads the file (connected directly to the own
     // signal importParaFromFile) and its sections.
     void onImportParaFromFile(QString &fileName, bool bWithAsgCtrl = true);
-    // Says that the file belongs to another vehicle type.
+    // The refusal of a file of another vehicle type (importRefusal), naming
+    // both types.
     void refuseFileOfOtherVehicle(int fileType, int type);
+    // A vehicle type as the station names it ("multirotor (MR)").
+    static QString vehicleTypeText(int type);
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -338,6 +347,8 @@ private:
 
     // Menus, language, installation guide.
     void createHelpMenu();
+    // The language entries of the translation files start-up found.
+    void offerLanguages();
     void createImportErrorBox();
     void createWelcomePage();
     void switchLanguage(const QString &code);
@@ -346,6 +357,9 @@ private:
     // Save on controller, link recording, looper.
     void sendSaveParams();
     void handleSaveReply(const uchar *subframe);
+    // A firmware-version reply: a new version is stored and handed to the
+    // pages (onUpdateGNCVerType).
+    void handleVersionReply(const uchar *subframe, int length);
     void showSaveResult(bool ok);
     void setRecordButtonLit(bool lit);
     void startLogRecording();
@@ -358,6 +372,9 @@ private:
     bool startBatchItem(bool download, int index);
     QString batchItemTitle(int index);
     void finishBatch(bool download);
+    // The blocks of the list, one a line: "<page>: <block> (0x00D9)" where a
+    // page shows it, else the id.
+    QString blockNames(const QList<int> &ids) const;
     void abortDownloadAll();
 
     // What a handled report or time-out asks of the engine next.
@@ -371,6 +388,8 @@ private:
         bool download = false;
         QString title;
     };
+    // Every change of the batch phase; the batch buttons follow it.
+    void setBatchPhase(BatchPhase phase);
     // New item timer and engine state of a batch in that direction.
     void prepareBatch(bool download);
     void openBatchProgress(const QString &label, int maximum);
@@ -399,6 +418,7 @@ private:
     template <class C, C *GNCParaConfigMainWindow::*Member>
     static Built buildContainer(GNCParaConfigMainWindow *w);
     static Built buildExtension(GNCParaConfigMainWindow *w);
+    static Built buildCalibration(GNCParaConfigMainWindow *w);
 
     // ---------------------------------------------------------------------
     // Members, in declaration order.
@@ -501,6 +521,9 @@ private:
     QTimer *saveTimer;
 
     QStringList importErrors;
+    // Why the file as a whole was refused (no parameter set of this station,
+    // another vehicle type); empty when its sections were read.
+    QString importRefusal;
     QMessageBox *importErrorBox;
     OvFIRMRemndManger *reminder;
     TelemetryQueue mainQueue;

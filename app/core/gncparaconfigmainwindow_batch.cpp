@@ -18,8 +18,13 @@
 // being started (a page that refuses an item at once) waits until the start
 // has returned, so the engine never re-enters itself and the title compared
 // is the one of the item just started.
+//
+// One batch runs at a time: from its start to its result (the background
+// sync included) the download-all and upload-all buttons are off, a start
+// that arrives anyway is ignored and the whole-set file actions refuse.
 
 #include "gncparaconfigmainwindow.h"
+#include "ui_gncparaconfigmainwindow.h"
 
 #include "downuptask.h"
 #include "krprivatewidget.h"
@@ -28,6 +33,7 @@
 #include "ovparampage.h"
 #include "ovstratelinstance.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QProgressDialog>
@@ -41,6 +47,37 @@ constexpr int MaxRetries = 5;
 QString blockIdText(int id)
 {
     return QStringLiteral("0x%1").arg(QString::number(id, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
+// The name of block `id` on `page`, "<page>: <block>" (with the record
+// number in a set); empty when the page does not show that block.
+QString blockNameOnPage(OvParamPage *page, int id)
+{
+    for (int b = 0; b < page->blocks().size(); ++b) {
+        const OvParamBlock &block = page->blocks().at(b);
+        if (!page->isAvailable(b))
+            continue;
+        for (int r = 0; r < block.records; ++r) {
+            if (int(page->blockId(b, r)) != id)
+                continue;
+            QString name = page->title + QStringLiteral(": ")
+                           + QCoreApplication::translate(page->metaObject()->className(),
+                                                         block.titleKey.toUtf8().constData());
+            if (block.records > 1)
+                name += QStringLiteral(" %1").arg(r + 1);
+            return name;
+        }
+    }
+    return QString();
+}
+
+// The parameter pages of a container (the container itself when it is one).
+QList<OvParamPage *> paramPagesOf(KrPrivateWidget *container)
+{
+    QList<OvParamPage *> pages = container->findChildren<OvParamPage *>();
+    if (auto *self = qobject_cast<OvParamPage *>(container))
+        pages.prepend(self);
+    return pages;
 }
 
 } // namespace
@@ -114,6 +151,19 @@ QString GNCParaConfigMainWindow::batchItemTitle(int index)
 
 // ---- Starting ---------------------------------------------------------------------------
 
+void GNCParaConfigMainWindow::setBatchPhase(BatchPhase phase)
+{
+    batchPhase = phase;
+    // One batch at a time: while one runs (its page items or the background
+    // sync it handed over to) the batch buttons are off and the file
+    // actions refuse.
+    const bool idle = phase == BatchPhase::Idle;
+    if (!ui)
+        return;
+    ui->btn_downloadAllParas->setEnabled(idle);
+    ui->btn_uploadAllParas->setEnabled(idle);
+}
+
 void GNCParaConfigMainWindow::prepareBatch(bool download)
 {
     if (batchItemTimer) {
@@ -132,7 +182,7 @@ void GNCParaConfigMainWindow::prepareBatch(bool download)
     batchDeferred = BatchReport();
     bkgMissing.clear();
     batchDownload = download;
-    batchPhase = BatchPhase::PageItems;
+    setBatchPhase(BatchPhase::PageItems);
 }
 
 void GNCParaConfigMainWindow::openBatchProgress(const QString &label, int maximum)
@@ -154,6 +204,8 @@ void GNCParaConfigMainWindow::openBatchProgress(const QString &label, int maximu
 
 bool GNCParaConfigMainWindow::startDownloadAll()
 {
+    if (isBatchRunning())
+        return false;
     prepareBatch(true);
     batchItemTotal = countBatchItems(true);
     batchIndex = 0;
@@ -171,6 +223,8 @@ bool GNCParaConfigMainWindow::startDownloadAll()
 
 bool GNCParaConfigMainWindow::startUploadAll()
 {
+    if (isBatchRunning())
+        return false;
     prepareBatch(false);
     batchItemTotal = countBatchItems(false);
     batchIndex = 0;
@@ -251,7 +305,7 @@ GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemDone(bool d
         // The last page item of a full download or upload: the background
         // sync takes over with the blocks no page shows.
         setPagesBatchMode(DownUpTaskItem::Manual);
-        batchPhase = BatchPhase::Background;
+        setBatchPhase(BatchPhase::Background);
         bkgSync.setDeviceFamily(OvStratelInstance::instance()->firmwareVersion().deviceCode);
         if (bkgSync.count() > 0) {
             connect(&bkgSync, &OvBkgSyncParamThread::sigSyncParamIncomplete, this,
@@ -278,7 +332,7 @@ GNCParaConfigMainWindow::BatchStep GNCParaConfigMainWindow::applyItemFailed(bool
     }
 
     batchIndex = 0;
-    batchPhase = BatchPhase::Idle;
+    setBatchPhase(BatchPhase::Idle);
     setPagesBatchMode(DownUpTaskItem::Manual);
     if (download) {
         paramsSynced = false;
@@ -312,7 +366,7 @@ void GNCParaConfigMainWindow::abortDownloadAll()
 {
     const QString title = batchItemTitle(batchIndex);
     batchIndex = 0;
-    batchPhase = BatchPhase::Idle;
+    setBatchPhase(BatchPhase::Idle);
     paramsSynced = false;
     downloadAllRunning = false;
     setPagesBatchMode(DownUpTaskItem::Manual);
@@ -330,7 +384,7 @@ void GNCParaConfigMainWindow::onSyncUploadTaskTimeOut()
     if (batchRetries >= MaxRetries) {
         const QString title = batchItemTitle(batchIndex);
         batchIndex = 0;
-        batchPhase = BatchPhase::Idle;
+        setBatchPhase(BatchPhase::Idle);
         setPagesBatchMode(DownUpTaskItem::Manual);
         OVLogger::instance()->fatal(true, "Time out uploaded all control parameters to your GNC!");
         showBatchResult(OvDialogService::Kind::Critical, tr("MsgError"),
@@ -356,10 +410,7 @@ void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
         KrPrivateWidget *container = batchContainerPage(position);
         if (!container || !batchContainer(position) || (row && row->downloadOnly))
             continue;
-        QList<OvParamPage *> pages = container->findChildren<OvParamPage *>();
-        if (auto *self = qobject_cast<OvParamPage *>(container))
-            pages.prepend(self);
-        for (OvParamPage *page : qAsConst(pages)) {
+        for (OvParamPage *page : paramPagesOf(container)) {
             for (int b = 0; b < page->blocks().size(); ++b) {
                 const OvParamBlock &block = page->blocks().at(b);
                 if (!block.inBatch || !block.uploadInBatch || block.command.isSet()
@@ -417,11 +468,34 @@ void GNCParaConfigMainWindow::onSyncParamFinishedInBkgThread(int count)
 
 // ---- The end of a batch ------------------------------------------------------------------
 
+QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
+{
+    // A block a page shows is named as the time-out names an item: the
+    // page's title and the block's, with the id; a block no page shows by
+    // its id alone.
+    QStringList names;
+    for (int id : ids) {
+        QString name;
+        for (const ContainerRow &row : containers()) {
+            KrPrivateWidget *container = containerPage(row.id);
+            const QList<OvParamPage *> pages = container ? paramPagesOf(container)
+                                                         : QList<OvParamPage *>();
+            for (OvParamPage *page : pages) {
+                if (name.isEmpty())
+                    name = blockNameOnPage(page, id);
+            }
+        }
+        names << (name.isEmpty() ? blockIdText(id)
+                                 : QStringLiteral("%1 (%2)").arg(name, blockIdText(id)));
+    }
+    return names.join(QLatin1Char('\n'));
+}
+
 void GNCParaConfigMainWindow::finishBatch(bool download)
 {
     if (batchItemTimer)
         batchItemTimer->stop();
-    batchPhase = BatchPhase::Idle;
+    setBatchPhase(BatchPhase::Idle);
     if (batchProgress)
         batchProgress->setValue(batchProgress->maximum());
     setPagesBatchMode(DownUpTaskItem::Manual);
@@ -441,18 +515,19 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         for (int id : qAsConst(bkgMissing))
             ids << blockIdText(id);
         const QString list = ids.join(QStringLiteral(", "));
+        const QString names = blockNames(bkgMissing);
         bkgMissing.clear();
         if (download) {
             paramsSynced = false;
             OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
                                         list.toUtf8().constData());
             showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
-                            tr("MsgDownloadTaskIncomplete") + QStringLiteral(": ") + list);
+                            tr("MsgDownloadTaskIncomplete") + QStringLiteral(":\n") + names);
         } else {
             OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
                                         list.toUtf8().constData());
             showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
-                            tr("MsgUploadTaskIncomplete") + QStringLiteral(": ") + list);
+                            tr("MsgUploadTaskIncomplete") + QStringLiteral(":\n") + names);
         }
         return;
     }

@@ -177,6 +177,9 @@ bool hasFW(int vehicleType)
 
 void GNCParaConfigMainWindow::onExportToFileClicked()
 {
+    // The pages' values change while a batch runs.
+    if (isBatchRunning())
+        return;
     const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
     paramFilePath = OvDialogService::saveFileName(this, tr("Export File"), start, kFileFilter);
     if (paramFilePath.isEmpty())
@@ -369,6 +372,9 @@ bool GNCParaConfigMainWindow::saveAllParaToFile(QJsonObject &jsonNode, QProgress
 
 void GNCParaConfigMainWindow::onImportFromFileClicked(bool bWithAsgCtrl)
 {
+    // The pages' values change while a batch runs.
+    if (isBatchRunning())
+        return;
     const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
     paramFilePath = OvDialogService::openFileName(this, tr("Import File"), start, kFileFilter);
     if (paramFilePath.isEmpty())
@@ -440,6 +446,11 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
     }
     file.close();
 
+    if (!loaded && !importRefusal.isEmpty()) {
+        // The file as a whole is not for this station: one box says why.
+        refuse(importRefusal, QString());
+        return;
+    }
     if (!loaded) {
         QString text = tr("MsgImportParameterFailed");
         if (!importErrors.isEmpty())
@@ -462,27 +473,41 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
                                  QMessageBox::Ok);
 }
 
+QString GNCParaConfigMainWindow::vehicleTypeText(int type)
+{
+    switch (type) {
+    case 1:
+        return tr("MsgVehicleTypeMR");
+    case 2:
+        return tr("MsgVehicleTypeFW");
+    case 3:
+        return tr("MsgVehicleTypeQP");
+    default:
+        return QString::number(type);
+    }
+}
+
 void GNCParaConfigMainWindow::refuseFileOfOtherVehicle(int fileType, int type)
 {
-    OvDialogService::information(nullptr, tr("MsgInfo"),
-                                 QStringLiteral("%1 %2 %3 %4 %5")
-                                     .arg(tr("MsgImportFailedErrorType"), tr("MsgGNCTypeInFile"))
-                                     .arg(fileType)
-                                     .arg(tr("MsgStratelType"))
-                                     .arg(type),
-                                 QMessageBox::Ok);
+    importRefusal = QStringLiteral("%1\n%2: %3\n%4: %5")
+                        .arg(tr("MsgImportFailedErrorType"), tr("MsgGNCTypeInFile"),
+                             vehicleTypeText(fileType), tr("MsgStratelType"),
+                             vehicleTypeText(type));
 }
 
 bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
                                                   QProgressDialog &progInfo, bool bImportAsgCtrl)
 {
     importErrors.clear();
+    importRefusal.clear();
     const int type = vehicleType();
 
     const QDomElement information = domElement.firstChildElement(QStringLiteral("Information"));
     const int fileType = information.isNull() ? 0 : fileVehicleTypeXml(information);
-    if (fileType == 0)
+    if (fileType == 0) {
+        importRefusal = tr("MsgImportFailedNoParameterSet");
         return false;
+    }
     progInfo.setValue(20);
     if (fileType != type) {
         refuseFileOfOtherVehicle(fileType, type);
@@ -558,15 +583,18 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
                                                   bool bImportAsgCtrl)
 {
     importErrors.clear();
+    importRefusal.clear();
     const int type = vehicleType();
 
+    // A file without the version section that names its vehicle type holds
+    // no parameter set of this station.
     const QJsonValue infoValue = jsonNode.value(QStringLiteral("Information"));
-    if (!infoValue.isObject())
+    const int fileType = infoValue.isObject() ? fileVehicleTypeJson(infoValue.toObject()) : 0;
+    if (fileType == 0) {
+        importRefusal = tr("MsgImportFailedNoParameterSet");
         return false;
+    }
     const QJsonObject information = infoValue.toObject();
-    const int fileType = fileVehicleTypeJson(information);
-    if (fileType == 0)
-        return false;
     progInfo.setValue(20);
     if (fileType != type) {
         refuseFileOfOtherVehicle(fileType, type);

@@ -6,7 +6,9 @@
 #include "logrecordtask.h"
 #include "msglooper.h"
 #include "ovdialogservice.h"
+#include "ovfirmwaredetector.h"
 #include "ovlogger.h"
+#include "ovstratelinstance.h"
 
 #include "krprotocolbase.h"
 #include "ovfcsprotocolbase.h"
@@ -120,7 +122,8 @@ void GNCParaConfigMainWindow::onReadGNCMsg()
     const int count = KrProtocolBase::getFrameNum(frame, length);
     if (count < 2)
         return;
-    // Subframe 0 is the leading telemetry record; a save reply follows it.
+    // Subframe 0 is the leading telemetry record; a save reply or a
+    // firmware-version reply follows it.
     for (int i = 1; i < count; ++i) {
         uchar subLen = 0;
         const uchar *sub = KrProtocolBase::getFrameAt(frame, length, uchar(i), subLen);
@@ -130,7 +133,28 @@ void GNCParaConfigMainWindow::onReadGNCMsg()
             handleSaveReply(sub);
             break;
         }
+        if (sub[0] == OVFcsProtocolBase::ID_FCS_VERSION)
+            handleVersionReply(sub, subLen);
     }
+}
+
+void GNCParaConfigMainWindow::handleVersionReply(const uchar *subframe, int length)
+{
+    // A controller whose version changed since detection (another board on
+    // the link, new firmware): the pages apply the new family and firmware
+    // rules. A record of a device code the station does not know changes
+    // nothing, and neither does one during a batch, whose items were counted
+    // under the old rules (the version is asked again after every batch).
+    tVer version;
+    if (isBatchRunning() || !OvFirmwareDetector::readVersionReply(protocol, subframe, length, &version)
+        || OvFirmwareDetector::mapDeviceCodeToFirmwareType(version.deviceCode) == 0)
+        return;
+    const tVer &stored = OvStratelInstance::instance()->firmwareVersion();
+    if (version.deviceCode == stored.deviceCode && version.major == stored.major
+        && version.minor == stored.minor && version.patch == stored.patch)
+        return;
+    OvStratelInstance::instance()->setFirmwareVersion(version);
+    onUpdateGNCVerType();
 }
 
 void GNCParaConfigMainWindow::handleSaveReply(const uchar *subframe)

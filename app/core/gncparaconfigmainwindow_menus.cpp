@@ -45,6 +45,8 @@ void GNCParaConfigMainWindow::createHelpMenu()
     ui->btn_Help->setPalette(palette);
     ui->btn_Help->setText(tr("BtnHelp"));
 
+    offerLanguages();
+
     connect(aboutAction, &QAction::triggered, this, &GNCParaConfigMainWindow::onAboutDialogTrigged);
     connect(installGuideAction, &QAction::triggered, this,
             &GNCParaConfigMainWindow::onInstallGuideTrigged);
@@ -69,12 +71,25 @@ void GNCParaConfigMainWindow::setTranslator(QTranslator *appTranslator,
 {
     translator = appTranslator;
     languageFiles = files;
+    offerLanguages();
     for (KrPrivateWidget *page : pagesInMemberOrder(this)) {
         page->translator = translator;
         page->languageFiles = languageFiles;
         connect(chineseAction, &QAction::triggered, page, &KrPrivateWidget::onActionChineseTriggered);
         connect(englishAction, &QAction::triggered, page, &KrPrivateWidget::onActionEnglishTriggered);
     }
+}
+
+void GNCParaConfigMainWindow::offerLanguages()
+{
+    // Only a language whose translation file start-up found can be chosen;
+    // without any the language entry goes.
+    const auto found = [this](const char *code) {
+        return languageFiles && languageFiles->contains(QLatin1String(code));
+    };
+    chineseAction->setVisible(found("zh_CN"));
+    englishAction->setVisible(found("en_US"));
+    languageAction->setVisible(chineseAction->isVisible() || englishAction->isVisible());
 }
 
 void GNCParaConfigMainWindow::setLanguage(const QString &code)

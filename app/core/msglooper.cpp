@@ -166,6 +166,7 @@ void MsgLooper::run()
 
     if (m_openOnStart) {
         bool opened = false;
+        QString reason;
         {
             QMutexLocker lock(&m_mutex);
             if (m_controller && !m_controller->isOpen())
@@ -173,8 +174,10 @@ void MsgLooper::run()
             else if (m_controller)
                 opened = true;
             m_linkOpen = opened;
+            if (m_controller)
+                reason = m_controller->errorString();
         }
-        emit openPlaneComm(m_linkType == COMM_DEVICE_TYPE_UDP, opened);
+        announceOpen(m_linkType == COMM_DEVICE_TYPE_UDP, opened, reason);
     }
 
     exec();
@@ -337,7 +340,7 @@ void MsgLooper::onOpenPlaneSerial(QString com, int baud, int dataBits, int parit
     serial->stopBits = stopBits;
     const bool opened = serial->start();
     m_linkOpen = opened;
-    emit openPlaneComm(false, opened);
+    announceOpen(false, opened, serial->errorString());
 }
 
 void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort)
@@ -358,7 +361,14 @@ void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort)
     udp->hostPort = hostPort;
     const bool opened = udp->start();
     m_linkOpen = opened;
-    emit openPlaneComm(true, opened);
+    announceOpen(true, opened, udp->errorString());
+}
+
+void MsgLooper::announceOpen(bool udp, bool opened, const QString &reason)
+{
+    if (!opened)
+        emit openPlaneCommFailed(udp, reason);
+    emit openPlaneComm(udp, opened);
 }
 
 void MsgLooper::onClosePlaneComm()

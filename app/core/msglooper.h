@@ -98,6 +98,9 @@ public slots:
 
 signals:
     void openPlaneComm(bool udp, bool succ);
+    // Why an open failed (the link's own words), emitted right before
+    // openPlaneComm(udp, false).
+    void openPlaneCommFailed(bool udp, QString reason);
     void GNCDataRx();
     void readyReadCopyedData(QByteArray data, bool ok);
 
@@ -112,6 +115,8 @@ private:
     Q_DISABLE_COPY(MsgLooper)
 
     void attachController(KrBaseCtrl *controller);
+    // openPlaneComm, led by openPlaneCommFailed when the open failed.
+    void announceOpen(bool udp, bool opened, const QString &reason);
     void releaseController();
     void logSentFrame(const uchar *frame, int len);
     bool openLinkLog();

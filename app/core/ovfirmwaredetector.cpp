@@ -61,6 +61,20 @@ int OvFirmwareDetector::mapDeviceCodeToFirmwareType(unsigned char code)
     }
 }
 
+bool OvFirmwareDetector::readVersionReply(OVFcsProtocolBase *protocol, const uchar *sub,
+                                          int subLen, tVer *version)
+{
+    if (!protocol || !sub || !version || subLen < 2 || sub[0] != OVFcsProtocolBase::ID_FCS_VERSION)
+        return false;
+    if (sub[1] != tVer::Size || subLen < 2 + int(tVer::Size))
+        return false;
+    tVer record;
+    if (protocol->respondReadFcsVersion(sub, &record) < 0)
+        return false;
+    *version = record;
+    return true;
+}
+
 QString OvFirmwareDetector::resultText() const
 {
     if (m_resultCode == 1)
@@ -219,13 +233,9 @@ void OvFirmwareDetector::handleSubframe(const uchar *sub, int subLen)
         }
     }
 
-    if (id != OVFcsProtocolBase::ID_FCS_VERSION || !protocol)
-        return;
     // Only a full version record can say what the controller is.
-    if (sub[1] != tVer::Size || subLen < 2 + int(tVer::Size))
-        return;
     tVer version;
-    if (protocol->respondReadFcsVersion(sub, &version) < 0)
+    if (!readVersionReply(protocol, sub, subLen, &version))
         return;
     m_version = version;
 

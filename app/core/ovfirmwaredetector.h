@@ -50,6 +50,11 @@ public:
 
     // Vehicle type of a device code; 0 for a code that is not listed.
     static int mapDeviceCodeToFirmwareType(unsigned char code);
+    // A firmware-version reply subframe that carries a full record: the
+    // record in `version`, true. False (nothing written) for a status-only
+    // or short reply, or another subframe.
+    static bool readVersionReply(OVFcsProtocolBase *protocol, const uchar *sub, int subLen,
+                                 tVer *version);
 
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
 

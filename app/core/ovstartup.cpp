@@ -77,6 +77,10 @@ bool installTranslation(QTranslator *translator, QMap<QString, QString> *languag
     if (language.isEmpty())
         language = QLocale::system().name();
     const QString file = chooseTranslationFile(*languageFiles, language);
+    // The language in use is the one whose file is loaded: a choice without
+    // a file of its own (saved, or the system's) takes the fallback's code,
+    // so texts, pictures and the saved choice all follow that language.
+    language = languageFiles->key(file, language);
     if (translator && translator->load(file))
         QCoreApplication::installTranslator(translator);
     return true;

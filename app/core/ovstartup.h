@@ -22,10 +22,9 @@ bool scanTranslationFiles(QMap<QString, QString> *languageFiles, const QString &
 
 // Scans for "stratel*qm", chooses the file of `language` (the system locale's
 // name when empty), else "en_US", else the smallest code, loads it into
-// `translator` and installs that in the application. An empty `language`
-// becomes the system locale's name; a language without a file of its own
-// keeps its code. Returns the scan result: false (nothing installed,
-// `language` untouched) when there is no translation file.
+// `translator` and installs that in the application. `language` becomes the
+// code of the chosen file. Returns the scan result: false (nothing
+// installed, `language` untouched) when there is no translation file.
 bool installTranslation(QTranslator *translator, QMap<QString, QString> *languageFiles,
                         QString &language);
 

@@ -2,7 +2,9 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
+#include <QtCore/QDateTime>
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -221,13 +223,30 @@ void KrPrivateWidget::showRange(QLabel *label, double min, double max)
 
 QDomElement KrPrivateWidget::loadLimitsRoot()
 {
-    QFile file(QDir::currentPath() + QLatin1Char('/') + LimitsFileName);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Every page asks for the file: it is read once, and again only when
+    // another file stands in its place (other directory, time or size).
+    struct Cache
+    {
+        QString path;
+        QDateTime modified;
+        qint64 size = -1;
+        QDomDocument doc;
+    };
+    static Cache cache;
+    const QFileInfo info(QDir::currentPath() + QLatin1Char('/') + LimitsFileName);
+    if (!info.isFile())
         return QDomElement();
-    QDomDocument doc;
-    if (!doc.setContent(&file))
-        return QDomElement();
-    return doc.documentElement();
+    if (cache.path == info.absoluteFilePath() && cache.modified == info.lastModified()
+        && cache.size == info.size())
+        return cache.doc.documentElement();
+    cache = Cache();
+    cache.path = info.absoluteFilePath();
+    cache.modified = info.lastModified();
+    cache.size = info.size();
+    QFile file(cache.path);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text) || !cache.doc.setContent(&file))
+        cache.doc = QDomDocument(); // not XML: no limits until the file changes
+    return cache.doc.documentElement();
 }
 
 QDomElement KrPrivateWidget::limitsSection(const QDomElement &root, const QString &path)

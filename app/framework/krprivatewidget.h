@@ -82,8 +82,9 @@ public:
     static void applyIntSpinCfg(QSpinBox *box, const tIntSpinCfg &cfg);
     static void applyDoubleSpinCfg(QDoubleSpinBox *box, const tDoubleSpinCfg &cfg);
     static void showRange(QLabel *label, double min, double max);
-    // The limits file's document element, read from the working directory;
-    // null when the file is missing or not XML.
+    // The limits file's document element, read from the working directory
+    // once for all pages (again when the file changes); null when the file
+    // is missing or not XML.
     static QDomElement loadLimitsRoot();
     // The element at a path of child names below `root` ("Page/Group");
     // null when any step is missing.

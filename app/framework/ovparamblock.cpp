@@ -23,8 +23,33 @@ int OvParamField::width() const
     return 1;
 }
 
+namespace {
+
+int lowestBit(quint32 mask)
+{
+    int shift = 0;
+    while (shift < 31 && !(mask & (1u << shift)))
+        ++shift;
+    return shift;
+}
+
+} // namespace
+
+OvParamField OvParamField::forVehicle(int vehicleType) const
+{
+    OvParamField f = *this;
+    // While the vehicle type is unknown, only fields every type has exist.
+    const bool known = vehicleType >= 1 && vehicleType <= 3;
+    const bool has = known ? (vehicles & (1u << vehicleType)) != 0
+                           : vehicles == OvAllVehicles && vehicleOffsets.isEmpty();
+    f.offset = has ? vehicleOffsets.value(vehicleType, offset) : -1;
+    return f;
+}
+
 double OvParamField::minRaw() const
 {
+    if (mask)
+        return 0;
     switch (type) {
     case OvFieldType::U8:
     case OvFieldType::U16:
@@ -44,6 +69,8 @@ double OvParamField::minRaw() const
 
 double OvParamField::maxRaw() const
 {
+    if (mask)
+        return double(mask >> lowestBit(mask));
     switch (type) {
     case OvFieldType::U8:
         return 255;
@@ -80,6 +107,15 @@ double OvParamField::read(const QByteArray &record) const
     if (offset < 0 || offset + width() > record.size())
         return 0;
     const auto *p = reinterpret_cast<const uchar *>(record.constData()) + offset;
+    if (mask) {
+        quint32 word = 0;
+        switch (width()) {
+        case 1: word = KrBytes::getU8(p); break;
+        case 2: word = KrBytes::getU16(p); break;
+        default: word = KrBytes::getU32(p); break;
+        }
+        return double((word & mask) >> lowestBit(mask));
+    }
     switch (type) {
     case OvFieldType::U8:
         return KrBytes::getU8(p);
@@ -104,6 +140,22 @@ bool OvParamField::write(QByteArray &record, double raw) const
     if (offset < 0 || offset + width() > record.size() || !fits(raw))
         return false;
     auto *p = reinterpret_cast<uchar *>(record.data()) + offset;
+    if (mask) {
+        // Only the field's bits change; the others of the word stay.
+        const quint32 bitsValue = (quint32(raw) << lowestBit(mask)) & mask;
+        switch (width()) {
+        case 1:
+            p[0] = uchar((p[0] & ~mask) | bitsValue);
+            break;
+        case 2:
+            KrBytes::putU16(p, quint16((KrBytes::getU16(p) & ~mask) | bitsValue));
+            break;
+        default:
+            KrBytes::putU32(p, (KrBytes::getU32(p) & ~mask) | bitsValue);
+            break;
+        }
+        return true;
+    }
     switch (type) {
     case OvFieldType::U8:
     case OvFieldType::I8:

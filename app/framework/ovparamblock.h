@@ -5,6 +5,8 @@
 #include <QtCore/QJsonValue>
 #include <QtCore/QMap>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
+#include <QtCore/QPair>
 #include <QtCore/QVector>
 
 #include <functional>
@@ -26,13 +28,30 @@ enum class OvEditorKind {
     Spin,       // QSpinBox (OVSpinBox)
     DoubleSpin, // QDoubleSpinBox (OVDboubleSpinBox)
     Combo,      // QComboBox: the index, or the raw value of each item
-    Check       // QCheckBox: 0 or 1
+    Check,      // QCheckBox: 0 or 1
+    Line,       // QLineEdit: the value as text; other input is refused
+    Radio       // radio buttons, one raw value per button
+};
+
+// Vehicle masks of blocks and fields: bit n stands for vehicle type n.
+enum : uint { OvMR = 0x02, OvFW = 0x04, OvQP = 0x08, OvAllVehicles = 0x0E };
+
+// Editor limits a field falls back on when the limits file, the block's
+// section or the field's element is missing. `decimals` and `step` < 0 keep
+// the editor kind's defaults.
+struct OvLimits
+{
+    bool set = false;
+    double min = 0;
+    double max = 0;
+    int decimals = -1;
+    double step = -1;
 };
 
 struct OvParamField
 {
-    QString name;  // XML child element and JSON member
-    int offset = 0;
+    QString name;  // XML child element and JSON member (unless named apart)
+    int offset = 0; // in the record; < 0 when the vehicle has no such field
     OvFieldType type = OvFieldType::U8;
     // Shown value = raw value * scale. Files hold the raw value times
     // fileScale (1 unless a page's file form says otherwise).
@@ -48,6 +67,24 @@ struct OvParamField
     QString group;           // JSON sub-object of the block object holding it
     QString array;           // JSON array of numbers holding it (element `index`)
     int index = -1;
+    QString xmlName;         // XML child element when it differs from `name`
+    QString jsonName;        // JSON member when it differs from `name`
+    QString xmlGroup;        // XML sub-element of the record element holding it
+    // A bit field: the bits of the raw word it holds (shifted down to bit 0
+    // when read); the other bits of the word are left as they are. 0: the
+    // whole word.
+    quint32 mask = 0;
+    uint vehicles = OvAllVehicles; // vehicle types that have the field
+    QMap<int, int> vehicleOffsets; // its offset per vehicle type, when it moves
+    // May be absent from a file: the value is kept and the block still read.
+    // For an array element: the array may end before it (it must be there).
+    bool optionalXml = false;
+    bool optionalJson = false;
+    bool inFiles = true;     // written to and read from the parameter files
+    OvLimits fallback;       // editor limits without a limits-file element
+    char textFormat = 'g';   // line edit: QString::number format and precision
+    int textPrecision = 6;
+    QVector<QPair<QString, int>> buttons; // radio: object name and raw value
 
     static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
     static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
@@ -69,59 +106,69 @@ struct OvParamField
     }
     OvParamField combo(const QString &editorName, const QVector<int> &values = {}) const
     {
-        OvParamField f = withEditor(OvEditorKind::Combo, editorName, QString(), QString());
-        f.items = values;
-        return f;
+        return withEditor(OvEditorKind::Combo, editorName, QString(), QString())
+            .with(&OvParamField::items, values);
     }
     OvParamField check(const QString &editorName) const
     {
         return withEditor(OvEditorKind::Check, editorName, QString(), QString());
     }
-    OvParamField scaled(double s) const
+    // A QLineEdit showing QString::number(value, format, precision) (whole
+    // numbers in full); input that is no number or outside the limits is
+    // refused with a box.
+    OvParamField line(const QString &editorName, char format = 'g', int precision = 6,
+                      const QString &limitName = QString(), const QString &label = QString()) const
+    {
+        return withEditor(OvEditorKind::Line, editorName, limitName, label)
+            .with(&OvParamField::textFormat, format)
+            .with(&OvParamField::textPrecision, precision);
+    }
+    // Radio buttons, each standing for one raw value.
+    OvParamField radio(const QVector<QPair<QString, int>> &buttonValues) const
+    {
+        return withEditor(OvEditorKind::Radio, QString(), QString(), QString())
+            .with(&OvParamField::buttons, buttonValues);
+    }
+    OvParamField scaled(double s) const { return with(&OvParamField::scale, s); }
+    OvParamField inFile(double s) const { return with(&OvParamField::fileScale, s); }
+    OvParamField asJsonNumber() const { return with(&OvParamField::jsonNumber, true); }
+    OvParamField asFlag() const { return with(&OvParamField::flag, true); }
+    // Held by a sub-object (JSON) and a sub-element (XML) of the record.
+    OvParamField in(const QString &subObject) const { return jsonIn(subObject).xmlIn(subObject); }
+    OvParamField jsonIn(const QString &sub) const { return with(&OvParamField::group, sub); }
+    OvParamField xmlIn(const QString &sub) const { return with(&OvParamField::xmlGroup, sub); }
+    OvParamField xmlAs(const QString &tag) const { return with(&OvParamField::xmlName, tag); }
+    OvParamField jsonAs(const QString &tag) const { return with(&OvParamField::jsonName, tag); }
+    OvParamField bits(quint32 bitMask) const { return with(&OvParamField::mask, bitMask); }
+    // Only these vehicle types have the field (same offset).
+    OvParamField forVehicles(uint types) const { return with(&OvParamField::vehicles, types); }
+    // Only the vehicle types listed have the field, each at its offset.
+    OvParamField perVehicle(const QMap<int, int> &offsets) const
     {
         OvParamField f = *this;
-        f.scale = s;
+        f.vehicleOffsets = offsets;
+        f.vehicles = 0;
+        for (auto it = offsets.cbegin(); it != offsets.cend(); ++it)
+            f.vehicles |= 1u << it.key();
         return f;
     }
-    OvParamField inFile(double s) const
+    OvParamField optional() const
     {
-        OvParamField f = *this;
-        f.fileScale = s;
-        return f;
+        return with(&OvParamField::optionalXml, true).with(&OvParamField::optionalJson, true);
     }
-    OvParamField asJsonNumber() const
+    OvParamField optionalInJson() const { return with(&OvParamField::optionalJson, true); }
+    OvParamField notInFiles() const { return with(&OvParamField::inFiles, false); }
+    OvParamField fallbackLimits(double min, double max, int decimals = -1, double step = -1) const
     {
-        OvParamField f = *this;
-        f.jsonNumber = true;
-        return f;
-    }
-    OvParamField asFlag() const
-    {
-        OvParamField f = *this;
-        f.flag = true;
-        return f;
-    }
-    OvParamField in(const QString &subObject) const
-    {
-        OvParamField f = *this;
-        f.group = subObject;
-        return f;
+        return with(&OvParamField::fallback, OvLimits{true, min, max, decimals, step});
     }
     // Element `k` of the JSON array `name` (the array holds numbers).
     OvParamField element(const QString &arrayName, int k) const
     {
-        OvParamField f = *this;
-        f.array = arrayName;
-        f.index = k;
-        return f;
+        return with(&OvParamField::array, arrayName).with(&OvParamField::index, k);
     }
     // The field moved by `delta` bytes (for repeated groups of one layout).
-    OvParamField at(int delta) const
-    {
-        OvParamField f = *this;
-        f.offset += delta;
-        return f;
-    }
+    OvParamField at(int delta) const { return with(&OvParamField::offset, offset + delta); }
 
     // The file text of the raw value in `record`: integers in base 10, floats
     // with the shortest text that reads back as the same float, "-0",
@@ -137,12 +184,20 @@ struct OvParamField
     // A JSON member's value as a number: a number, or a text holding one.
     static bool jsonNumberValue(const QJsonValue &value, double &out);
 
+    QString xmlTag() const { return xmlName.isEmpty() ? name : xmlName; }
+    QString jsonTag() const { return jsonName.isEmpty() ? name : jsonName; }
+    bool isPresent() const { return offset >= 0; }
+    bool isBits() const { return mask != 0; }
+    // The field as a vehicle type has it: its offset for that type, or -1
+    // when the type has no such field.
+    OvParamField forVehicle(int vehicleType) const;
+
     int width() const;
-    bool isFloat() const { return type == OvFieldType::F32; }
+    bool isFloat() const { return type == OvFieldType::F32 && mask == 0; }
     // Raw value of the field in a record (the record must hold the field).
     double read(const QByteArray &record) const;
     // Writes a raw value; false (record unchanged) when it does not fit the
-    // field's type. Integers must be whole.
+    // field's type (a bit field: its bits). Integers must be whole.
     bool write(QByteArray &record, double raw) const;
     // Whether a raw value fits the field's type.
     bool fits(double raw) const;
@@ -150,6 +205,13 @@ struct OvParamField
     double maxRaw() const;
 
 private:
+    // A copy with one member set.
+    template <class T, class V> OvParamField with(T OvParamField::*member, const V &value) const
+    {
+        OvParamField f = *this;
+        f.*member = value;
+        return f;
+    }
     static OvParamField make(const QString &name, int offset, OvFieldType type)
     {
         OvParamField f;
@@ -218,7 +280,10 @@ struct OvParamCommand
 
 struct OvParamBlock
 {
-    QString key;       // XML element (and JSON key unless jsonKey is set)
+    // XML element (and JSON key unless jsonKey is set). A path "A/B" names
+    // nested elements (objects); "." (PageElement) puts the block's fields,
+    // and its "VerNo", straight into the page's element (object).
+    QString key;
     QString jsonKey;
     QString titleKey;  // translation id of the block, e.g. "MsgAltLanding"
     uint vehicles = 0x0E; // bit 1 MR, bit 2 FW, bit 3 QP
@@ -246,6 +311,9 @@ struct OvParamBlock
     uint idStep = 1;
     QString selector;
     QString recordName;
+    // A grid: every record of the set shown at once, in editors whose names
+    // (and range labels) carry the record number 1..records as "%1".
+    bool grid = false;
     // The set's file form carries one "VerNo" on the set's element/object and
     // none in its records; records without data are left out of the files.
     // The set's JSON object is written whole, replacing one already there.
@@ -265,9 +333,19 @@ struct OvParamBlock
     // another length).
     QByteArray initial;
     // Translation id of the box text after a refused manual upload; empty:
-    // "MsgUploadingParaFailed:<block title>".
+    // "MsgUploadingParaFailed:<block title>". refusedTexts gives the id for
+    // a device status of its own and wins over refusedText.
     QString refusedText;
+    QMap<int, QString> refusedTexts;
     bool jsonVerNoText = false; // "VerNo" written as a text
+    // Name of the XML "VerNo" attribute (the JSON member is always "VerNo").
+    QString xmlVerNo = QStringLiteral("VerNo");
+    // Off: the files carry no "VerNo" for the block; a record found in a file
+    // counts as version 1.
+    bool verNoInFiles = true;
+    // JSON import: the block's object is a direct member of the object the
+    // page is given; off: the first object of that name at any depth.
+    bool jsonDirect = false;
     OvParamCommand command;     // own commands instead of 0xFD/0xFC
     OvParamWalk walk;           // walks, chains and reply time-outs
 
@@ -279,6 +357,8 @@ struct OvParamBlock
         downloadButton = QStringLiteral("btn_%1Download").arg(base);
         uploadButton = QStringLiteral("btn_%1Upload").arg(base);
     }
+
+    static QString pageElement() { return QStringLiteral("."); }
 
     QString fileKey(bool json) const { return json && !jsonKey.isEmpty() ? jsonKey : key; }
     bool availableFor(int vehicleType) const
@@ -292,6 +372,30 @@ struct OvParamBlock
         return base + uint(record) * idStep;
     }
     int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
+};
+
+// One item of a page's batch: a record of a block, or (record < 0) every
+// record of it in turn, or (chained) the block's whole walk, its chain
+// included, reported once under its title. A page whose batch order is not
+// its table (file) order lists its items (OvParamPage::setBatchItems); in
+// table order a block whose walk is one batch item is chained, and the
+// blocks of its chain have no items of their own.
+struct OvBatchItem
+{
+    int block = 0;
+    int record = -1;
+    bool chained = false;
+};
+
+// One row of a page's text table: the object (label, button, group box,
+// combo box, tab widget; the page itself for its window title) and the
+// translation ids of its text, its combo items or its tabs, for the vehicle
+// types of the mask.
+struct OvText
+{
+    QString object;
+    QStringList ids;
+    uint vehicles = OvAllVehicles;
 };
 
 #endif // OVPARAMBLOCK_H

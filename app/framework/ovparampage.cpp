@@ -2,7 +2,6 @@
 
 #include "msglooper.h"
 #include "ovdialogservice.h"
-#include "ovfloattext.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
 #include "ovsubframes.h"
@@ -22,35 +21,13 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
 
-#include <cmath>
+#include <algorithm>
 
 namespace {
-
-// Background of an editor showing a value outside its configured limits.
-const char *const kMarkedStyle = "background-color: rgb(255, 226, 140);";
 
 // Package room of the page queue: any whole frame fits.
 constexpr quint16 kQueueItemSize = 260;
 constexpr quint16 kQueueSlots = 10;
-
-int decimalsFor(double value, int current)
-{
-    int d = current;
-    while (d < 6) {
-        const double scaled = value * std::pow(10.0, d);
-        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::fabs(scaled)))
-            break;
-        ++d;
-    }
-    return d;
-}
-
-// Nearest raw value of a shown value (integers round to nearest).
-double rawOf(const OvParamField &f, double shown)
-{
-    const double raw = f.scale != 0.0 ? shown / f.scale : shown;
-    return f.isFloat() ? raw : std::round(raw);
-}
 
 } // namespace
 
@@ -60,6 +37,7 @@ OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
       m_vehicleType(m_protocol ? m_protocol->protocolType() : 0),
       m_connected(false),
       m_showing(false),
+      m_refusing(false),
       m_transferBlock(-1),
       m_transferRecord(0),
       m_transferDownload(true),
@@ -79,13 +57,13 @@ OvParamPage::~OvParamPage()
 
 void OvParamPage::setBlocks(const QVector<OvParamBlock> &blocks)
 {
-    m_blocks = blocks;
+    m_table = blocks;
+    resolveBlocks();
     m_views.clear();
     m_units.clear();
     m_views.resize(m_blocks.size());
     for (int b = 0; b < m_blocks.size(); ++b) {
-        OvParamBlock &block = m_blocks[b];
-        block.records = qMax(1, block.records);
+        const OvParamBlock &block = m_blocks.at(b);
         m_views[b].firstUnit = m_units.size();
         for (int r = 0; r < block.records; ++r) {
             Unit u;
@@ -100,6 +78,21 @@ void OvParamPage::setBlocks(const QVector<OvParamBlock> &blocks)
     updateVisibility();
 }
 
+void OvParamPage::resolveBlocks()
+{
+    m_blocks = m_table;
+    for (OvParamBlock &block : m_blocks) {
+        block.records = qMax(1, block.records);
+        for (OvParamField &field : block.fields)
+            field = field.forVehicle(m_vehicleType);
+    }
+}
+
+void OvParamPage::setBatchItems(const QVector<OvBatchItem> &items)
+{
+    m_batchItems = items;
+}
+
 void OvParamPage::resetUnitSizes()
 {
     for (Unit &u : m_units) {
@@ -112,100 +105,20 @@ void OvParamPage::resetUnitSizes()
     }
 }
 
-void OvParamPage::bindViews()
-{
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        const OvParamBlock &block = m_blocks.at(b);
-        BlockView &v = m_views[b];
-        auto find = [this](const QString &name) -> QWidget * {
-            return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
-        };
-        v.group = find(block.group);
-        v.lamp = qobject_cast<OvTwinkleLabel *>(find(block.lamp));
-        v.download = qobject_cast<QAbstractButton *>(find(block.downloadButton));
-        v.upload = qobject_cast<QAbstractButton *>(find(block.uploadButton));
-        v.selector = find(block.selector);
-        v.bindings.clear();
-        v.bindings.resize(block.fields.size());
-        for (int f = 0; f < block.fields.size(); ++f) {
-            const OvParamField &field = block.fields.at(f);
-            Binding &binding = v.bindings[f];
-            if (field.kind == OvEditorKind::None)
-                continue;
-            QWidget *w = find(field.editor);
-            if (!w) {
-                qWarning("%s: no editor \"%s\" for field %s", metaObject()->className(),
-                         qPrintable(field.editor), qPrintable(field.name));
-                continue;
-            }
-            binding.editor = w;
-            binding.label = find(field.rangeLabel);
-            if (auto *spin = qobject_cast<QSpinBox *>(w))
-                connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                        &OvParamPage::onEditorEdited);
-            else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w))
-                connect(dspin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
-                        &OvParamPage::onEditorEdited);
-            else if (auto *combo = qobject_cast<QComboBox *>(w))
-                connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                        &OvParamPage::onEditorEdited);
-            else if (auto *check = qobject_cast<QCheckBox *>(w))
-                connect(check, &QCheckBox::clicked, this, &OvParamPage::onEditorEdited);
-        }
-        if (auto *spin = qobject_cast<QSpinBox *>(v.selector.data())) {
-            spin->setRange(1, block.records);
-            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
-                    &OvParamPage::onSelectorChanged);
-        } else if (auto *combo = qobject_cast<QComboBox *>(v.selector.data())) {
-            connect(combo, QOverload<int>::of(&QComboBox::activated), this,
-                    &OvParamPage::onSelectorChanged);
-        }
-    }
-}
-
-void OvParamPage::applyLimits()
-{
-    const QDomElement root = loadLimitsRoot();
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        const OvParamBlock &block = m_blocks.at(b);
-        const QDomElement section =
-            root.isNull() || block.limitsPath.isEmpty() ? QDomElement()
-                                                        : limitsSection(root, block.limitsPath);
-        for (int f = 0; f < block.fields.size(); ++f) {
-            const OvParamField &field = block.fields.at(f);
-            QWidget *w = m_views[b].bindings[f].editor;
-            // Applying a range may move a value: that is no operator edit.
-            const QSignalBlocker blocker(w);
-            QLabel *label = qobject_cast<QLabel *>(m_views[b].bindings[f].label.data());
-            if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-                tIntSpinCfg cfg;
-                if (!section.isNull() && !field.limit.isEmpty())
-                    loadIntSpinCfg(section, cfg, field.limit);
-                applyIntSpinCfg(spin, cfg);
-                showRange(label, cfg.min, cfg.max);
-            } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
-                tDoubleSpinCfg cfg;
-                if (!section.isNull() && !field.limit.isEmpty())
-                    loadDoubleSpinCfg(section, cfg, field.limit);
-                applyDoubleSpinCfg(dspin, cfg);
-                showRange(label, double(cfg.min), double(cfg.max));
-            }
-            if (w) {
-                w->setProperty("ovLimitMin", w->property("minimum"));
-                w->setProperty("ovLimitMax", w->property("maximum"));
-                w->setProperty("ovLimitDecimals", w->property("decimals"));
-            }
-        }
-    }
-}
-
 void OvParamPage::setProtocol(OVFcsProtocolBase *protocol)
 {
     m_protocol = protocol;
-    m_vehicleType = protocol ? protocol->protocolType() : 0;
+    const int vehicle = protocol ? protocol->protocolType() : 0;
     if (!m_connected) {
         connect(this, &OvParamPage::readyReadGNCMsg, this, &OvParamPage::onReadGNCMsg);
         m_connected = true;
+    }
+    if (vehicle != m_vehicleType) {
+        // Fields move, appear or vanish with the vehicle type.
+        m_vehicleType = vehicle;
+        resolveBlocks();
+        bindViews();
+        applyLimits();
     }
     resetUnitSizes();
     updateVisibility();
@@ -236,15 +149,32 @@ bool OvParamPage::isAvailable(int block) const
     return block >= 0 && block < m_blocks.size() && blockAvailable(block);
 }
 
+bool OvParamPage::blockInFile(int block, bool) const
+{
+    return isAvailable(block) && m_blocks.at(block).inFiles;
+}
+
 void OvParamPage::updateVisibility()
 {
+    // A group box shared by several blocks (one per vehicle type, say) is
+    // shown while any of them is available.
+    QVector<QPair<QWidget *, bool>> groups;
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!m_views[b].group)
+        QWidget *group = m_views[b].group;
+        if (!group)
             continue;
-        if (isAvailable(b))
-            enableAndShow(m_views[b].group);
+        auto it = std::find_if(groups.begin(), groups.end(),
+                               [group](const QPair<QWidget *, bool> &g) { return g.first == group; });
+        if (it == groups.end())
+            groups.append(qMakePair(group, isAvailable(b)));
         else
-            disableAndHide(m_views[b].group);
+            it->second = it->second || isAvailable(b);
+    }
+    for (const auto &g : qAsConst(groups)) {
+        if (g.second)
+            enableAndShow(g.first);
+        else
+            disableAndHide(g.first);
     }
 }
 
@@ -289,7 +219,7 @@ int OvParamPage::selectedRecord(int block) const
         return 0;
     const int records = m_blocks.at(block).records;
     QWidget *selector = m_views.at(block).selector;
-    int r = 0;
+    int r = m_views.at(block).current;
     if (auto *spin = qobject_cast<QSpinBox *>(selector))
         r = spin->value() - 1;
     else if (auto *combo = qobject_cast<QComboBox *>(selector))
@@ -301,6 +231,7 @@ void OvParamPage::selectRecord(int block, int record)
 {
     if (unitIndex(block, record) < 0)
         return;
+    m_views[block].current = record;
     QWidget *selector = m_views.at(block).selector;
     if (auto *spin = qobject_cast<QSpinBox *>(selector)) {
         QSignalBlocker blocker(spin);
@@ -320,162 +251,6 @@ void OvParamPage::onSelectorChanged()
             return;
         }
     }
-}
-
-// ---- Editors ------------------------------------------------------------------
-
-void OvParamPage::showRecord(int block, int record)
-{
-    const int i = unitIndex(block, record);
-    if (i < 0 || selectedRecord(block) != record)
-        return;
-    const QByteArray bytes = m_units.at(i).working;
-    for (int f = 0; f < m_blocks.at(block).fields.size(); ++f)
-        showField(block, f, bytes);
-    recordShown(block, record);
-}
-
-void OvParamPage::showField(int block, int fieldIndex, const QByteArray &record)
-{
-    const OvParamField &field = m_blocks.at(block).fields.at(fieldIndex);
-    Binding &binding = m_views[block].bindings[fieldIndex];
-    QWidget *w = binding.editor;
-    if (!w)
-        return;
-    const double raw = field.read(record);
-    const double shown = raw * field.scale;
-    QSignalBlocker blocker(w);
-    m_showing = true;
-    bool outside = false;
-
-    if (auto *spin = qobject_cast<QSpinBox *>(w)) {
-        const int lo = w->property("ovLimitMin").toInt();
-        const int hi = w->property("ovLimitMax").toInt();
-        const double v = std::round(shown);
-        outside = v < lo || v > hi || v != shown;
-        spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
-        spin->setValue(int(v));
-    } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
-        const double lo = w->property("ovLimitMin").toDouble();
-        const double hi = w->property("ovLimitMax").toDouble();
-        const int dec = w->property("ovLimitDecimals").toInt();
-        if (!std::isfinite(shown)) {
-            // No number to show: name it, one step below the range, and
-            // leave the record as it is unless the operator picks a value.
-            dspin->setDecimals(dec);
-            dspin->setRange(lo - dspin->singleStep(), hi);
-            dspin->setSpecialValueText(std::isnan(shown) ? QStringLiteral("nan")
-                                       : shown > 0      ? QStringLiteral("inf")
-                                                        : QStringLiteral("-inf"));
-            dspin->setValue(dspin->minimum());
-            outside = true;
-        } else {
-            const int need = decimalsFor(shown, dec);
-            outside = shown < lo || shown > hi || need > dec;
-            dspin->setSpecialValueText(QString());
-            dspin->setDecimals(need);
-            dspin->setRange(std::min(lo, shown), std::max(hi, shown));
-            dspin->setValue(shown);
-        }
-    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        const int value = int(raw);
-        int index = field.items.isEmpty() ? value : field.items.indexOf(value);
-        const int listed = field.items.isEmpty() ? combo->count() : field.items.size();
-        if (index < 0 || index >= listed || index >= combo->count()) {
-            // A value the list does not offer is shown as itself, so it is
-            // uploaded unchanged unless the operator picks another item.
-            index = combo->findData(value, Qt::UserRole + 1);
-            if (index < 0) {
-                combo->addItem(QString::number(value));
-                index = combo->count() - 1;
-                combo->setItemData(index, value, Qt::UserRole + 1);
-            }
-            outside = true;
-        }
-        combo->setCurrentIndex(index);
-    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
-        if (raw == 0 || raw == 1) {
-            check->setTristate(false);
-            check->setChecked(raw == 1);
-        } else {
-            check->setTristate(true);
-            check->setCheckState(Qt::PartiallyChecked);
-            outside = true;
-        }
-    }
-    m_showing = false;
-
-    if (outside != binding.marked) {
-        binding.marked = outside;
-        w->setStyleSheet(outside ? QString::fromLatin1(kMarkedStyle) : QString());
-    }
-    if (!outside) {
-        // Back inside the limits: the editor takes its configured range again.
-        if (auto *spin = qobject_cast<QSpinBox *>(w))
-            spin->setRange(w->property("ovLimitMin").toInt(), w->property("ovLimitMax").toInt());
-        else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
-            dspin->setDecimals(w->property("ovLimitDecimals").toInt());
-            dspin->setRange(w->property("ovLimitMin").toDouble(),
-                            w->property("ovLimitMax").toDouble());
-            dspin->setValue(shown);
-        }
-    }
-}
-
-void OvParamPage::onEditorEdited()
-{
-    if (m_showing)
-        return;
-    QObject *editor = sender();
-    for (int b = 0; b < m_views.size(); ++b) {
-        for (int f = 0; f < m_views[b].bindings.size(); ++f) {
-            if (m_views[b].bindings[f].editor != editor)
-                continue;
-            const OvParamField &field = m_blocks.at(b).fields.at(f);
-            Unit &u = unitRef(b, selectedRecord(b));
-            double raw = 0;
-            if (auto *spin = qobject_cast<QSpinBox *>(editor))
-                raw = rawOf(field, spin->value());
-            else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
-                if (!dspin->specialValueText().isEmpty() && dspin->value() == dspin->minimum())
-                    return; // still the value that has no number
-                raw = rawOf(field, dspin->value());
-            }
-            else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
-                const int index = combo->currentIndex();
-                const QVariant own = combo->itemData(index, Qt::UserRole + 1);
-                if (own.isValid())
-                    raw = own.toInt();
-                else
-                    raw = field.items.isEmpty() ? index : field.items.value(index);
-            } else if (auto *check = qobject_cast<QCheckBox *>(editor)) {
-                check->setTristate(false);
-                raw = check->isChecked() ? 1 : 0;
-            }
-            raw = qBound(field.minRaw(), raw, field.maxRaw());
-            field.write(u.working, raw);
-            // Show exactly what will be uploaded.
-            showField(b, f, u.working);
-            return;
-        }
-    }
-}
-
-bool OvParamPage::editWorking(int block, int field, double raw)
-{
-    if (m_showing || block < 0 || block >= m_blocks.size() || field < 0
-        || field >= m_blocks.at(block).fields.size())
-        return false;
-    return m_blocks.at(block).fields.at(field).write(unitRef(block, selectedRecord(block)).working,
-                                                     raw);
-}
-
-bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &bytes, int verNo)
-{
-    if (unitIndex(block, record) < 0 || bytes.size() != m_blocks.at(block).lengthFor(m_vehicleType))
-        return false;
-    commitImported(block, record, bytes, verNo, true);
-    return true;
 }
 
 // ---- Requests -------------------------------------------------------------------
@@ -748,10 +523,9 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int)
                 QByteArray merged = bytes;
                 QByteArray kept = bytes;
                 for (int k = 0; k < merged.size(); ++k) {
-                    if (covered.at(k)) {
-                        merged[k] = u.working.at(k);
-                        kept[k] = u.kept.at(k);
-                    }
+                    const uchar m = uchar(covered.at(k));
+                    merged[k] = char((uchar(u.working.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
+                    kept[k] = char((uchar(u.kept.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
                 }
                 u.working = merged;
                 u.kept = kept;
@@ -915,7 +689,9 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     if (u.hasData)
         markSync(block, record, true);
     if (walked) {
-        walkStepFailed();
+        walkStepFailed(); // no try left: the walk ends
+        if (batchMode == Manual)
+            showRefusedBox(block, status);
         return;
     }
     reportLamp(block, false);
@@ -923,17 +699,22 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
         if (inTransfer)
             reportBatch(false);
     } else {
-        showRefusedBox(block);
+        showRefusedBox(block, status);
     }
 }
 
-void OvParamPage::showRefusedBox(int block)
+void OvParamPage::showRefusedBox(int block, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
-    infoBox(b.refusedText.isEmpty()
-                ? QStringLiteral("%1:%2").arg(pageText(QStringLiteral("MsgUploadingParaFailed")),
-                                              blockTitleText(block))
-                : pageText(b.refusedText));
+    const QString id = b.refusedTexts.value(status, b.refusedText);
+    QString text = id.isEmpty()
+                       ? QStringLiteral("%1: %2").arg(pageText(QStringLiteral("MsgUploadingParaFailed")),
+                                                      blockTitleText(block))
+                       : pageText(id);
+    // The controller's own answer, unless a text of its own says it.
+    if (status > 0 && !b.refusedTexts.contains(status))
+        text += QStringLiteral("\n%1 %2").arg(pageText(QStringLiteral("MsgControllerRefusedStatus"))).arg(status);
+    infoBox(text);
 }
 
 void OvParamPage::refuseUnread()
@@ -965,11 +746,22 @@ bool OvParamPage::groupInSync(int block) const
     return true;
 }
 
+bool OvParamPage::sharedGroupInSync(int block) const
+{
+    QWidget *group = m_views.at(block).group;
+    if (!group)
+        return groupInSync(block);
+    for (int b = 0; b < m_blocks.size(); ++b)
+        if (m_views.at(b).group == group && (b == block || isAvailable(b)) && !groupInSync(b))
+            return false;
+    return true;
+}
+
 void OvParamPage::markSync(int block, int record, bool synced)
 {
     unitRef(block, record).inSync = synced;
     QWidget *group = m_views.at(block).group;
-    if (synced && groupInSync(block)) {
+    if (synced && sharedGroupInSync(block)) {
         bool flag = m_views[block].group ? group->property("ovSynced").toBool() : false;
         setSyncState(group, &flag, true);
         if (group)
@@ -1006,25 +798,40 @@ void OvParamPage::highlightUnsyncedGroups()
 
 QVector<OvBatchItem> OvParamPage::batchItems(bool download) const
 {
-    // Blocks chained into a walk that is one item travel with its head.
-    QVector<bool> carried(m_blocks.size(), false);
-    for (const OvParamBlock &block : m_blocks)
-        if (block.walk.oneBatchItem)
-            for (int c : block.walk.chain)
-                if (c >= 0 && c < carried.size())
-                    carried[c] = true;
+    QVector<OvBatchItem> order = m_batchItems;
+    if (order.isEmpty()) {
+        // Table order; blocks chained into a walk that is one item travel
+        // with its head.
+        QVector<bool> carried(m_blocks.size(), false);
+        for (const OvParamBlock &block : m_blocks)
+            if (block.walk.oneBatchItem)
+                for (int c : block.walk.chain)
+                    if (c >= 0 && c < carried.size())
+                        carried[c] = true;
+        for (int b = 0; b < m_blocks.size(); ++b)
+            if (!carried.at(b))
+                order.append(OvBatchItem{b, -1});
+    }
     QVector<OvBatchItem> items;
-    for (int b = 0; b < m_blocks.size(); ++b) {
+    for (const OvBatchItem &item : qAsConst(order)) {
+        const int b = item.block;
+        if (b < 0 || b >= m_blocks.size())
+            continue;
         const OvParamBlock &block = m_blocks.at(b);
         if (!block.inBatch || (!download && (!block.uploadInBatch || block.command.readOnly()))
-            || !isAvailable(b) || carried.at(b))
+            || !isAvailable(b))
             continue;
-        if (block.walk.oneBatchItem) {
-            items.append({b, 0, true});
+        if (item.chained || (item.record < 0 && block.walk.oneBatchItem)) {
+            items.append(OvBatchItem{b, -1, true});
+            continue;
+        }
+        if (item.record >= 0) {
+            if (item.record < block.records)
+                items.append(OvBatchItem{b, item.record});
             continue;
         }
         for (int r = 0; r < block.records; ++r)
-            items.append({b, r, false});
+            items.append(OvBatchItem{b, r});
     }
     return items;
 }
@@ -1054,10 +861,12 @@ bool OvParamPage::execute(bool download, int index)
         return false;
     taskIndex = index;
     const OvBatchItem item = items.at(index);
-    selectRecord(item.block, item.record);
-    if (item.chained)
+    if (item.chained) {
         startWalk(item.block, download);
-    else if (download)
+        return true;
+    }
+    selectRecord(item.block, item.record);
+    if (download)
         downloadSelected(item.block);
     else
         uploadSelected(item.block);
@@ -1068,242 +877,23 @@ bool OvParamPage::execute(bool download, int index)
 
 QByteArray OvParamPage::coveredMask(int block) const
 {
+    // One mask byte per record byte: the bits the page's fields hold.
     const OvParamBlock &b = m_blocks.at(block);
     QByteArray mask(b.lengthFor(m_vehicleType), '\0');
-    for (const OvParamField &f : b.fields)
-        for (int k = f.offset; k < f.offset + f.width() && k < mask.size(); ++k)
-            if (k >= 0)
-                mask[k] = 1;
+    for (const OvParamField &f : b.fields) {
+        if (!f.isPresent())
+            continue;
+        for (int k = 0; k < f.width() && f.offset + k < mask.size(); ++k) {
+            const uchar bits = f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF);
+            mask[f.offset + k] = char(uchar(mask.at(f.offset + k)) | bits);
+        }
+    }
     return mask;
 }
 
 bool OvParamPage::coversWholeRecord(int block) const
 {
-    return !coveredMask(block).contains('\0');
+    const QByteArray mask = coveredMask(block);
+    return std::all_of(mask.cbegin(), mask.cend(), [](char c) { return uchar(c) == 0xFF; });
 }
 
-int OvParamPage::setVersion(int block) const
-{
-    for (int r = 0; r < m_blocks.at(block).records; ++r)
-        if (unit(block, r).hasData)
-            return unit(block, r).verNo;
-    return 0;
-}
-
-QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
-                                        const QString &tag, const Unit &u, bool withVerNo) const
-{
-    QDomElement e = parent.firstChildElement(tag);
-    if (e.isNull()) {
-        e = doc.createElement(tag);
-        parent.appendChild(e);
-    }
-    if (withVerNo)
-        e.setAttribute(QStringLiteral("VerNo"), u.hasData ? u.verNo : 0);
-    for (const OvParamField &f : m_blocks.at(u.block).fields)
-        writeElementText(e, doc, f.name, f.fileText(u.kept));
-    return e;
-}
-
-QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
-{
-    const OvParamBlock &b = m_blocks.at(block);
-    QJsonObject o;
-    const int verNo = u.hasData ? u.verNo : 0;
-    o.insert(QStringLiteral("VerNo"),
-             b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
-    for (const OvParamField &f : b.fields) {
-        if (f.jsonNumber)
-            o.insert(f.name, f.fileJson(u.kept));
-        else
-            o.insert(f.name, f.fileText(u.kept));
-    }
-    return o;
-}
-
-bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
-{
-    KrPrivateWidget::exportToXml(parent, doc);
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b) || !m_blocks.at(b).inFiles)
-            continue;
-        const OvParamBlock &block = m_blocks.at(b);
-        if (block.records == 1) {
-            writeXmlRecord(parent, doc, block.key, unit(b));
-            continue;
-        }
-        QDomElement set = parent.firstChildElement(block.key);
-        if (set.isNull()) {
-            set = doc.createElement(block.key);
-            parent.appendChild(set);
-        }
-        if (block.setVerNo)
-            set.setAttribute(QStringLiteral("VerNo"), setVersion(b));
-        for (int r = 0; r < block.records; ++r) {
-            if (block.setVerNo && !unit(b, r).hasData)
-                continue; // a record never read has nothing to restore
-            writeXmlRecord(set, doc, block.recordName.arg(r + 1), unit(b, r), !block.setVerNo);
-        }
-    }
-    return true;
-}
-
-bool OvParamPage::exportToJson(QJsonObject &root)
-{
-    KrPrivateWidget::exportToJson(root);
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b) || !m_blocks.at(b).inFiles)
-            continue;
-        const OvParamBlock &block = m_blocks.at(b);
-        if (block.records == 1) {
-            root.insert(block.fileKey(true), jsonRecord(b, unit(b)));
-            continue;
-        }
-        if (block.setVerNo) {
-            QJsonObject set;
-            const int verNo = setVersion(b);
-            set.insert(QStringLiteral("VerNo"), block.jsonVerNoText
-                                                    ? QJsonValue(QString::number(verNo))
-                                                    : QJsonValue(verNo));
-            for (int r = 0; r < block.records; ++r) {
-                if (!unit(b, r).hasData)
-                    continue; // a record never read has nothing to restore
-                QJsonObject o = jsonRecord(b, unit(b, r));
-                o.remove(QStringLiteral("VerNo"));
-                set.insert(block.recordName.arg(r + 1), o);
-            }
-            root.insert(block.fileKey(true), set);
-            continue;
-        }
-        QJsonObject set = root.value(block.fileKey(true)).toObject();
-        for (int r = 0; r < block.records; ++r)
-            set.insert(block.recordName.arg(r + 1), jsonRecord(b, unit(b, r)));
-        root.insert(block.fileKey(true), set);
-    }
-    return true;
-}
-
-
-bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
-                             QByteArray &scratch) const
-{
-    if (!in.present || in.verNo <= 0)
-        return false; // a record written without data restores nothing
-    scratch = unit(block, record).kept;
-    for (const OvParamField &f : m_blocks.at(block).fields) {
-        double v = 0;
-        double raw = 0;
-        if (!in.value(f.name, v) || !f.rawFromFile(v, raw) || !f.write(scratch, raw))
-            return false;
-    }
-    return acceptRecord(block, record, scratch);
-}
-
-void OvParamPage::commitImported(int block, int record, const QByteArray &scratch, int verNo,
-                                 bool show)
-{
-    Unit &u = unitRef(block, record);
-    u.working = scratch;
-    u.kept = scratch;
-    u.hasData = true;
-    u.verNo = verNo;
-    if (show)
-        showRecord(block, record);
-    markSync(block, record, true);
-}
-
-void OvParamPage::addMissing(int block)
-{
-    errorText += indent + blockTitleText(block) + QLatin1Char('\n');
-}
-
-bool OvParamPage::importBlocks(bool show,
-                               const std::function<FileRecord(int block, int record)> &locate)
-{
-    bool all = true;
-    for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b) || !m_blocks.at(b).inFiles)
-            continue;
-        bool complete = true;
-        for (int r = 0; r < m_blocks.at(b).records; ++r) {
-            const FileRecord in = locate(b, r);
-            QByteArray scratch;
-            if (!readRecord(in, b, r, scratch)) {
-                complete = false;
-                continue;
-            }
-            commitImported(b, r, scratch, in.verNo, show);
-        }
-        if (!complete) {
-            addMissing(b);
-            all = false;
-        }
-    }
-    return all;
-}
-
-bool OvParamPage::importXml(const QDomElement &parent, bool show)
-{
-    return importBlocks(show, [&](int b, int r) {
-        const OvParamBlock &block = m_blocks.at(b);
-        const QDomElement top = parent.firstChildElement(block.key);
-        const QDomElement e =
-            block.records == 1 ? top : top.firstChildElement(block.recordName.arg(r + 1));
-        return xmlFileRecord(e, block.setVerNo ? top : e);
-    });
-}
-
-OvParamPage::FileRecord OvParamPage::xmlFileRecord(const QDomElement &e,
-                                                    const QDomElement &verNoHolder)
-{
-    FileRecord in;
-    bool verOk = false;
-    in.present = !e.isNull();
-    in.verNo = verNoHolder.attribute(QStringLiteral("VerNo")).toInt(&verOk);
-    if (!verOk)
-        in.verNo = 0;
-    in.value = [e](const QString &name, double &v) {
-        const QDomElement fe = e.firstChildElement(name);
-        return !fe.isNull() && OvFloatText::fromText(fe.text(), v);
-    };
-    return in;
-}
-
-bool OvParamPage::importJson(const QJsonObject &root, bool show)
-{
-    return importBlocks(show, [&](int b, int r) {
-        const OvParamBlock &block = m_blocks.at(b);
-        bool found = false;
-        const QJsonObject top = OvUtils::findJsonObject(root, block.fileKey(true), &found);
-        const QJsonObject o =
-            block.records == 1 ? top : top.value(block.recordName.arg(r + 1)).toObject();
-        const QJsonValue ver = (block.setVerNo ? top : o).value(QStringLiteral("VerNo"));
-        FileRecord in;
-        in.present = found && !o.isEmpty() && !ver.isUndefined();
-        in.verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
-        in.value = [o](const QString &name, double &v) {
-            return OvParamField::jsonNumberValue(o.value(name), v);
-        };
-        return in;
-    });
-}
-
-bool OvParamPage::importFromXml(const QDomElement &parent)
-{
-    return importXml(parent, true);
-}
-
-bool OvParamPage::importFromJson(const QJsonObject &root)
-{
-    return importJson(root, true);
-}
-
-bool OvParamPage::importFromXmlReport(const QDomElement &parent, bool show)
-{
-    return importXml(parent, show);
-}
-
-bool OvParamPage::importFromJsonReport(const QJsonObject &root, bool show)
-{
-    return importJson(root, show);
-}

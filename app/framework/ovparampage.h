@@ -18,6 +18,7 @@ class OvTwinkleLabel;
 class QAbstractButton;
 class QComboBox;
 class QDoubleSpinBox;
+class QLineEdit;
 class QSpinBox;
 class QTimer;
 
@@ -33,13 +34,16 @@ class QTimer;
 //                of that direction is outstanding, for the page's vehicle.
 //   editors      show the record; only an operator edit changes the working
 //                copy, so what is shown is what is uploaded (a value outside
-//                an editor's limits widens that editor and is marked).
+//                an editor's limits widens that editor and is marked; line
+//                edits refuse input outside them). Editors are bound, limited
+//                and filled in ovparamview.cpp.
 //   copies       working copy (edited, uploaded), kept copy (confirmed by the
 //                controller or read from a file; exported; restored after a
 //                refused upload), has-data flag, VerNo, in-sync mark.
 //   batch        blockCount()/execute() and the reports to the task handler.
 //   files        XML and JSON export and import of every block; a block from
-//                a file is read into a scratch record and committed whole.
+//                a file is read into a scratch record and committed whole
+//                (ovparamfiles.cpp).
 //
 // A page derives from this class, builds its form, calls setBlocks() with
 // its tables and forwards its button slots to downloadBlock()/uploadBlock().
@@ -81,12 +85,18 @@ public:
     bool execute(bool download, int index) override;
 
     // KrPrivateWidget
+    // Applies the page's text table, then shows every record with data again
+    // (a combo refilled by a retranslation shows its record's value, not
+    // item 0). A
+    // page with a form of its own calls ui->retranslateUi(this) first.
+    void retranslate() override;
     bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
     bool exportToJson(QJsonObject &root) override;
     bool importFromXml(const QDomElement &parent) override;
     bool importFromJson(const QJsonObject &root) override;
-    bool importFromXmlReport(const QDomElement &parent, bool show) override;
-    bool importFromJsonReport(const QJsonObject &root, bool show) override;
+    // With apply false the file is read and reported on, nothing is taken.
+    bool importFromXmlReport(const QDomElement &parent, bool apply) override;
+    bool importFromJsonReport(const QJsonObject &root, bool apply) override;
     void refreshDeviceInfo() override;
 
     // IMsgHandler (looper thread)
@@ -96,13 +106,21 @@ public:
     void clearSyncState();
     void highlightUnsyncedGroups();
 
-    // Transfers of one block (for a record set: of the selected record); a
-    // block with a walk runs its walk instead.
+    // Transfers of one block (for a record set: of the selected record; for
+    // a grid: of the record last selected with selectRecord()); a block with
+    // a walk runs its walk instead.
     void downloadBlock(int block);
     void uploadBlock(int block);
     bool walkRunning() const { return m_walk.running; }
 
-    // Read access for pages and tests.
+    // Shows every record again in its editors (the selected one of a record
+    // set, all of a grid) that has data or may be written blind. Nothing is
+    // written to any copy.
+    void refreshEditors();
+
+    // Read access for pages and tests. The blocks are the page's table as
+    // the connected vehicle type has it (field offsets resolved; a field the
+    // type lacks has offset -1).
     const QVector<OvParamBlock> &blocks() const { return m_blocks; }
     const Unit &unit(int block, int record = 0) const;
     int selectedRecord(int block) const;
@@ -121,19 +139,32 @@ public slots:
 protected:
     // The file forms of a record, for pages whose file layout is their own.
     // One record as a parameter file holds it.
+    enum FileValue { Found, Missing, Invalid };
     struct FileRecord
     {
         bool present = false;
+        bool json = false; // which of a field's optional flags holds
         int verNo = 0;
-        std::function<bool(const QString &field, double &value)> value;
+        // The file's value of a field: Found (value set), Missing, or Invalid
+        // (no number, or its array is no array).
+        std::function<FileValue(const OvParamField &field, double &value)> value;
     };
-    // A record held by the XML element `e`, its "VerNo" read from `verNoHolder`.
-    static FileRecord xmlFileRecord(const QDomElement &e, const QDomElement &verNoHolder);
+    // A record of `block` held by the XML element `e`, its "VerNo" read from
+    // `verNoHolder`.
+    FileRecord xmlFileRecord(int block, const QDomElement &e, const QDomElement &verNoHolder) const;
+    // A record held by the JSON object `o`, its "VerNo" read from `verNoHolder`.
+    FileRecord jsonFileRecord(int block, const QJsonObject &o, const QJsonObject &verNoHolder) const;
+    // Where a block's record lies in a page's file element or object (the
+    // block's key, path and record name; JSON lookup direct or at any depth).
+    FileRecord locateXml(const QDomElement &parent, int block, int record) const;
+    FileRecord locateJson(const QJsonObject &root, int block, int record) const;
     // Reads a whole record into scratch (starting from the kept copy, so
-    // bytes the file does not hold keep their value); false when anything
-    // is missing or does not fit, or the record was written without data.
+    // bytes the file does not hold keep their value); false when a required
+    // field is missing, anything does not fit, or the record was written
+    // without data.
     bool readRecord(const FileRecord &in, int block, int record, QByteArray &scratch) const;
-    // Writes a record's element (created under `parent` when missing).
+    // Writes a record's element (created under `parent` when missing; `tag`
+    // may be a path, or "." for `parent` itself).
     QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
                                const Unit &u, bool withVerNo = true) const;
     // Adds the report line of a block that a file did not restore.
@@ -142,11 +173,23 @@ protected:
     // Installs the page's tables; the form must exist (editors are found by
     // object name among the page's children).
     void setBlocks(const QVector<OvParamBlock> &blocks);
+    // The batch items in order, when it is not the table order (empty: every
+    // record of every block, in table order). Items of blocks the controller
+    // lacks, or outside the batch, are left out.
+    void setBatchItems(const QVector<OvBatchItem> &items);
+    // The page's text table, applied by every retranslate() (the form's own
+    // texts stand until the first).
+    void setTexts(const QVector<OvText> &texts);
+    // Sets the texts of a table now, in the page's translation context.
+    void applyTexts(const QVector<OvText> &texts);
 
     // Hooks.
     // Whether the block exists on the connected controller (default: its
     // vehicle mask). Pages with family or firmware rules override it.
     virtual bool blockAvailable(int block) const;
+    // Whether the block is written to and read from a file of that form
+    // (default: available and inFiles).
+    virtual bool blockInFile(int block, bool json) const;
     // A subframe that is not a parameter reply of this page; true when the
     // page consumed it.
     virtual bool handleOwnSubframe(const uchar *sub, int subLen);
@@ -156,10 +199,10 @@ protected:
     // The record shown in the editors changed (after a fill or a restore).
     virtual void recordShown(int block, int record);
 
-    // An editor of the page's own (one the engine does not bind, such as a
-    // pair of radio buttons) was changed by the operator: writes the raw
-    // value of field `field` into the working copy of the selected record.
-    // False when the value does not fit the field.
+    // An editor of the page's own (one the engine does not bind, such as one
+    // editor showing the output an index picks) was changed by the operator:
+    // writes the raw value of field `field` into the working copy of the
+    // selected record. False when the value does not fit the field.
     bool editWorking(int block, int field, double raw);
     // A whole record the page read and checked itself from a file form of
     // its own: committed like an imported record (both copies, has-data,
@@ -192,6 +235,7 @@ protected:
 
 private slots:
     void onEditorEdited();
+    void onLineEdited();
     void onSelectorChanged();
     void onWalkTimeout();
 
@@ -200,7 +244,10 @@ private:
     {
         QPointer<QWidget> editor;
         QPointer<QWidget> label;
+        QVector<QPointer<QAbstractButton>> buttons; // radio
         bool marked = false; // widened for a value outside its limits
+        double lo = 0;       // limits of a line edit
+        double hi = 0;
     };
     struct BlockView
     {
@@ -209,14 +256,19 @@ private:
         QPointer<QAbstractButton> download;
         QPointer<QAbstractButton> upload;
         QPointer<QWidget> selector;
-        QVector<Binding> bindings; // one per field
+        // Editor bindings, one per field: one row, or one per record of a grid.
+        QVector<QVector<Binding>> rows;
+        int current = 0; // the record in transfer of a block without selector
         int firstUnit = 0;
     };
 
     Unit &unitRef(int block, int record);
     int unitIndex(int block, int record) const;
+    void resolveBlocks();
     void bindViews();
+    void bindEditor(int block, int row, int field);
     void applyLimits();
+    void applyFieldLimits(int block, int field, const QDomElement &section);
     void updateVisibility();
     void resetUnitSizes();
 
@@ -229,7 +281,7 @@ private:
     void downloadSelected(int block);
     void uploadSelected(int block);
     bool uploadPermitted(int block, int record) const;
-    void showRefusedBox(int block);
+    void showRefusedBox(int block, int status);
     // A manual upload of a record never read: the box; a batch item: failed.
     void refuseUnread();
     // A text of the page's translation context, and an information box.
@@ -262,20 +314,26 @@ private:
     void finishAction(int action, int status, bool timedOut);
 
     void showRecord(int block, int record);
-    void showField(int block, int fieldIndex, const QByteArray &record);
+    void showField(int block, int row, int fieldIndex, const QByteArray &record);
+    bool findBinding(QObject *editor, int &block, int &row, int &field) const;
+    void refuseLineInput(const QString &textId, int block, int row, int field);
     void markSync(int block, int record, bool synced);
     bool groupInSync(int block) const;
+    // Every available block shown in the block's group box is in sync.
+    bool sharedGroupInSync(int block) const;
 
-    bool importXml(const QDomElement &parent, bool show);
-    bool importJson(const QJsonObject &root, bool show);
-    bool importBlocks(bool show, const std::function<FileRecord(int block, int record)> &locate);
-    void commitImported(int block, int record, const QByteArray &scratch, int verNo, bool show);
+    bool importXml(const QDomElement &parent, bool apply);
+    bool importJson(const QJsonObject &root, bool apply);
+    bool importBlocks(bool json, bool apply,
+                      const std::function<FileRecord(int block, int record)> &locate);
+    void commitImported(int block, int record, const QByteArray &scratch, int verNo);
     // "VerNo" of a set written with setVerNo: that of its records with data
     // (they share it), 0 when none has data.
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
 
-    // Batch items in order: a record of a block, or a block's whole walk.
+    // Batch items in order (the page's item order): a record of a block, or
+    // (chained) a block's whole walk.
     QVector<OvBatchItem> batchItems(bool download) const;
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;
@@ -283,11 +341,15 @@ private:
 
     OVFcsProtocolBase *m_protocol;
     int m_vehicleType;
-    QVector<OvParamBlock> m_blocks;
+    QVector<OvParamBlock> m_table;  // as the page gave it
+    QVector<OvParamBlock> m_blocks; // resolved for the vehicle type
+    QVector<OvBatchItem> m_batchItems;
+    QVector<OvText> m_texts;
     QVector<BlockView> m_views;
     QVector<Unit> m_units;
     bool m_connected;
     bool m_showing; // editors being filled by the page itself
+    bool m_refusing; // a line edit's refusal box is up
     int m_transferBlock;
     int m_transferRecord;
     bool m_transferDownload;

@@ -110,8 +110,12 @@ void OvParamPage::lockWalkWidgets()
         lock(group);
         QList<QWidget *> own = {v.download.data(), v.upload.data(), v.selector.data()};
         if (!group)
-            for (const Binding &binding : v.bindings)
-                own.append(binding.editor);
+            for (const QVector<Binding> &row : v.rows)
+                for (const Binding &binding : row) {
+                    own.append(binding.editor);
+                    for (QAbstractButton *button : binding.buttons)
+                        own.append(button);
+                }
         for (QWidget *w : own)
             if (w && (!group || !group->isAncestorOf(w)))
                 lock(w);
@@ -172,11 +176,7 @@ void OvParamPage::walkStepFailed()
         sendWalkStep();
         return;
     }
-    const int block = m_walk.steps.at(m_walk.index).first;
-    const bool refusedWrite = !m_walk.download;
     endWalk(false);
-    if (refusedWrite && batchMode == Manual)
-        showRefusedBox(block);
 }
 
 void OvParamPage::onWalkTimeout()

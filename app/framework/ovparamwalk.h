@@ -89,15 +89,6 @@ struct OvParamAction
     QString failedText;  // translation id of the box after a failure; empty: none
 };
 
-// One item of a page's batch: a record of a block, or (chained) the whole
-// walk of a block reported once.
-struct OvBatchItem
-{
-    int block = 0;
-    int record = 0;
-    bool chained = false;
-};
-
 // Every reply time-out of the engine is scaled by one factor; tests set it
 // to run the clock faster, the station never touches it.
 namespace OvParamTimeouts {

@@ -30,13 +30,15 @@ inline quint16 freeUdpPort()
     return probe.localPort();
 }
 
-// The simulator on 127.0.0.1 (any free port), talking to the station's port.
+// The simulator on 127.0.0.1 (any free port), talking to the station's port;
+// firmware 2.3.4 unless given.
 struct SimPeer
 {
-    SimPeer(int vehicleType, quint16 stationPort, int deviceCode = 0)
+    SimPeer(int vehicleType, quint16 stationPort, int deviceCode = 0,
+            SimController::Version firmware = SimController::Version{2, 3, 4})
         : controller(vehicleType,
                      deviceCode ? deviceCode : SimController::defaultDeviceCode(vehicleType),
-                     SimController::Version{2, 3, 4}),
+                     firmware),
           server(&controller)
     {
         started = server.start(QHostAddress::LocalHost, 0, QHostAddress::LocalHost, stationPort);

@@ -20,6 +20,8 @@
 #include <QtCore/QString>
 #include <QtWidgets/QAbstractButton>
 
+#include <utility>
+
 namespace apptest {
 
 template <class Page>
@@ -27,10 +29,13 @@ class PageRig
 {
 public:
     // A device code other than 0 is the simulator's and, with firmware
-    // 2.3.4, announced to the page as the connected controller's.
+    // 2.3.4, announced to the page as the connected controller's. Arguments
+    // after the title go to the page's constructor after its looper.
+    template <class... PageArgs>
     explicit PageRig(int vehicle, int deviceCode = 0, quint32 seed = 1,
-                     const QString &title = QStringLiteral("Page"))
-        : link(vehicle, deviceCode, seed), page(nullptr, &link.looper)
+                     const QString &title = QStringLiteral("Page"), PageArgs &&...pageArgs)
+        : link(vehicle, deviceCode, seed),
+          page(nullptr, &link.looper, std::forward<PageArgs>(pageArgs)...)
     {
         // As a container does: the advanced switch, the protocol, the title,
         // the looper registration and the batch handler.

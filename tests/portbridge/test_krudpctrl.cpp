@@ -260,9 +260,12 @@ void TestKrUdpCtrl::busyPortFailsToStart()
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot bind")));
     QVERIFY(!second.start());
     QVERIFY(!second.isOpen());
+    // The system's reason is kept for the operator.
+    QVERIFY(second.errorString().contains(QLatin1String("in use")));
     // The port frees up once the first link closes.
     QVERIFY(first->close());
     QVERIFY(second.start());
+    QVERIFY(second.errorString().isEmpty());
 }
 
 void TestKrUdpCtrl::exchangesFramesWithPeer()

@@ -1,4 +1,5 @@
 // Frame codec of KrProtocolBase, KrProtocolOrvaneBase and KrEngineProtocol.
+#include "krcrc16.h"
 #include "krengineprotocol.h"
 #include "krprotocolbase.h"
 #include "krprotocolorvanebase.h"
@@ -51,6 +52,44 @@ private slots:
         const QByteArray s("123456789");
         QCOMPARE(KrProtocolBase::CRCCITT(u(s), 9), ushort(0x4B37));
         QCOMPARE(KrProtocolBase::CRCCITT(u(s), 0), ushort(0xFFFF));
+    }
+
+    // The CRC that builds and checks frames, and each of its paths (tables,
+    // and folding where the processor has it), agree with the plain bitwise
+    // CRC-16/MODBUS on random buffers of every length, at several alignments.
+    void crcMatchesBitwise()
+    {
+        auto bitwise = [](const uchar *d, int n) {
+            ushort crc = 0xFFFF;
+            for (int i = 0; i < n; ++i) {
+                crc ^= d[i];
+                for (int k = 0; k < 8; ++k)
+                    crc = (crc & 1u) ? ushort((crc >> 1) ^ 0xA001u) : ushort(crc >> 1);
+            }
+            return crc;
+        };
+        QRandomGenerator rng(26);
+        QByteArray buf(308, '\0');
+        for (int n = 0; n <= 300; ++n) {
+            for (int round = 0; round < 4; ++round) {
+                for (int i = 0; i < buf.size(); ++i)
+                    buf[i] = char(rng.bounded(256));
+                const uchar *d = u(buf) + round; // unaligned starts as well
+                const ushort expected = bitwise(d, n);
+                QCOMPARE(KrProtocolBase::CRCCITT(d, ushort(n)), expected);
+                QCOMPARE(KrCrc16::byTables(d, n), expected);
+#ifdef KRCRC16_FOLD
+                if (n >= 16 && KrCrc16::canFold())
+                    QCOMPARE(KrCrc16::folded(d, n), expected);
+#endif
+            }
+        }
+        // Known values: bytes 0..255, and 300 bytes of 0xFF.
+        QByteArray ramp(256, '\0');
+        for (int i = 0; i < 256; ++i)
+            ramp[i] = char(i);
+        QCOMPARE(KrProtocolBase::CRCCITT(u(ramp), 256), ushort(0xDE6C));
+        QCOMPARE(KrProtocolBase::CRCCITT(u(QByteArray(300, '\xFF')), 300), ushort(0xDB30));
     }
 
     void checkCrc()
@@ -371,6 +410,44 @@ private slots:
         QCOMPARE(rec.bad.size(), 1);
         QCOMPARE(rec.good.size(), 1);
         QCOMPARE(rec.good.first(), good);
+    }
+
+    // Garbage holding header bytes, a false header whose length covers the
+    // start of a good frame, and a frame with a broken CRC: wherever the
+    // stream is cut into three deliveries, or fed a byte at a time, the same
+    // frames and failures come out in order, and the receiver always finds
+    // the frame at the head of the accumulator and in the frame buffer.
+    void falseHeadersCutEverywhere()
+    {
+        const QByteArray f1 = makeFrame(0x0EAB, sub(0x09, bytes({1, 0xAB, 0x0E, 4})));
+        const QByteArray f2 = makeFrame(0x0EAB, sub(0x0A, bytes({5, 6, 7, 8, 9})));
+        const QByteArray f3 = makeFrame(0x0EAB, sub(0xD0, bytes({0})));
+        QByteArray broken = makeFrame(0x0EAB, sub(0xFC, bytes({0x21, 0x23, 1, 2})));
+        broken[broken.size() - 2] = char(broken[broken.size() - 2] ^ 0x5A);
+        const QByteArray falseHeader = bytes({0xAB, 0x0E, 0x04}); // 7 bytes claimed
+        const QByteArray stream = bytes({0x0E, 0xAB, 0xAB}) + f1 + falseHeader + f2 + bytes({0xAB})
+                + broken + bytes({0x0E, 0x0E, 0xAB}) + f3;
+        const QList<QByteArray> good{f1, f2, f3};
+        const QList<QByteArray> bad{falseHeader + f2.left(4), broken};
+
+        auto check = [&](const QList<QByteArray> &deliveries) {
+            TestProtocol p;
+            Recorder rec(&p);
+            p.setReceivePackage(&rec);
+            for (const QByteArray &d : deliveries)
+                if (!d.isEmpty())
+                    feed(p, d);
+            return rec.good == good && rec.bad == bad && !rec.inconsistent && p.receiveCount() <= 1;
+        };
+        QVERIFY(check({stream}));
+        QList<QByteArray> single;
+        for (char c : stream)
+            single << QByteArray(1, c);
+        QVERIFY(check(single));
+        for (int a = 1; a < stream.size(); ++a)
+            for (int b = a; b < stream.size(); ++b)
+                if (!check({stream.left(a), stream.mid(a, b - a), stream.mid(b)}))
+                    QFAIL(qPrintable(QStringLiteral("cut at %1 and %2").arg(a).arg(b)));
     }
 
     void longBadFrameKeepsFramesBehindIt()

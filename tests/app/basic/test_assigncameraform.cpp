@@ -185,7 +185,7 @@ void TestAssignCameraForm::triggerBlockTransfers()
     QCOMPARE(rig.page.unit(AssignCameraForm::CameraInfo).working, triggerRecord(75, 60));
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgCameraInfo"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgCameraInfo\nMsgControllerRefusedStatus 7"));
     QCOMPARE(log.lines().last(),
              QStringLiteral("Failed to upload Assign Camera control parameter [Manual]"));
     QCOMPARE(lamp->shownColor(), QColor(Qt::red));
@@ -675,6 +675,7 @@ void TestAssignCameraForm::limitsAndTexts()
     QCOMPARE(direction->itemText(0), QStringLiteral("LitDirtForward"));
     QCOMPARE(rig.w<QComboBox>("cmb_CYOCEnableValue")->itemText(1), QStringLiteral("LitEnabled"));
     direction->setCurrentIndex(1);
+    emit direction->activated(1); // an operator's choice
 
     rig.page.retranslate();
     QCOMPARE(rig.w<QGroupBox>("groupBox_CYOCInfoCtrlPara")->title(), QStringLiteral("GpbCameraYOCInfoPara"));

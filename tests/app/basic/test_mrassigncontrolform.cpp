@@ -350,7 +350,7 @@ void TestMRAssignControlForm::parachuteRefusedUploadRestores()
     QCOMPARE(rig.page.unit(Page::ParachuteActuator).working, kept);
     QCOMPARE(rig.link.sim.block(0xD8), kept);
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgActuatorPrcht"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgActuatorPrcht\nMsgControllerRefusedStatus 3"));
 }
 
 void TestMRAssignControlForm::voltageReadSetAndRefusal()
@@ -403,7 +403,7 @@ void TestMRAssignControlForm::voltageReadSetAndRefusal()
     QCOMPARE(u.working, expected);
     QCOMPARE(rig.link.sim.record(0x6D), expected);
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgPWMVoltage"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgPWMVoltage\nMsgControllerRefusedStatus 2"));
 }
 
 void TestMRAssignControlForm::malformedVoltageAckFails_data()
@@ -432,7 +432,7 @@ void TestMRAssignControlForm::malformedVoltageAckFails()
         rig.link.looper.dispatchPackage(packageOf(ack), true);
         QCOMPARE(log.lines(), QStringList({"Failed to set PWM Voltage parameter[Manual]"}));
         QCOMPARE(boxes.boxes.size(), 1);
-        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgPWMVoltage"));
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgPWMVoltage"));
     }
     QCOMPARE(rig.page.unit(Page::PwmVoltage).kept, read);
     QCOMPARE(rig.w<QComboBox>("cmb_PWMVOLTCHPhotoValue")->currentIndex(), int(read.at(2)));

@@ -265,9 +265,9 @@ void TestOvComLinkCfgForm::refusedUploadsRestoreAndTell_data()
     QTest::addColumn<bool>("period");
     QTest::addColumn<QString>("boxText");
     QTest::addColumn<QString>("resultLine");
-    QTest::newRow("period") << true << "MsgUploadingSetTelPeriodFailed"
+    QTest::newRow("period") << true << "MsgUploadingSetTelPeriodFailed\nMsgControllerRefusedStatus 4"
                             << "Failed to upload Telemetery Period[Manual]";
-    QTest::newRow("id") << false << "MsgUploadingSetMultiPlaneFcsIdFailed"
+    QTest::newRow("id") << false << "MsgUploadingSetMultiPlaneFcsIdFailed\nMsgControllerRefusedStatus 4"
                         << "Fail to upload Multi-Plane FcsID[Manual]";
 }
 

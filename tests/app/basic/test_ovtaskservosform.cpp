@@ -368,12 +368,12 @@ void TestOvTaskServosForm::refusedUploadRestores_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("line");
     QTest::newRow("D-BUS") << kFamily7 << int(Page::DBus)
-                           << "MsgUploadingParaFailed:MsgDBusOutputPara"
+                           << "MsgUploadingParaFailed: MsgDBusOutputPara\nMsgControllerRefusedStatus 3"
                            << "Failed to upload DBUS Default Output parameter [Manual]";
     QTest::newRow("SBUS") << kFamily7 << int(Page::SBus)
-                          << "MsgUploadingParaFailed:MsgSBusOutputPara"
+                          << "MsgUploadingParaFailed: MsgSBusOutputPara\nMsgControllerRefusedStatus 3"
                           << "Failed to upload SBUS Default Output parameter [Manual]";
-    QTest::newRow("PWM") << kFamily5 << int(Page::Pwm) << "MsgUploadingPWMOutputParaFailed"
+    QTest::newRow("PWM") << kFamily5 << int(Page::Pwm) << "MsgUploadingPWMOutputParaFailed\nMsgControllerRefusedStatus 3"
                          << "Failed to upload PWM Default Output parameter [Manual]";
 }
 
@@ -707,6 +707,18 @@ void TestOvTaskServosForm::importReports()
     QVERIFY(target.page.importFromJson(QJsonObject{{"Basic", QJsonObject{{"Tasks", good}}}}));
     QVERIFY(target.page.errorText.isEmpty());
     QCOMPARE(target.page.unit(Page::DBus).kept, source.page.unit(Page::DBus).kept);
+
+    // A board without task servos reads its own export back (both blocks
+    // written without data): nothing is missed, nothing is taken.
+    Rig plain(kFamily1);
+    QDomDocument plainDoc;
+    QDomElement plainXml = exportXml(plain.page, plainDoc);
+    QJsonObject plainJson;
+    plain.page.exportToJson(plainJson);
+    QVERIFY(plain.page.importFromXmlReport(plainXml, true));
+    QVERIFY(plain.page.importFromJsonReport(plainJson, true));
+    QVERIFY(plain.page.errorText.isEmpty());
+    QVERIFY(!plain.page.unit(Page::SBus).hasData);
 }
 
 void TestOvTaskServosForm::shortJsonArray()

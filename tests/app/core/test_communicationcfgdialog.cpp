@@ -17,6 +17,7 @@
 #include <QtCore/QAtomicInt>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QHostAddress>
+#include <QtNetwork/QUdpSocket>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 #include <QtWidgets/QComboBox>
@@ -102,6 +103,8 @@ void wire(CommunicationCfgDialog *dialog, MsgLooper *looper)
                      &MsgLooper::onOpenPlaneSerial);
     QObject::connect(dialog, &CommunicationCfgDialog::closeGNCDriver, looper,
                      &MsgLooper::onClosePlaneComm);
+    QObject::connect(looper, &MsgLooper::openPlaneCommFailed, dialog,
+                     &CommunicationCfgDialog::onLinkOpenFailed);
     QObject::connect(looper, &MsgLooper::openPlaneComm, dialog,
                      &CommunicationCfgDialog::onLinkOpened);
 }
@@ -132,6 +135,7 @@ private slots:
 
     void opensTheLoopersUdpLinkAndTelemetryArrives();
     void missingSerialPortFailsThroughTheLooper();
+    void busyLocalPortIsNamedThroughTheLooper();
 
 private:
     // Log lines written since the last call.
@@ -251,7 +255,7 @@ void TestCommunicationCfgDialog::udpOpenReportsConnectedOnlyOnTheLoopersWord()
     QVERIFY(d.isOpen());
     QCOMPARE(spies.started.count(), 1);
     const QString endpoint = QStringLiteral("%1:%2").arg(address).arg(peer);
-    QCOMPARE(spies.status, QStringList{"MsgDriverUDPConnected" + endpoint});
+    QCOMPARE(spies.status, QStringList{"MsgDriverUDPConnected: " + endpoint});
     QStringList log = newLogLines();
     QCOMPARE(log.size(), 1);
     QVERIFY(log.at(0).contains(":<S:F> Connect to " + endpoint + " now"));
@@ -395,11 +399,24 @@ void TestCommunicationCfgDialog::failedOpenIsReported_data()
     QTest::addColumn<QString>("logLine");
     QTest::addColumn<QString>("status");
 
+    QTest::addColumn<QString>("reason"); // the looper's word on why
+
     QTest::newRow("udp") << true << "Connect to 127.0.0.1:4000 failed"
-                         << "MsgDriverUDPConnectFailed127.0.0.1:4000";
+                         << "MsgDriverUDPConnectFailed: 127.0.0.1:4000" << QString();
+    QTest::newRow("udp, local port in use")
+        << true << "Connect to 127.0.0.1:4000 failed"
+        << "MsgDriverUDPConnectFailed: 127.0.0.1:4000\nMsgLocalPortNotBound 4001: "
+           "The bound address is already in use\nMsgLocalPortNotBoundHint"
+        << "The bound address is already in use";
     QTest::newRow("serial, missing port")
         << false << QString("Open %1 failed").arg(MissingPort)
-        << QString("MsgDriverSerialPortOpenFailed%1 (MsgSerialPortMissing)").arg(MissingPort);
+        << QString("MsgDriverSerialPortOpenFailed: %1 (MsgSerialPortMissing)").arg(MissingPort)
+        << QString();
+    QTest::newRow("serial, with a cause")
+        << false << QString("Open %1 failed").arg(MissingPort)
+        << QString("MsgDriverSerialPortOpenFailed: %1 (MsgSerialPortMissing)\nNo such file or directory")
+               .arg(MissingPort)
+        << "No such file or directory";
 }
 
 void TestCommunicationCfgDialog::failedOpenIsReported()
@@ -407,6 +424,7 @@ void TestCommunicationCfgDialog::failedOpenIsReported()
     QFETCH(bool, udp);
     QFETCH(QString, logLine);
     QFETCH(QString, status);
+    QFETCH(QString, reason);
 
     apptest::DialogRecorder boxes;
     CommunicationCfgDialog d;
@@ -422,6 +440,8 @@ void TestCommunicationCfgDialog::failedOpenIsReported()
     for (int attempt = 1; attempt <= 2; ++attempt) {
         d.clickOpenDriverBtn(true);
         QCOMPARE(spies.udp.count() + spies.serial.count(), attempt);
+        if (!reason.isEmpty())
+            d.onLinkOpenFailed(udp, reason);
         d.onLinkOpened(udp, false);
 
         QCOMPARE(d.linkState(), CommunicationCfgDialog::Closed);
@@ -491,7 +511,7 @@ void TestCommunicationCfgDialog::answersFollowTheRequests()
     QCOMPARE(d.linkState(), CommunicationCfgDialog::Closed);
     QVERIFY(!openButton(d)->isChecked());
     QCOMPARE(boxes.boxes.size(), 2);
-    QCOMPARE(spies.status.last(), QStringLiteral("MsgDriverUDPConnectFailed127.0.0.1:4000"));
+    QCOMPARE(spies.status.last(), QStringLiteral("MsgDriverUDPConnectFailed: 127.0.0.1:4000"));
 }
 
 void TestCommunicationCfgDialog::serialSettingsAreKeptAsConfigured_data()
@@ -541,7 +561,7 @@ void TestCommunicationCfgDialog::serialSettingsAreKeptAsConfigured()
     QVERIFY(!child<QPushButton>(d, "btn_SearchSerialPort")->isEnabled());
 
     d.onLinkOpened(false, true);
-    QCOMPARE(spies.status.last(), QString("MsgDriverSerialPortConnected%1").arg(MissingPort));
+    QCOMPARE(spies.status.last(), QString("MsgDriverSerialPortConnected: %1").arg(MissingPort));
     QVERIFY(newLogLines().last().endsWith(QString(":<S:F> Open %1 now").arg(MissingPort)));
     d.clickOpenDriverBtn(true);
     QCOMPARE(spies.status.last(), QStringLiteral("MsgDriverSerialPortDisconnected"));
@@ -624,7 +644,7 @@ void TestCommunicationCfgDialog::opensTheLoopersUdpLinkAndTelemetryArrives()
     QVERIFY(looper.isLinkOpen());
     QCOMPARE(spies.started.count(), 1);
     QCOMPARE(spies.status.last(),
-             QString("MsgDriverUDPConnected127.0.0.1:%1").arg(sim.port()));
+             QString("MsgDriverUDPConnected: 127.0.0.1:%1").arg(sim.port()));
 
     // The simulator's telemetry reaches the looper's handlers and record.
     QTRY_VERIFY_WITH_TIMEOUT(handler.packages.loadAcquire() >= 3, 5000);
@@ -664,8 +684,42 @@ void TestCommunicationCfgDialog::missingSerialPortFailsThroughTheLooper()
     QVERIFY(!looper.isLinkOpen());
     QCOMPARE(spies.started.count(), 0);
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.at(0).text,
-             QString("MsgDriverSerialPortOpenFailed%1 (MsgSerialPortMissing)").arg(MissingPort));
+    QVERIFY(boxes.boxes.at(0).text.startsWith(
+        QString("MsgDriverSerialPortOpenFailed: %1 (MsgSerialPortMissing)\n").arg(MissingPort)));
+
+    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
+    QVERIFY(looper.wait(5000));
+}
+
+void TestCommunicationCfgDialog::busyLocalPortIsNamedThroughTheLooper()
+{
+    // Another program holds the local port: the box names the port and the
+    // system's reason, not only standard error.
+    apptest::DialogRecorder boxes;
+    apptest::TempWorkDir work;
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", apptest::freeUdpPort(), apptest::freeUdpPort());
+    MsgLooper looper;
+    looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
+
+    CommunicationCfgDialog d;
+    KrUdpCtrlConfig link = udpSettings("127.0.0.1", 4000, holder.localPort());
+    d.loadLinkSettings(true, &link);
+    wire(&d, &looper);
+    looper.startService(false);
+
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot bind")));
+    d.clickOpenDriverBtn(true);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 5000);
+    QCOMPARE(d.linkState(), CommunicationCfgDialog::Closed);
+    const QString text = boxes.boxes.at(0).text;
+    QVERIFY2(text.startsWith(QStringLiteral("MsgDriverUDPConnectFailed: 127.0.0.1:4000\n"
+                                            "MsgLocalPortNotBound %1: ")
+                                 .arg(holder.localPort())),
+             qPrintable(text));
+    QVERIFY2(text.contains(QLatin1String("in use")), qPrintable(text));
+    QVERIFY(text.endsWith(QLatin1String("\nMsgLocalPortNotBoundHint")));
 
     QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
     QVERIFY(looper.wait(5000));

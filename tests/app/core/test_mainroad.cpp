@@ -14,10 +14,12 @@
 #include "pagetestsupport.h"
 
 #include "basiccfgpageform.h"
+#include "communicationcfgdialog.h"
 #include "gncparaconfigmainwindow.h"
 #include "msglooper.h"
 #include "ovbkgsyncparamthread.h"
 #include "ovdialogservice.h"
+#include "ovfirmwaredetector.h"
 #include "ovlogger.h"
 #include "ovparampage.h"
 #include "ovresources.h"
@@ -29,15 +31,20 @@
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QTranslator>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QSet>
+#include <QtNetwork/QUdpSocket>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
+#include <QtWidgets/QPushButton>
 #include <QtWidgets/QSpinBox>
 #include <QtXml/QDomDocument>
+#include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
 
 #include <functional>
@@ -213,14 +220,30 @@ struct PageBlock
 // main window.
 struct Station
 {
-    explicit Station(int vehicle)
-        : stationPort(freeUdpPort()), sim(vehicle, stationPort)
+    explicit Station(int vehicle) : Station(vehicle, 0, SimController::Version{2, 3, 4}, false) {}
+    // A controller of the given device code and firmware. With `detect` the
+    // station starts as the program does: the detector finds the controller
+    // and stores its version, then the window is built.
+    Station(int vehicle, int deviceCode, SimController::Version firmware, bool detect)
+        : stationPort(freeUdpPort()), sim(vehicle, stationPort, deviceCode, firmware)
     {
         ovInitResources();
         writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort));
         OvStratelInstance::instance()->setFirmwareType(vehicle);
-        setDevice(SimController::defaultDeviceCode(vehicle));
+        if (detect)
+            detected = detectController();
+        else
+            setDevice(sim.controller.deviceCode(), firmware.major, firmware.minor, firmware.patch);
         open();
+    }
+    bool detectController()
+    {
+        OvStratelInstance::instance()->setFirmwareVersion(tVer());
+        OvFirmwareDetector detector;
+        QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+        const bool found = result.wait(8000) && result.at(0).at(0).value<uchar>() == 0;
+        detector.onTerminate();
+        return found;
     }
     ~Station() { window.reset(); }
 
@@ -374,6 +397,7 @@ struct Station
     quint16 stationPort;
     SimPeer sim;
     std::unique_ptr<GNCParaConfigMainWindow> window;
+    bool detected = false;
 };
 
 QString withVersion(const QByteArray &json, const QString &version)
@@ -406,6 +430,12 @@ private slots:
     void pageEditOfABackgroundBlockIsKept();
     void exportWritesASharedBlockWithThePagesBytes();
     void lateAndDuplicateReportsAreIgnored();
+    void oneBatchAtATime();
+    void firstDownloadFollowsTheBoardFamily_data();
+    void firstDownloadFollowsTheBoardFamily();
+    void laterVersionReplyReachesThePages();
+    void messagesSayWhatHappened_data();
+    void messagesSayWhatHappened();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void unusableFilesChangeNothing_data();
     void unusableFilesChangeNothing();
@@ -596,17 +626,19 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY(writeFile(s.path("other.json"),
                       withVersion(exportedJson, QStringLiteral("[%1 GNC]2.3.4").arg(vehicleTag(other)))
                           .toUtf8()));
+    const int boxesBefore = s.boxes.count();
     QVERIFY(!s.importFrom("other.json"));
-    QCOMPARE(s.boxes.last().kind, Kind::Information);
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile %1 "
-                                                 "MsgStratelType %2")
-                                      .arg(other)
-                                      .arg(vehicle));
-    QVERIFY(importErrorList());
-    QCOMPARE(importErrorList()->text(), QStringLiteral("MsgImportParameterFailed"));
+    QCOMPARE(s.boxes.count(), boxesBefore + 1);
+    QCOMPARE(s.boxes.last().kind, Kind::Critical);
+    QCOMPARE(s.boxes.last().text,
+             QStringLiteral("MsgImportFailedErrorType\nMsgGNCTypeInFile: MsgVehicleType%1\n"
+                            "MsgStratelType: MsgVehicleType%2\n%3")
+                 .arg(vehicleTag(other), vehicleTag(vehicle),
+                      QDir::toNativeSeparators(s.path("other.json"))));
+    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
     QVERIFY(s.w().isParamsSynced());
-    // The next good import closes the list.
+    // The next good import is taken.
     QVERIFY(s.importFrom("set.json"));
     QVERIFY(!importErrorList() || !importErrorList()->isVisible());
 
@@ -655,8 +687,8 @@ void TestMainRoad::droppedReplyIsRetried()
     Station s(FW);
     QVERIFY(s.ready());
     const QVector<PageBlock> blocks = s.pageOnlyBlocks();
-    QVERIFY(blocks.size() > 2);
-    const uint dropped = blocks.at(1).id;
+    QVERIFY(!blocks.isEmpty());
+    const uint dropped = blocks.last().id;
     s.sim.controller.dropReplies(dropped, 1);
 
     QVERIFY(s.runBatch(true));
@@ -719,26 +751,45 @@ void TestMainRoad::silentControllerIsGivenUp()
 
 void TestMainRoad::backgroundBlockGivenUpIsNoSuccess()
 {
-    Station s(QP);
+    // Two blocks the background sync gives up: one no page shows, and the
+    // camera actuator the camera page shows too (it answers the page's item,
+    // then falls silent).
+    Station s(MR);
     QVERIFY(s.ready());
+    const QVector<PageBlock> pageBlocks = s.pageBlocks();
     QSet<uint> pageIds;
-    for (const PageBlock &p : s.pageBlocks())
+    const PageBlock *shown = nullptr;
+    for (const PageBlock &p : pageBlocks) {
         pageIds.insert(p.id);
+        if (p.id == 0x00D9)
+            shown = &p;
+    }
+    QVERIFY(shown);
     int lost = -1;
     for (int id : s.backgroundIds())
         if (!pageIds.contains(uint(id))) {
             lost = id;
             break;
         }
-    QVERIFY(lost >= 0);
+    QVERIFY(lost >= 0 && s.backgroundIds().contains(0x00D9));
     s.sim.controller.dropReplies(uint(lost), -1);
     OprLog log;
 
-    QVERIFY(s.runBatch(true));
+    const int before = s.boxes.count();
+    s.w().on_btn_downloadAllParas_clicked();
+    QVERIFY(waitFor([&] { return s.w().backgroundSync().isSyncing() || s.boxes.count() > before; },
+                    30000));
+    s.sim.controller.dropReplies(0x00D9, -1);
+    QVERIFY(waitFor([&] { return s.boxes.count() > before; }, 60000));
     QCOMPARE(s.boxes.count(), 1);
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    // Each block on a line of its own, named by its page where one shows it.
     const QString hex = QStringLiteral("0x%1").arg(QString::number(lost, 16).toUpper().rightJustified(4, '0'));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskIncomplete: ") + hex);
+    const QString named = QStringLiteral("%1: %2 (0x00D9)")
+                              .arg(shown->page->title, shown->page->blocks().at(shown->block).titleKey);
+    QStringList lines = s.boxes.last().text.split('\n');
+    QCOMPARE(lines.takeFirst(), QStringLiteral("MsgDownloadTaskIncomplete:"));
+    QCOMPARE(QSet<QString>(lines.begin(), lines.end()), (QSet<QString>{hex, named}));
     QVERIFY(!s.w().isParamsSynced());
     QVERIFY(!log.lines().contains("Successful to download all parameters from your GNC!"));
     QVERIFY(!log.lines().contains("Success to download all bkg parameters from your GNC!"));
@@ -748,6 +799,7 @@ void TestMainRoad::backgroundBlockGivenUpIsNoSuccess()
 
     // Once the block answers again the next download is complete.
     s.sim.controller.dropReplies(uint(lost), 0);
+    s.sim.controller.dropReplies(0x00D9, 0);
     QVERIFY(s.runBatch(true));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
     QVERIFY(s.w().isParamsSynced());
@@ -795,7 +847,7 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     const QString hex = QStringLiteral("0x%1").arg(QString::number(empty, 16).toUpper().rightJustified(4, '0'));
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete: ") + hex);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\n") + hex);
     QVERIFY(s.boxes.last().progress);
     QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
     QCOMPARE(batchDialogCount(), 0);
@@ -927,6 +979,240 @@ void TestMainRoad::lateAndDuplicateReportsAreIgnored()
         QCOMPARE(s.sim.controller.downloadRequests(p.id), 1);
 }
 
+void TestMainRoad::oneBatchAtATime()
+{
+    // While a download of all parameters runs (its page items, then the
+    // background sync), the batch buttons are off and a second start, an
+    // upload or a file action changes nothing: one start line, one result.
+    Station s(MR);
+    QVERIFY(s.ready());
+    auto *download = s.w().findChild<QPushButton *>("btn_downloadAllParas");
+    auto *upload = s.w().findChild<QPushButton *>("btn_uploadAllParas");
+    QVERIFY(download && upload);
+    QVERIFY(download->isEnabled() && upload->isEnabled());
+    OprLog log;
+
+    s.w().on_btn_downloadAllParas_clicked();
+    QVERIFY(s.w().isBatchRunning());
+    // Asked twice while the page items run and once more in the
+    // background sync.
+    bool sawBackground = false;
+    bool buttonOn = false;
+    bool started = false;
+    int asked = 0;
+    QVERIFY(waitFor([&] {
+        if (s.boxes.count() > 0)
+            return true;
+        buttonOn = buttonOn || download->isEnabled() || upload->isEnabled();
+        sawBackground = sawBackground || s.w().backgroundSync().isSyncing();
+        if (asked < 2 || (sawBackground && asked < 3)) {
+            ++asked;
+            s.w().on_btn_downloadAllParas_clicked();
+            started = started || s.w().startDownloadAll() || s.w().startUploadAll();
+            s.w().on_btn_uploadAllParas_clicked();
+            s.w().onExportToFileClicked();
+            s.w().onImportFromFileClicked();
+        }
+        return false;
+    }, 60000));
+    QVERIFY(!buttonOn);
+    QVERIFY(!started);
+    QVERIFY(sawBackground);
+    QCOMPARE(asked, 3);
+    QTest::qWait(2500); // longer than an item's time-out
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QCOMPARE(log.lines().filter("Start to download all parameters").size(), 1);
+    QVERIFY(log.lines().filter("Start to upload all parameters").isEmpty());
+    QVERIFY(s.files.kinds.isEmpty());
+    QCOMPARE(batchDialogCount(), 0);
+    QVERIFY(!s.w().isBatchRunning());
+    QVERIFY(download->isEnabled() && upload->isEnabled());
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+}
+
+void TestMainRoad::firstDownloadFollowsTheBoardFamily_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<int>("minor");                 // firmware 2.<minor>.0
+    QTest::addColumn<QList<uint>>("asked");         // page blocks the download asks for
+    QTest::addColumn<QList<uint>>("notAsked");      // ... and those it must not
+    QTest::addColumn<bool>("pwmVoltage");           // the PWM voltage record is read
+
+    // Family 6: no task servo outputs; ten PWM outputs (camera on output 10).
+    QTest::newRow("MR, family 6") << 1 << 6 << 3 << QList<uint>{0x00D9}
+                                  << QList<uint>{0x0EA0, 0x0EA1, 0x0EA2, 0x00EF} << false;
+    QTest::newRow("FW, family 6") << 2 << 7 << 3 << QList<uint>{}
+                                  << QList<uint>{0x0EA0, 0x0EA1, 0x0EA2, 0x00EF} << false;
+    // Family 4: fifteen PWM outputs (camera on output 15), the PWM voltage
+    // record, task servos on PWM and SBUS from firmware 2.19.
+    QTest::newRow("MR, family 4") << 1 << 47 << 19 << QList<uint>{0x00EF, 0x0EA0, 0x0EA1}
+                                  << QList<uint>{0x00D9, 0x0EA2} << true;
+}
+
+void TestMainRoad::firstDownloadFollowsTheBoardFamily()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(int, minor);
+    QFETCH(QList<uint>, asked);
+    QFETCH(QList<uint>, notAsked);
+    QFETCH(bool, pwmVoltage);
+
+    Station s(vehicle, deviceCode, SimController::Version{2, quint8(minor), 0}, true);
+    QVERIFY(s.detected);
+    QCOMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), deviceCode);
+    QVERIFY(s.ready());
+
+    // What the controller is asked while the pages' items run.
+    QSet<uint> pageAsked;
+    bool voltageAsked = false;
+    QObject::connect(&s.sim.controller, &SimController::requestLogged, &s.sim.controller,
+                     [&](const QString &line) {
+                         if (s.basic()->batchMode != DownUpTaskItem::DownloadAll)
+                             return;
+                         if (line.startsWith(QLatin1String("download 0x")))
+                             pageAsked.insert(line.mid(9, 6).toUInt(nullptr, 16));
+                         voltageAsked = voltageAsked || line.startsWith(QLatin1String("read 0x6D "));
+                     });
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+
+    for (uint id : asked)
+        QVERIFY2(pageAsked.contains(id), qPrintable(QString::number(id, 16)));
+    for (uint id : notAsked)
+        QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
+    QCOMPARE(voltageAsked, pwmVoltage);
+    // Exactly the blocks the pages show for this board.
+    QSet<uint> shown;
+    for (const PageBlock &p : s.pageBlocks())
+        shown.insert(p.id);
+    QCOMPARE(pageAsked, shown);
+}
+
+void TestMainRoad::laterVersionReplyReachesThePages()
+{
+    // Detection found a family 6 board; a later version reply names a
+    // family 4 board: the pages follow it before the next download.
+    Station s(MR, 6, SimController::Version{2, 19, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    auto hasBlock = [&](uint id) {
+        for (const PageBlock &p : s.pageBlocks())
+            if (p.id == id)
+                return true;
+        return false;
+    };
+    QVERIFY(hasBlock(0x00D9) && !hasBlock(0x00EF) && !hasBlock(0x0EA0));
+
+    const QByteArray reply = packageOf(wiretest::bytes({0xE2, 4, 47, 2, 19, 0}));
+    s.w().msgLooper()->dispatchPackage(reply, true);
+    QTRY_COMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
+    QVERIFY(hasBlock(0x00EF) && !hasBlock(0x00D9) && hasBlock(0x0EA0));
+
+    // A device code the station does not know changes nothing.
+    s.w().msgLooper()->dispatchPackage(packageOf(wiretest::bytes({0xE2, 4, 99, 2, 19, 0})), true);
+    QTest::qWait(200);
+    QCOMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
+}
+
+void TestMainRoad::messagesSayWhatHappened_data()
+{
+    // What the operator reads, in English, when something goes wrong: the
+    // box text (%PATH% the file, %PORT% a local port another program holds,
+    // %REASON% the system's word for that, %PEER% the controller's address).
+    QTest::addColumn<QString>("event");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("local port in use")
+        << "link"
+        << "Cannot open the UDP link: %PEER%\n"
+           "This station could not bind its local port %PORT%: %REASON%\n"
+           "Close the program that uses this port (another station?) or choose another local port.";
+    QTest::newRow("upload refused")
+        << "upload"
+        << "Uploading the parameter failed: Camera trigger\n"
+           "The flight controller answered with status 3";
+    QTest::newRow("another vehicle type")
+        << "fw.json"
+        << "Import failed: the vehicle types differ.\n"
+           "Vehicle type in the file: fixed wing (FW)\n"
+           "Vehicle type of the flight controller: multirotor (MR)\n%PATH%";
+    QTest::newRow("no parameter set")
+        << "other.json"
+        << "Import failed: the file holds no parameter set of this station.\n%PATH%";
+    QTest::newRow("not downloaded")
+        << "download"
+        << "Some parameters were not downloaded:\nBasic: Camera: Camera actuator (0x00D9)";
+}
+
+void TestMainRoad::messagesSayWhatHappened()
+{
+    QFETCH(QString, event);
+    QFETCH(QString, text);
+
+    QTranslator english;
+    QVERIFY(english.load(QCoreApplication::applicationDirPath() + "/stratel_en_US.qm"));
+    QCoreApplication::installTranslator(&english);
+    struct Uninstall
+    {
+        QTranslator *t;
+        ~Uninstall() { QCoreApplication::removeTranslator(t); }
+    } uninstall{&english};
+
+    Station s(MR);
+    QVERIFY(s.ready());
+    text.replace("%PEER%", QStringLiteral("127.0.0.1:%1").arg(s.sim.port()));
+    const int before = s.boxes.count();
+    auto *basic = s.basic();
+    auto *camera = basic->findChild<QWidget *>("AssignCameraForm");
+    QVERIFY(camera);
+
+    QUdpSocket holder;
+    if (event == "link") {
+        // Another program holds the port the operator asks for.
+        QVERIFY(holder.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
+        QUdpSocket probe;
+        QVERIFY(!probe.bind(QHostAddress::Any, holder.localPort(), QAbstractSocket::DontShareAddress));
+        text.replace("%PORT%", QString::number(holder.localPort()));
+        text.replace("%REASON%", probe.errorString());
+        auto *link = s.w().findChild<CommunicationCfgDialog *>();
+        link->clickOpenDriverBtn(true); // closes the open link
+        link->findChild<QLineEdit *>("lineEdit_LocalPortValue")
+            ->setText(QString::number(holder.localPort()));
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression("cannot bind"));
+        link->clickOpenDriverBtn(true);
+    } else if (event == "upload") {
+        camera->findChild<QPushButton *>("btn_CameraInfoDownload")->click();
+        // The camera trigger (the page's first block) read from the controller.
+        auto *page = qobject_cast<OvParamPage *>(camera);
+        QVERIFY(page);
+        QVERIFY(waitFor([&] { return page->unit(0).hasData; }, 5000));
+        s.sim.controller.setUploadStatus(3);
+        auto *spin = camera->findChild<QSpinBox *>("spinBox_RetainTimeValue");
+        spin->setValue(spin->value() == spin->minimum() ? spin->maximum() : spin->minimum());
+        camera->findChild<QPushButton *>("btn_CameraInfoUpload")->click();
+    } else if (event == "download") {
+        s.w().on_btn_downloadAllParas_clicked();
+        QVERIFY(waitFor([&] { return s.w().backgroundSync().isSyncing(); }, 30000));
+        s.sim.controller.dropReplies(0x00D9, -1);
+    } else {
+        const QByteArray content = event == "fw.json"
+            ? QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[FW GNC]2.3.4\"}}}")
+            : QByteArray("{\"a\":1}");
+        QVERIFY(writeFile(s.path(event), content));
+        text.replace("%PATH%", QDir::toNativeSeparators(s.path(event)));
+        QVERIFY(!s.importFrom(event));
+    }
+    QVERIFY(waitFor([&] { return s.boxes.count() > before; }, 60000));
+    QTest::qWait(100);
+    QCOMPARE(s.boxes.count(), before + 1);
+    QCOMPARE(s.boxes.last().text, text);
+    // A failure shows no second list or box after it.
+    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
+}
+
 void TestMainRoad::itemRefusedAtOnceFailsAfterFiveRetries()
 {
     // A station that has read nothing: the pages refuse their upload items
@@ -975,22 +1261,30 @@ void TestMainRoad::unusableFilesChangeNothing_data()
                                  << QStringLiteral("MsgImportFailedInvalidFileType\n%PATH%: ");
     QTest::newRow("missing file") << "missing.json" << QByteArray() << int(Kind::Critical)
                                   << QStringLiteral("MsgImportParameterFailed\n%PATH%: ");
+    // Files that parse but hold no parameter set of this station, and sets of
+    // another vehicle type: one error box that says so, nothing else.
+    const QString noSet = QStringLiteral("MsgImportFailedNoParameterSet\n%PATH%");
     QTest::newRow("no Information")
-        << "noinfo.json" << QByteArray("{\"StratelVer\": {}}") << -1
-        << QStringLiteral("MsgImportParameterFailed");
+        << "noinfo.json" << QByteArray("{\"StratelVer\": {}}") << int(Kind::Critical) << noSet;
+    QTest::newRow("another program's JSON")
+        << "other.json" << QByteArray("{\"a\":1}") << int(Kind::Critical) << noSet;
+    QTest::newRow("another program's XML")
+        << "other.xml" << QByteArray("<config><ctrl/></config>") << int(Kind::Critical) << noSet;
     QTest::newRow("Information without a vehicle")
         << "novehicle.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"2.3.4\"}}}")
-        << -1 << QStringLiteral("MsgImportParameterFailed");
+        << int(Kind::Critical) << noSet;
     QTest::newRow("another vehicle")
         << "fw.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[R7 FW GNC]2.3.4\"}}}")
-        << int(Kind::Information)
-        << QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile 2 MsgStratelType 1");
+        << int(Kind::Critical)
+        << QStringLiteral("MsgImportFailedErrorType\nMsgGNCTypeInFile: MsgVehicleTypeFW\n"
+                          "MsgStratelType: MsgVehicleTypeMR\n%PATH%");
     QTest::newRow("another vehicle, XML")
         << "qp.xml"
         << QByteArray("<Parameter><Information><GNCVerInfo><GNCVerInfo><Version>[R9 QP GNC]1.2.3"
                       "</Version></GNCVerInfo></GNCVerInfo></Information></Parameter>")
-        << int(Kind::Information)
-        << QStringLiteral("MsgImportFailedErrorType MsgGNCTypeInFile 3 MsgStratelType 1");
+        << int(Kind::Critical)
+        << QStringLiteral("MsgImportFailedErrorType\nMsgGNCTypeInFile: MsgVehicleTypeQP\n"
+                          "MsgStratelType: MsgVehicleTypeMR\n%PATH%");
     QTest::newRow("blocks missing")
         << "blocks.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[MR GNC]2.3.4\"}}}")
         << -1 << QStringLiteral("MsgImportParameterFailed\nMsgLoadBasicFailed");
@@ -1013,9 +1307,11 @@ void TestMainRoad::unusableFilesChangeNothing()
     QVERIFY(!s.importFrom(file));
     if (boxKind < 0) {
         QCOMPARE(s.boxes.count(), 0);
-        QVERIFY(importErrorList());
+        QVERIFY(importErrorList() && importErrorList()->isVisible());
         QVERIFY(importErrorList()->text().startsWith(text));
     } else {
+        // One box, and no error list after it.
+        QVERIFY(!importErrorList() || !importErrorList()->isVisible());
         QCOMPARE(s.boxes.count(), 1);
         QCOMPARE(int(s.boxes.last().kind), boxKind);
         QVERIFY2(s.boxes.last().text.startsWith(text), qPrintable(s.boxes.last().text));

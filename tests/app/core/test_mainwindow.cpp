@@ -17,6 +17,7 @@
 #include "ovlogger.h"
 #include "ovother2paramcfgpageform.h"
 #include "ovresources.h"
+#include "ovstartup.h"
 #include "ovstratelinstance.h"
 #include "progressbar.h"
 #include "signalstrengthwidget.h"
@@ -32,6 +33,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
+#include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
@@ -197,6 +199,8 @@ private slots:
     void badFramesCountAsBad();
     void missingLinkSettingsGetDefaults();
     void languageSwitchKeepsStatusBarValues();
+    void languageMenuOffersFoundFiles_data();
+    void languageMenuOffersFoundFiles();
     void statusBarThresholds_data();
     void statusBarThresholds();
     void linkRecording();
@@ -536,6 +540,77 @@ void TestMainWindow::languageSwitchKeepsStatusBarValues()
         QCOMPARE(s.w<QPushButton>("btn_changeLaguage")->layoutDirection(),
                  code == QLatin1String("zh_CN") ? Qt::RightToLeft : Qt::LeftToRight);
     }
+}
+
+void TestMainWindow::languageMenuOffersFoundFiles_data()
+{
+    QTest::addColumn<QStringList>("files");    // codes with a file stratel_<code>.qm
+    QTest::addColumn<QString>("saved");        // the choice in sysconfig-language.xml
+    QTest::addColumn<QStringList>("offered");  // the language menu's entries
+    QTest::addColumn<QString>("language");     // the language in use
+
+    QTest::newRow("English only") << QStringList{"en_US"} << "en_US" << QStringList{"English"}
+                                  << "en_US";
+    QTest::newRow("a second file") << QStringList{"en_US", "zh_CN"} << "en_US"
+                                   << QStringList{QStringLiteral("中文"), "English"} << "en_US";
+    QTest::newRow("saved language without a file")
+        << QStringList{"en_US"} << "zh_CN" << QStringList{"English"} << "en_US";
+}
+
+void TestMainWindow::languageMenuOffersFoundFiles()
+{
+    QFETCH(QStringList, files);
+    QFETCH(QString, saved);
+    QFETCH(QStringList, offered);
+    QFETCH(QString, language);
+
+    Station s(1);
+    // The English translation stands in for every file (a test file for
+    // Chinese: only its presence matters).
+    const QString english = QCoreApplication::applicationDirPath() + "/stratel_en_US.qm";
+    for (const QString &code : files)
+        QVERIFY(QFile::copy(english, s.work.path() + "/stratel_" + code + ".qm"));
+    QVERIFY(writeFile(s.work.path() + "/sysconfig-language.xml",
+                      "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<config><ctrl language=\""
+                          + saved.toLatin1() + "\" isset=\"1\"/></config>\n"));
+
+    // As main() starts the station.
+    QTranslator translator;
+    QMap<QString, QString> languageFiles;
+    QString chosen = readLanguageSetting();
+    QCOMPARE(chosen, saved);
+    QVERIFY(installTranslation(&translator, &languageFiles, chosen));
+    GNCParaConfigMainWindow &w = *s.window;
+    w.setTranslator(&translator, &languageFiles);
+    w.setLanguage(chosen);
+
+    QCOMPARE(w.currentLanguage(), language);
+    QCOMPARE(w.windowTitle(), QStringLiteral("Orvane Stratel UAV MR"));
+    QMenu *help = s.w<QPushButton>("btn_Help")->menu();
+    QVERIFY(help);
+    QMenu *languages = nullptr;
+    for (QAction *a : help->actions())
+        if (a->menu() && a->isVisible())
+            languages = a->menu();
+    QVERIFY(languages);
+    QStringList shown;
+    for (QAction *a : languages->actions())
+        if (a->isVisible())
+            shown << a->text();
+    QCOMPARE(shown, offered);
+    // The pictures follow the language in use.
+    auto *guide = s.w<QListWidget>("listWidget_contentGuide");
+    const QImage en = QImage(":/images/contentguide/basicconfig-widget-icon-en.png")
+                          .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    QCOMPARE(guide->item(0)->icon().pixmap(en.size()).toImage().convertToFormat(en.format()), en);
+
+    // Closing through the close button saves the language in use.
+    {
+        DialogRecorder no(QMessageBox::No);
+        s.w<QPushButton>("btn_close")->click();
+    }
+    QCOMPARE(readLanguageSetting(), language);
+    QCoreApplication::removeTranslator(&translator);
 }
 
 void TestMainWindow::statusBarThresholds_data()

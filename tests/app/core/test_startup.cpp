@@ -332,9 +332,11 @@ void TestStartup::chooseTranslation_data()
     QTest::newRow("own file") << QStringList{"en_US", "zh_CN"} << "zh_CN" << true << "zh_CN"
                               << "zh_CN";
     QTest::newRow("fr_FR falls back to en_US")
-        << QStringList{"en_US", "zh_CN"} << "fr_FR" << true << "en_US" << "fr_FR";
+        << QStringList{"en_US", "zh_CN"} << "fr_FR" << true << "en_US" << "en_US";
+    QTest::newRow("zh_CN without its file falls back to en_US")
+        << QStringList{"en_US"} << "zh_CN" << true << "en_US" << "en_US";
     QTest::newRow("system locale without file: first code")
-        << QStringList{"zh_CN", "ja_JP"} << "" << true << "ja_JP" << system;
+        << QStringList{"zh_CN", "ja_JP"} << "" << true << "ja_JP" << "ja_JP";
     QTest::newRow("system locale with file")
         << QStringList{"en_US", system} << "" << true << system << system;
     QTest::newRow("no files, nothing stored") << QStringList() << "" << false << "" << "";

@@ -7,7 +7,7 @@
 
 using F = OvParamField;
 
-QVector<OvParamBlock> ExamplePageForm::blockTable() const
+QVector<OvParamBlock> ExamplePageForm::blockTable()
 {
     OvParamBlock batProt;
     batProt.key = QStringLiteral("BatteryProtection");
@@ -70,12 +70,60 @@ QVector<OvParamBlock> ExamplePageForm::blockTable() const
         F::u16("Unload", 7).spin("spinBox_Unload", "Unload"),
     };
 
+    OvParamBlock options;
+    options.key = QStringLiteral("Options");
+    options.titleKey = QStringLiteral("MsgOptions");
+    options.id = 0x0F0D;
+    options.length = 6;
+    options.group = QStringLiteral("groupBox_Options");
+    options.useWidgets(QStringLiteral("Options"));
+    options.limitsPath = QStringLiteral("ExamplePageForm/Options");
+    options.log = OvParamLogLines::named(QStringLiteral("Options"));
+    options.jsonDirect = true; // a direct member of the page's object only
+    options.refusedTexts = {{7, QStringLiteral("MsgOptionsLocked")}};
+    options.fields = {
+        // Byte 0 travels whole in the files; its bits 0..2 have editors of
+        // their own, bits 3..7 are the controller's.
+        F::u8("Flags", 0),
+        F::u8("Hold", 0).bits(0x01).check("chk_Hold").notInFiles(),
+        F::u8("Turn", 0).bits(0x06).combo("cmb_Turn").notInFiles(),
+        // Multirotors keep the rate at byte 1, fixed wings at byte 3,
+        // quad-planes not at all.
+        F::u16("Rate", 1)
+            .perVehicle({{1, 1}, {2, 3}})
+            .scaled(0.1)
+            .line("lineEdit_Rate", 'f', 1, "Rate", "label_RateRange")
+            .fallbackLimits(0, 500)
+            .in("Timing"),
+        F::u8("Mode", 5)
+            .radio({{"rBtn_ModeOff", 0}, {"rBtn_ModeOn", 1}})
+            .jsonAs("ModeSel")
+            .optional(),
+    };
+
+    OvParamBlock gain;
+    gain.key = QStringLiteral("Gain");
+    gain.titleKey = QStringLiteral("MsgGain");
+    gain.id = 0x00DA;
+    gain.length = 9;
+    gain.records = 4;
+    gain.grid = true;
+    gain.recordName = QStringLiteral("SBUS%1");
+    gain.group = QStringLiteral("groupBox_Gain");
+    gain.useWidgets(QStringLiteral("Gain"));
+    gain.limitsPath = QStringLiteral("ExamplePageForm");
+    gain.log = OvParamLogLines::named(QStringLiteral("SBUS[%d] Gain"));
+    gain.fields = {
+        F::u16("PosMax", 0).spin("spinBox_Gain%1", "Gain/Max").fallbackLimits(800, 2200),
+        F::u8("Reverse", 6).check("chk_GainRev%1"),
+    };
+
     // Four SBUS travel channels: the buttons walk all four, 1000 ms per
     // request, four sends per channel; in a batch each channel is an item.
     OvParamBlock travel;
     travel.key = QStringLiteral("Travel");
     travel.titleKey = QStringLiteral("MsgTravel");
-    travel.id = 0x00DA;
+    travel.id = 0x00DE;
     travel.length = 9;
     travel.records = 4;
     travel.selector = QStringLiteral("spinBox_TravelChannel");
@@ -103,7 +151,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable() const
     travel.walk.timeoutLine = QStringLiteral("Time out tranport SBUS[%d] Travel parameter[%s]");
     travel.walk.timeoutText = QStringLiteral("MsgTranportTimeOut");
 
-    // Camera trigger timing, chained with the capture parameters: one button
+    // Camera trigger timing, chained with the structure monitor: one button
     // pair, one group, one batch item reported once.
     OvParamBlock trigger;
     trigger.key = QStringLiteral("CameraTrigger");
@@ -117,21 +165,22 @@ QVector<OvParamBlock> ExamplePageForm::blockTable() const
         F::u16("Delay", 0).spin("spinBox_TriggerDelay"),
         F::u16("Width", 2).spin("spinBox_TriggerWidth"),
     };
-    trigger.walk.chain = {CapPara};
+    trigger.walk.chain = {Monitor};
     trigger.walk.oneBatchItem = true;
     trigger.walk.timeoutMs = 1000;
     trigger.walk.tries = 3;
 
-    OvParamBlock capPara;
-    capPara.key = QStringLiteral("CameraCapture");
-    capPara.titleKey = QStringLiteral("MsgCameraCapture");
-    capPara.id = 0x0F0D;
-    capPara.length = 6;
-    capPara.group = QStringLiteral("groupBox_Camera");
-    capPara.log = OvParamLogLines::named(QStringLiteral("Camera Capture"));
-    capPara.fields = {
-        F::u16("Interval", 0).spin("spinBox_CapInterval"),
+    OvParamBlock monitor;
+    monitor.key = QStringLiteral("StructMonitor");
+    monitor.titleKey = QStringLiteral("MsgStructMonitor");
+    monitor.id = 0x0F0F;
+    monitor.length = 10;
+    monitor.group = QStringLiteral("groupBox_Camera");
+    monitor.log = OvParamLogLines::named(QStringLiteral("Structure Monitor"));
+    monitor.fields = {
+        F::u16("Limit", 0).spin("spinBox_MonitorLimit"),
         F::u32("Count", 2),
+        F::u32("Time", 6),
     };
 
     // Serial ports COM2..COM4, one record per port through the port's own
@@ -173,20 +222,16 @@ QVector<OvParamBlock> ExamplePageForm::blockTable() const
     };
     port.command.readReplyId = OVFcsProtocolBase::ID_COM_CONFIG_GET;
     port.command.writeReplyId = OVFcsProtocolBase::ID_COM_CONFIG_SET;
-    const ExamplePageForm *page = this;
-    port.command.parseRead = [page](const uchar *sub, int, QByteArray &record) {
-        tGNCComConfigPara r;
-        if (!page->protocol() || page->protocol()->respondGetGNCComConfig(sub, &r) != 0)
+    // [DF][13][record]: the record names its port (record number + 2).
+    port.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
+        if (subLen != 2 + tGNCComConfigPara::Size || sub[1] != tGNCComConfigPara::Size)
             return -1;
-        record = QByteArray(tGNCComConfigPara::Size, '\0');
-        r.toBytes(reinterpret_cast<uchar *>(record.data()));
-        return int(r.comIndex) - 2; // the port it carries
+        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, tGNCComConfigPara::Size);
+        return int(sub[2]) - 2;
     };
-    port.command.parseWrite = [page](const uchar *sub, int) {
-        uchar status = 0;
-        if (!page->protocol() || page->protocol()->respondSetGNCComConfig(sub, &status) != 0)
-            return -1;
-        return int(status);
+    // [DE][1][status]
+    port.command.parseWrite = [](const uchar *sub, int subLen) {
+        return subLen == 3 && sub[1] == 1 ? int(sub[2]) : -1;
     };
 
     // The firmware version: read only, in no file and no batch.
@@ -207,17 +252,34 @@ QVector<OvParamBlock> ExamplePageForm::blockTable() const
         return OvParamCommand::bytes(sub, len);
     };
     version.command.readReplyId = OVFcsProtocolBase::ID_FCS_VERSION;
-    version.command.parseRead = [page](const uchar *sub, int, QByteArray &record) {
-        // A status in place of the version is no version.
-        tVer v;
-        if (!page->protocol() || page->protocol()->respondReadFcsVersion(sub, &v) != 0)
+    version.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
+        // [E2][4][version]; a status in place of the version is no version.
+        if (subLen != 2 + tVer::Size || sub[1] != tVer::Size)
             return -1;
-        record = QByteArray(tVer::Size, '\0');
-        v.toBytes(reinterpret_cast<uchar *>(record.data()));
+        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, tVer::Size);
         return 0;
     };
 
-    return {batProt, vertVel, actuator, travel, trigger, capPara, port, version};
+    return {batProt, vertVel, actuator, options, gain, travel, trigger, monitor, port, version};
+}
+
+QVector<OvBatchItem> ExamplePageForm::batchTable()
+{
+    // The grid before the channel set, the options after them; the camera
+    // pair is one chained item.
+    return {{BatProt, -1}, {VertVel, -1}, {Gain, -1}, {Actuator, -1}, {Options, -1},
+            {Travel, -1}, {Trigger, -1, true}, {Port, -1}};
+}
+
+QVector<OvText> ExamplePageForm::textTable()
+{
+    return {
+        {"groupBox_Options", {"GpbOptions"}},
+        {"label_chk_Hold", {"LabHoldMR"}, OvMR},
+        {"label_chk_Hold", {"LabHold"}, OvFW | OvQP},
+        {"cmb_Turn", {"LitTurnLeft", "LitTurnRight", "LitTurnBoth"}},
+        {"btn_OptionsDownload", {"BtnDownload"}},
+    };
 }
 
 QVector<OvParamAction> ExamplePageForm::actionTable()
@@ -251,10 +313,18 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
 }
 
 ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper)
+    : ExamplePageForm(parent, looper, blockTable())
+{
+    setBatchItems(batchTable());
+    setTexts(textTable());
+}
+
+ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper,
+                                 const QVector<OvParamBlock> &table)
     : OvParamPage(parent, looper), ui(new Ui::ExamplePageForm)
 {
     ui->setupUi(this);
-    setBlocks(blockTable());
+    setBlocks(table);
     setActions(actionTable());
 }
 
@@ -266,6 +336,7 @@ ExamplePageForm::~ExamplePageForm()
 void ExamplePageForm::retranslate()
 {
     ui->retranslateUi(this);
+    OvParamPage::retranslate();
 }
 
 void ExamplePageForm::on_btn_BatProtDownload_clicked() { downloadBlock(BatProt); }
@@ -274,6 +345,10 @@ void ExamplePageForm::on_btn_VertVelDownload_clicked() { downloadBlock(VertVel);
 void ExamplePageForm::on_btn_VertVelUpload_clicked() { uploadBlock(VertVel); }
 void ExamplePageForm::on_btn_ActuatorDownload_clicked() { downloadBlock(Actuator); }
 void ExamplePageForm::on_btn_ActuatorUpload_clicked() { uploadBlock(Actuator); }
+void ExamplePageForm::on_btn_OptionsDownload_clicked() { downloadBlock(Options); }
+void ExamplePageForm::on_btn_OptionsUpload_clicked() { uploadBlock(Options); }
+void ExamplePageForm::on_btn_GainDownload_clicked() { downloadBlock(Gain); }
+void ExamplePageForm::on_btn_GainUpload_clicked() { uploadBlock(Gain); }
 void ExamplePageForm::on_btn_TravelDownload_clicked() { downloadBlock(Travel); }
 void ExamplePageForm::on_btn_TravelUpload_clicked() { uploadBlock(Travel); }
 void ExamplePageForm::on_btn_CameraDownload_clicked() { downloadBlock(Trigger); }

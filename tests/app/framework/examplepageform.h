@@ -8,19 +8,22 @@ class ExamplePageForm;
 }
 
 // A parameter page written the way every station page is: its form, its
-// block table and its button slots. It carries three shapes of block: a
-// single block with bytes it does not show (battery protection 0x00FE), a
-// block whose id and length depend on the vehicle (vertical velocity, 0x0013
-// for multirotors and quad-planes, 0x0184 for fixed wings), and a record set
-// of four actuator channels (0x00D0..0x00D3) shown through one channel
-// selector. The transfers that take more than one request: a set of four
-// SBUS travel channels (0x00DA..0x00DD) whose buttons walk every channel
-// with a reply time-out and a progress bar, each channel its own batch item;
-// a chained item, camera trigger timing (0x00F0) then capture parameters
-// (0x0F0D) on one button pair and one batch item; three serial ports moved
-// by a per-record command pair (read 0xDF, write 0xDE); the read-only
-// firmware version (0xE2); and two actions, restore defaults (0xD1, with a
-// reply) and take a photo (0xBD, none).
+// tables and its button slots. It carries these shapes of block: a single
+// block with bytes it does not show (battery protection 0x00FE), a block
+// whose id and length depend on the vehicle (vertical velocity, 0x0013 for
+// multirotors and quad-planes, 0x0184 for fixed wings), a record set of four
+// actuator channels (0x00D0..0x00D3) shown through one channel selector, a
+// block of bit fields, a line edit over a field that moves with the vehicle
+// type and radio buttons (options, 0x0F0D), and a grid of four channels
+// shown at once (0x00DA..0x00DD). Its batch runs in an order of its own.
+// The transfers that take more than one request: a set of four SBUS travel
+// channels (0x00DE..0x00E1) whose buttons walk every channel with a reply
+// time-out and a progress bar, each channel its own batch item; a chained
+// item, camera trigger timing (0x00F0) then the structure monitor (0x0F0F)
+// on one button pair and one batch item; three serial ports moved by a
+// per-record command pair (read 0xDF, write 0xDE); the read-only firmware
+// version (0xE2); and two actions, restore defaults (0xD1, with a reply) and
+// take a photo (0xBD, none).
 class ExamplePageForm : public OvParamPage
 {
     Q_OBJECT
@@ -29,21 +32,30 @@ public:
         BatProt = 0,
         VertVel = 1,
         Actuator = 2,
-        Travel = 3,
-        Trigger = 4,
-        CapPara = 5,
-        Port = 6,
-        Version = 7
+        Options = 3,
+        Gain = 4,
+        Travel = 5,
+        Trigger = 6,
+        Monitor = 7,
+        Port = 8,
+        Version = 9
     };
     enum Action : int { Restore = 0, Photo = 1 };
 
     ExamplePageForm(QWidget *parent, MsgLooper *looper);
+    // The same form driven by another block table (for tests of the engine).
+    ExamplePageForm(QWidget *parent, MsgLooper *looper, const QVector<OvParamBlock> &table);
     ~ExamplePageForm() override;
 
     void retranslate() override;
 
-    QVector<OvParamBlock> blockTable() const;
+    static QVector<OvParamBlock> blockTable();
+    static QVector<OvBatchItem> batchTable();
+    static QVector<OvText> textTable();
     static QVector<OvParamAction> actionTable();
+
+    using OvParamPage::setBatchItems;
+    using OvParamPage::setTexts;
     void setSeesFirstSubframe(bool on) { seesFirstSubframe = on; }
 
 private slots:
@@ -53,6 +65,10 @@ private slots:
     void on_btn_VertVelUpload_clicked();
     void on_btn_ActuatorDownload_clicked();
     void on_btn_ActuatorUpload_clicked();
+    void on_btn_OptionsDownload_clicked();
+    void on_btn_OptionsUpload_clicked();
+    void on_btn_GainDownload_clicked();
+    void on_btn_GainUpload_clicked();
     void on_btn_TravelDownload_clicked();
     void on_btn_TravelUpload_clicked();
     void on_btn_CameraDownload_clicked();

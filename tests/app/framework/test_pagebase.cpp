@@ -439,6 +439,14 @@ void TestPageBase::limitsFileFromWorkingDir()
     const QDomElement root = KrPrivateWidget::loadLimitsRoot();
     QVERIFY(!root.isNull());
     QCOMPARE(root.tagName(), QStringLiteral("GNCCtrlParaForm"));
+    // Read once for every page that asks; a changed file is read again.
+    QVERIFY(KrPrivateWidget::loadLimitsRoot() == root);
+    {
+        WorkingDir other;
+        QVERIFY(other.write(KrPrivateWidget::LimitsFileName, "<Other/>"));
+        QCOMPARE(KrPrivateWidget::loadLimitsRoot().tagName(), QStringLiteral("Other"));
+    }
+    QCOMPARE(KrPrivateWidget::loadLimitsRoot().tagName(), QStringLiteral("GNCCtrlParaForm"));
 
     const QDomElement camera =
         KrPrivateWidget::limitsSection(root, QStringLiteral("AssignCameraForm/Camera"));

@@ -2,11 +2,8 @@
 // controller in-process (download, edit, upload, refusal, batch items, log
 // lines, sync colours, XML and JSON files).
 
-#include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "examplepageform.h"
-#include "exampleports.h"
-#include "pagerig.h"
+#include "examplepagerig.h"
 
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"
@@ -30,15 +27,7 @@ namespace {
 
 using namespace apptest;
 
-// The example page wired as a container wires its pages, on a controller
-// in-process.
-struct Rig : apptest::PageRig<ExamplePageForm>
-{
-    explicit Rig(int vehicle, quint32 seed = 1) : PageRig(vehicle, 0, seed, QStringLiteral("Example"))
-    {
-        serveExamplePorts(link.sim);
-    }
-};
+using Rig = ExamplePageRig;
 
 } // namespace
 
@@ -181,7 +170,7 @@ void TestParamPage::refusedUploadRestoresKeptCopy()
     QCOMPARE(rig.simBlock(ExamplePageForm::VertVel), kept);
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed:MsgVertVel"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgVertVel\nMsgControllerRefusedStatus 7"));
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Vertical Velocity parameter[Manual]"));
 }
 
@@ -292,9 +281,6 @@ void TestParamPage::batchItems()
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     QVERIFY(!rig.w<QPushButton>("btn_BatProtDownload")->isEnabled());
     const int count = rig.page.blockCount(true);
-    // One block, one vehicle-dependent block, four actuator channels, four
-    // travel channels, the chained camera item, three serial ports.
-    QCOMPARE(count, 14);
     for (int i = 0; i < count; ++i) {
         QVERIFY(rig.page.execute(true, i));
         rig.link.pump();
@@ -302,12 +288,21 @@ void TestParamPage::batchItems()
     }
     QVERIFY(!rig.page.execute(true, count));
     QVERIFY(!rig.page.execute(true, -1));
-    QCOMPARE(rig.tasks.done.first(), QStringLiteral("Example: MsgBatProt"));
-    QCOMPARE(rig.tasks.done.last(), QStringLiteral("Example: MsgSerialPort"));
+    // The page's own item order, not its table (file) order: every record
+    // of a set or grid is an item; the camera pair is one chained item.
+    const QString bat = "Example: MsgBatProt", vert = "Example: MsgVertVel",
+                  gain = "Example: MsgGain", act = "Example: MsgActuator",
+                  opt = "Example: MsgOptions", travel = "Example: MsgTravel",
+                  camera = "Example: MsgCameraTrigger", port = "Example: MsgSerialPort";
+    QCOMPARE(rig.tasks.done, QStringList({bat, vert, gain, gain, gain, gain, act, act, act, act, opt,
+                                          travel, travel, travel, travel, camera, port, port, port}));
     QVERIFY(rig.tasks.failed.isEmpty());
-    for (int r = 0; r < 4; ++r)
+    for (int r = 0; r < 4; ++r) {
         QCOMPARE(rig.page.unit(ExamplePageForm::Actuator, r).kept,
                  rig.simBlock(ExamplePageForm::Actuator, r));
+        QCOMPARE(rig.page.unit(ExamplePageForm::Gain, r).kept,
+                 rig.simBlock(ExamplePageForm::Gain, r));
+    }
     QCOMPARE(groupColor(rig.w<QGroupBox>("groupBox_Actuator")), KrPrivateWidget::syncedColor());
 
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
@@ -316,6 +311,7 @@ void TestParamPage::batchItems()
         rig.link.pump();
     }
     QCOMPARE(rig.tasks.done.size(), 2 * count);
+    QCOMPARE(rig.tasks.done.mid(count), rig.tasks.done.mid(0, count));
     QVERIFY(!rig.tasks.lastDownload);
     rig.page.setBatchMode(DownUpTaskItem::Manual);
     QVERIFY(rig.w<QPushButton>("btn_BatProtDownload")->isEnabled());
@@ -396,11 +392,8 @@ void TestParamPage::fileRoundTrip()
 void TestParamPage::importReportsMissingAndHalfBlocks()
 {
     Rig source(1);
-    source.click("btn_BatProtDownload");
-    source.click("btn_VertVelDownload");
-    source.link.pump();
     source.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    for (int i = 2; i < source.page.blockCount(true); ++i) {
+    for (int i = 0; i < source.page.blockCount(true); ++i) {
         source.page.execute(true, i);
         source.link.pump();
     }
@@ -478,19 +471,35 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
     channel[6] = char(7);                                              // no such direction
     QVERIFY(rig.link.sim.setBlock(0x00D0, channel));
 
+    QSpinBox *max = rig.w<QSpinBox>("spinBox_PosMax");
+    max->setToolTip(QStringLiteral("the form's own tip"));
     rig.click("btn_ActuatorDownload");
     rig.link.pump();
-    QSpinBox *max = rig.w<QSpinBox>("spinBox_PosMax");
     QCOMPARE(max->value(), 2500);
     QVERIFY(!max->styleSheet().isEmpty()); // marked
     QComboBox *dir = rig.w<QComboBox>("cmb_Reverse");
     QCOMPARE(dir->currentText(), QStringLiteral("7"));
+    // Each marked editor says why, with the value and the limits.
+    QCOMPARE(max->toolTip(), QStringLiteral("MsgValueOutsideLimits\nLabControllerValue: 2500\n"
+                                            "LabEditorLimits: 0~100"));
+    QCOMPARE(dir->toolTip(), QStringLiteral("MsgValueNotInList\nLabControllerValue: 7"));
 
     // Untouched, they go back exactly as they came.
     rig.link.sim.setBlock(0x00D0, QByteArray(9, '\0'));
     rig.click("btn_ActuatorUpload");
     rig.link.pump();
     QCOMPARE(rig.link.sim.block(0x00D0), channel);
+
+    // A value inside the limits again: unmarked, the form's tip is back.
+    KrBytes::putU16(reinterpret_cast<uchar *>(channel.data()), 50);
+    channel[6] = char(0);
+    QVERIFY(rig.link.sim.setBlock(0x00D0, channel));
+    rig.click("btn_ActuatorDownload");
+    rig.link.pump();
+    QCOMPARE(max->value(), 50);
+    QVERIFY(max->styleSheet().isEmpty());
+    QCOMPARE(max->toolTip(), QStringLiteral("the form's own tip"));
+    QCOMPARE(dir->toolTip(), QString());
 }
 
 void TestParamPage::limitsFromFile()

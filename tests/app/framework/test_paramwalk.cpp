@@ -6,9 +6,7 @@
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
-#include "examplepageform.h"
-#include "exampleports.h"
-#include "pagerig.h"
+#include "examplepagerig.h"
 
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"
@@ -30,14 +28,14 @@ namespace {
 
 using namespace apptest;
 
-constexpr uint kTravel = 0x00DA; // SBUS travel channels 0x00DA..0x00DD
+constexpr uint kTravel = 0x00DE;  // SBUS travel channels 0x00DE..0x00E1
+constexpr uint kMonitor = 0x0F0F; // chained after the camera trigger timing
 
-struct Rig : PageRig<ExamplePageForm>
+struct Rig : ExamplePageRig
 {
-    Rig() : PageRig(1, 0, 1, QStringLiteral("Example")) { serveExamplePorts(link.sim); }
+    Rig() : ExamplePageRig(1) {}
 
     QColor lamp(const char *name) const { return w<OvTwinkleLabel>(name)->shownColor(); }
-    QByteArray port(int k) const { return link.sim.record(kExamplePortCommand, k); }
     // Requests taken off the link without an answer.
     int drop()
     {
@@ -212,7 +210,8 @@ void TestParamWalk::uploadWalk_data()
                                   << "Successful to upload SBUS[4] Travel parameter[Manual]";
     QTest::newRow("one refused, then accepted") << "refuseOnce" << 5 << true << ""
                                                 << "Successful to upload SBUS[4] Travel parameter[Manual]";
-    QTest::newRow("refused at every try") << "refuseAll" << 4 << false << "MsgUploadingParaFailed:MsgTravel"
+    QTest::newRow("refused at every try") << "refuseAll" << 4 << false
+                                          << "MsgUploadingParaFailed: MsgTravel\nMsgControllerRefusedStatus 3"
                                           << "Failed to upload SBUS[1] Travel parameter[Manual]";
     QTest::newRow("never acknowledged") << "silent" << 4 << false << "MsgTranportTimeOut"
                                         << "Time out tranport SBUS[1] Travel parameter[Manual]";
@@ -312,21 +311,21 @@ void TestParamWalk::chainedItem()
     Rig rig;
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     // The camera pair is one item, after the four travel channels.
-    const int item = 10;
-    QCOMPARE(rig.page.blockCount(true), 14);
+    const int item = 15;
+    QCOMPARE(rig.page.blockCount(true), 19);
     LogTap log;
     QVERIFY(rig.page.execute(true, item));
     QCOMPARE(rig.link.pump(), 2);
     QCOMPARE(rig.tasks.done, QStringList({"Example: MsgCameraTrigger"}));
     QVERIFY(rig.tasks.failed.isEmpty());
-    QCOMPARE(rig.page.unit(ExamplePageForm::CapPara).kept, rig.link.sim.block(0x0F0D));
+    QCOMPARE(rig.page.unit(ExamplePageForm::Monitor).kept, rig.link.sim.block(kMonitor));
     QCOMPARE(log.lines(), QStringList({"Download Camera Trigger parameter[Batch]",
                                        "Successful to download Camera Trigger parameter[Batch]",
-                                       "Successful to download Camera Capture parameter[Batch]"}));
+                                       "Successful to download Structure Monitor parameter[Batch]"}));
 
     // A lost reply in a batch: no timer of the page's own reports anything;
     // the batch engine starts the item again, and only the new walk counts.
-    rig.link.sim.dropReplies(0x0F0D, 1);
+    rig.link.sim.dropReplies(kMonitor, 1);
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     rig.tasks.done.clear();
     QVERIFY(rig.page.execute(true, item));
@@ -342,13 +341,13 @@ void TestParamWalk::chainedItem()
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
     rig.tasks.done.clear();
     rig.link.sim.setUploadStatus(2);
-    const QByteArray capture = rig.link.sim.block(0x0F0D);
+    const QByteArray capture = rig.link.sim.block(kMonitor);
     rig.link.sent.clear();
     QVERIFY(rig.page.execute(false, item));
     QCOMPARE(rig.link.pump(), 1);
     QCOMPARE(rig.tasks.failed, QStringList({"Example: MsgCameraTrigger"}));
     QVERIFY(rig.tasks.done.isEmpty());
-    QCOMPARE(rig.link.sim.block(0x0F0D), capture);
+    QCOMPARE(rig.link.sim.block(kMonitor), capture);
     rig.link.sim.setUploadStatus(0);
 
     // Manual: the buttons run the same chain.

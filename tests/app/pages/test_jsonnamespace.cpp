@@ -31,9 +31,14 @@ void describeFields(const QVector<OvParamField> &fields, Writer &w)
     QStringList members;
     QStringList codings;
     for (const OvParamField &f : fields) {
-        const QString coding = QStringLiteral("%1:%2x%3").arg(f.offset).arg(int(f.type)).arg(f.fileScale);
+        // As the JSON form holds it: fields the vehicle type has and the
+        // files carry, under their JSON names, bit fields by their bits.
+        if (!f.isPresent() || !f.inFiles)
+            continue;
+        const QString coding = QStringLiteral("%1:%2x%3&%4")
+                                   .arg(f.offset).arg(int(f.type)).arg(f.fileScale).arg(f.mask, 0, 16);
         codings << coding;
-        members << QStringLiteral("%1/%2#%3/%4=%5").arg(f.group, f.array).arg(f.index).arg(f.name, coding);
+        members << QStringLiteral("%1/%2#%3/%4=%5").arg(f.group, f.array).arg(f.index).arg(f.jsonTag(), coding);
     }
     codings.sort();
     w.layout = members.join(QLatin1Char(' '));

@@ -1,0 +1,414 @@
+// The file forms of a parameter page: where each block lies in the page's
+// XML element and JSON object, how a record is written there, and how it is
+// read back into a scratch record and committed whole.
+
+#include "ovparampage.h"
+
+#include "ovfloattext.h"
+#include "ovutils.h"
+
+#include <QtCore/QJsonArray>
+#include <QtCore/QJsonValue>
+
+namespace {
+
+const QString kVerNo = QStringLiteral("VerNo");
+
+bool isHere(const QString &path)
+{
+    return path == QLatin1String(".");
+}
+
+QStringList steps(const QString &path)
+{
+    return path.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+// The element at a path below `parent` ("." is `parent`); null when a step
+// is missing.
+QDomElement findPath(const QDomElement &parent, const QString &path)
+{
+    if (isHere(path))
+        return parent;
+    QDomElement e = parent;
+    for (const QString &step : steps(path)) {
+        if (e.isNull())
+            break;
+        e = e.firstChildElement(step);
+    }
+    return e;
+}
+
+// The same, creating the missing steps.
+QDomElement makePath(QDomElement &parent, QDomDocument &doc, const QString &path)
+{
+    if (isHere(path))
+        return parent;
+    QDomElement e = parent;
+    for (const QString &step : steps(path)) {
+        QDomElement next = e.firstChildElement(step);
+        if (next.isNull()) {
+            next = doc.createElement(step);
+            e.appendChild(next);
+        }
+        e = next;
+    }
+    return e;
+}
+
+// The object at a path in `root` ("." is `root`): its first step a direct
+// member, or (not direct) the first object of that name at any depth; the
+// further steps direct members.
+QJsonObject jsonAt(const QJsonObject &root, const QString &path, bool direct, bool *found)
+{
+    if (isHere(path)) {
+        *found = true;
+        return root;
+    }
+    const QStringList names = steps(path);
+    *found = false;
+    if (names.isEmpty())
+        return QJsonObject();
+    QJsonObject o;
+    if (direct) {
+        *found = root.value(names.first()).isObject();
+        o = root.value(names.first()).toObject();
+    } else {
+        o = OvUtils::findJsonObject(root, names.first(), found);
+    }
+    for (int i = 1; i < names.size() && *found; ++i) {
+        *found = o.value(names.at(i)).isObject();
+        o = o.value(names.at(i)).toObject();
+    }
+    return *found ? o : QJsonObject();
+}
+
+// Stores `value` at a path of `root`, replacing what was there; at "." its
+// members join root's.
+void insertJsonAt(QJsonObject &root, const QString &path, const QJsonObject &value)
+{
+    if (isHere(path)) {
+        for (auto it = value.constBegin(); it != value.constEnd(); ++it)
+            root.insert(it.key(), it.value());
+        return;
+    }
+    const QStringList names = steps(path);
+    if (names.isEmpty())
+        return;
+    if (names.size() == 1) {
+        root.insert(names.first(), value);
+        return;
+    }
+    QJsonObject inner = root.value(names.first()).toObject();
+    insertJsonAt(inner, names.mid(1).join(QLatin1Char('/')), value);
+    root.insert(names.first(), inner);
+}
+
+} // namespace
+
+// ---- Writing ----------------------------------------------------------------------
+
+int OvParamPage::setVersion(int block) const
+{
+    for (int r = 0; r < m_blocks.at(block).records; ++r)
+        if (unit(block, r).hasData)
+            return unit(block, r).verNo;
+    return 0;
+}
+
+QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
+                                        const QString &tag, const Unit &u, bool withVerNo) const
+{
+    const OvParamBlock &b = m_blocks.at(u.block);
+    QDomElement e = makePath(parent, doc, tag);
+    if (withVerNo && b.verNoInFiles && !b.xmlVerNo.isEmpty())
+        e.setAttribute(b.xmlVerNo, u.hasData ? u.verNo : 0);
+    for (const OvParamField &f : b.fields) {
+        if (!f.isPresent() || !f.inFiles)
+            continue;
+        QDomElement holder = f.xmlGroup.isEmpty() ? e : makePath(e, doc, f.xmlGroup);
+        writeElementText(holder, doc, f.xmlTag(), f.fileText(u.kept));
+    }
+    return e;
+}
+
+QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    QJsonObject o;
+    if (b.verNoInFiles) {
+        const int verNo = u.hasData ? u.verNo : 0;
+        o.insert(kVerNo, b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
+    }
+    for (const OvParamField &f : b.fields) {
+        if (!f.isPresent() || !f.inFiles)
+            continue;
+        // Array elements are numbers; other members texts unless asked.
+        const QJsonValue value = f.jsonNumber || !f.array.isEmpty() ? f.fileJson(u.kept)
+                                                                    : QJsonValue(f.fileText(u.kept));
+        QJsonObject holder = f.group.isEmpty() ? o : o.value(f.group).toObject();
+        if (!f.array.isEmpty() && f.index >= 0) {
+            QJsonArray values = holder.value(f.array).toArray();
+            while (values.size() <= f.index)
+                values.append(0);
+            values[f.index] = value;
+            holder.insert(f.array, values);
+        } else {
+            holder.insert(f.jsonTag(), value);
+        }
+        if (f.group.isEmpty())
+            o = holder;
+        else
+            o.insert(f.group, holder);
+    }
+    return o;
+}
+
+bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
+{
+    KrPrivateWidget::exportToXml(parent, doc);
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!blockInFile(b, false))
+            continue;
+        const OvParamBlock &block = m_blocks.at(b);
+        if (block.records == 1) {
+            writeXmlRecord(parent, doc, block.key, unit(b));
+            continue;
+        }
+        QDomElement set = makePath(parent, doc, block.key);
+        if (block.setVerNo && block.verNoInFiles && !block.xmlVerNo.isEmpty())
+            set.setAttribute(block.xmlVerNo, setVersion(b));
+        for (int r = 0; r < block.records; ++r) {
+            if (block.setVerNo && !unit(b, r).hasData)
+                continue; // a record never read has nothing to restore
+            writeXmlRecord(set, doc, block.recordName.arg(r + 1), unit(b, r), !block.setVerNo);
+        }
+    }
+    return true;
+}
+
+bool OvParamPage::exportToJson(QJsonObject &root)
+{
+    KrPrivateWidget::exportToJson(root);
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!blockInFile(b, true))
+            continue;
+        const OvParamBlock &block = m_blocks.at(b);
+        const QString key = block.fileKey(true);
+        if (block.records == 1) {
+            insertJsonAt(root, key, jsonRecord(b, unit(b)));
+            continue;
+        }
+        if (block.setVerNo) {
+            QJsonObject set;
+            if (block.verNoInFiles) {
+                const int verNo = setVersion(b);
+                set.insert(kVerNo, block.jsonVerNoText ? QJsonValue(QString::number(verNo))
+                                                       : QJsonValue(verNo));
+            }
+            for (int r = 0; r < block.records; ++r) {
+                if (!unit(b, r).hasData)
+                    continue; // a record never read has nothing to restore
+                QJsonObject o = jsonRecord(b, unit(b, r));
+                o.remove(kVerNo);
+                set.insert(block.recordName.arg(r + 1), o);
+            }
+            insertJsonAt(root, key, set);
+            continue;
+        }
+        bool found = false;
+        QJsonObject set = jsonAt(root, key, true, &found);
+        for (int r = 0; r < block.records; ++r)
+            set.insert(block.recordName.arg(r + 1), jsonRecord(b, unit(b, r)));
+        insertJsonAt(root, key, set);
+    }
+    return true;
+}
+
+// ---- Finding ----------------------------------------------------------------------
+
+OvParamPage::FileRecord OvParamPage::xmlFileRecord(int block, const QDomElement &e,
+                                                    const QDomElement &verNoHolder) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    FileRecord in;
+    in.present = !e.isNull();
+    if (!b.verNoInFiles) {
+        in.verNo = in.present ? 1 : 0;
+    } else {
+        bool verOk = false;
+        in.verNo = verNoHolder.attribute(b.xmlVerNo).toInt(&verOk);
+        if (!verOk)
+            in.verNo = 0;
+    }
+    in.value = [e](const OvParamField &f, double &v) {
+        const QDomElement holder = f.xmlGroup.isEmpty() ? e : findPath(e, f.xmlGroup);
+        const QDomElement fe = holder.firstChildElement(f.xmlTag());
+        if (fe.isNull())
+            return Missing;
+        return OvFloatText::fromText(fe.text(), v) ? Found : Invalid;
+    };
+    return in;
+}
+
+OvParamPage::FileRecord OvParamPage::jsonFileRecord(int block, const QJsonObject &o,
+                                                     const QJsonObject &verNoHolder) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    FileRecord in;
+    in.json = true;
+    in.present = !o.isEmpty();
+    if (!b.verNoInFiles) {
+        in.verNo = in.present ? 1 : 0;
+    } else {
+        // Without "VerNo" nothing of the record is taken.
+        const QJsonValue ver = verNoHolder.value(kVerNo);
+        in.verNo = ver.isUndefined() ? 0 : ver.isString() ? ver.toString().toInt() : ver.toInt();
+    }
+    in.value = [o](const OvParamField &f, double &v) {
+        if (!f.group.isEmpty() && !o.value(f.group).isObject())
+            return Missing;
+        const QJsonObject holder = f.group.isEmpty() ? o : o.value(f.group).toObject();
+        if (!f.array.isEmpty()) {
+            // The array must be there; an element past its end is missing.
+            const QJsonValue values = holder.value(f.array);
+            if (!values.isArray())
+                return Invalid;
+            const QJsonArray a = values.toArray();
+            if (f.index < 0 || f.index >= a.size())
+                return Missing;
+            return OvParamField::jsonNumberValue(a.at(f.index), v) ? Found : Invalid;
+        }
+        const QJsonValue value = holder.value(f.jsonTag());
+        if (value.isUndefined())
+            return Missing;
+        return OvParamField::jsonNumberValue(value, v) ? Found : Invalid;
+    };
+    return in;
+}
+
+OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int block,
+                                                int record) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const QDomElement top = findPath(parent, b.key);
+    const QDomElement e =
+        b.records == 1 ? top : top.firstChildElement(b.recordName.arg(record + 1));
+    return xmlFileRecord(block, e, b.setVerNo ? top : e);
+}
+
+OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int block,
+                                                 int record) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    bool found = false;
+    const QJsonObject top = jsonAt(root, b.fileKey(true), b.jsonDirect, &found);
+    const QJsonObject o =
+        b.records == 1 ? top : top.value(b.recordName.arg(record + 1)).toObject();
+    FileRecord in = jsonFileRecord(block, o, b.setVerNo ? top : o);
+    in.present = found && in.present;
+    return in;
+}
+
+// ---- Reading ----------------------------------------------------------------------
+
+bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
+                             QByteArray &scratch) const
+{
+    if (!in.present || in.verNo <= 0)
+        return false; // a record written without data restores nothing
+    scratch = unit(block, record).kept;
+    for (const OvParamField &f : m_blocks.at(block).fields) {
+        if (!f.isPresent() || !f.inFiles)
+            continue;
+        double v = 0;
+        double raw = 0;
+        const FileValue got = in.value(f, v);
+        if (got == Missing && (in.json ? f.optionalJson : f.optionalXml))
+            continue; // an optional field keeps its value
+        if (got != Found || !f.rawFromFile(v, raw) || !f.write(scratch, raw))
+            return false;
+    }
+    return acceptRecord(block, record, scratch);
+}
+
+void OvParamPage::commitImported(int block, int record, const QByteArray &scratch, int verNo)
+{
+    Unit &u = unitRef(block, record);
+    u.working = scratch;
+    u.kept = scratch;
+    u.hasData = true;
+    u.verNo = verNo;
+    showRecord(block, record);
+    markSync(block, record, true);
+}
+
+bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &bytes, int verNo)
+{
+    if (unitIndex(block, record) < 0 || bytes.size() != m_blocks.at(block).lengthFor(m_vehicleType))
+        return false;
+    commitImported(block, record, bytes, verNo);
+    return true;
+}
+
+void OvParamPage::addMissing(int block)
+{
+    errorText += indent + blockTitleText(block) + QLatin1Char('\n');
+}
+
+bool OvParamPage::importBlocks(bool json, bool apply,
+                               const std::function<FileRecord(int block, int record)> &locate)
+{
+    bool all = true;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!blockInFile(b, json))
+            continue;
+        bool complete = true;
+        for (int r = 0; r < m_blocks.at(b).records; ++r) {
+            const FileRecord in = locate(b, r);
+            QByteArray scratch;
+            if (!readRecord(in, b, r, scratch)) {
+                complete = false;
+                continue;
+            }
+            if (apply)
+                commitImported(b, r, scratch, in.verNo);
+        }
+        if (!complete) {
+            addMissing(b);
+            all = false;
+        }
+    }
+    return all;
+}
+
+bool OvParamPage::importXml(const QDomElement &parent, bool apply)
+{
+    return importBlocks(false, apply,
+                        [&](int b, int r) { return locateXml(parent, b, r); });
+}
+
+bool OvParamPage::importJson(const QJsonObject &root, bool apply)
+{
+    return importBlocks(true, apply, [&](int b, int r) { return locateJson(root, b, r); });
+}
+
+bool OvParamPage::importFromXml(const QDomElement &parent)
+{
+    return importXml(parent, true);
+}
+
+bool OvParamPage::importFromJson(const QJsonObject &root)
+{
+    return importJson(root, true);
+}
+
+bool OvParamPage::importFromXmlReport(const QDomElement &parent, bool apply)
+{
+    return importXml(parent, apply);
+}
+
+bool OvParamPage::importFromJsonReport(const QJsonObject &root, bool apply)
+{
+    return importJson(root, apply);
+}

@@ -1,0 +1,658 @@
+// The editors of a parameter page: binding them to the table's fields,
+// their limits, showing records in them, taking the operator's edits, and the
+// page's texts.
+
+#include "ovparampage.h"
+
+#include "ovdialogservice.h"
+#include "ovtwinklelabel.h"
+
+#include <QtCore/QCoreApplication>
+#include <QtCore/QSignalBlocker>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabWidget>
+
+#include <climits>
+#include <cmath>
+
+namespace {
+
+// Background of an editor showing a value outside its configured limits.
+const char *const kMarkedStyle = "background-color: rgb(255, 226, 140);";
+
+// The tooltip of a marked editor: why it is marked, the controller's value
+// and the editor's limits (for a list, that the value is not offered); lo
+// and hi are the limits of an editor without a range of its own (a line edit).
+QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, double lo, double hi)
+{
+    const QString value = std::isnan(shown)      ? QStringLiteral("nan")
+                          : std::isinf(shown)    ? QString::fromLatin1(shown > 0 ? "inf" : "-inf")
+                                                 : QString::number(shown, 'g', 12);
+    const auto tr = [ctx](const char *id) { return QCoreApplication::translate(ctx, id); };
+    if (qobject_cast<QComboBox *>(editor))
+        return QStringLiteral("%1\n%2: %3").arg(tr("MsgValueNotInList"), tr("LabControllerValue"), value);
+    QString limits = QStringLiteral("%1~%2").arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12);
+    if (qobject_cast<QDoubleSpinBox *>(editor)) {
+        const int dec = editor->property("ovLimitDecimals").toInt();
+        limits = QStringLiteral("%1~%2")
+                     .arg(editor->property("ovLimitMin").toDouble(), 0, 'f', dec)
+                     .arg(editor->property("ovLimitMax").toDouble(), 0, 'f', dec);
+    } else if (qobject_cast<QSpinBox *>(editor)) {
+        limits = QStringLiteral("%1~%2")
+                     .arg(editor->property("ovLimitMin").toInt())
+                     .arg(editor->property("ovLimitMax").toInt());
+    } else if (qobject_cast<QCheckBox *>(editor)) {
+        limits = QStringLiteral("0~1");
+    }
+    return QStringLiteral("%1\n%2: %3\n%4: %5")
+        .arg(tr("MsgValueOutsideLimits"), tr("LabControllerValue"), value, tr("LabEditorLimits"),
+             limits);
+}
+
+int decimalsFor(double value, int current)
+{
+    int d = current;
+    while (d < 6) {
+        const double scaled = value * std::pow(10.0, d);
+        if (std::fabs(scaled - std::round(scaled)) <= 1e-6 * std::max(1.0, std::fabs(scaled)))
+            break;
+        ++d;
+    }
+    return d;
+}
+
+// Nearest raw value of a shown value (integers round to nearest).
+double rawOf(const OvParamField &f, double shown)
+{
+    const double raw = f.scale != 0.0 ? shown / f.scale : shown;
+    return f.isFloat() ? raw : std::round(raw);
+}
+
+// What the field can hold, in shown units.
+void shownRange(const OvParamField &f, double &lo, double &hi)
+{
+    const double a = f.minRaw() * f.scale;
+    const double b = f.maxRaw() * f.scale;
+    lo = std::min(a, b);
+    hi = std::max(a, b);
+}
+
+// An editor name of a grid carries the record number.
+QString rowName(const QString &name, int row, bool grid)
+{
+    return grid && name.contains(QLatin1String("%1")) ? name.arg(row + 1) : name;
+}
+
+bool doubleAttribute(const QDomElement &e, const char *name, double &out)
+{
+    bool ok = false;
+    const double v = e.attribute(QLatin1String(name)).trimmed().toDouble(&ok);
+    if (ok && std::isfinite(v))
+        out = v;
+    return ok;
+}
+
+// The text a line edit shows for a value: whole numbers in full.
+QString lineText(const OvParamField &f, double shown)
+{
+    if (!f.isFloat() && f.scale == 1.0 && std::fabs(shown) < 9007199254740992.0)
+        return QString::number(qint64(shown));
+    return QString::number(shown, f.textFormat, f.textPrecision);
+}
+
+} // namespace
+
+// ---- Binding ------------------------------------------------------------------
+
+void OvParamPage::bindViews()
+{
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        BlockView &v = m_views[b];
+        auto find = [this](const QString &name) -> QWidget * {
+            return name.isEmpty() ? nullptr : findChild<QWidget *>(name);
+        };
+        v.group = find(block.group);
+        v.lamp = qobject_cast<OvTwinkleLabel *>(find(block.lamp));
+        v.download = qobject_cast<QAbstractButton *>(find(block.downloadButton));
+        v.upload = qobject_cast<QAbstractButton *>(find(block.uploadButton));
+        v.selector = find(block.selector);
+        const int rows = block.grid ? block.records : 1;
+        v.rows = QVector<QVector<Binding>>(rows, QVector<Binding>(block.fields.size()));
+        for (int row = 0; row < rows; ++row)
+            for (int f = 0; f < block.fields.size(); ++f)
+                bindEditor(b, row, f);
+        if (auto *spin = qobject_cast<QSpinBox *>(v.selector.data())) {
+            spin->setRange(1, block.records);
+            connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                    &OvParamPage::onSelectorChanged, Qt::UniqueConnection);
+        } else if (auto *combo = qobject_cast<QComboBox *>(v.selector.data())) {
+            connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                    &OvParamPage::onSelectorChanged, Qt::UniqueConnection);
+        }
+    }
+}
+
+void OvParamPage::bindEditor(int block, int row, int fieldIndex)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const OvParamField &field = b.fields.at(fieldIndex);
+    Binding &binding = m_views[block].rows[row][fieldIndex];
+    // A field the vehicle type lacks leaves its editor alone (another field
+    // may show in it).
+    if (field.kind == OvEditorKind::None || !field.isPresent())
+        return;
+    if (field.kind == OvEditorKind::Radio) {
+        for (const auto &button : field.buttons) {
+            auto *w = findChild<QAbstractButton *>(rowName(button.first, row, b.grid));
+            if (!w) {
+                qWarning("%s: no button \"%s\" for field %s", metaObject()->className(),
+                         qPrintable(button.first), qPrintable(field.name));
+                continue;
+            }
+            binding.buttons.append(w);
+            connect(w, &QAbstractButton::clicked, this, &OvParamPage::onEditorEdited,
+                    Qt::UniqueConnection);
+        }
+        return;
+    }
+    const QString name = rowName(field.editor, row, b.grid);
+    QWidget *w = findChild<QWidget *>(name);
+    if (!w) {
+        qWarning("%s: no editor \"%s\" for field %s", metaObject()->className(), qPrintable(name),
+                 qPrintable(field.name));
+        return;
+    }
+    binding.editor = w;
+    if (!field.rangeLabel.isEmpty())
+        binding.label = findChild<QWidget *>(rowName(field.rangeLabel, row, b.grid));
+    if (auto *spin = qobject_cast<QSpinBox *>(w))
+        connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
+                &OvParamPage::onEditorEdited, Qt::UniqueConnection);
+    else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w))
+        connect(dspin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
+                &OvParamPage::onEditorEdited, Qt::UniqueConnection);
+    else if (auto *combo = qobject_cast<QComboBox *>(w))
+        connect(combo, QOverload<int>::of(&QComboBox::activated), this,
+                &OvParamPage::onEditorEdited, Qt::UniqueConnection);
+    else if (auto *check = qobject_cast<QCheckBox *>(w))
+        connect(check, &QCheckBox::clicked, this, &OvParamPage::onEditorEdited,
+                Qt::UniqueConnection);
+    else if (auto *line = qobject_cast<QLineEdit *>(w))
+        connect(line, &QLineEdit::editingFinished, this, &OvParamPage::onLineEdited,
+                Qt::UniqueConnection);
+}
+
+bool OvParamPage::findBinding(QObject *editor, int &block, int &row, int &field) const
+{
+    if (!editor)
+        return false;
+    for (int b = 0; b < m_views.size(); ++b) {
+        const QVector<QVector<Binding>> &rows = m_views.at(b).rows;
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int f = 0; f < rows.at(r).size(); ++f) {
+                const Binding &binding = rows.at(r).at(f);
+                bool hit = binding.editor == editor;
+                for (const auto &button : binding.buttons)
+                    hit = hit || button == editor;
+                if (hit) {
+                    block = b;
+                    row = r;
+                    field = f;
+                    return true;
+                }
+            }
+        }
+    }
+    return false;
+}
+
+// ---- Limits -------------------------------------------------------------------
+
+void OvParamPage::applyLimits()
+{
+    const QDomElement root = loadLimitsRoot();
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        const QDomElement section =
+            root.isNull() || block.limitsPath.isEmpty() ? QDomElement()
+                                                        : limitsSection(root, block.limitsPath);
+        for (int f = 0; f < block.fields.size(); ++f)
+            applyFieldLimits(b, f, section);
+    }
+}
+
+// An editor's limits: its element in the block's section of the limits file
+// (a path such as "Channel/Field" allowed), else the field's fallback, else
+// the editor kind's defaults; never wider than what the field holds.
+void OvParamPage::applyFieldLimits(int block, int fieldIndex, const QDomElement &section)
+{
+    const OvParamField &field = m_blocks.at(block).fields.at(fieldIndex);
+    if (!field.isPresent())
+        return;
+    const QDomElement e = section.isNull() || field.limit.isEmpty()
+                              ? QDomElement()
+                              : limitsSection(section, field.limit);
+    const OvLimits &fb = field.fallback;
+    double fieldLo = 0;
+    double fieldHi = 0;
+    shownRange(field, fieldLo, fieldHi);
+
+    for (QVector<Binding> &row : m_views[block].rows) {
+        Binding &binding = row[fieldIndex];
+        QWidget *w = binding.editor;
+        if (!w)
+            continue;
+        // Applying a range may move a value: that is no operator edit.
+        const QSignalBlocker blocker(w);
+        QLabel *label = qobject_cast<QLabel *>(binding.label.data());
+        if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+            tIntSpinCfg cfg;
+            if (fb.set) {
+                cfg.min = int(qBound(double(INT_MIN), std::ceil(fb.min), double(INT_MAX)));
+                cfg.max = int(qBound(double(INT_MIN), std::floor(fb.max), double(INT_MAX)));
+                if (fb.step > 0)
+                    cfg.singleStep = int(std::max(1.0, std::round(fb.step)));
+            }
+            if (!e.isNull())
+                parseIntSpinCfg(cfg, e);
+            const double lo = qBound(double(INT_MIN), std::ceil(fieldLo), double(INT_MAX));
+            const double hi = qBound(double(INT_MIN), std::floor(fieldHi), double(INT_MAX));
+            cfg.min = int(std::max(double(cfg.min), lo));
+            cfg.max = int(std::min(double(cfg.max), hi));
+            if (cfg.min > cfg.max) {
+                cfg.min = int(lo);
+                cfg.max = int(hi);
+            }
+            applyIntSpinCfg(spin, cfg);
+            showRange(label, cfg.min, cfg.max);
+        } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
+            tDoubleSpinCfg cfg;
+            double mn = double(cfg.min);
+            double mx = double(cfg.max);
+            int decimals = cfg.precision;
+            double step = double(cfg.singleStep);
+            if (fb.set) {
+                mn = fb.min;
+                mx = fb.max;
+                if (fb.decimals >= 0)
+                    decimals = fb.decimals;
+                if (fb.step > 0)
+                    step = fb.step;
+            }
+            if (!e.isNull()) {
+                cfg.precision = quint8(decimals);
+                cfg.singleStep = float(step);
+                parseDoubleSpinCfg(cfg, e);
+                doubleAttribute(e, "MIN", mn);
+                doubleAttribute(e, "MAX", mx);
+                decimals = cfg.precision;
+                step = double(cfg.singleStep);
+            }
+            // The field's bounds, cut to the shown decimals, so the editor
+            // never offers a value the field cannot hold.
+            const double p = std::pow(10.0, decimals);
+            const double lo = std::ceil(fieldLo * p - 1e-9) / p;
+            const double hi = std::floor(fieldHi * p + 1e-9) / p;
+            if (!field.isFloat()) {
+                mn = std::max(mn, lo);
+                mx = std::min(mx, hi);
+                if (mn > mx) {
+                    mn = lo;
+                    mx = hi;
+                }
+            }
+            dspin->setDecimals(decimals);
+            dspin->setRange(mn, mx);
+            dspin->setSingleStep(step);
+            showRange(label, mn, mx);
+        } else if (qobject_cast<QLineEdit *>(w)) {
+            // A line edit without limits takes whatever the field holds.
+            double mn = fieldLo;
+            double mx = fieldHi;
+            if (fb.set) {
+                mn = fb.min;
+                mx = fb.max;
+            }
+            if (!e.isNull()) {
+                doubleAttribute(e, "MIN", mn);
+                doubleAttribute(e, "MAX", mx);
+            }
+            binding.lo = std::max(mn, fieldLo);
+            binding.hi = std::min(mx, fieldHi);
+            if (binding.lo > binding.hi) {
+                binding.lo = fieldLo;
+                binding.hi = fieldHi;
+            }
+            if (fb.set || !e.isNull())
+                showRange(label, binding.lo, binding.hi);
+        }
+        w->setProperty("ovLimitMin", w->property("minimum"));
+        w->setProperty("ovLimitMax", w->property("maximum"));
+        w->setProperty("ovLimitDecimals", w->property("decimals"));
+    }
+}
+
+// ---- Showing --------------------------------------------------------------------
+
+void OvParamPage::refreshEditors()
+{
+    // A record that cannot be uploaded before it is read leaves its editors
+    // alone until then.
+    auto refresh = [this](int block, int record) {
+        if (unit(block, record).hasData || !m_blocks.at(block).needsData)
+            showRecord(block, record);
+    };
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (m_blocks.at(b).grid) {
+            for (int r = 0; r < m_blocks.at(b).records; ++r)
+                refresh(b, r);
+        } else {
+            refresh(b, selectedRecord(b));
+        }
+    }
+}
+
+void OvParamPage::showRecord(int block, int record)
+{
+    const int i = unitIndex(block, record);
+    if (i < 0)
+        return;
+    const bool grid = m_blocks.at(block).grid;
+    if (!grid && selectedRecord(block) != record)
+        return;
+    const QByteArray bytes = m_units.at(i).working;
+    for (int f = 0; f < m_blocks.at(block).fields.size(); ++f)
+        showField(block, grid ? record : 0, f, bytes);
+    recordShown(block, record);
+}
+
+void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray &record)
+{
+    const OvParamField &field = m_blocks.at(block).fields.at(fieldIndex);
+    Binding &binding = m_views[block].rows[row][fieldIndex];
+    if (!field.isPresent())
+        return;
+    const double raw = field.read(record);
+    const double shown = raw * field.scale;
+
+    if (!binding.buttons.isEmpty()) {
+        // The button of the value; none checked for a value no button has.
+        m_showing = true;
+        int hit = -1;
+        for (int k = 0; k < field.buttons.size() && k < binding.buttons.size(); ++k)
+            if (field.buttons.at(k).second == int(raw))
+                hit = k;
+        for (int k = 0; k < binding.buttons.size(); ++k) {
+            QAbstractButton *button = binding.buttons.at(k);
+            if (!button)
+                continue;
+            const QSignalBlocker blocker(button);
+            const bool exclusive = button->autoExclusive();
+            button->setAutoExclusive(false);
+            button->setChecked(k == hit);
+            button->setAutoExclusive(exclusive);
+            button->setStyleSheet(hit < 0 ? QString::fromLatin1(kMarkedStyle) : QString());
+        }
+        binding.marked = hit < 0;
+        m_showing = false;
+        return;
+    }
+
+    QWidget *w = binding.editor;
+    if (!w)
+        return;
+    QSignalBlocker blocker(w);
+    m_showing = true;
+    bool outside = false;
+
+    if (auto *spin = qobject_cast<QSpinBox *>(w)) {
+        const int lo = w->property("ovLimitMin").toInt();
+        const int hi = w->property("ovLimitMax").toInt();
+        const double v = std::round(shown);
+        outside = v < lo || v > hi || v != shown;
+        spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
+        spin->setValue(int(v));
+    } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
+        const double lo = w->property("ovLimitMin").toDouble();
+        const double hi = w->property("ovLimitMax").toDouble();
+        const int dec = w->property("ovLimitDecimals").toInt();
+        if (!std::isfinite(shown)) {
+            // No number to show: name it, one step below the range, and
+            // leave the record as it is unless the operator picks a value.
+            dspin->setDecimals(dec);
+            dspin->setRange(lo - dspin->singleStep(), hi);
+            dspin->setSpecialValueText(std::isnan(shown) ? QStringLiteral("nan")
+                                       : shown > 0      ? QStringLiteral("inf")
+                                                        : QStringLiteral("-inf"));
+            dspin->setValue(dspin->minimum());
+            outside = true;
+        } else {
+            const int need = decimalsFor(shown, dec);
+            outside = shown < lo || shown > hi || need > dec;
+            dspin->setSpecialValueText(QString());
+            dspin->setDecimals(need);
+            dspin->setRange(std::min(lo, shown), std::max(hi, shown));
+            dspin->setValue(shown);
+        }
+    } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
+        const int value = int(raw);
+        int index = field.items.isEmpty() ? value : field.items.indexOf(value);
+        const int listed = field.items.isEmpty() ? combo->count() : field.items.size();
+        if (index < 0 || index >= listed || index >= combo->count()) {
+            // A value the list does not offer is shown as itself, so it is
+            // uploaded unchanged unless the operator picks another item.
+            index = combo->findData(value, Qt::UserRole + 1);
+            if (index < 0) {
+                combo->addItem(QString::number(value));
+                index = combo->count() - 1;
+                combo->setItemData(index, value, Qt::UserRole + 1);
+            }
+            outside = true;
+        }
+        combo->setCurrentIndex(index);
+    } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
+        if (raw == 0 || raw == 1) {
+            check->setTristate(false);
+            check->setChecked(raw == 1);
+        } else {
+            check->setTristate(true);
+            check->setCheckState(Qt::PartiallyChecked);
+            outside = true;
+        }
+    } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
+        const QString text = lineText(field, shown);
+        outside = !std::isfinite(shown) || shown < binding.lo || shown > binding.hi;
+        line->setText(text);
+        line->setCursorPosition(0);
+        // An unchanged text is no edit (focus leaving the editor).
+        line->setProperty("ovShownText", text);
+    }
+    m_showing = false;
+
+    if (outside != binding.marked) {
+        binding.marked = outside;
+        w->setStyleSheet(outside ? QString::fromLatin1(kMarkedStyle) : QString());
+        // The form's own tooltip comes back once the value is inside again.
+        if (outside)
+            w->setProperty("ovFormToolTip", w->toolTip());
+        else
+            w->setToolTip(w->property("ovFormToolTip").toString());
+    }
+    if (outside)
+        w->setToolTip(outsideLimitsText(metaObject()->className(), w, shown, binding.lo, binding.hi));
+    if (!outside) {
+        // Back inside the limits: the editor takes its configured range again.
+        if (auto *spin = qobject_cast<QSpinBox *>(w))
+            spin->setRange(w->property("ovLimitMin").toInt(), w->property("ovLimitMax").toInt());
+        else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
+            dspin->setDecimals(w->property("ovLimitDecimals").toInt());
+            dspin->setRange(w->property("ovLimitMin").toDouble(),
+                            w->property("ovLimitMax").toDouble());
+            dspin->setValue(shown);
+        }
+    }
+}
+
+// ---- Operator edits -------------------------------------------------------------
+
+void OvParamPage::onEditorEdited()
+{
+    if (m_showing)
+        return;
+    QObject *editor = sender();
+    int b = 0;
+    int row = 0;
+    int f = 0;
+    if (!findBinding(editor, b, row, f))
+        return;
+    const OvParamField &field = m_blocks.at(b).fields.at(f);
+    Unit &u = unitRef(b, m_blocks.at(b).grid ? row : selectedRecord(b));
+    double raw = 0;
+    if (!m_views.at(b).rows.at(row).at(f).buttons.isEmpty()) {
+        const int k = m_views.at(b).rows.at(row).at(f).buttons.indexOf(
+            qobject_cast<QAbstractButton *>(editor));
+        if (k < 0 || k >= field.buttons.size())
+            return;
+        raw = field.buttons.at(k).second;
+    } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        raw = rawOf(field, spin->value());
+    } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
+        if (!dspin->specialValueText().isEmpty() && dspin->value() == dspin->minimum())
+            return; // still the value that has no number
+        raw = rawOf(field, dspin->value());
+    } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
+        const int index = combo->currentIndex();
+        const QVariant own = combo->itemData(index, Qt::UserRole + 1);
+        if (own.isValid())
+            raw = own.toInt();
+        else
+            raw = field.items.isEmpty() ? index : field.items.value(index);
+    } else if (auto *check = qobject_cast<QCheckBox *>(editor)) {
+        check->setTristate(false);
+        raw = check->isChecked() ? 1 : 0;
+    }
+    raw = qBound(field.minRaw(), raw, field.maxRaw());
+    field.write(u.working, raw);
+    // Show exactly what will be uploaded.
+    showField(b, row, f, u.working);
+}
+
+void OvParamPage::onLineEdited()
+{
+    auto *line = qobject_cast<QLineEdit *>(sender());
+    int b = 0;
+    int row = 0;
+    int f = 0;
+    if (m_showing || m_refusing || !line || !findBinding(line, b, row, f))
+        return;
+    const QString text = line->text().trimmed();
+    if (text == line->property("ovShownText").toString())
+        return;
+    const OvParamField &field = m_blocks.at(b).fields.at(f);
+    const Binding &binding = m_views.at(b).rows.at(row).at(f);
+    Unit &u = unitRef(b, m_blocks.at(b).grid ? row : selectedRecord(b));
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    if (!ok || !std::isfinite(value)) {
+        refuseLineInput(QStringLiteral("MsgInputNotNumber"), b, row, f);
+        return;
+    }
+    // Outside the limits is refused, never cut or wrapped to fit.
+    const double raw = rawOf(field, value);
+    if (value < binding.lo || value > binding.hi || !field.write(u.working, raw)) {
+        refuseLineInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
+        return;
+    }
+    showField(b, row, f, u.working);
+}
+
+void OvParamPage::refuseLineInput(const QString &textId, int block, int row, int field)
+{
+    // The editor shows the working copy again before the box takes the
+    // focus, so the focus leaving it is no second edit.
+    const Unit &u = unit(block, m_blocks.at(block).grid ? row : selectedRecord(block));
+    showField(block, row, field, u.working);
+    const Binding &binding = m_views.at(block).rows.at(row).at(field);
+    const char *ctx = metaObject()->className();
+    const QString text = QStringLiteral("%1: %2~%3")
+                             .arg(QCoreApplication::translate(ctx, textId.toUtf8().constData()))
+                             .arg(binding.lo)
+                             .arg(binding.hi);
+    m_refusing = true;
+    OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"), text,
+                                 QMessageBox::Ok);
+    m_refusing = false;
+}
+
+bool OvParamPage::editWorking(int block, int field, double raw)
+{
+    if (m_showing || block < 0 || block >= m_blocks.size() || field < 0
+        || field >= m_blocks.at(block).fields.size())
+        return false;
+    return m_blocks.at(block).fields.at(field).write(unitRef(block, selectedRecord(block)).working,
+                                                     raw);
+}
+
+// ---- Texts ----------------------------------------------------------------------
+
+void OvParamPage::setTexts(const QVector<OvText> &texts)
+{
+    m_texts = texts;
+}
+
+void OvParamPage::applyTexts(const QVector<OvText> &texts)
+{
+    const char *ctx = metaObject()->className();
+    const uint bit = m_vehicleType >= 1 && m_vehicleType <= 3 ? 1u << m_vehicleType : 0u;
+    for (const OvText &t : texts) {
+        if (t.ids.isEmpty() || (bit ? !(t.vehicles & bit) : t.vehicles != OvAllVehicles))
+            continue;
+        QObject *o = objectName() == t.object ? this : findChild<QObject *>(t.object);
+        if (!o) {
+            qWarning("%s: no widget \"%s\" for a text", ctx, qPrintable(t.object));
+            continue;
+        }
+        QStringList texts;
+        for (const QString &id : t.ids)
+            texts << QCoreApplication::translate(ctx, id.toUtf8().constData());
+        if (auto *combo = qobject_cast<QComboBox *>(o)) {
+            const QSignalBlocker blocker(combo);
+            if (combo->count() == texts.size()) {
+                for (int i = 0; i < texts.size(); ++i)
+                    combo->setItemText(i, texts.at(i));
+            } else {
+                // Refilled: a bound combo gets its record's value back from
+                // refreshEditors().
+                const int index = combo->currentIndex();
+                combo->clear();
+                combo->addItems(texts);
+                combo->setCurrentIndex(index >= 0 && index < texts.size() ? index : 0);
+            }
+        } else if (auto *tabs = qobject_cast<QTabWidget *>(o)) {
+            for (int i = 0; i < texts.size() && i < tabs->count(); ++i)
+                tabs->setTabText(i, texts.at(i));
+        } else if (auto *group = qobject_cast<QGroupBox *>(o)) {
+            group->setTitle(texts.first());
+        } else if (auto *button = qobject_cast<QAbstractButton *>(o)) {
+            button->setText(texts.first());
+        } else if (auto *label = qobject_cast<QLabel *>(o)) {
+            label->setText(texts.first());
+        } else if (auto *w = qobject_cast<QWidget *>(o)) {
+            w->setWindowTitle(texts.first());
+        }
+    }
+}
+
+void OvParamPage::retranslate()
+{
+    applyTexts(m_texts);
+    refreshEditors();
+}

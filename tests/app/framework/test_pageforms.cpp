@@ -1,0 +1,550 @@
+// What a page's tables can say beyond the plain cycle: file forms (names
+// apart, bits, per-vehicle fields, sub-objects and arrays, block paths,
+// optional fields, JSON lookup), editors (line edits, radio buttons, bit
+// editors, grids, shared group boxes), limits, batch order, refusal texts
+// and texts, on the example page against the simulated controller.
+
+#include "apptestsupport.h"
+#include "examplepagerig.h"
+
+#include "ovlogger.h"
+
+#include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLabel>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QPushButton>
+#include <QtWidgets/QRadioButton>
+#include <QtWidgets/QSpinBox>
+#include <QtTest/QtTest>
+
+Q_DECLARE_METATYPE(OvParamBlock)
+Q_DECLARE_METATYPE(OvParamField)
+
+namespace {
+
+using namespace apptest;
+using F = OvParamField;
+
+// A six-byte block every vehicle type has, for tables built by a test.
+constexpr uint kSmallId = 0x0F0D;
+
+OvParamBlock small(const QVector<OvParamField> &fields)
+{
+    OvParamBlock b;
+    b.key = QStringLiteral("Blk");
+    b.titleKey = QStringLiteral("MsgBlk");
+    b.id = kSmallId;
+    b.length = 6;
+    b.group = QStringLiteral("groupBox_Options");
+    b.log = OvParamLogLines::named(QStringLiteral("Blk"));
+    b.fields = fields;
+    return b;
+}
+
+using Rig = ExamplePageRig;
+
+QDomElement xmlRoot(const QString &text)
+{
+    static QDomDocument doc; // keeps the element alive for the caller
+    doc.setContent(text);
+    return doc.documentElement();
+}
+
+QJsonObject jsonRoot(const QString &text)
+{
+    return QJsonDocument::fromJson(text.toUtf8()).object();
+}
+
+} // namespace
+
+class TestPageForms : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+
+    void fileForms_data();
+    void fileForms();
+    void importRules_data();
+    void importRules();
+    void reportImportWithoutApply();
+
+    void lineEdit_data();
+    void lineEdit();
+    void radioAndBitEditors();
+    void gridShowsEveryRecord();
+    void sharedGroupBox();
+    void limits_data();
+    void limits();
+    void batchItemTable();
+    void refusalTextByStatus_data();
+    void refusalTextByStatus();
+    void retranslateKeepsWhatIsUploaded();
+
+private:
+    QTemporaryDir m_logDir;
+};
+
+void TestPageForms::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+}
+
+// ---- Files ------------------------------------------------------------------------
+
+void TestPageForms::fileForms_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<OvParamBlock>("block");
+    QTest::addColumn<QString>("xml");
+    QTest::addColumn<QString>("json");
+
+    // Bytes 01 02 03 04 05 06: u8 at 0 = 1, u16 at 1 = 770, u16 at 3 = 1284,
+    // u8 at 5 = 6, u32 at 1 = 84148994.
+    const OvParamBlock moving = small({
+        F::u8("Head", 0),
+        F::u16("A", 1).perVehicle({{1, 1}, {2, 3}, {3, 1}}),
+        F::u16("B", 3).perVehicle({{1, 3}, {2, 1}}),
+        F::u16("C", 3).forVehicles(OvQP),
+        F::u8("Tail", 5),
+    });
+    QTest::newRow("fields per vehicle, MR") << 1 << moving
+        << "<Page><Blk VerNo=\"1\"><Head>1</Head><A>770</A><B>1284</B><Tail>6</Tail></Blk></Page>"
+        << "{\"Blk\":{\"A\":\"770\",\"B\":\"1284\",\"Head\":\"1\",\"Tail\":\"6\",\"VerNo\":1}}";
+    QTest::newRow("fields per vehicle, FW") << 2 << moving
+        << "<Page><Blk VerNo=\"1\"><Head>1</Head><A>1284</A><B>770</B><Tail>6</Tail></Blk></Page>"
+        << "{\"Blk\":{\"A\":\"1284\",\"B\":\"770\",\"Head\":\"1\",\"Tail\":\"6\",\"VerNo\":1}}";
+    QTest::newRow("fields per vehicle, QP") << 3 << moving
+        << "<Page><Blk VerNo=\"1\"><Head>1</Head><A>770</A><C>1284</C><Tail>6</Tail></Blk></Page>"
+        << "{\"Blk\":{\"A\":\"770\",\"C\":\"1284\",\"Head\":\"1\",\"Tail\":\"6\",\"VerNo\":1}}";
+
+    QTest::newRow("bit fields") << 1
+        << small({F::u8("Low", 0).bits(0x0F), F::u8("High", 0).bits(0xF0).asJsonNumber(),
+                  F::u32("Rest", 1), F::u8("Last", 5)})
+        << "<Page><Blk VerNo=\"1\"><Low>1</Low><High>0</High><Rest>84148994</Rest><Last>6</Last></Blk></Page>"
+        << "{\"Blk\":{\"High\":0,\"Last\":\"6\",\"Low\":\"1\",\"Rest\":\"84148994\",\"VerNo\":1}}";
+
+    QTest::newRow("names apart, sub-elements and sub-objects") << 1
+        << small({F::u8("Head", 0).jsonAs("HeadJ"), F::u16("A", 1).in("Grp"),
+                  F::u16("B", 3).xmlAs("AAP-B"), F::u8("Tail", 5).jsonIn("Only")})
+        << "<Page><Blk VerNo=\"1\"><Head>1</Head><Grp><A>770</A></Grp><AAP-B>1284</AAP-B><Tail>6</Tail></Blk></Page>"
+        << "{\"Blk\":{\"B\":\"1284\",\"Grp\":{\"A\":\"770\"},\"HeadJ\":\"1\",\"Only\":{\"Tail\":\"6\"},\"VerNo\":1}}";
+
+    QTest::newRow("number array") << 1
+        << small({F::u16("X1", 0).element("Pos", 0), F::u16("X2", 2).element("Pos", 1),
+                  F::u16("X3", 4).element("Pos", 2)})
+        << "<Page><Blk VerNo=\"1\"><X1>513</X1><X2>1027</X2><X3>1541</X3></Blk></Page>"
+        << "{\"Blk\":{\"Pos\":[513,1027,1541],\"VerNo\":1}}";
+
+    OvParamBlock inPage = small({F::u16("Delay", 0).xmlAs("AAP-Delay"), F::u32("Limit", 2).xmlAs("AAP-Limit")});
+    inPage.key = OvParamBlock::pageElement();
+    inPage.jsonKey = QStringLiteral("ParaEx");
+    inPage.xmlVerNo = QStringLiteral("AAP-VerNo");
+    QTest::newRow("fields straight in the page element") << 1 << inPage
+        << "<Page AAP-VerNo=\"1\"><AAP-Delay>513</AAP-Delay><AAP-Limit>100992003</AAP-Limit></Page>"
+        << "{\"ParaEx\":{\"Delay\":\"513\",\"Limit\":\"100992003\",\"VerNo\":1}}";
+
+    OvParamBlock nested = small({F::u16("A", 0), F::u32("B", 2)});
+    nested.key = QStringLiteral("Outer/Inner");
+    nested.verNoInFiles = false;
+    QTest::newRow("nested element, no VerNo") << 1 << nested
+        << "<Page><Outer><Inner><A>513</A><B>100992003</B></Inner></Outer></Page>"
+        << "{\"Outer\":{\"Inner\":{\"A\":\"513\",\"B\":\"100992003\"}}}";
+}
+
+// Each row: a block read from the controller is written in both forms as
+// expected, and each form read into a fresh station gives the same bytes.
+void TestPageForms::fileForms()
+{
+    QFETCH(int, vehicle);
+    QFETCH(OvParamBlock, block);
+    QFETCH(QString, xml);
+    QFETCH(QString, json);
+    const QByteArray bytes = wiretest::bytes({1, 2, 3, 4, 5, 6});
+
+    Rig source(vehicle, {block});
+    source.download(0, bytes);
+    QCOMPARE(source.xmlText(), xml);
+    QCOMPARE(source.jsonText(), json);
+
+    for (bool fromJson : {false, true}) {
+        Rig target(vehicle, {block}, 7);
+        QVERIFY(fromJson ? target.page.importFromJson(jsonRoot(json))
+                         : target.page.importFromXml(xmlRoot(xml)));
+        QVERIFY(target.page.errorText.isEmpty());
+        QCOMPARE(target.page.unit(0).kept, bytes);
+        QCOMPARE(target.page.unit(0).working, bytes);
+    }
+}
+
+void TestPageForms::importRules_data()
+{
+    QTest::addColumn<OvParamBlock>("block");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QByteArray>("after"); // kept copy; before: 0A 0B 0C 0D 0E 0F
+
+    const QByteArray before = wiretest::bytes({10, 11, 12, 13, 14, 15});
+    const OvParamBlock optional = small({F::u16("A", 0), F::u16("B", 2), F::u16("C", 4).optional()});
+    QTest::newRow("optional field missing, XML") << optional << false
+        << "<Page><Blk VerNo=\"2\"><A>1</A><B>2</B></Blk></Page>" << true
+        << wiretest::bytes({1, 0, 2, 0, 14, 15});
+    QTest::newRow("optional field missing, JSON") << optional << true
+        << "{\"Blk\":{\"VerNo\":2,\"A\":\"1\",\"B\":2}}" << true
+        << wiretest::bytes({1, 0, 2, 0, 14, 15});
+    QTest::newRow("required field missing") << optional << false
+        << "<Page><Blk VerNo=\"2\"><A>1</A><C>3</C></Blk></Page>" << false << before;
+    QTest::newRow("no number") << optional << false
+        << "<Page><Blk VerNo=\"2\"><A>1</A><B>x</B><C>3</C></Blk></Page>" << false << before;
+    QTest::newRow("too large for the field") << optional << true
+        << "{\"Blk\":{\"VerNo\":2,\"A\":\"1\",\"B\":\"70000\"}}" << false << before;
+    QTest::newRow("no VerNo") << optional << true << "{\"Blk\":{\"A\":\"1\",\"B\":\"2\"}}" << false
+                              << before;
+
+    const OvParamBlock bits = small({F::u8("Low", 0).bits(0x03), F::u8("High", 0).bits(0x30)});
+    QTest::newRow("bits: the others kept") << bits << false
+        << "<Page><Blk VerNo=\"1\"><Low>2</Low><High>1</High></Blk></Page>" << true
+        << wiretest::bytes({0x1A, 11, 12, 13, 14, 15});
+    QTest::newRow("bits: more than the field holds") << bits << false
+        << "<Page><Blk VerNo=\"1\"><Low>4</Low><High>1</High></Blk></Page>" << false << before;
+
+    const OvParamBlock shortArray =
+        small({F::u16("X1", 0).element("Pos", 0).optionalInJson(),
+               F::u16("X2", 2).element("Pos", 1).optionalInJson(),
+               F::u16("X3", 4).element("Pos", 2).optionalInJson()});
+    QTest::newRow("short JSON array") << shortArray << true
+        << "{\"Blk\":{\"VerNo\":1,\"Pos\":[7,8]}}" << true << wiretest::bytes({7, 0, 8, 0, 14, 15});
+    QTest::newRow("JSON array that is no array") << shortArray << true
+        << "{\"Blk\":{\"VerNo\":1,\"Pos\":7}}" << false << before;
+    QTest::newRow("optional in JSON only, missing in XML") << shortArray << false
+        << "<Page><Blk VerNo=\"1\"><X1>1</X1><X2>2</X2></Blk></Page>" << false << before;
+
+    OvParamBlock direct = small({F::u16("A", 0), F::u16("B", 2), F::u16("C", 4)});
+    const QString nested = "{\"Basic\":{\"Blk\":{\"VerNo\":1,\"A\":\"1\",\"B\":\"2\",\"C\":\"3\"}}}";
+    QTest::newRow("nested object, found at any depth") << direct << true << nested << true
+                                                        << wiretest::bytes({1, 0, 2, 0, 3, 0});
+    direct.jsonDirect = true;
+    QTest::newRow("nested object, direct member asked") << direct << true << nested << false
+                                                         << before;
+}
+
+void TestPageForms::importRules()
+{
+    QFETCH(OvParamBlock, block);
+    QFETCH(bool, json);
+    QFETCH(QString, file);
+    QFETCH(bool, taken);
+    QFETCH(QByteArray, after);
+
+    Rig rig(1, {block});
+    const QByteArray before = wiretest::bytes({10, 11, 12, 13, 14, 15});
+    rig.download(0, before);
+    rig.page.clearSyncState();
+    QCOMPARE(json ? rig.page.importFromJson(jsonRoot(file)) : rig.page.importFromXml(xmlRoot(file)),
+             taken);
+    QCOMPARE(rig.page.errorText, taken ? QString() : QStringLiteral("    MsgBlk\n"));
+    QCOMPARE(rig.page.unit(0).kept, after);
+    QCOMPARE(rig.page.unit(0).working, after);
+}
+
+// A report import told not to apply reads and reports, and takes nothing.
+void TestPageForms::reportImportWithoutApply()
+{
+    Rig source(1);
+    source.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    for (int i = 0; i < source.page.blockCount(true); ++i) {
+        source.page.execute(true, i);
+        source.link.pump();
+    }
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Page");
+    doc.appendChild(root);
+    source.page.exportToXml(root, doc);
+    root.removeChild(root.firstChildElement("VerticalVelocity"));
+    QJsonObject object;
+    source.page.exportToJson(object);
+    object.remove("VerticalVelocity");
+
+    for (bool json : {false, true}) {
+        Rig target(1, 5);
+        QVERIFY(!(json ? target.page.importFromJsonReport(object, false)
+                       : target.page.importFromXmlReport(root, false)));
+        QCOMPARE(target.page.errorText, QStringLiteral("    MsgVertVel\n"));
+        for (int b = 0; b < target.page.blocks().size(); ++b)
+            QVERIFY(!target.page.unit(b).hasData);
+
+        target.page.errorText.clear();
+        QVERIFY(!(json ? target.page.importFromJsonReport(object, true)
+                       : target.page.importFromXmlReport(root, true)));
+        QCOMPARE(target.page.unit(ExamplePageForm::Actuator, 2).kept,
+                 source.page.unit(ExamplePageForm::Actuator, 2).kept);
+        QVERIFY(target.page.unit(ExamplePageForm::Options).hasData);
+    }
+}
+
+// ---- Editors ----------------------------------------------------------------------
+
+void TestPageForms::lineEdit_data()
+{
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<int>("raw");   // the rate's raw value afterwards (x0.1)
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<QString>("box"); // empty: taken without a box
+
+    // The record holds 123 (12.3); the editor's limits are 0..500.
+    QTest::newRow("taken") << "45.6" << 456 << "45.6" << "";
+    QTest::newRow("rounded to the field") << " 45.64 " << 456 << "45.6" << "";
+    QTest::newRow("upper limit") << "500" << 5000 << "500.0" << "";
+    QTest::newRow("above the limit") << "500.1" << 123 << "12.3" << "MsgInputOutOfRange: 0~500";
+    QTest::newRow("would wrap in the field") << "7000" << 123 << "12.3" << "MsgInputOutOfRange: 0~500";
+    QTest::newRow("negative") << "-1" << 123 << "12.3" << "MsgInputOutOfRange: 0~500";
+    QTest::newRow("no number") << "12a" << 123 << "12.3" << "MsgInputNotNumber: 0~500";
+    QTest::newRow("empty") << "" << 123 << "12.3" << "MsgInputNotNumber: 0~500";
+    QTest::newRow("unchanged") << "12.3" << 123 << "12.3" << "";
+}
+
+void TestPageForms::lineEdit()
+{
+    QFETCH(QString, input);
+    QFETCH(int, raw);
+    QFETCH(QString, shown);
+    QFETCH(QString, box);
+
+    // On a fixed wing the rate sits at bytes 3..4.
+    Rig rig(2);
+    rig.download(ExamplePageForm::Options, wiretest::bytes({0, 0xAA, 0xBB, 123, 0, 1}));
+    QLineEdit *rate = rig.w<QLineEdit>("lineEdit_Rate");
+    QCOMPARE(rate->text(), QStringLiteral("12.3"));
+    QCOMPARE(rig.w<QLabel>("label_RateRange")->text(), QStringLiteral("0~500"));
+
+    DialogRecorder boxes;
+    rate->setText(input);
+    emit rate->editingFinished();
+    QCOMPARE(boxes.boxes.size(), box.isEmpty() ? 0 : 1);
+    if (!box.isEmpty())
+        QCOMPARE(boxes.boxes.first().text, box);
+    QCOMPARE(rate->text(), shown);
+    const QByteArray working = rig.page.unit(ExamplePageForm::Options).working;
+    QCOMPARE(int(KrBytes::getU16(wiretest::u(working) + 3)), raw);
+    QCOMPARE(working.mid(1, 2), wiretest::bytes({0xAA, 0xBB}));
+
+    // The focus leaving an editor that shows its value again is no edit.
+    emit rate->editingFinished();
+    QCOMPARE(boxes.boxes.size(), box.isEmpty() ? 0 : 1);
+
+    rig.page.uploadBlock(ExamplePageForm::Options);
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(kSmallId), working);
+}
+
+void TestPageForms::radioAndBitEditors()
+{
+    Rig rig(1);
+    // Byte 0: hold (bit 0) off, turn (bits 1..2) 2, bits 3..7 the controller's.
+    rig.download(ExamplePageForm::Options, wiretest::bytes({0xA4, 10, 0, 0, 0, 1}));
+    QCheckBox *hold = rig.w<QCheckBox>("chk_Hold");
+    QComboBox *turn = rig.w<QComboBox>("cmb_Turn");
+    QRadioButton *off = rig.w<QRadioButton>("rBtn_ModeOff");
+    QRadioButton *on = rig.w<QRadioButton>("rBtn_ModeOn");
+    QVERIFY(!hold->isChecked());
+    QCOMPARE(turn->currentIndex(), 2);
+    QVERIFY(on->isChecked() && !off->isChecked());
+
+    hold->click();
+    turn->setCurrentIndex(1);
+    emit turn->activated(1);
+    off->click();
+    const QByteArray working = rig.page.unit(ExamplePageForm::Options).working;
+    QCOMPARE(working, wiretest::bytes({0xA3, 10, 0, 0, 0, 0}));
+    rig.page.uploadBlock(ExamplePageForm::Options);
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(kSmallId), working);
+
+    // A value no button stands for: none checked, the editor marked, the
+    // value kept.
+    rig.download(ExamplePageForm::Options, wiretest::bytes({0xA4, 10, 0, 0, 0, 7}));
+    QVERIFY(!on->isChecked() && !off->isChecked());
+    QVERIFY(!on->styleSheet().isEmpty());
+    QCOMPARE(rig.page.unit(ExamplePageForm::Options).working.at(5), char(7));
+}
+
+// A grid shows every record at once; its group turns white only when all
+// four are in sync.
+void TestPageForms::gridShowsEveryRecord()
+{
+    Rig rig(1);
+    QGroupBox *group = rig.w<QGroupBox>("groupBox_Gain");
+    LogTap log;
+    for (int r = 0; r < 4; ++r) {
+        QByteArray channel(9, '\0');
+        KrBytes::putU16(reinterpret_cast<uchar *>(channel.data()), quint16(1000 + 100 * r));
+        channel[6] = char(r % 2);
+        rig.download(ExamplePageForm::Gain, channel, r);
+        QCOMPARE(painted(group, KrPrivateWidget::syncedColor()), r == 3);
+    }
+    QCOMPARE(log.lines().at(4), QStringLiteral("Download SBUS[3] Gain parameter[Manual]"));
+    QCOMPARE(log.lines().at(5), QStringLiteral("Successful to download SBUS[3] Gain parameter[Manual]"));
+    for (int r = 0; r < 4; ++r) {
+        const QByteArray n = QByteArray::number(r + 1);
+        QCOMPARE(rig.w<QSpinBox>("spinBox_Gain" + n)->value(), 1000 + 100 * r);
+        QCOMPARE(rig.w<QCheckBox>("chk_GainRev" + n)->isChecked(), r % 2 == 1);
+    }
+    // An edit in row 3 changes record 3 only.
+    rig.w<QSpinBox>("spinBox_Gain3")->setValue(1500);
+    QCOMPARE(int(KrBytes::getU16(wiretest::u(rig.page.unit(ExamplePageForm::Gain, 2).working))), 1500);
+    QCOMPARE(rig.page.unit(ExamplePageForm::Gain, 1).working, rig.page.unit(ExamplePageForm::Gain, 1).kept);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_Gain2")->value(), 1100);
+}
+
+// Blocks sharing one group box: shown while any is available, white when
+// every available one is in sync.
+void TestPageForms::sharedGroupBox()
+{
+    OvParamBlock mr = small({F::u8("A", 0)});
+    mr.vehicles = OvMR;
+    OvParamBlock others = small({F::u8("A", 0)});
+    others.vehicles = OvFW | OvQP;
+    OvParamBlock battery = small({F::u8("B", 0)});
+    battery.id = 0x00FE;
+    battery.length = 13;
+    for (int vehicle : {1, 2}) {
+        Rig rig(vehicle, {mr, others});
+        QVERIFY(!rig.w<QGroupBox>("groupBox_Options")->isHidden());
+    }
+    OvParamBlock qpOnly = small({F::u8("A", 0)});
+    qpOnly.vehicles = OvQP;
+    Rig none(1, {qpOnly});
+    QVERIFY(none.w<QGroupBox>("groupBox_Options")->isHidden());
+
+    Rig rig(1, {mr, others, battery});
+    QGroupBox *group = rig.w<QGroupBox>("groupBox_Options");
+    rig.download(0, QByteArray(6, '\1'));
+    QVERIFY(!painted(group, KrPrivateWidget::syncedColor()));
+    rig.download(2, QByteArray(13, '\2'));
+    QVERIFY(painted(group, KrPrivateWidget::syncedColor()));
+}
+
+// ---- Limits -----------------------------------------------------------------------
+
+void TestPageForms::limits_data()
+{
+    QTest::addColumn<OvParamField>("field");
+    QTest::addColumn<QString>("file"); // limits file; empty: none
+    QTest::addColumn<QString>("range"); // range label of the editor
+
+    const QString channel = "<R><P><G><Channel><Max MIN=\"-5\" MAX=\"50\"/></Channel></G></P></R>";
+    const F spin = F::i16("V", 0).spin("spinBox_Gain1", "Channel/Max", "label_Gain1");
+    QTest::newRow("element at a path") << spin << channel << "-5~50";
+    QTest::newRow("element missing: fallback") << spin.fallbackLimits(-300, 300)
+                                               << "<R><P><G/></P></R>" << "-300~300";
+    QTest::newRow("no file: fallback") << spin.fallbackLimits(-300, 300) << "" << "-300~300";
+    QTest::newRow("no fallback: defaults") << spin << "" << "0~100";
+    QTest::newRow("file wider than the field") << F::u8("V", 0).spin("spinBox_Gain1", "Channel/Max", "label_Gain1")
+        << "<R><P><G><Channel><Max MIN=\"-5\" MAX=\"1000\"/></Channel></G></P></R>" << "0~255";
+    QTest::newRow("fallback wider than the field after scale")
+        << F::u16("V", 0).scaled(0.001).doubleSpin("doubleSpinBox_LowVolt", "Time", "label_LowVoltRange")
+               .fallbackLimits(0, 100, 2)
+        << "" << "0~65.53";
+    QTest::newRow("line edit: fallback wider than the field")
+        << F::i16("V", 0).line("lineEdit_Rate", 'g', 6, QString(), "label_RateRange").fallbackLimits(-40000, 40000)
+        << "" << "-32768~32767";
+}
+
+void TestPageForms::limits()
+{
+    QFETCH(OvParamField, field);
+    QFETCH(QString, file);
+    QFETCH(QString, range);
+    TempWorkDir work;
+    if (!file.isEmpty())
+        QVERIFY(writeFile(work.path() + "/gncctrlparaformconfig.xml", file.toUtf8()));
+    OvParamBlock block = small({field});
+    block.limitsPath = QStringLiteral("P/G");
+    Rig rig(1, {block});
+    QCOMPARE(rig.w<QLabel>(field.rangeLabel.toLatin1().constData())->text(), range);
+    if (auto *dspin = rig.page.findChild<QDoubleSpinBox *>(field.editor)) {
+        // Whatever the editor offers, the field holds.
+        dspin->setValue(dspin->maximum());
+        QCOMPARE(int(KrBytes::getU16(wiretest::u(rig.page.unit(0).working))), 65530);
+    }
+}
+
+// ---- Batch, refusals, texts ---------------------------------------------------------
+
+void TestPageForms::batchItemTable()
+{
+    Rig rig(1);
+    // Items as (block, record) entries: two grid records, backwards.
+    rig.page.setBatchItems({{ExamplePageForm::Gain, 3}, {ExamplePageForm::Gain, 0},
+                            {ExamplePageForm::Gain, 9}});
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    QCOMPARE(rig.page.blockCount(true), 2);
+    QVERIFY(rig.page.execute(true, 0));
+    rig.link.pump();
+    QCOMPARE(rig.link.sent.last(), downloadRequest(rig.link.protocol(), 0x00DD, 1));
+    QVERIFY(rig.page.execute(true, 1));
+    rig.link.pump();
+    QCOMPARE(rig.link.sent.last(), downloadRequest(rig.link.protocol(), 0x00DA, 1));
+    QVERIFY(rig.page.unit(ExamplePageForm::Gain, 3).hasData);
+    QVERIFY(!rig.page.unit(ExamplePageForm::Gain, 1).hasData);
+    QVERIFY(!rig.page.execute(true, 2));
+}
+
+void TestPageForms::refusalTextByStatus_data()
+{
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("status with a text of its own") << 7 << "MsgOptionsLocked";
+    QTest::newRow("any other status") << 3
+                                 << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+}
+
+void TestPageForms::refusalTextByStatus()
+{
+    QFETCH(int, status);
+    QFETCH(QString, text);
+    Rig rig(1);
+    rig.download(ExamplePageForm::Options, QByteArray(6, '\0'));
+    rig.link.sim.setUploadStatus(status);
+    DialogRecorder boxes;
+    rig.page.uploadBlock(ExamplePageForm::Options);
+    rig.link.pump();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().text, text);
+}
+
+// A retranslation that refills a combo leaves it showing the record's value,
+// so the next upload sends what the operator sees; texts per vehicle type.
+void TestPageForms::retranslateKeepsWhatIsUploaded()
+{
+    for (int vehicle : {1, 3}) {
+        Rig rig(vehicle);
+        QComboBox *turn = rig.w<QComboBox>("cmb_Turn");
+        QCOMPARE(rig.w<QLabel>("label_chk_Hold")->text(), QStringLiteral("LabHold")); // the form's
+        rig.download(ExamplePageForm::Options, wiretest::bytes({0x04, 0, 0, 0, 0, 0}));
+        QCOMPARE(turn->currentIndex(), 2);
+        // A page refilling its combo (as a language switch does) starts it at item 0.
+        turn->clear();
+        turn->addItems({"a", "b"});
+        rig.page.retranslate();
+        QCOMPARE(turn->count(), 3);
+        QCOMPARE(turn->currentIndex(), 2);
+        QCOMPARE(turn->currentText(), QStringLiteral("LitTurnBoth"));
+        QCOMPARE(rig.w<QLabel>("label_chk_Hold")->text(),
+                 vehicle == 1 ? QStringLiteral("LabHoldMR") : QStringLiteral("LabHold"));
+        QCOMPARE(rig.w<QGroupBox>("groupBox_Options")->title(), QStringLiteral("GpbOptions"));
+
+        rig.page.uploadBlock(ExamplePageForm::Options);
+        rig.link.pump();
+        QCOMPARE(rig.link.sim.block(kSmallId), wiretest::bytes({0x04, 0, 0, 0, 0, 0}));
+    }
+}
+
+QTEST_MAIN(TestPageForms)
+#include "test_pageforms.moc"
