@@ -130,11 +130,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     travel.recordName = QStringLiteral("SBUS%1");
     travel.group = QStringLiteral("groupBox_Travel");
     travel.useWidgets(QStringLiteral("Travel"));
-    travel.log.download = QStringLiteral("Download SBUS[%d] Travel parameter[%s]");
-    travel.log.downloadOk = QStringLiteral("Successful to download SBUS[%d] Travel parameter[%s]");
-    travel.log.downloadFailed = QStringLiteral("Failed to download SBUS[%d] Travel parameter[%s]");
-    travel.log.upload = QStringLiteral("Upload SBUS[%d] Travel parameter[%s][%s]");
-    travel.log.uploadResult = QStringLiteral("%s to upload SBUS[%d] Travel parameter[%s]");
+    travel.log = OvParamLogLines::named(QStringLiteral("SBUS[%d] Travel"));
     travel.fields = {
         F::u16("PosMax", 0).spin("spinBox_TravelMax"),
         F::u16("PosMid", 2),
@@ -194,11 +190,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     port.recordName = QStringLiteral("Port%1");
     port.group = QStringLiteral("groupBox_Port");
     port.useWidgets(QStringLiteral("Port"));
-    port.log.download = QStringLiteral("Download COM[%d] parameter[%s]");
-    port.log.downloadOk = QStringLiteral("Successful to download COM[%d] parameter[%s]");
-    port.log.downloadFailed = QStringLiteral("Failed to download COM[%d] parameter[%s]");
-    port.log.upload = QStringLiteral("Upload COM[%d] parameter[%s][%s]");
-    port.log.uploadResult = QStringLiteral("%s to upload COM[%d] parameter[%s]");
+    port.log = OvParamLogLines::named(QStringLiteral("COM[%d]"));
     port.readBeforeUpload = true; // bytes 9..12 come from the controller only
     port.fields = {
         F::u8("ComIndex", 0),
