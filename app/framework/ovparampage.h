@@ -67,6 +67,10 @@ public:
         int verNo = 1;
         Pending pending = None;
         QByteArray sent; // bytes of the last upload request (committed when accepted)
+        // The controller refused its upload in the running batch: the editors
+        // went back to the kept copy, so a retry of the item would write the
+        // old values and pass for the operator's. It fails until the batch ends.
+        bool refusedInBatch = false;
     };
 
     OvParamPage(QWidget *parent, MsgLooper *looper);
