@@ -267,6 +267,11 @@ OvTelemetryPage::OvTelemetryPage(QWidget *parent, const OvTelemetryLayout &layou
       m_gyroChart(nullptr),
       m_accChart(nullptr)
 {
+    // The looper thread parks only what a decoder takes.
+    QVector<QPair<int, int>> decodable;
+    for (const OvTelDecoder &d : m_layout.decoders)
+        decodable.append({d.id, d.length});
+    setDecodable(decodable);
 }
 
 OvTelemetryPage::~OvTelemetryPage() = default;
@@ -305,11 +310,6 @@ const OvTelDecoder *OvTelemetryPage::decoderFor(uchar id, uchar length) const
         if (d.id == id && d.length == length)
             return &d;
     return nullptr;
-}
-
-bool OvTelemetryPage::decodes(uchar id, uchar length) const
-{
-    return decoderFor(id, length) != nullptr;
 }
 
 void OvTelemetryPage::handleTelemetry(const uchar *payload, uchar length, uchar id)

@@ -59,7 +59,6 @@ signals:
 protected:
     // After the form is built: widgets, lamps, charts.
     void initFrame();
-    bool decodes(uchar id, uchar length) const override;
 
 private:
     struct Shown

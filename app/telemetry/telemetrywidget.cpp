@@ -8,6 +8,7 @@
 #include <QtCore/QMutexLocker>
 #include <QtGui/QWheelEvent>
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -94,9 +95,18 @@ void TelemetryWidget::handleTelemetry(const uchar *, uchar, uchar)
 {
 }
 
-bool TelemetryWidget::decodes(uchar, uchar) const
+void TelemetryWidget::setDecodable(const QVector<QPair<int, int>> &subframes)
 {
-    return true;
+    decodable.clear();
+    for (const auto &s : subframes)
+        decodable.append(quint16((s.first & 0xFF) << 8 | (s.second & 0xFF)));
+    std::sort(decodable.begin(), decodable.end());
+}
+
+bool TelemetryWidget::decodes(uchar id, uchar length) const
+{
+    return decodable.isEmpty()
+           || std::binary_search(decodable.cbegin(), decodable.cend(), quint16(id << 8 | length));
 }
 
 void TelemetryWidget::onReceive(const tdu1 *package, int len, bool ok)

@@ -5,6 +5,8 @@
 #include "krprivatewidget.h"
 
 #include <QtCore/QMutex>
+#include <QtCore/QPair>
+#include <QtCore/QVector>
 #include <QtCore/QString>
 
 class MsgLooper;
@@ -63,10 +65,10 @@ public slots:
     void onReceiverTelemetry();
 
 protected:
-    // Whether the page decodes a subframe of this id and payload length;
-    // asked in the looper thread, so it may read only what never changes
-    // after construction. Default: every telemetry subframe.
-    virtual bool decodes(uchar id, uchar length) const;
+    // The subframes (id, payload length) the page decodes; set once by the
+    // page's constructor, before it is registered, and read in the looper
+    // thread. Empty: every telemetry subframe.
+    void setDecodable(const QVector<QPair<int, int>> &subframes);
     void wheelEvent(QWheelEvent *event) override;
 
     OVFcsProtocolBase *protocol;
@@ -81,7 +83,10 @@ private:
     static QString fallBack(int n);
     void setListStatus(uchar t, const char *const *texts, int count, int first);
 
+    bool decodes(uchar id, uchar length) const;
+
     MsgLooper *registeredLooper;
+    QVector<quint16> decodable; // id << 8 | length, sorted
     // The frame slot, guarded by frameLock.
     uchar frameId;
     uchar frameLength;
