@@ -54,6 +54,10 @@ class OvParamPage : public KrPrivateWidget, public DownUpTaskItem, public IMsgHa
 public:
     enum Pending : int { None = 0, Download = 1, Upload = 2, MergeDownload = 3 };
 
+    // Sets the texts of a table on any page (the entries of `vehicleType`;
+    // all entries when it is none of 1, 2, 3), in the page's class context.
+    static void applyTexts(QWidget *page, const QVector<OvText> &texts, int vehicleType);
+
     // The state of one record (one block, or one record of a set).
     struct Unit
     {
