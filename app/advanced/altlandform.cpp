@@ -1,0 +1,71 @@
+#include "altlandform.h"
+
+#include "ui_altlandform.h"
+
+using F = OvParamField;
+
+QVector<OvParamBlock> AltLandForm::blockTable()
+{
+    OvParamBlock b;
+    b.key = QStringLiteral("AltLanding");
+    b.titleKey = QStringLiteral("MsgAltLanding");
+    b.vehicles = OvQP;
+    b.id = 0x0F01;
+    b.length = 15;
+    b.group = QStringLiteral("groupBox_AltLandPara");
+    b.useWidgets(QStringLiteral("AltLand"), QStringLiteral("AL"));
+    b.log.download = QStringLiteral("Download Alternate Land parameter[%s]");
+    b.log.downloadOk = QStringLiteral("Successful to download Alternate Land parameter[%s]");
+    b.log.downloadFailed = QStringLiteral("Failed to download Alternate Land parameter[%s]");
+    b.log.upload = QStringLiteral("Upload Alternate Land parameter[%s][%s]");
+    b.log.uploadResult = QStringLiteral("%s to upload Alternate Land parameter[%s]");
+    b.fields = {
+        F::u8("BatLow", 0).combo("cmb_ALBatLowValue"),
+        F::u8("EngineStop", 1).combo("cmb_ALEngineStopValue"),
+        F::u8("Crash", 2).combo("cmb_ALCrashValue"),
+        F::u8("Convert", 3).combo("cmb_ALConvertValue"),
+        // bytes 4..14 are the controller's own: carried, never shown
+    };
+    return {b};
+}
+
+QVector<OvText> AltLandForm::textTable()
+{
+    const QStringList onOff = {QStringLiteral("LitNoUse"), QStringLiteral("LitUse")};
+    return {
+        {"cmb_ALBatLowValue", onOff},
+        {"cmb_ALEngineStopValue", onOff},
+        {"cmb_ALCrashValue", onOff},
+        {"cmb_ALConvertValue", onOff},
+    };
+}
+
+AltLandForm::AltLandForm(QWidget *parent, MsgLooper *looper)
+    : OvParamPage(parent, looper), ui(new Ui::AltLandForm)
+{
+    ui->setupUi(this);
+    setBlocks(blockTable());
+    setTexts(textTable());
+    applyTexts(textTable());
+}
+
+AltLandForm::~AltLandForm()
+{
+    delete ui;
+}
+
+void AltLandForm::retranslate()
+{
+    ui->retranslateUi(this);
+    OvParamPage::retranslate();
+}
+
+bool AltLandForm::execute(bool download, int)
+{
+    if (taskIndex != 0)
+        return false;
+    return OvParamPage::execute(download, 0);
+}
+
+void AltLandForm::on_btn_AltLandDownload_clicked() { downloadBlock(AltLanding); }
+void AltLandForm::on_btn_AltLandUpload_clicked() { uploadBlock(AltLanding); }
