@@ -305,9 +305,12 @@ void AutoLiftKeyParaForm::arrangeForQuadPlane()
     };
     auto rows = [](QGroupBox *g, const QVector<QVector<QWidget *>> &cells) {
         auto *grid = new QGridLayout(g);
-        for (int r = 0; r < cells.size(); ++r)
+        for (int r = 0; r < cells.size(); ++r) {
             for (int c = 0; c < cells.at(r).size(); ++c)
                 grid->addWidget(cells.at(r).at(c), r, c);
+            // The range column gives up what the two boxes' frames take.
+            cells.at(r).last()->setFixedWidth(80);
+        }
     };
     m_mrGroup = box("groupBox_TakeOffMR", "GpbMRGroup");
     rows(m_mrGroup, {{ui->label_PresetHeightTakeOff, ui->label_PresetHeightTakeOffUnit,
