@@ -6,14 +6,8 @@ using F = OvParamField;
 
 QVector<OvParamBlock> AltLandForm::blockTable()
 {
-    OvParamBlock b;
-    b.key = QStringLiteral("AltLanding");
-    b.titleKey = QStringLiteral("MsgAltLanding");
-    b.vehicles = OvQP;
-    b.id = 0x0F01;
-    b.length = 15;
-    b.group = QStringLiteral("groupBox_AltLandPara");
-    b.useWidgets(QStringLiteral("AltLand"), QStringLiteral("AL"));
+    OvParamBlock b = OvParamBlock::inGroup("AltLanding", "MsgAltLanding", OvQP, 0x0F01, 15,
+                                           "groupBox_AltLandPara", "AltLand", "AL");
     b.log.download = QStringLiteral("Download Alternate Land parameter[%s]");
     b.log.downloadOk = QStringLiteral("Successful to download Alternate Land parameter[%s]");
     b.log.downloadFailed = QStringLiteral("Failed to download Alternate Land parameter[%s]");

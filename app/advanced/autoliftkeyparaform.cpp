@@ -16,14 +16,7 @@ OvParamBlock keyBlock(const char *key, const char *title, uint vehicles, uint id
                       const char *group, const char *widgets, const char *lamp,
                       const char *limits)
 {
-    OvParamBlock b;
-    b.key = QLatin1String(key);
-    b.titleKey = QLatin1String(title);
-    b.vehicles = vehicles;
-    b.id = id;
-    b.length = length;
-    b.group = QLatin1String(group);
-    b.useWidgets(QLatin1String(widgets), QLatin1String(lamp));
+    OvParamBlock b = OvParamBlock::inGroup(key, title, vehicles, id, length, group, widgets, lamp);
     b.limitsPath = QStringLiteral("AutoLiftKeyParameterForm/") + QLatin1String(limits);
     return b;
 }

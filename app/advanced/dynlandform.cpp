@@ -8,14 +8,8 @@ QVector<OvParamBlock> DynLandForm::blockTable()
 {
     const QString limits = QStringLiteral("DynLandForm");
 
-    OvParamBlock net;
-    net.key = QStringLiteral("NetCatchInfo");
-    net.titleKey = QStringLiteral("MsgNetCatchInfo");
-    net.vehicles = OvQP;
-    net.id = 0x003E;
-    net.length = 18;
-    net.group = QStringLiteral("groupBox_NetCatchCtrlPara");
-    net.useWidgets(QStringLiteral("Info"));
+    OvParamBlock net = OvParamBlock::inGroup("NetCatchInfo", "MsgNetCatchInfo", OvQP, 0x003E, 18,
+                                             "groupBox_NetCatchCtrlPara", "Info");
     net.limitsPath = limits;
     net.jsonDirect = true;
     net.log.download = QStringLiteral("Download Net Catch parameter[%s]");
@@ -42,14 +36,8 @@ QVector<OvParamBlock> DynLandForm::blockTable()
         // byte 17 is the controller's own: carried, never shown
     };
 
-    OvParamBlock recovery;
-    recovery.key = QStringLiteral("DynRecoveryEx");
-    recovery.titleKey = QStringLiteral("MsgDynRecoveryEx");
-    recovery.vehicles = OvQP;
-    recovery.id = 0x00A4;
-    recovery.length = 20;
-    recovery.group = QStringLiteral("groupBox_DynRecvCtrlParaEx");
-    recovery.useWidgets(QStringLiteral("DynRecvExInfo"));
+    OvParamBlock recovery = OvParamBlock::inGroup("DynRecoveryEx", "MsgDynRecoveryEx", OvQP, 0x00A4,
+                                                  20, "groupBox_DynRecvCtrlParaEx", "DynRecvExInfo");
     recovery.limitsPath = limits;
     recovery.jsonDirect = true;
     recovery.log.download = QStringLiteral("Download Dynamic Recovery Ex parameter[%s]");
@@ -64,15 +52,9 @@ QVector<OvParamBlock> DynLandForm::blockTable()
     };
 
     // One record, one group: block 0x1C8 on multirotors, 0x180 on quad-planes.
-    OvParamBlock yaw;
-    yaw.key = QStringLiteral("DLYLandYaw");
-    yaw.titleKey = QStringLiteral("MsgDLYLandYaw");
-    yaw.vehicles = OvMR | OvQP;
-    yaw.id = 0x01C8;
+    OvParamBlock yaw = OvParamBlock::inGroup("DLYLandYaw", "MsgDLYLandYaw", OvMR | OvQP, 0x01C8, 16,
+                                             "groupBox_DynLandYawPara", "DLYYawCP");
     yaw.vehicleIds = {{3, 0x0180}};
-    yaw.length = 16;
-    yaw.group = QStringLiteral("groupBox_DynLandYawPara");
-    yaw.useWidgets(QStringLiteral("DLYYawCP"));
     yaw.limitsPath = limits;
     yaw.jsonDirect = true;
     yaw.log.download = QStringLiteral("Download Dynamic Recovery Land Yaw parameter[%s]");
@@ -86,14 +68,8 @@ QVector<OvParamBlock> DynLandForm::blockTable()
         // bytes 1..15 are the controller's own
     };
 
-    OvParamBlock follow;
-    follow.key = QStringLiteral("FollowMeControl");
-    follow.titleKey = QStringLiteral("MsgFollowMeControl");
-    follow.vehicles = OvMR;
-    follow.id = 0x01CE;
-    follow.length = 20;
-    follow.group = QStringLiteral("groupBox_MRFollowCtrl");
-    follow.useWidgets(QStringLiteral("MRFMC"));
+    OvParamBlock follow = OvParamBlock::inGroup("FollowMeControl", "MsgFollowMeControl", OvMR, 0x01CE,
+                                                20, "groupBox_MRFollowCtrl", "MRFMC");
     follow.limitsPath = limits;
     follow.jsonDirect = true;
     follow.log.download = QStringLiteral("Download MR FollowMe Control parameter[%s]");

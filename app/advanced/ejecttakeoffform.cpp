@@ -22,14 +22,7 @@ OvParamBlock ejectBlock(const char *key, const char *title, uint id, int length,
                         const char *group, const char *widgets, const char *lamp,
                         const char *logWords, bool controlWord)
 {
-    OvParamBlock b;
-    b.key = QLatin1String(key);
-    b.titleKey = QLatin1String(title);
-    b.vehicles = OvFW;
-    b.id = id;
-    b.length = length;
-    b.group = QLatin1String(group);
-    b.useWidgets(QLatin1String(widgets), QLatin1String(lamp));
+    OvParamBlock b = OvParamBlock::inGroup(key, title, OvFW, id, length, group, widgets, lamp);
     b.limitsPath = QStringLiteral("EjectTakeoffForm");
     b.log = logLines(QLatin1String(logWords),
                      controlWord ? QStringLiteral("control ") : QString());

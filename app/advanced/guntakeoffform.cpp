@@ -6,14 +6,8 @@ using F = OvParamField;
 
 QVector<OvParamBlock> GunTakeoffForm::blockTable()
 {
-    OvParamBlock b;
-    b.key = QStringLiteral("GunTakeoff");
-    b.titleKey = QStringLiteral("MsgGunTakeOff");
-    b.vehicles = OvFW;
-    b.id = 0x002C;
-    b.length = 29;
-    b.group = QStringLiteral("groupBox_GunTOInfoCtrlPara");
-    b.useWidgets(QStringLiteral("GunTOInfo"));
+    OvParamBlock b = OvParamBlock::inGroup("GunTakeoff", "MsgGunTakeOff", OvFW, 0x002C, 29,
+                                           "groupBox_GunTOInfoCtrlPara", "GunTOInfo");
     b.limitsPath = QStringLiteral("GunTakeoffForm");
     b.log.download = QStringLiteral("Download Gun TakeOff parameter[%s]");
     b.log.downloadOk = QStringLiteral("Successful to download Gun TakeOff control parameter[%s]");

@@ -273,6 +273,34 @@ private:
     std::unique_ptr<OVFcsProtocolBase> m_probe;
 };
 
+// Download all of one container over UDP, then upload all over a changed
+// aircraft, each driven by the container's reports: afterwards every record
+// the pages move agrees with the aircraft. The operation log goes to a
+// temporary working directory.
+inline void checkDownloadAndUploadAll(int vehicle, ContainerFactory build)
+{
+    TempWorkDir work;
+    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    ContainerOverUdp run(vehicle, build);
+    QVERIFY(run.open());
+
+    QVERIFY(run.runBatch(true));
+    QCOMPARE(run.driver->done.size(), run.driver->total);
+    QCOMPARE(run.driver->failures, 0);
+    int records = 0;
+    QStringList differ = run.differences(false, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+
+    run.scrambleController();
+    QVERIFY(!run.differences(true).isEmpty());
+    QVERIFY(run.runBatch(false));
+    QCOMPARE(run.driver->failures, 0);
+    differ = run.differences(true, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+}
+
 } // namespace apptest
 
 #endif // STATIONPAGES_H

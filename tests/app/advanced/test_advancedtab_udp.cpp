@@ -19,43 +19,17 @@ private slots:
 void TestAdvancedTabUdp::downloadAndUploadAll_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::addColumn<int>("pages");
-    QTest::newRow("MR") << 1 << 2; // take-off and landing keys, dynamic landing
-    QTest::newRow("FW") << 2 << 2; // catapult and gun take-off
-    QTest::newRow("QP") << 3 << 3; // keys, dynamic landing, alternate landing
+    QTest::newRow("MR") << 1; // take-off and landing keys, dynamic landing
+    QTest::newRow("FW") << 2; // catapult and gun take-off
+    QTest::newRow("QP") << 3; // keys, dynamic landing, alternate landing
 }
 
 void TestAdvancedTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
-    QFETCH(int, pages);
-    apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
-    {
-        apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
-            return new AdvancedCfgPageForm(nullptr, looper);
-        });
-        QVERIFY(apptest::paramPages(run.container.get()).size() >= pages);
-        QVERIFY(run.open());
-
-        // Every record a page holds after downloading all is the aircraft's.
-        QVERIFY(run.runBatch(true));
-        QCOMPARE(run.driver->done.size(), run.driver->total);
-        QCOMPARE(run.driver->failures, 0);
-        int records = 0;
-        QStringList differ = run.differences(false, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(records > 0);
-
-        // Uploading all writes them back over a changed aircraft.
-        run.scrambleController();
-        QVERIFY(!run.differences(true).isEmpty());
-        QVERIFY(run.runBatch(false));
-        QCOMPARE(run.driver->failures, 0);
-        differ = run.differences(true, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(records > 0);
-    }
+    apptest::checkDownloadAndUploadAll(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
+        return new AdvancedCfgPageForm(nullptr, looper);
+    });
 }
 
 QTEST_MAIN(TestAdvancedTabUdp)
