@@ -1,7 +1,8 @@
 // The advanced tab over a real link: download all and upload all of the
-// advanced configuration container, driven by its reports the way the main
-// window drives a batch, against the simulated flight controller on
-// 127.0.0.1.
+// advanced configuration container with its pages (take-off and landing,
+// flight phase, attitude smoothing, serial ports, quad-plane conversion,
+// payload), driven by its reports the way the main window drives a batch,
+// against the simulated flight controller on 127.0.0.1.
 
 #include "stationpages.h"
 
@@ -19,52 +20,17 @@ private slots:
 void TestAdvancedTabUdp::downloadAndUploadAll_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::addColumn<QStringList>("pages"); // parameter pages the tab builds
-    QTest::newRow("MR") << 1 << QStringList({"AttitudeSmoothForm", "OvPayLoadParaForm"});
-    QTest::newRow("FW") << 2
-                        << QStringList({"AttitudeSmoothForm", "LimitParaFlightPhaseForm",
-                                        "OvPayLoadParaForm"});
-    QTest::newRow("QP") << 3
-                        << QStringList({"AttitudeSmoothForm", "LimitParaFlightPhaseForm",
-                                        "OvPayLoadParaForm", "QpConvertCtrlForm"});
+    QTest::newRow("MR") << 1; // take-off and landing keys, dynamic landing, ...
+    QTest::newRow("FW") << 2; // catapult and gun take-off, flight phase, ...
+    QTest::newRow("QP") << 3; // keys, dynamic and alternate landing, conversion, ...
 }
 
 void TestAdvancedTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
-    QFETCH(QStringList, pages);
-    apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
-    {
-        apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
-            return new AdvancedCfgPageForm(nullptr, looper);
-        });
-        QStringList built;
-        for (OvParamPage *page : apptest::paramPages(run.container.get()))
-            built << QString::fromLatin1(page->metaObject()->className());
-        built.sort();
-        for (const QString &page : qAsConst(pages))
-            QVERIFY2(built.contains(page), qPrintable(page));
-        QVERIFY(run.open());
-
-        // Every record a page holds after downloading all is the aircraft's.
-        QVERIFY(run.runBatch(true));
-        QCOMPARE(run.driver->done.size(), run.driver->total);
-        QCOMPARE(run.driver->failures, 0);
-        int records = 0;
-        QStringList differ = run.differences(false, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(records > 0);
-
-        // Uploading all writes them back over a changed aircraft.
-        run.scrambleController();
-        QVERIFY(!run.differences(true).isEmpty());
-        QVERIFY(run.runBatch(false));
-        QCOMPARE(run.driver->failures, 0);
-        differ = run.differences(true, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(records > 0);
-    }
+    apptest::checkDownloadAndUploadAll(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
+        return new AdvancedCfgPageForm(nullptr, looper);
+    });
 }
 
 QTEST_MAIN(TestAdvancedTabUdp)
