@@ -3339,7 +3339,7 @@
     </message>
     <message>
         <source>CmbGNCComTxPosVelAttNav</source>
-        <translation>Position, velocity, attitude</translation>
+        <translation>Position, speed, attitude</translation>
     </message>
     <message>
         <source>CmbGNCComTxRS1</source>
@@ -3570,6 +3570,10 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgDownloadTimeOut</source>
+        <translation>The controller did not answer in time; the serial-port download stopped. Check the link and download again.</translation>
+    </message>
+    <message>
         <source>MsgGNCComConfigForm</source>
         <translation>Controller serial ports</translation>
     </message>
@@ -3594,16 +3598,20 @@
         <translation>Please download or import this parameter first.</translation>
     </message>
     <message>
-        <source>MsgSerialParamImportOff</source>
-        <translation>Serial ports not imported: importing them is switched off</translation>
-    </message>
-    <message>
         <source>MsgSerialPortNotInFile</source>
         <translation>not in the file</translation>
     </message>
     <message>
         <source>MsgSerialPortUnreadable</source>
         <translation>unreadable in the file (wrong port number or value)</translation>
+    </message>
+    <message>
+        <source>MsgUploadTimeOut</source>
+        <translation>The controller did not answer in time; the serial-port upload stopped. Check the link and upload again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGNCComConfigFailed</source>
+        <translation>The controller refused a serial port's settings; that port shows its last confirmed values again and the upload stopped.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>

@@ -5,6 +5,7 @@
 #include "autoliftkeyparaform.h"
 #include "dynlandform.h"
 #include "ejecttakeoffform.h"
+#include "gncserialportconfigform.h"
 #include "guntakeoffform.h"
 #include "limitparaflightphaseform.h"
 #include "ovpayloadparaform.h"
@@ -79,7 +80,7 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
         Row::page("GNCComConfig", T("MsgSubPageGNCComConfig")).batch(8)
             .file(9, "GNCSerialPortConfig", T("MsgGNCSerialPortConfig")).lines(L::JsonOnly)
             .deviceInfo(1)
-            .make(nullptr),
+            .make(&make<GNCSerialPortConfigForm>),
         Row::page("DynLandCtrl", T("MsgSubPageDynLandCtrl")).on(MR | QP).batch(9)
             .file(10, "DynLandCtrl", T("DynLandCtrl")).lines(L::XmlAndJson)
             .make(&make<DynLandForm>),

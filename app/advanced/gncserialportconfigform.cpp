@@ -2,6 +2,8 @@
 
 #include "ui_gncserialportconfigform.h"
 
+#include "ovfcsprotocolbase.h"
+#include "ovfcsrecords.h"
 #include "ovfloattext.h"
 #include "ovstratelinstance.h"
 #include "ovutils.h"
@@ -74,7 +76,7 @@ QVector<OvText> portLabels(int port, const char *rx, const char *tx, const char 
 
 } // namespace
 
-QVector<OvParamBlock> GNCSerialPortConfigForm::blockTable()
+QVector<OvParamBlock> GNCSerialPortConfigForm::blockTable(const GNCSerialPortConfigForm *page)
 {
     OvParamBlock b;
     b.key = kElement;
@@ -91,6 +93,47 @@ QVector<OvParamBlock> GNCSerialPortConfigForm::blockTable()
     b.log.downloadFailed = QStringLiteral("Failed to download GNC SerialPort Configure parameter[%s]");
     b.log.upload = QStringLiteral("Upload SerialPort Configuration parameter[%s][%s]");
     b.log.uploadResult = QStringLiteral("%s to upload GNC SerialPort Configure parameter[%s]");
+    b.refusedText = QStringLiteral("MsgUploadingGNCComConfigFailed");
+
+    // One port per request: read [DF][1][port], write [DE][13][record].
+    b.command.read = [](OVFcsProtocolBase *p, int record) {
+        uchar n = 0;
+        const uchar *sub = p->downloadGNCComConfig(uchar(record + 1), n);
+        return OvParamCommand::bytes(sub, n);
+    };
+    b.command.write = [](OVFcsProtocolBase *p, int record, const QByteArray &bytes) {
+        if (bytes.size() != kRecordSize || int(uchar(bytes.at(0))) != record + 1)
+            return QByteArray(); // a record names its own port
+        uchar n = uchar(bytes.size());
+        const uchar *sub = p->uploadGNCComConfig(reinterpret_cast<const uchar *>(bytes.constData()), n);
+        return OvParamCommand::bytes(sub, n);
+    };
+    b.command.readReplyId = OVFcsProtocolBase::ID_COM_CONFIG_GET;
+    b.command.writeReplyId = OVFcsProtocolBase::ID_COM_CONFIG_SET;
+    // A status in place of the record, or any other length, is no record;
+    // an acknowledgement of another length is no acceptance.
+    b.command.parseRead = [page](const uchar *sub, int, QByteArray &record) {
+        tGNCComConfigPara r;
+        if (!page->protocol() || page->protocol()->respondGetGNCComConfig(sub, &r) != 0)
+            return -1;
+        record = QByteArray(kRecordSize, '\0');
+        r.toBytes(reinterpret_cast<uchar *>(record.data()));
+        return int(r.comIndex) - 1; // the port it carries
+    };
+    b.command.parseWrite = [page](const uchar *sub, int) {
+        uchar status = 0;
+        if (!page->protocol() || page->protocol()->respondSetGNCComConfig(sub, &status) != 0)
+            return -1;
+        return int(status);
+    };
+    // The chain, one request outstanding, 1000 ms each; the first time-out
+    // or refusal ends it. Every port is a batch item of its own.
+    b.walk.allRecords = true;
+    b.walk.timeoutMs = 1000;
+    b.walk.tries = 1;
+    b.walk.skipUnread = true;
+    b.walk.timeoutText = QStringLiteral("MsgDownloadTimeOut");
+    b.walk.uploadTimeoutText = QStringLiteral("MsgUploadTimeOut");
     // A file need not hold every field of a port: what it lacks keeps its
     // value (a port without any is not taken at all).
     b.fields = {
@@ -200,7 +243,7 @@ GNCSerialPortConfigForm::GNCSerialPortConfigForm(QWidget *parent, MsgLooper *loo
         combo->setItemData(0, 0);
         combo->setItemData(1, 1);
     }
-    setBlocks(blockTable());
+    setBlocks(blockTable(this));
     setTexts(textTable());
     applyTexts(textTable());
     applyFamily();
@@ -250,11 +293,6 @@ void GNCSerialPortConfigForm::applyFamily()
     disableAndHide(ui->label_SerialFunc2RxDataIcon);
     disableAndHide(ui->btn_SerialFunc2Download);
     disableAndHide(ui->btn_SerialFunc2Upload);
-
-    QVector<OvBatchItem> items;
-    for (int port : chain)
-        items.append(OvBatchItem{Ports, port - 1});
-    setBatchItems(items);
 }
 
 void GNCSerialPortConfigForm::setPortRowVisible(int port, bool visible)
@@ -277,6 +315,14 @@ void GNCSerialPortConfigForm::setPortRowVisible(int port, bool visible)
     }
 }
 
+QVector<int> GNCSerialPortConfigForm::recordsMoved(int) const
+{
+    QVector<int> records;
+    for (int port : portChain(hardwareType))
+        records.append(port - 1);
+    return records;
+}
+
 bool GNCSerialPortConfigForm::acceptRecord(int block, int record, const QByteArray &bytes) const
 {
     return block == Ports && record >= kFirstPort - 1 && bytes.size() == kRecordSize
@@ -290,8 +336,7 @@ void GNCSerialPortConfigForm::markSendPick(int port, int index)
     const QByteArray &working = unit(Ports, port - 1).working;
     if (working.size() != kRecordSize || uchar(working.at(2)) == kTxCodes.at(index))
         return;
-    selectRecord(Ports, port - 1);
-    editWorking(Ports, SendMark, 1);
+    editWorking(Ports, port - 1, SendMark, 1);
 }
 
 void GNCSerialPortConfigForm::on_cmb_Com2TxFunValue_activated(int index) { markSendPick(2, index); }
@@ -401,10 +446,13 @@ bool GNCSerialPortConfigForm::importPorts(
 {
     errorText.clear();
     if (!OvStratelInstance::instance()->importSerialParam) {
-        // Nothing is taken while the operator has not allowed it: the
-        // report says so instead of a silent success.
-        errorText += indent + tr("MsgSerialParamImportOff") + QLatin1Char('\n');
-        return false;
+        // Nothing is taken while the operator has not allowed it. That is
+        // no failure of the import (the rest of the file counts), but the
+        // operation log says it.
+        logLine(false, QStringLiteral("GNC SerialPort Configuration Parameter not imported: "
+                                      "importing it is switched off"),
+                {});
+        return true;
     }
     if (!present || verNo <= 0) {
         addMissing(Ports);

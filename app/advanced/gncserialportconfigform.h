@@ -17,6 +17,11 @@ class GNCSerialPortConfigForm;
 // board's hardware family decides which ports exist, in which order they are
 // moved (the port chain, also the batch items) and several label texts.
 //
+// One press of Download or Upload walks the chain, one port at a time, each
+// request waiting 1000 ms; a port that does not answer, or whose write is
+// refused, ends the walk with a message. An upload sends only the ports read
+// from the controller or a file. In a batch every port is an item of its own.
+//
 // In the files the ports form one block "GNCSerialPortConfig" whose members
 // carry the port in their names ("ComIndex1" in XML, "1ComIndex" in JSON for
 // COM2); a port never read is not written. Importing them is off unless the
@@ -40,6 +45,8 @@ public:
     // The board's family: rows, port chain, batch items and label texts.
     void refreshDeviceInfo() override;
     void retranslate() override;
+    // The ports of the board's chain (record = port - 1), in its order.
+    QVector<int> recordsMoved(int block) const override;
 
     bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
     bool exportToJson(QJsonObject &root) override;
@@ -57,7 +64,8 @@ public:
     // A field's name in the files: "ComIndex1" (XML), "1ComIndex" (JSON).
     static QString fileName(const QString &key, int port, bool json);
 
-    static QVector<OvParamBlock> blockTable();
+    // The page's table (its reply parsers use the page's protocol object).
+    static QVector<OvParamBlock> blockTable(const GNCSerialPortConfigForm *page);
     static QVector<OvText> textTable();
     // Label texts that depend on the hardware family.
     static QVector<OvText> familyTexts(int family);

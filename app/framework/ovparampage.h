@@ -134,6 +134,11 @@ public:
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
     bool isAvailable(int block) const;
+    // The records of a set the connected controller has, in the order they
+    // are moved (default: every record, in order). Walks, batch items of the
+    // whole set and the group's sync colour follow it; a page with a family
+    // rule overrides it to leave records out or reorder them.
+    virtual QVector<int> recordsMoved(int block) const;
     // The id a record of a block has on the connected controller (vehicle
     // type and hardware family).
     uint blockId(int block, int record = 0) const;
@@ -214,6 +219,8 @@ protected:
     // writes the raw value of field `field` into the working copy of the
     // selected record. False when the value does not fit the field.
     bool editWorking(int block, int field, double raw);
+    // The same for one record of a set (a row of a grid), shown or not.
+    bool editWorking(int block, int record, int field, double raw);
     // A whole record the page read and checked itself from a file form of
     // its own: committed like an imported record (both copies, has-data,
     // VerNo, shown, in sync). False for a record or length the page does

@@ -9,12 +9,15 @@
 #include "pagetestsupport.h"
 
 #include "krbytes.h"
+#include "ovfcsprotocolbase.h"
+#include "ovtwinklelabel.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
+#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
 namespace {
@@ -33,13 +36,42 @@ int deviceCodeOf(int family)
     }
 }
 
+constexpr int kRead = OVFcsProtocolBase::ID_COM_CONFIG_GET;
+constexpr int kWrite = OVFcsProtocolBase::ID_COM_CONFIG_SET;
+
 struct Rig : PageRig<Page>
 {
     explicit Rig(int family, quint32 seed = 1)
         : PageRig(1, deviceCodeOf(family), seed, QStringLiteral("SP"))
     {
     }
+    // What the controller holds for a port.
+    QByteArray controllerPort(int port) const { return link.sim.record(kRead, port - 2); }
+    const OvParamPage::Unit &port(int port) const { return page.unit(Page::Ports, port - 1); }
+    QSpinBox *baud(int port) const
+    {
+        return w<QSpinBox>(QStringLiteral("spinBox_Com%1BaduRateValue").arg(port).toLatin1().constData());
+    }
+    // The port numbers of the requests sent since `from` with that id.
+    QVector<int> requested(int id, int from = 0) const
+    {
+        QVector<int> ports;
+        for (int i = from; i < link.sent.size(); ++i)
+            if (uchar(link.sent.at(i).at(0)) == id)
+                ports << uchar(link.sent.at(i).at(2));
+        return ports;
+    }
 };
+
+// Waits for the page's reply clock (scaled down) to give up.
+bool waitForBox(DialogRecorder &boxes, int count = 1)
+{
+    QElapsedTimer t;
+    t.start();
+    while (boxes.boxes.size() < count && t.elapsed() < 3000)
+        QTest::qWait(5);
+    return boxes.boxes.size() >= count;
+}
 
 // A port's 13-byte record.
 QByteArray portRecord(int port, int rx, int tx, qint32 baud, int type = 0, int inv = 0)
@@ -99,6 +131,16 @@ private slots:
     void fileShapesPerFamily();
     void importOnlyWhileAllowed();
     void importReportsWhatItDidNotTake();
+    void walksTheChain_data();
+    void walksTheChain();
+    void lostReplyEndsTheWalk_data();
+    void lostReplyEndsTheWalk();
+    void silentControllerLeavesNothingUploadable();
+    void refusalStopsTheWalkAtThatPort_data();
+    void refusalStopsTheWalkAtThatPort();
+    void malformedRepliesFail();
+    void bitFields();
+    void cleanup();
 
 private:
     QTemporaryDir m_logDir;
@@ -108,6 +150,223 @@ void TestGNCSerialPortConfigForm::initTestCase()
 {
     QVERIFY(m_logDir.isValid());
     OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    OvParamTimeouts::setScale(0.01);
+}
+
+void TestGNCSerialPortConfigForm::cleanup()
+{
+    OvStratelInstance::instance()->setFirmwareVersion(tVer{});
+}
+
+static void addFamilies()
+{
+    QTest::addColumn<int>("family");
+    QTest::newRow("4") << 4;
+    QTest::newRow("5") << 5;
+    QTest::newRow("7") << 7;
+    QTest::newRow("other") << 1;
+}
+
+void TestGNCSerialPortConfigForm::walksTheChain_data()
+{
+    addFamilies();
+}
+
+void TestGNCSerialPortConfigForm::walksTheChain()
+{
+    QFETCH(int, family);
+    const QVector<int> chain = Page::portChain(family);
+    Rig rig(family);
+    LogTap log;
+    rig.click("btn_InfoDownload");
+    rig.link.pump();
+    QCOMPARE(rig.requested(kRead), chain);
+    for (int port : chain) {
+        QCOMPARE(rig.port(port).kept, rig.controllerPort(port));
+        QVERIFY(rig.port(port).hasData);
+    }
+    QVERIFY(painted(rig.w<QWidget>("group_GNCComConfig"), KrPrivateWidget::syncedColor()));
+    QCOMPARE(rig.w<OvTwinkleLabel>("label_InfoRxDataIcon")->shownColor(), QColor(Qt::green));
+    QStringList lines = {"Download GNC SerialPort Configuration Parameter[Manual]"};
+    for (int i = 0; i < chain.size(); ++i)
+        lines << "Successful to download GNC SerialPort Configure parameter[Manual]";
+    QCOMPARE(log.lines(), lines);
+
+    // An edit of the first port goes up with the others, in chain order.
+    rig.baud(chain.first())->setValue(1500);
+    const int sent = rig.link.sent.size();
+    rig.click("btn_InfoUpload");
+    rig.link.pump();
+    QCOMPARE(rig.requested(kWrite, sent), chain);
+    QCOMPARE(KrBytes::getI32(reinterpret_cast<const uchar *>(rig.controllerPort(chain.first()).constData()) + 3),
+             1500);
+    for (int port : chain)
+        QCOMPARE(rig.controllerPort(port), rig.port(port).kept);
+
+    // In a batch every port is an item of its own, in chain order.
+    QCOMPARE(rig.page.blockCount(true), chain.size());
+    QCOMPARE(rig.page.blockCount(false), chain.size());
+    const int before = rig.link.sent.size();
+    rig.runBatch(true);
+    QCOMPARE(rig.requested(kRead, before), chain);
+    QCOMPARE(rig.tasks.done.size(), chain.size());
+    QCOMPARE(rig.tasks.done.first(), QStringLiteral("SP: MsgGNCSerialPortConfig"));
+    QVERIFY(rig.tasks.failed.isEmpty());
+}
+
+void TestGNCSerialPortConfigForm::lostReplyEndsTheWalk_data()
+{
+    addFamilies();
+}
+
+void TestGNCSerialPortConfigForm::lostReplyEndsTheWalk()
+{
+    QFETCH(int, family);
+    const QVector<int> chain = Page::portChain(family);
+    Rig rig(family);
+    DialogRecorder boxes;
+    rig.click("btn_InfoDownload");
+    QCOMPARE(rig.link.pump(1), 1); // the first port answers
+    QCOMPARE(rig.link.drop(), 1);  // the second port's request is lost
+    QVERIFY(waitForBox(boxes));
+    QCOMPARE(boxes.boxes.first().text, QStringLiteral("MsgDownloadTimeOut"));
+    QCOMPARE(rig.w<OvTwinkleLabel>("label_InfoRxDataIcon")->shownColor(), QColor(Qt::red));
+    QVERIFY(rig.w<QWidget>("btn_InfoUpload")->isEnabled());
+    QVERIFY(rig.port(chain.at(0)).hasData);
+    for (int i = 1; i < chain.size(); ++i)
+        QVERIFY(!rig.port(chain.at(i)).hasData);
+    QCOMPARE(rig.link.pump(), 0); // the walk is over
+    QCOMPARE(rig.requested(kRead), QVector<int>({chain.at(0)}));
+
+    // Only the port read goes up.
+    const int sent = rig.link.sent.size();
+    rig.click("btn_InfoUpload");
+    rig.link.pump();
+    QCOMPARE(rig.requested(kWrite, sent), QVector<int>({chain.at(0)}));
+    QCOMPARE(boxes.boxes.size(), 1);
+}
+
+void TestGNCSerialPortConfigForm::silentControllerLeavesNothingUploadable()
+{
+    Rig rig(5);
+    rig.link.sim.setSilent(true);
+    DialogRecorder boxes;
+    LogTap log;
+    rig.click("btn_InfoDownload");
+    rig.link.pump();
+    QVERIFY(waitForBox(boxes));
+    QCOMPARE(boxes.boxes.first().text, QStringLiteral("MsgDownloadTimeOut"));
+    for (int port = 2; port <= 8; ++port)
+        QVERIFY(!rig.port(port).hasData);
+
+    // Nothing was read, so nothing is written: no defaults go up.
+    const int sent = rig.link.sent.size();
+    rig.click("btn_InfoUpload");
+    QCOMPARE(rig.link.pump(), 0);
+    QCOMPARE(rig.link.sent.size(), sent);
+    QCOMPARE(boxes.boxes.size(), 2);
+    QCOMPARE(boxes.boxes.last().text, QStringLiteral("MsgMustSyncDataFirst"));
+    QCOMPARE(log.lines(), QStringList({"Download GNC SerialPort Configuration Parameter[Manual]",
+                                       "Failed to download GNC SerialPort Configure parameter[Manual]",
+                                       "Upload SerialPort Configuration parameter[Forbidden][Manual]"}));
+}
+
+void TestGNCSerialPortConfigForm::refusalStopsTheWalkAtThatPort_data()
+{
+    addFamilies();
+}
+
+void TestGNCSerialPortConfigForm::refusalStopsTheWalkAtThatPort()
+{
+    QFETCH(int, family);
+    const QVector<int> chain = Page::portChain(family);
+    Rig rig(family);
+    rig.click("btn_InfoDownload");
+    rig.link.pump();
+    const int first = chain.at(0);
+    const int second = chain.at(1);
+    const QByteArray secondBefore = rig.port(second).kept;
+    rig.baud(first)->setValue(4800);
+    rig.baud(second)->setValue(9600);
+    rig.baud(chain.at(2))->setValue(19200);
+
+    DialogRecorder boxes;
+    const int sent = rig.link.sent.size();
+    rig.click("btn_InfoUpload");
+    QCOMPARE(rig.link.pump(1), 1); // the first port is accepted
+    rig.link.sim.setUploadStatus(2);
+    rig.link.pump();
+    QCOMPARE(rig.requested(kWrite, sent), QVector<int>({first, second}));
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().text,
+             QStringLiteral("MsgUploadingGNCComConfigFailed\nMsgControllerRefusedStatus 2"));
+    // Only the refused port shows the controller's values again; its kept
+    // copy is what the controller confirmed, the others keep their edits.
+    QCOMPARE(rig.port(second).kept, secondBefore);
+    QCOMPARE(rig.port(second).working, secondBefore);
+    QCOMPARE(rig.baud(second)->value(), KrBytes::getI32(reinterpret_cast<const uchar *>(secondBefore.constData()) + 3));
+    QCOMPARE(rig.baud(first)->value(), 4800);
+    QCOMPARE(rig.baud(chain.at(2))->value(), 19200);
+    QCOMPARE(rig.controllerPort(first), rig.port(first).kept);
+    QCOMPARE(rig.w<OvTwinkleLabel>("label_InfoRxDataIcon")->shownColor(), QColor(Qt::red));
+}
+
+void TestGNCSerialPortConfigForm::malformedRepliesFail()
+{
+    // A status in place of a port's record is no record; an acknowledgement
+    // of another length is no acceptance.
+    Rig rig(1);
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    rig.link.sim.setReplyFault(kRead, SimController::ReplyFault::statusOnly(0));
+    QVERIFY(rig.page.execute(true, 0));
+    rig.link.pump();
+    QCOMPARE(rig.tasks.failed.size(), 1);
+    QVERIFY(!rig.port(2).hasData);
+    rig.link.sim.setReplyFault(kRead, SimController::ReplyFault());
+    QVERIFY(rig.page.execute(true, 0));
+    rig.link.pump();
+    QCOMPARE(rig.tasks.done.size(), 1);
+
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    rig.link.sim.setReplyFault(kWrite, SimController::ReplyFault::wrongLength(+1));
+    const QByteArray kept = rig.port(2).kept;
+    rig.baud(2)->setValue(2400);
+    QVERIFY(rig.page.execute(false, 0));
+    rig.link.pump();
+    QCOMPARE(rig.tasks.failed.size(), 2);
+    QCOMPARE(rig.port(2).kept, kept);
+    // A stray reply after the report changes nothing.
+    rig.receive(wiretest::bytes({kRead, 13}) + portRecord(2, 5, 0x85, 300));
+    QCOMPARE(rig.port(2).kept, kept);
+    rig.page.setBatchMode(DownUpTaskItem::Manual);
+}
+
+void TestGNCSerialPortConfigForm::bitFields()
+{
+    Rig rig(5);
+    rig.link.sim.setRecord(kRead, 1, portRecord(3, 4, 0x05, 57600, 1, 0x81));
+    rig.click("btn_InfoDownload");
+    rig.link.pump();
+    QCOMPARE(rig.port(3).kept, portRecord(3, 4, 0x05, 57600, 1, 0x81));
+    QCOMPARE(rig.w<QComboBox>("cmb_Com3TxFunValue")->currentIndex(), 4); // code 5
+    QVERIFY(rig.w<QCheckBox>("ChkCom3RxInv")->isChecked());
+    QVERIFY(!rig.w<QCheckBox>("ChkCom3TxInv")->isChecked());
+
+    // The send line inverted: bit 1 only. A picked send function carries the
+    // station's mark in bit 7.
+    rig.w<QCheckBox>("ChkCom3TxInv")->click();
+    QComboBox *tx = rig.w<QComboBox>("cmb_Com3TxFunValue");
+    tx->setCurrentIndex(2); // code 3
+    emit tx->activated(2);
+    QByteArray expected = portRecord(3, 4, 0x83, 57600, 1, 0x83);
+    QCOMPARE(rig.port(3).working, expected);
+    // Picking the code the byte holds bare leaves it bare.
+    rig.link.sim.setRecord(kRead, 1, portRecord(3, 4, 0x05, 57600, 1, 0x81));
+    rig.click("btn_InfoDownload");
+    rig.link.pump();
+    tx->setCurrentIndex(4);
+    emit tx->activated(4);
+    QCOMPARE(uchar(rig.port(3).working.at(2)), uchar(0x05));
 }
 
 void TestGNCSerialPortConfigForm::rowsChainAndTextsPerFamily_data()
@@ -236,27 +495,34 @@ void TestGNCSerialPortConfigForm::importOnlyWhileAllowed()
     QDomDocument doc;
     const QDomElement file = portsXml(doc, 5, ports);
     Rig rig(5);
+    // Switched off: nothing is taken (the rest of a whole-set file still
+    // counts), and the operation log says so.
+    LogTap log;
     rig.page.clearSyncState();
-    // Switched off: nothing is taken, and the report says why.
-    QVERIFY(!rig.page.importFromXml(file));
-    QCOMPARE(rig.page.errorText, rig.page.indent + "MsgSerialParamImportOff\n");
+    QVERIFY(rig.page.importFromXml(file));
     for (int port = 2; port <= 8; ++port)
-        QVERIFY(!rig.page.unit(Page::Ports, port - 1).hasData);
-    rig.page.clearSyncState();
+        QVERIFY(!rig.port(port).hasData);
     QJsonObject root;
     {
         ImportSwitch allowed(true);
+        rig.page.clearSyncState();
         QVERIFY(rig.page.importFromXml(file));
         QVERIFY(rig.page.exportToJson(root));
     }
     QMap<int, QByteArray> before;
     for (int port = 2; port <= 8; ++port)
-        before[port] = rig.page.unit(Page::Ports, port - 1).kept;
+        before[port] = rig.port(port).kept;
+    root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
+    QJsonObject changed = root.value("GNCSerialPortConfig").toObject();
+    changed.insert("1BaudRate", "9600");
+    root.insert("GNCSerialPortConfig", changed);
     rig.page.clearSyncState();
-    QVERIFY(!rig.page.importFromJson(root));
-    QCOMPARE(rig.page.errorText, rig.page.indent + "MsgSerialParamImportOff\n");
+    QVERIFY(rig.page.importFromJson(root));
     for (int port = 2; port <= 8; ++port)
-        QCOMPARE(rig.page.unit(Page::Ports, port - 1).kept, before.value(port));
+        QCOMPARE(rig.port(port).kept, before.value(port));
+    const QString off = QStringLiteral(
+        "GNC SerialPort Configuration Parameter not imported: importing it is switched off");
+    QCOMPARE(log.lines(), QStringList({off, off}));
 }
 
 void TestGNCSerialPortConfigForm::importReportsWhatItDidNotTake()

@@ -54,6 +54,11 @@ public:
     static QVector<OvText> textTable();
     static QVector<OvParamAction> actionTable();
 
+    // Boards of hardware family 4 have no third travel channel and move the
+    // fourth first: a family rule over the records of a set.
+    QVector<int> recordsMoved(int block) const override;
+
+    using OvParamPage::editWorking;
     using OvParamPage::setBatchItems;
     using OvParamPage::setTexts;
     void setSeesFirstSubframe(bool on) { seesFirstSubframe = on; }
