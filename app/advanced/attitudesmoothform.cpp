@@ -48,13 +48,12 @@ QVector<OvParamBlock> AttitudeSmoothForm::blockTable()
         QStringLiteral("Attitude Smooth"), QStringLiteral("Attitude Smooth"));
     info.jsonKey = QStringLiteral("AttitudeSmooth");
     info.fields = {
-        F::u16("FWPitch", 0).spin("spinBox_FWPitchValue", "FWPitch", "label_FWPitchRange"),
-        F::u16("FWRoll", 2).spin("spinBox_FWRollValue", "FWRoll", "label_FWRollRange"),
-        F::u16("FWRudder", 4).spin("spinBox_FWRudderValue", "FWRudder", "label_FWRudderRange"),
-        F::u16("MRPitch", 6).spin("spinBox_MRPitchValue", "MRPitch", "label_MRPitchRange"),
-        F::u16("MRRoll", 8).spin("spinBox_MRRollValue", "MRRoll", "label_MRRollRange"),
-        F::u16("MRAnglarRate", 10)
-            .spin("spinBox_MRAnglarRateValue", "MRAnglarRate", "label_MRAnglarRateRange"),
+        F::u16("FWPitch", 0).spinRow("FWPitch", "FWPitch"),
+        F::u16("FWRoll", 2).spinRow("FWRoll", "FWRoll"),
+        F::u16("FWRudder", 4).spinRow("FWRudder", "FWRudder"),
+        F::u16("MRPitch", 6).spinRow("MRPitch", "MRPitch"),
+        F::u16("MRRoll", 8).spinRow("MRRoll", "MRRoll"),
+        F::u16("MRAnglarRate", 10).spinRow("MRAnglarRate", "MRAnglarRate"),
     };
 
     OvParamBlock imuf = smoothBlock(
@@ -62,10 +61,8 @@ QVector<OvParamBlock> AttitudeSmoothForm::blockTable()
         QStringLiteral("groupBox_IMUFPara"), QStringLiteral("IMUF"), QStringLiteral("IMU Filter"),
         QStringLiteral("IMU Measure Filter"));
     imuf.fields = {
-        F::u8("IMUAnglarRate", 0)
-            .spin("spinBox_IMUAngVelValue", "IMUFAnglarRate", "label_IMUAngVelRange"),
-        F::u8("IMUAcceleration", 1)
-            .spin("spinBox_IMUAccValue", "IMUAcceleration", "label_IMUAccRange"),
+        F::u8("IMUAnglarRate", 0).spinRow("IMUAngVel", "IMUFAnglarRate"),
+        F::u8("IMUAcceleration", 1).spinRow("IMUAcc", "IMUAcceleration"),
     };
 
     OvParamBlock lpf = smoothBlock(
@@ -75,18 +72,12 @@ QVector<OvParamBlock> AttitudeSmoothForm::blockTable()
     lpf.log.downloadFailed =
         QStringLiteral("Failed to download IMU IMU Low Passed Filter parameter[%s]");
     lpf.fields = {
-        F::f32("IMUGryroXHertz", 0)
-            .doubleSpin("spinBox_IMULPFGyroXValue", "IMULPFGyroXHertz", "label_IMULPFGyroXRange"),
-        F::f32("IMUGryroYHertz", 4)
-            .doubleSpin("spinBox_IMULPFGyroYValue", "IMULPFGyroYHertz", "label_IMULPFGyroYRange"),
-        F::f32("IMUGryroZHertz", 8)
-            .doubleSpin("spinBox_IMULPFGyroZValue", "IMULPFGyroZHertz", "label_IMULPFGyroZRange"),
-        F::f32("IMUAccelerometerXHertz", 12)
-            .doubleSpin("spinBox_IMULPFAccXValue", "IMULPFAccXHertz", "label_IMULPFAccXRange"),
-        F::f32("IMUAccelerometerYHertz", 16)
-            .doubleSpin("spinBox_IMULPFAccYValue", "IMULPFAccYHertz", "label_IMULPFAccYRange"),
-        F::f32("IMUAccelerometerZHertz", 20)
-            .doubleSpin("spinBox_IMULPFAccZValue", "IMULPFAccZHertz", "label_IMULPFAccZRange"),
+        F::f32("IMUGryroXHertz", 0).doubleSpinRow("IMULPFGyroX", "IMULPFGyroXHertz"),
+        F::f32("IMUGryroYHertz", 4).doubleSpinRow("IMULPFGyroY", "IMULPFGyroYHertz"),
+        F::f32("IMUGryroZHertz", 8).doubleSpinRow("IMULPFGyroZ", "IMULPFGyroZHertz"),
+        F::f32("IMUAccelerometerXHertz", 12).doubleSpinRow("IMULPFAccX", "IMULPFAccXHertz"),
+        F::f32("IMUAccelerometerYHertz", 16).doubleSpinRow("IMULPFAccY", "IMULPFAccYHertz"),
+        F::f32("IMUAccelerometerZHertz", 20).doubleSpinRow("IMULPFAccZ", "IMULPFAccZHertz"),
     };
 
     OvParamBlock arf = smoothBlock(
@@ -95,12 +86,9 @@ QVector<OvParamBlock> AttitudeSmoothForm::blockTable()
         QStringLiteral("MR Angle Rate Filter"), QStringLiteral("MR Angle Rate Filter"));
     arf.vehicles = OvMR | OvQP;
     arf.fields = {
-        F::f32("MRARFXHertz", 0)
-            .doubleSpin("spinBox_MRARFXHzValue", "MRARFXHertz", "label_MRARFXHzRange"),
-        F::f32("MRARFYHertz", 4)
-            .doubleSpin("spinBox_MRARFYHzValue", "MRARFYHertz", "label_MRARFYHzRange"),
-        F::f32("MRARFZHertz", 8)
-            .doubleSpin("spinBox_MRARFZHzValue", "MRARFZHertz", "label_MRARFZHzRange"),
+        F::f32("MRARFXHertz", 0).doubleSpinRow("MRARFXHz", "MRARFXHertz"),
+        F::f32("MRARFYHertz", 4).doubleSpinRow("MRARFYHz", "MRARFYHertz"),
+        F::f32("MRARFZHertz", 8).doubleSpinRow("MRARFZHz", "MRARFZHertz"),
         // bytes 12..23 are the controller's own: carried, never shown
     };
 
@@ -110,10 +98,8 @@ QVector<OvParamBlock> AttitudeSmoothForm::blockTable()
         QStringLiteral("Target Attitude Rate Limit"), QStringLiteral("Target Attitude Rate Limit"));
     tarl.vehicles = OvFW | OvQP;
     tarl.fields = {
-        F::f32("PitchRLimit", 0)
-            .doubleSpin("spinBox_TARLPitchRLValue", "TARLPitchRLimit", "label_TARLPitchRLRange"),
-        F::f32("RollRLimit", 4)
-            .doubleSpin("spinBox_TARLRollRLValue", "TARLRollRLimit", "label_TARLRollRLRange"),
+        F::f32("PitchRLimit", 0).doubleSpinRow("TARLPitchRL", "TARLPitchRLimit"),
+        F::f32("RollRLimit", 4).doubleSpinRow("TARLRollRL", "TARLRollRLimit"),
         // bytes 8..19 are the controller's own: carried, never shown
     };
 

@@ -21,14 +21,10 @@ QVector<OvParamBlock> LimitParaFlightPhaseForm::blockTable()
     b.log.upload = QStringLiteral("Upload Flight Phase Trheshold parameter[%s][%s]");
     b.log.uploadResult = QStringLiteral("%s to upload Flight Phase Threshold parameter [%s]");
     b.fields = {
-        F::f32("GroundToFlightCAS", 0)
-            .doubleSpin("spinBox_G2FCASValue", "GroundToFlightCAS", "label_G2FCASRange"),
-        F::f32("GroundToFlightVelocity", 4)
-            .doubleSpin("spinBox_G2FVelValue", "GroundToFlightVelocity", "label_G2FVelRange"),
-        F::f32("FlightToGroundCAS", 8)
-            .doubleSpin("spinBox_F2GCASValue", "FlightToGroundCAS", "label_F2GCASRange"),
-        F::f32("FlightToGroundVelocity", 12)
-            .doubleSpin("spinBox_F2GVelValue", "FlightToGroundVelocity", "label_F2GVelRange"),
+        F::f32("GroundToFlightCAS", 0).doubleSpinRow("G2FCAS", "GroundToFlightCAS"),
+        F::f32("GroundToFlightVelocity", 4).doubleSpinRow("G2FVel", "GroundToFlightVelocity"),
+        F::f32("FlightToGroundCAS", 8).doubleSpinRow("F2GCAS", "FlightToGroundCAS"),
+        F::f32("FlightToGroundVelocity", 12).doubleSpinRow("F2GVel", "FlightToGroundVelocity"),
         // bytes 16..59 are the controller's own: carried, never shown
     };
     return {b};

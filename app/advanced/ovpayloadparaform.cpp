@@ -20,11 +20,8 @@ QVector<OvParamBlock> OvPayLoadParaForm::blockTable()
     b.log.upload = QStringLiteral("Upload Pyaload Gimbal Frame parameter[%s][%s]");
     b.log.uploadResult = QStringLiteral("%s to upload Gimbal Frame parameter[%s]");
     b.fields = {
-        F::f32("TiltAngleRollFrame", 1)
-            .doubleSpin("spinBox_GFRollTiltAngValue", "RollTiltAngle", "label_GFRollTiltAngRange"),
-        F::f32("TiltAnglePitchFrame", 5)
-            .doubleSpin("spinBox_GFPitchTiltAngValue", "PitchTitltAngle",
-                        "label_GFPitchTiltAngRange"),
+        F::f32("TiltAngleRollFrame", 1).doubleSpinRow("GFRollTiltAng", "RollTiltAngle"),
+        F::f32("TiltAnglePitchFrame", 5).doubleSpinRow("GFPitchTiltAng", "PitchTitltAngle"),
         F::u8("Type", 0), // the gimbal type: carried, never shown
         // bytes 9..16 are the controller's own: carried, never shown
     };

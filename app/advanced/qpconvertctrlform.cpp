@@ -31,18 +31,13 @@ QVector<OvParamBlock> QpConvertCtrlForm::blockTable()
     // The file keys, the limits elements and the editors name two of the
     // values apart.
     b.fields = {
-        F::f32("MRClimbHeight", 0)
-            .doubleSpin("spinBox_MRClimbHeightValue", "MRClimbHeight", "label_MRClimbHeightRange"),
-        F::f32("MRClimbSpeed", 4)
-            .doubleSpin("spinBox_MRClimbSpeedValue", "MRClimbSpeed", "label_MRClimbSpeedRange"),
-        F::u8("WaitTime", 8).spin("spinBox_WaitTimeValue", "WaitTime", "label_WaitTimeRange"),
-        F::f32("TransferThrottle", 9)
-            .doubleSpin("spinBox_TransThrottleValue", "TransThrottle", "label_TransThrottleRange"),
+        F::f32("MRClimbHeight", 0).doubleSpinRow("MRClimbHeight", "MRClimbHeight"),
+        F::f32("MRClimbSpeed", 4).doubleSpinRow("MRClimbSpeed", "MRClimbSpeed"),
+        F::u8("WaitTime", 8).spinRow("WaitTime", "WaitTime"),
+        F::f32("TransferThrottle", 9).doubleSpinRow("TransThrottle", "TransThrottle"),
         F::f32("FWIncreasedClimbHeight", 13)
-            .doubleSpin("spinBox_FWClimbHeightIncValue", "FWIncresedClimbHeight",
-                        "label_FWClimbHeightIncRange"),
-        F::f32("FWClimbPitch", 17)
-            .doubleSpin("spinBox_FWClimbPitchValue", "FWClimbPitch", "label_FWClimbPitchRange"),
+            .doubleSpinRow("FWClimbHeightInc", "FWIncresedClimbHeight"),
+        F::f32("FWClimbPitch", 17).doubleSpinRow("FWClimbPitch", "FWClimbPitch"),
     };
     return {b};
 }

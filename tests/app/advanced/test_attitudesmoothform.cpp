@@ -146,23 +146,17 @@ void TestAttitudeSmoothForm::fileRoundTrip()
     Rig source(vehicle, 1);
     source.runBatch(true);
 
-    QDomDocument doc;
-    QDomElement section = doc.createElement("AttitudeSmooth");
-    doc.appendChild(section);
-    QJsonObject root;
-    QVERIFY(json ? source.page.exportToJson(root) : source.page.exportToXml(section, doc));
+    PageFile file(QStringLiteral("AttitudeSmooth"));
+    QVERIFY(file.write(source.page, json));
     QStringList written;
     if (json) {
-        root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
-        written = root.keys();
-        QCOMPARE(root.value("IMUFilter").toObject().value("VerNo").toInt(), 1);
+        written = file.root.keys();
+        QCOMPARE(file.root.value("IMUFilter").toObject().value("VerNo").toInt(), 1);
         keys.sort();
     } else {
-        QVERIFY(doc.setContent(doc.toString()));
-        section = doc.documentElement();
-        for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        for (QDomElement e = file.element.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             written << e.tagName();
-        QCOMPARE(section.firstChildElement("IMUFilter").attribute("VerNo"), QStringLiteral("1"));
+        QCOMPARE(file.element.firstChildElement("IMUFilter").attribute("VerNo"), QStringLiteral("1"));
     }
     QCOMPARE(written, keys);
 
@@ -171,7 +165,8 @@ void TestAttitudeSmoothForm::fileRoundTrip()
     // file holds, the rest staying as the page had it.
     Rig target(vehicle, 99);
     target.page.clearSyncState();
-    QVERIFY(json ? target.page.importFromJsonReport(root, true) : target.page.importFromXml(section));
+    QVERIFY(json ? target.page.importFromJsonReport(file.root, true)
+                 : target.page.importFromXml(file.element));
     QVERIFY2(target.page.errorText.isEmpty(), qPrintable(target.page.errorText));
     const int carried[] = {12, 2, 24, 12, 8};
     for (int b = Page::Info; b <= Page::TARL; ++b) {
@@ -186,9 +181,9 @@ void TestAttitudeSmoothForm::fileRoundTrip()
     if (json) {
         // The blocks are direct members of the object the page is given: one
         // found only deeper in the file is missing.
-        QJsonObject nested = root;
+        QJsonObject nested = file.root;
         nested.remove("AttitudeSmooth");
-        nested.insert("Other", QJsonObject{{"AttitudeSmooth", root.value("AttitudeSmooth")}});
+        nested.insert("Other", QJsonObject{{"AttitudeSmooth", file.root.value("AttitudeSmooth")}});
         Rig third(vehicle, 7);
         third.page.clearSyncState();
         QVERIFY(!third.page.importFromJsonReport(nested, true));

@@ -447,24 +447,17 @@ void TestGNCSerialPortConfigForm::fileShapesPerFamily()
 
     // Written back in the form asked for, every field whole (1500000 too),
     // the port index in each name.
-    QDomDocument outDoc;
-    QDomElement section = outDoc.createElement("GNCSerialPortConfig");
-    outDoc.appendChild(section);
-    QJsonObject root;
-    QVERIFY(json ? rig.page.exportToJson(root) : rig.page.exportToXml(section, outDoc));
-    QStringList names;
+    PageFile out(QStringLiteral("GNCSerialPortConfig"));
+    QVERIFY(out.write(rig.page, json));
     QMap<QString, QString> texts;
     if (json) {
-        root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
-        const QJsonObject o = root.value("GNCSerialPortConfig").toObject();
+        const QJsonObject o = out.root.value("GNCSerialPortConfig").toObject();
         QCOMPARE(o.value("VerNo").toInt(), 3);
         for (auto it = o.begin(); it != o.end(); ++it)
             if (it.key() != "VerNo")
                 texts[it.key()] = it.value().toString();
     } else {
-        QVERIFY(outDoc.setContent(outDoc.toString()));
-        section = outDoc.documentElement();
-        const QDomElement page = section.firstChildElement("GNCSerialPortConfig");
+        const QDomElement page = out.element.firstChildElement("GNCSerialPortConfig");
         QCOMPARE(page.attribute("VerNo"), QStringLiteral("3"));
         for (QDomElement e = page.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             texts[e.tagName()] = e.text();
@@ -482,7 +475,7 @@ void TestGNCSerialPortConfigForm::fileShapesPerFamily()
     // And read again on a fresh page.
     Rig again(family, 7);
     again.page.clearSyncState();
-    QVERIFY(json ? again.page.importFromJson(root) : again.page.importFromXml(section));
+    QVERIFY(out.read(again.page, json));
     for (int port : chain)
         QCOMPARE(again.page.unit(Page::Ports, port - 1).kept, rig.page.unit(Page::Ports, port - 1).kept);
 }

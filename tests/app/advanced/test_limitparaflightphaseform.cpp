@@ -161,21 +161,15 @@ void TestLimitParaFlightPhaseForm::fileRoundTrip()
     source.link.pump();
 
     // The container hands over an element of the block's own name.
-    QDomDocument doc;
-    QDomElement section = doc.createElement("FlightPhaseThreshold");
-    doc.appendChild(section);
-    QJsonObject root;
-    QVERIFY(json ? source.page.exportToJson(root) : source.page.exportToXml(section, doc));
+    PageFile file(QStringLiteral("FlightPhaseThreshold"));
+    QVERIFY(file.write(source.page, json));
     if (json) {
-        root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
-        const QJsonObject block = root.value("FlightPhaseThreshold").toObject();
+        const QJsonObject block = file.root.value("FlightPhaseThreshold").toObject();
         QCOMPARE(block.value("VerNo").toInt(), 1);
         QCOMPARE(block.value("GroundToFlightVelocity").toString(), QStringLiteral("0.1"));
         QCOMPARE(block.value("FlightToGroundVelocity").toString(), QStringLiteral("1234567"));
     } else {
-        QVERIFY(doc.setContent(doc.toString()));
-        section = doc.documentElement();
-        const QDomElement block = section.firstChildElement("FlightPhaseThreshold");
+        const QDomElement block = file.element.firstChildElement("FlightPhaseThreshold");
         QCOMPARE(block.attribute("VerNo"), QStringLiteral("1"));
         QCOMPARE(block.firstChildElement("GroundToFlightCAS").text(), QStringLiteral("12.5"));
     }
@@ -183,7 +177,7 @@ void TestLimitParaFlightPhaseForm::fileRoundTrip()
     // Read back: the four thresholds; the other bytes stay the page's own.
     Rig target(vehicle, 99);
     target.page.clearSyncState();
-    QVERIFY(json ? target.page.importFromJson(root) : target.page.importFromXml(section));
+    QVERIFY(file.read(target.page, json));
     QCOMPARE(target.page.unit(0).kept, values.left(16) + QByteArray(44, '\0'));
     QCOMPARE(target.shown("spinBox_F2GCASValue"), 8.5);
 }

@@ -85,25 +85,19 @@ void TestOvPayLoadParaForm::gimbalFrame()
                                        "Successful to upload Gimbal Frame parameter[Manual]"}));
 
     // The container hands over its "Payload" element.
-    QDomDocument doc;
-    QDomElement section = doc.createElement("Payload");
-    doc.appendChild(section);
-    QJsonObject root;
-    QVERIFY(json ? rig.page.exportToJson(root) : rig.page.exportToXml(section, doc));
+    PageFile file(QStringLiteral("Payload"));
+    QVERIFY(file.write(rig.page, json));
     if (json) {
-        root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
-        const QJsonObject block = root.value("GimbalFrame").toObject();
+        const QJsonObject block = file.root.value("GimbalFrame").toObject();
         QCOMPARE(block.keys(), QStringList({"TiltAnglePitchFrame", "TiltAngleRollFrame", "Type", "VerNo"}));
         QCOMPARE(block.value("Type").toString(), QStringLiteral("3"));
     } else {
-        QVERIFY(doc.setContent(doc.toString()));
-        section = doc.documentElement();
-        QCOMPARE(section.firstChildElement("GimbalFrame").firstChildElement("TiltAngleRollFrame").text(),
+        QCOMPARE(file.element.firstChildElement("GimbalFrame").firstChildElement("TiltAngleRollFrame").text(),
                  QStringLiteral("12.345"));
     }
     Rig target(vehicle, 99);
     target.page.clearSyncState();
-    QVERIFY(json ? target.page.importFromJson(root) : target.page.importFromXml(section));
+    QVERIFY(file.read(target.page, json));
     QCOMPARE(target.page.unit(0).kept, frame(3, 12.345f, 7.5f, '\0').left(9) + QByteArray(8, '\0'));
 }
 

@@ -112,21 +112,15 @@ void TestQpConvertCtrlForm::fileRoundTrip()
     source.click("btn_QpConvertDownload");
     source.link.pump();
 
-    QDomDocument doc;
-    QDomElement section = doc.createElement("QpConvertControl");
-    doc.appendChild(section);
-    QJsonObject root;
-    QVERIFY(json ? source.page.exportToJson(root) : source.page.exportToXml(section, doc));
+    PageFile file(QStringLiteral("QpConvertControl"));
+    QVERIFY(file.write(source.page, json));
     QStringList names;
     if (json) {
-        root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
-        const QJsonObject block = root.value("Convert").toObject();
+        const QJsonObject block = file.root.value("Convert").toObject();
         names = block.keys();
         QCOMPARE(block.value("TransferThrottle").toString(), QStringLiteral("1.234"));
     } else {
-        QVERIFY(doc.setContent(doc.toString()));
-        section = doc.documentElement();
-        const QDomElement block = section.firstChildElement("Convert");
+        const QDomElement block = file.element.firstChildElement("Convert");
         for (QDomElement e = block.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
             names << e.tagName();
         names << "VerNo";
@@ -138,7 +132,7 @@ void TestQpConvertCtrlForm::fileRoundTrip()
 
     Rig target(99);
     target.page.clearSyncState();
-    QVERIFY(json ? target.page.importFromJson(root) : target.page.importFromXml(section));
+    QVERIFY(file.read(target.page, json));
     QCOMPARE(target.page.unit(0).kept, values);
 }
 
