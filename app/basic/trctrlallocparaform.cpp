@@ -1,0 +1,211 @@
+#include "trctrlallocparaform.h"
+
+#include "ui_trctrlallocparaform.h"
+
+using F = OvParamField;
+
+namespace {
+
+constexpr uint kQuadPlane = 1u << 3;
+
+} // namespace
+
+QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
+{
+    OvParamBlock vtol;
+    vtol.key = QStringLiteral("VTOLType");
+    vtol.titleKey = QStringLiteral("MsgVTOLType");
+    vtol.vehicles = kQuadPlane;
+    vtol.id = 0x0099;
+    vtol.length = 1;
+    vtol.jsonDirect = true;
+    vtol.group = QStringLiteral("groupBox_VTOLType");
+    vtol.lamp = QStringLiteral("label_VTOLTypeRxDataIcon");
+    vtol.downloadButton = QStringLiteral("btn_VTOLTypeDownloand");
+    vtol.uploadButton = QStringLiteral("btn_VTOLTypeUpload");
+    vtol.log = OvParamLogLines::named(QStringLiteral("VTOL Type"));
+    vtol.fields = {F::u8("Type", 0).combo("cmb_VTOLTypeValue")};
+
+    OvParamBlock alloc;
+    alloc.key = QStringLiteral("TRCtrlAllocPara");
+    alloc.titleKey = QStringLiteral("MsgControlAllocation");
+    alloc.vehicles = kQuadPlane;
+    alloc.id = 0x009A;
+    alloc.length = 33;
+    alloc.jsonDirect = true;
+    alloc.group = QStringLiteral("groupBox_TRCtrlAlloc");
+    alloc.useWidgets(QStringLiteral("TRCA"));
+    alloc.limitsPath = QStringLiteral("TRCtrlAllocParaForm/TRCtrlAllocPara");
+    alloc.log = OvParamLogLines::named(QStringLiteral("TiltRotor Control Allocation"));
+    alloc.fields = {F::u8("YawCtrlMode", 0).combo("cmb_TRCAYawCtrlModeValue")};
+    // Rotor n (1..4): one byte of flags (bit 0 tilt allocation, bit 1 tilt
+    // stall, the other bits kept) travelling whole in the files.
+    for (int n = 1; n <= 4; ++n) {
+        const QString name = QStringLiteral("TiltRotor%1Valid").arg(n);
+        alloc.fields += {
+            F::u8(name, n),
+            F::u8(name + QLatin1String("Alloc"), n).bits(0x01)
+                .combo(QStringLiteral("cmb_TRCATiltAlloc%1Value").arg(n)).notInFiles(),
+            F::u8(name + QLatin1String("Stall"), n).bits(0x02)
+                .check(QStringLiteral("cbxTrCaTiltStall%1").arg(n)).notInFiles(),
+        };
+    }
+    // The tilt range in steps of half a percent: rotor n's two bytes at
+    // 3 + 2n and 4 + 2n.
+    for (int n = 1; n <= 4; ++n)
+        alloc.fields.append(F::u8(QStringLiteral("RangeTilt0%1").arg(n), 3 + 2 * n)
+                                .scaled(0.5)
+                                .doubleSpin(QStringLiteral("spinBox_TRCATilt0%1Value").arg(n), "Tilt0"));
+    for (int n = 1; n <= 4; ++n)
+        alloc.fields.append(F::u8(QStringLiteral("RangeConvertTR%1").arg(n), 4 + 2 * n)
+                                .scaled(0.5)
+                                .doubleSpin(QStringLiteral("spinBox_TRCACTR%1Value").arg(n), "ConvertTR"));
+    for (int n = 1; n <= 4; ++n)
+        alloc.fields.append(F::f32(QStringLiteral("TiltAngleMax%1").arg(n), 9 + 4 * n)
+                                .doubleSpin(QStringLiteral("spinBox_TRCAMaxTiltAng%1Value").arg(n),
+                                            "MaxTiltAngle"));
+    // Signed: without limits of their own the editors take the whole range.
+    for (int n = 1; n <= 4; ++n)
+        alloc.fields.append(F::i8(QStringLiteral("YawCtrlAllocMat%1").arg(n), 28 + n)
+                                .spin(QStringLiteral("spinBox_TRCAYawCtrl%1Value").arg(n),
+                                      "YawControlOutput")
+                                .fallbackLimits(-128, 127));
+
+    OvParamBlock action;
+    action.key = QStringLiteral("TRTiltActionPara");
+    action.titleKey = QStringLiteral("MsgTiltAction");
+    action.vehicles = kQuadPlane;
+    action.id = 0x009B;
+    action.length = 6;
+    action.jsonDirect = true;
+    action.group = QStringLiteral("groupBox_TRTiltAction");
+    action.useWidgets(QStringLiteral("TRTA"));
+    action.limitsPath = QStringLiteral("TRCtrlAllocParaForm/TRTiltActionPara");
+    action.log = OvParamLogLines::named(QStringLiteral("TiltRotor Action"));
+    action.fields = {
+        F::u16("Time_MRToConvert", 0).spin("spinBox_TRTAMRConvtTimeValue", "MRConvtTime",
+                                           "label_TRTAMRConvtTimeRange"),
+        F::u16("Time_ConvertToFW", 2).spin("spinBox_TRTAConvtFWTimeValue", "ConvtFWTime",
+                                           "label_TRTAConvtFWTimeRange"),
+        F::u16("Time_FWToMR", 4).spin("spinBox_TRTAFWToMRTimeValue", "FWToMRTime",
+                                      "label_TRTAFWToMRTimeRange"),
+    };
+
+    OvParamBlock opt;
+    opt.key = QStringLiteral("ControlOptimization");
+    opt.titleKey = QStringLiteral("MsgControlOptimization");
+    opt.vehicles = kQuadPlane;
+    opt.id = 0x009C;
+    opt.length = 20;
+    opt.jsonDirect = true;
+    opt.group = QStringLiteral("groupBox_TRCAOpt");
+    opt.useWidgets(QStringLiteral("TRCAOpt"));
+    opt.limitsPath = QStringLiteral("TRCtrlAllocParaForm/ControlOptimization");
+    opt.log = OvParamLogLines::named(QStringLiteral("TiltRotor Control Optimization"));
+    opt.fields = {
+        F::f32("CASTh", 0).doubleSpin("spinBox_TRCAOptAirSpeedValue", "AirSpeed",
+                                      "label_TRCAOptAirSpeedRange"),
+        F::f32("TiltCtrlTh", 4).doubleSpin("spinBox_TRCAOptTiltCtrlValue", "TiltControl",
+                                           "label_TRCAOptTiltCtrlRange"),
+        F::f32("FrontArmLength", 8).doubleSpin("spinBox_TRCAOptVertDis1Value", "FrontArmDistance",
+                                               "label_TRCAOptVertDis1Range"),
+        F::f32("BackArmLength", 12).doubleSpin("spinBox_TRCAOptVertDis2Value", "BackwardArmDistance",
+                                               "label_TRCAOptVertDis2Range"),
+        F::f32("VerticalArmLength", 16).doubleSpin("spinBox_TRCAOptHorzDisValue",
+                                                   "VerticalArmDistance", "label_TRCAOptHorzDisRange"),
+    };
+
+    return {vtol, alloc, action, opt};
+}
+
+QVector<OvText> TRCtrlAllocParaForm::textTable()
+{
+    QVector<OvText> texts = {
+        {"btnTabBasicPara", {"BtnTabBasicPara"}},
+        {"btnTabAdvPara", {"BtnTabAdvPara"}},
+        {"groupBox_VTOLType", {"GpbVTOLType"}},
+        {"label_VTOLType", {"LabType"}},
+        {"groupBox_TRCtrlAlloc", {"GpbTRCtrlAlloc"}},
+        {"label_TRCAYawCtrlMode", {"LabYawCtrlMode"}},
+        {"label_TRCATiltAlloc", {"LabTiltAlloc"}},
+        {"label_TRCATiltRange", {"LabTiltRange"}},
+        {"label_TRCATilt0", {"LabTilt0"}},
+        {"label_TRCAConvrtTR", {"LabConvertTR"}},
+        {"label_TRCAMaxTiltAng", {"LabMaxTiltAng"}},
+        {"label_TRCAYawCtrl", {"LabYawCtrl"}},
+        {"label_TRCAMotor1", {"LabMotor1"}},
+        {"label_TRCAMotor2", {"LabMotor2"}},
+        {"label_TRCAMotor3", {"LabMotor3"}},
+        {"label_TRCAMotor4", {"LabMotor4"}},
+        {"groupBox_TRTiltAction", {"GpbTRTiltAction"}},
+        {"label_TRTAMRConvtTime", {"LabMRConvertTime"}},
+        {"label_TRTAConvtFWTime", {"LabConvertFWTime"}},
+        {"label_TRTAFWToMRTime", {"LabFWToMRTime"}},
+        {"groupBox_TRCAOpt", {"GpbTRCAOpt"}},
+        {"label_TRCAOptDesc", {"LabDesc"}},
+        {"label_TRCAOptAirSpeed", {"LabAirSpeed"}},
+        {"label_TRCAOptTiltCtrl", {"LabTiltCtrl"}},
+        {"label_TRCAOptVertDis1", {"LabVertDistance1"}},
+        {"label_TRCAOptVertDis2", {"LabVertDistance2"}},
+        {"label_TRCAOptHorzDis", {"LabHorzDistance"}},
+        {"cmb_VTOLTypeValue", {"Lit4RotorComBineFW", "LitTiltRotor"}},
+        {"cmb_TRCAYawCtrlModeValue", {"LitRotorRotateCtrl", "LitThrustVectorCtrl", "LitHyridCtrl"}},
+    };
+    for (const char *button : {"btn_VTOLTypeDownloand", "btn_TRCADownload", "btn_TRTADownload",
+                               "btn_TRCAOptDownload"})
+        texts.append(OvText{button, {"BtnDownload"}});
+    for (const char *button : {"btn_VTOLTypeUpload", "btn_TRCAUpload", "btn_TRTAUpload",
+                               "btn_TRCAOptUpload"})
+        texts.append(OvText{button, {"BtnUpload"}});
+    for (int n = 1; n <= 4; ++n)
+        texts.append(OvText{QStringLiteral("cmb_TRCATiltAlloc%1Value").arg(n),
+                            {"LitTiltDisabled", "LitTiltEnabled"}});
+    return texts;
+}
+
+TRCtrlAllocParaForm::TRCtrlAllocParaForm(QWidget *parent, MsgLooper *looper)
+    : OvParamPage(parent, looper), ui(new Ui::TRCtrlAllocParaForm)
+{
+    ui->setupUi(this);
+    // The combos take their items from the text table.
+    setTexts(textTable());
+    applyTexts(textTable());
+    setBlocks(blockTable());
+    on_btnTabBasicPara_clicked();
+}
+
+TRCtrlAllocParaForm::~TRCtrlAllocParaForm()
+{
+    delete ui;
+}
+
+void TRCtrlAllocParaForm::retranslate()
+{
+    ui->retranslateUi(this);
+    OvParamPage::retranslate();
+}
+
+void TRCtrlAllocParaForm::on_btnTabBasicPara_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(0);
+    ui->btnTabBasicPara->setChecked(true);
+    setTabButtonStyle(ui->btnTabBasicPara, true);
+    setTabButtonStyle(ui->btnTabAdvPara, false);
+}
+
+void TRCtrlAllocParaForm::on_btnTabAdvPara_clicked()
+{
+    ui->stackedWidget->setCurrentIndex(1);
+    ui->btnTabAdvPara->setChecked(true);
+    setTabButtonStyle(ui->btnTabBasicPara, false);
+    setTabButtonStyle(ui->btnTabAdvPara, true);
+}
+
+void TRCtrlAllocParaForm::on_btn_VTOLTypeDownloand_clicked() { downloadBlock(VtolType); }
+void TRCtrlAllocParaForm::on_btn_VTOLTypeUpload_clicked() { uploadBlock(VtolType); }
+void TRCtrlAllocParaForm::on_btn_TRCADownload_clicked() { downloadBlock(CtrlAlloc); }
+void TRCtrlAllocParaForm::on_btn_TRCAUpload_clicked() { uploadBlock(CtrlAlloc); }
+void TRCtrlAllocParaForm::on_btn_TRTADownload_clicked() { downloadBlock(TiltAction); }
+void TRCtrlAllocParaForm::on_btn_TRTAUpload_clicked() { uploadBlock(TiltAction); }
+void TRCtrlAllocParaForm::on_btn_TRCAOptDownload_clicked() { downloadBlock(CtrlOpt); }
+void TRCtrlAllocParaForm::on_btn_TRCAOptUpload_clicked() { uploadBlock(CtrlOpt); }
