@@ -328,18 +328,29 @@ void TestTextFit::initTestCase()
 void TestTextFit::mainWindow_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    QTest::addColumn<int>("deviceCode"); // 0: the simulator's default board
+    QTest::addColumn<bool>("tiltRotor");
+    QTest::newRow("MR") << 1 << 0 << false;
+    QTest::newRow("FW") << 2 << 0 << false;
+    QTest::newRow("QP") << 3 << 0 << false;
+    // Groups and pages only some controllers and settings have.
+    QTest::newRow("MR with D-BUS outputs") << 1 << 80 << false;
+    QTest::newRow("QP tilt-rotor") << 3 << 0 << true;
 }
 
 void TestTextFit::mainWindow()
 {
     QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(bool, tiltRotor);
     TempWorkDir work;
     DialogRecorder boxes;
     const quint16 stationPort = freeUdpPort();
-    SimPeer sim(vehicle, stationPort);
+    SimPeer sim(vehicle, stationPort, deviceCode);
+    OvStratelInstance *state = OvStratelInstance::instance();
+    const bool tiltBefore = state->tiltRotorFeature();
+    const tVer firmwareBefore = state->firmwareVersion();
+    state->setTiltRotorFeature(tiltRotor);
     QVERIFY(writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort)));
     // The editor limits the station is shipped with: the range labels show them.
     QVERIFY(QFile::copy(QStringLiteral(GNC_SOURCE_DIR "/config/gncctrlparaformconfig.xml"),
@@ -352,6 +363,17 @@ void TestTextFit::mainWindow()
     window.setTranslator(&unused, &files);
     window.setLanguage(QStringLiteral("en_US"));
     window.show();
+    state->setTiltRotorFeature(tiltBefore);
+    if (deviceCode) {
+        // The controller's version as the detector reports it.
+        tVer version;
+        version.deviceCode = uchar(deviceCode);
+        version.major = 2;
+        version.minor = 3;
+        version.patch = 4;
+        state->setFirmwareVersion(version);
+        window.onUpdateGNCVerType();
+    }
 
     // The status bar with values as wide as a flight gives them.
     TelemetryKeyItem item;
@@ -377,6 +399,7 @@ void TestTextFit::mainWindow()
         check.walk(link);
     }
     link->hide();
+    state->setFirmwareVersion(firmwareBefore);
 
     QVERIFY2(check.clipped.isEmpty(), qPrintable(check.summary()));
     QVERIFY(check.measured > 0); // the walk reached the widgets
