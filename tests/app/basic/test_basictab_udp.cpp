@@ -2,7 +2,9 @@
 // configuration container, driven by its reports the way the main window
 // drives a batch, against the simulated flight controller on 127.0.0.1.
 
+#include "mrcontrollayoutform.h"
 #include "stationpages.h"
+#include "trctrlallocparaform.h"
 
 #include <QtTest/QtTest>
 
@@ -18,21 +20,32 @@ private slots:
 void TestBasicTabUdp::downloadAndUploadAll_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    QTest::addColumn<int>("deviceCode"); // 0: the simulator's default board
+    QTest::addColumn<bool>("tiltRotor");
+    QTest::newRow("MR") << 1 << 0 << false;
+    QTest::newRow("FW") << 2 << 0 << false;
+    QTest::newRow("QP") << 3 << 0 << false;
+    QTest::newRow("MR with D-BUS outputs") << 1 << 80 << false;
+    QTest::newRow("QP tilt-rotor") << 3 << 0 << true;
 }
 
 void TestBasicTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(bool, tiltRotor);
     apptest::TempWorkDir work;
     OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    OvStratelInstance::instance()->setTiltRotorFeature(tiltRotor);
     {
         apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
             return new BasicCfgPageForm(nullptr, looper, nullptr);
-        });
+        }, deviceCode);
         QVERIFY(run.open());
+        // The D-BUS outputs and the tilt-rotor page take part where they exist.
+        auto *layout = run.container->findChild<MRControlLayoutForm *>();
+        QCOMPARE(layout ? layout->blockCount(true) : 0, vehicle != 1 ? 0 : deviceCode == 80 ? 34 : 2);
+        QCOMPARE(run.container->findChild<TRCtrlAllocParaForm *>() != nullptr, tiltRotor);
 
         // Every record a page holds after downloading all is the aircraft's.
         QVERIFY(run.runBatch(true));
@@ -52,6 +65,7 @@ void TestBasicTabUdp::downloadAndUploadAll()
         QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
         QVERIFY(records > 0);
     }
+    OvStratelInstance::instance()->setTiltRotorFeature(false);
 }
 
 QTEST_MAIN(TestBasicTabUdp)
