@@ -8,35 +8,38 @@ namespace {
 
 constexpr uint kQuadPlane = 1u << 3;
 
+// A block of the page: its file section, which also names its limits
+// section, its title, id and length, its group box and the name its log
+// lines give it.
+OvParamBlock trBlock(const char *key, const char *title, uint id, int length, const char *group,
+                     const char *logName)
+{
+    OvParamBlock b;
+    b.key = QLatin1String(key);
+    b.titleKey = QLatin1String(title);
+    b.vehicles = kQuadPlane;
+    b.id = id;
+    b.length = length;
+    b.jsonDirect = true;
+    b.group = QLatin1String(group);
+    b.limitsPath = QStringLiteral("TRCtrlAllocParaForm/") + b.key;
+    b.log = OvParamLogLines::named(QLatin1String(logName));
+    return b;
+}
+
 } // namespace
 
 QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
 {
-    OvParamBlock vtol;
-    vtol.key = QStringLiteral("VTOLType");
-    vtol.titleKey = QStringLiteral("MsgVTOLType");
-    vtol.vehicles = kQuadPlane;
-    vtol.id = 0x0099;
-    vtol.length = 1;
-    vtol.jsonDirect = true;
-    vtol.group = QStringLiteral("groupBox_VTOLType");
+    OvParamBlock vtol = trBlock("VTOLType", "MsgVTOLType", 0x0099, 1, "groupBox_VTOLType", "VTOL Type");
     vtol.lamp = QStringLiteral("label_VTOLTypeRxDataIcon");
     vtol.downloadButton = QStringLiteral("btn_VTOLTypeDownloand");
     vtol.uploadButton = QStringLiteral("btn_VTOLTypeUpload");
-    vtol.log = OvParamLogLines::named(QStringLiteral("VTOL Type"));
     vtol.fields = {F::u8("Type", 0).combo("cmb_VTOLTypeValue")};
 
-    OvParamBlock alloc;
-    alloc.key = QStringLiteral("TRCtrlAllocPara");
-    alloc.titleKey = QStringLiteral("MsgControlAllocation");
-    alloc.vehicles = kQuadPlane;
-    alloc.id = 0x009A;
-    alloc.length = 33;
-    alloc.jsonDirect = true;
-    alloc.group = QStringLiteral("groupBox_TRCtrlAlloc");
+    OvParamBlock alloc = trBlock("TRCtrlAllocPara", "MsgControlAllocation", 0x009A, 33,
+                                 "groupBox_TRCtrlAlloc", "TiltRotor Control Allocation");
     alloc.useWidgets(QStringLiteral("TRCA"));
-    alloc.limitsPath = QStringLiteral("TRCtrlAllocParaForm/TRCtrlAllocPara");
-    alloc.log = OvParamLogLines::named(QStringLiteral("TiltRotor Control Allocation"));
     alloc.fields = {F::u8("YawCtrlMode", 0).combo("cmb_TRCAYawCtrlModeValue")};
     // Rotor n (1..4): one byte of flags (bit 0 tilt allocation, bit 1 tilt
     // stall, the other bits kept) travelling whole in the files.
@@ -71,17 +74,9 @@ QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
                                       "YawControlOutput")
                                 .fallbackLimits(-128, 127));
 
-    OvParamBlock action;
-    action.key = QStringLiteral("TRTiltActionPara");
-    action.titleKey = QStringLiteral("MsgTiltAction");
-    action.vehicles = kQuadPlane;
-    action.id = 0x009B;
-    action.length = 6;
-    action.jsonDirect = true;
-    action.group = QStringLiteral("groupBox_TRTiltAction");
+    OvParamBlock action = trBlock("TRTiltActionPara", "MsgTiltAction", 0x009B, 6,
+                                  "groupBox_TRTiltAction", "TiltRotor Action");
     action.useWidgets(QStringLiteral("TRTA"));
-    action.limitsPath = QStringLiteral("TRCtrlAllocParaForm/TRTiltActionPara");
-    action.log = OvParamLogLines::named(QStringLiteral("TiltRotor Action"));
     action.fields = {
         F::u16("Time_MRToConvert", 0).spin("spinBox_TRTAMRConvtTimeValue", "MRConvtTime",
                                            "label_TRTAMRConvtTimeRange"),
@@ -91,17 +86,9 @@ QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
                                       "label_TRTAFWToMRTimeRange"),
     };
 
-    OvParamBlock opt;
-    opt.key = QStringLiteral("ControlOptimization");
-    opt.titleKey = QStringLiteral("MsgControlOptimization");
-    opt.vehicles = kQuadPlane;
-    opt.id = 0x009C;
-    opt.length = 20;
-    opt.jsonDirect = true;
-    opt.group = QStringLiteral("groupBox_TRCAOpt");
+    OvParamBlock opt = trBlock("ControlOptimization", "MsgControlOptimization", 0x009C, 20,
+                               "groupBox_TRCAOpt", "TiltRotor Control Optimization");
     opt.useWidgets(QStringLiteral("TRCAOpt"));
-    opt.limitsPath = QStringLiteral("TRCtrlAllocParaForm/ControlOptimization");
-    opt.log = OvParamLogLines::named(QStringLiteral("TiltRotor Control Optimization"));
     opt.fields = {
         F::f32("CASTh", 0).doubleSpin("spinBox_TRCAOptAirSpeedValue", "AirSpeed",
                                       "label_TRCAOptAirSpeedRange"),

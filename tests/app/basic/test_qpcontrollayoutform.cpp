@@ -174,9 +174,7 @@ void TestQPControlLayoutForm::batchItems()
 
 void TestQPControlLayoutForm::fileRoundTrip_data()
 {
-    QTest::addColumn<bool>("json");
-    QTest::newRow("XML") << false;
-    QTest::newRow("JSON") << true;
+    addFileFormRows();
 }
 
 void TestQPControlLayoutForm::fileRoundTrip()
@@ -187,26 +185,18 @@ void TestQPControlLayoutForm::fileRoundTrip()
     QVERIFY(source.link.sim.setBlock(kEx, exRecord(0.3f, 2.25f, kTail)));
     source.downloadBoth();
 
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("QPControlAllocation"));
-    doc.appendChild(e);
-    QJsonObject root;
-    if (json) {
-        QVERIFY(source.page.exportToJson(root));
-        QCOMPARE(QJsonDocument(root).toJson(QJsonDocument::Compact),
-                 QByteArray("{\"QPControlAllocation\":{\"Type\":\"19\",\"VerNo\":1},"
-                            "\"QPControlAllocationEx\":{\"TiltK\":\"0.3\",\"VerNo\":1,\"YawK\":\"2.25\"}}"));
-    } else {
-        QVERIFY(source.page.exportToXml(e, doc));
-        QCOMPARE(doc.toString(-1),
-                 QStringLiteral("<QPControlAllocation><QPControlAllocation VerNo=\"1\"><Type>19</Type>"
-                                "</QPControlAllocation><QPControlAllocationEx VerNo=\"1\"><TiltK>0.3</TiltK>"
-                                "<YawK>2.25</YawK></QPControlAllocationEx></QPControlAllocation>"));
-    }
+    const PageFiles files(source.page, QStringLiteral("QPControlAllocation"));
+    QCOMPARE(QJsonDocument(files.json).toJson(QJsonDocument::Compact),
+             QByteArray("{\"QPControlAllocation\":{\"Type\":\"19\",\"VerNo\":1},"
+                        "\"QPControlAllocationEx\":{\"TiltK\":\"0.3\",\"VerNo\":1,\"YawK\":\"2.25\"}}"));
+    QCOMPARE(files.doc.toString(-1),
+             QStringLiteral("<QPControlAllocation><QPControlAllocation VerNo=\"1\"><Type>19</Type>"
+                            "</QPControlAllocation><QPControlAllocationEx VerNo=\"1\"><TiltK>0.3</TiltK>"
+                            "<YawK>2.25</YawK></QPControlAllocationEx></QPControlAllocation>"));
 
     // Another station takes both; the unshown bytes are not in the file.
     Rig target(9);
-    QVERIFY(json ? target.page.importFromJson(root) : target.page.importFromXml(e));
+    QVERIFY(files.importInto(target.page, json));
     QCOMPARE(target.type()->currentText(), QStringLiteral("Y3R"));
     QCOMPARE(target.page.unit(QPControlLayoutForm::CtrlAllocEx).kept.left(8),
              exRecord(0.3f, 2.25f, kTail).left(8));
@@ -234,20 +224,14 @@ void TestQPControlLayoutForm::importReportsEveryMissingBlock()
     QFETCH(QString, report);
     Rig source;
     source.downloadBoth();
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("QPControlAllocation"));
-    doc.appendChild(e);
-    QJsonObject root;
-    source.page.exportToXml(e, doc);
-    source.page.exportToJson(root);
-    e.removeChild(e.firstChildElement(missing));
-    root.remove(missing);
+    PageFiles files(source.page, QStringLiteral("QPControlAllocation"));
+    files.remove(missing);
 
     // Both forms: the block read is taken, the missing one reported and
     // painted out of sync.
     Rig target(5);
     target.page.clearSyncState();
-    QVERIFY(!(json ? target.page.importFromJson(root) : target.page.importFromXml(e)));
+    QVERIFY(!files.importInto(target.page, json));
     QCOMPARE(target.page.errorText, report);
     target.page.highlightUnsyncedGroups();
     const bool layoutMissing = missing == QLatin1String("QPControlAllocation");

@@ -183,9 +183,7 @@ void TestTRCtrlAllocParaForm::batchItems()
 
 void TestTRCtrlAllocParaForm::fileRoundTrip_data()
 {
-    QTest::addColumn<bool>("json");
-    QTest::newRow("XML") << false;
-    QTest::newRow("JSON") << true;
+    addFileFormRows();
 }
 
 void TestTRCtrlAllocParaForm::fileRoundTrip()
@@ -194,22 +192,17 @@ void TestTRCtrlAllocParaForm::fileRoundTrip()
     Rig source;
     QVERIFY(source.link.sim.setBlock(kAlloc, allocRecord()));
     source.downloadAll();
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("TiltRotorControlAllocation"));
-    doc.appendChild(e);
-    QJsonObject root;
-    source.page.exportToXml(e, doc);
-    source.page.exportToJson(root);
+    const PageFiles files(source.page, QStringLiteral("TiltRotorControlAllocation"));
     // Raw values: the range byte, the whole flag byte, the signed output.
-    const QDomElement alloc = e.firstChildElement(QStringLiteral("TRCtrlAllocPara"));
+    const QDomElement alloc = files.xml.firstChildElement(QStringLiteral("TRCtrlAllocPara"));
     QCOMPARE(alloc.firstChildElement(QStringLiteral("RangeTilt01")).text(), QStringLiteral("91"));
     QCOMPARE(alloc.firstChildElement(QStringLiteral("TiltRotor2Valid")).text(), QStringLiteral("129"));
     QCOMPARE(alloc.firstChildElement(QStringLiteral("YawCtrlAllocMat4")).text(), QStringLiteral("-40"));
-    QCOMPARE(root.value(QStringLiteral("TRCtrlAllocPara")).toObject().value(QStringLiteral("TiltAngleMax1")),
+    QCOMPARE(files.json.value(QStringLiteral("TRCtrlAllocPara")).toObject().value(QStringLiteral("TiltAngleMax1")),
              QJsonValue(QStringLiteral("47.25")));
 
     Rig target(9);
-    QVERIFY(json ? target.page.importFromJson(root) : target.page.importFromXml(e));
+    QVERIFY(files.importInto(target.page, json));
     for (int b = 0; b < 4; ++b)
         QCOMPARE(target.page.unit(b).kept, source.simBlock(b));
     QCOMPARE(target.w<QDoubleSpinBox>("spinBox_TRCATilt02Value")->value(), 46.0);
@@ -239,20 +232,15 @@ void TestTRCtrlAllocParaForm::importReportsEveryMissingBlock()
     QFETCH(QString, group);
     Rig source;
     source.downloadAll();
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("TiltRotorControlAllocation"));
-    doc.appendChild(e);
-    QJsonObject root;
-    source.page.exportToXml(e, doc);
-    source.page.exportToJson(root);
-    e.removeChild(e.firstChildElement(missing));
-    root.remove(missing);
+    PageFiles files(source.page, QStringLiteral("TiltRotorControlAllocation"));
+    files.remove(missing);
     // A section nested deeper is not this page's.
-    root.insert(QStringLiteral("Other"), QJsonObject{{missing, root.value(QStringLiteral("TRTiltActionPara"))}});
+    files.json.insert(QStringLiteral("Other"),
+                      QJsonObject{{missing, files.json.value(QStringLiteral("TRTiltActionPara"))}});
 
     Rig target(5);
     target.page.clearSyncState();
-    QVERIFY(!(json ? target.page.importFromJson(root) : target.page.importFromXml(e)));
+    QVERIFY(!files.importInto(target.page, json));
     QCOMPARE(target.page.errorText, report);
     target.page.highlightUnsyncedGroups();
     int taken = 0;
