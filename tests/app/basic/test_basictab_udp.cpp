@@ -19,14 +19,8 @@ private slots:
 
 void TestBasicTabUdp::downloadAndUploadAll_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<int>("deviceCode"); // 0: the simulator's default board
-    QTest::addColumn<bool>("tiltRotor");
-    QTest::newRow("MR") << 1 << 0 << false;
-    QTest::newRow("FW") << 2 << 0 << false;
-    QTest::newRow("QP") << 3 << 0 << false;
-    QTest::newRow("MR with D-BUS outputs") << 1 << 80 << false;
-    QTest::newRow("QP tilt-rotor") << 3 << 0 << true;
+    // Groups and pages only some controllers and settings have too.
+    apptest::addStationVariantRows();
 }
 
 void TestBasicTabUdp::downloadAndUploadAll()

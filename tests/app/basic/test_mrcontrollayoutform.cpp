@@ -51,11 +51,6 @@ struct Rig : PageRig<MRControlLayoutForm>
         combo->setCurrentIndex(index);
         emit combo->activated(index);
     }
-    QString xmlOf(QDomElement &e, QDomDocument &doc)
-    {
-        page.exportToXml(e, doc);
-        return doc.toString(-1);
-    }
 };
 
 QByteArray layoutRecord(int type, float tilt, float yaw, int plusMax, int plusMin, int plusStop)
@@ -286,9 +281,7 @@ void TestMRControlLayoutForm::dbusRows()
 
 void TestMRControlLayoutForm::geometryFileForms_data()
 {
-    QTest::addColumn<bool>("json");
-    QTest::newRow("XML") << false;
-    QTest::newRow("JSON") << true;
+    addFileFormRows();
 }
 
 void TestMRControlLayoutForm::geometryFileForms()
@@ -300,25 +293,20 @@ void TestMRControlLayoutForm::geometryFileForms()
     source.click("btn_downloand");
     source.link.pump();
 
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("MRControlAllocation"));
-    doc.appendChild(e);
-    QJsonObject root;
-    source.page.exportToXml(e, doc);
-    source.page.exportToJson(root);
+    const PageFiles files(source.page, QStringLiteral("MRControlAllocation"));
     // The coordinates in the XML by motor and axis; in JSON as one array,
     // the X coordinates first.
-    QCOMPARE(xmlOfElement(e.firstChildElement(QStringLiteral("MRY3RCa"))),
+    QCOMPARE(xmlOfElement(files.xml.firstChildElement(QStringLiteral("MRY3RCa"))),
              QStringLiteral("<MRY3RCa VerNo=\"1\"><X1>-50</X1><X2>300</X2><X3>-32768</X3><Y1>120</Y1>"
                             "<Y2>-7</Y2><Y3>32767</Y3><MotorDir>241</MotorDir><ServoTiltAngle>30</ServoTiltAngle>"
                             "<Kp>1.25</Kp><Kq>0.3</Kq><Kh>-2.5</Kh><Ka>1e-07</Ka></MRY3RCa>"));
-    const QJsonObject geometry = root.value(QStringLiteral("MRY3RCa")).toObject();
+    const QJsonObject geometry = files.json.value(QStringLiteral("MRY3RCa")).toObject();
     QCOMPARE(geometry.value(QStringLiteral("Pos")).toArray(), QJsonArray({-50, 300, -32768, 120, -7, 32767}));
     QCOMPARE(geometry.value(QStringLiteral("Dir")).toString(), QStringLiteral("241"));
 
     // Read back, the file gives all 33 bytes.
     Rig target(kPlainCode, 9);
-    QVERIFY(json ? target.page.importFromJson(root) : target.page.importFromXml(e));
+    QVERIFY(files.importInto(target.page, json));
     QCOMPARE(target.page.unit(MRControlLayoutForm::Y3R).kept, kGeometry);
     QCOMPARE(target.w<QComboBox>("cmbMotorDir1")->currentIndex(), 1);
 }
@@ -353,25 +341,17 @@ void TestMRControlLayoutForm::importReportsEveryMissingBlock()
     // The file of a D-BUS board, less the sections named.
     Rig source(kDBusCode);
     source.runBatch(true);
-    QDomDocument doc;
-    QDomElement e = doc.createElement(QStringLiteral("MRControlAllocation"));
-    doc.appendChild(e);
-    QJsonObject root;
-    source.page.exportToXml(e, doc);
-    source.page.exportToJson(root);
+    PageFiles files(source.page, QStringLiteral("MRControlAllocation"));
     for (int n = 1; n <= 32; ++n)
-        QVERIFY(root.contains(QStringLiteral("DBUS_%1").arg(n)));
-    for (const QString &key : root.keys()) {
-        if (!missing.isEmpty() && key.startsWith(missing)) {
-            root.remove(key);
-            e.removeChild(e.firstChildElement(key));
-        }
-    }
+        QVERIFY(files.json.contains(QStringLiteral("DBUS_%1").arg(n)));
+    for (const QString &key : files.json.keys())
+        if (!missing.isEmpty() && key.startsWith(missing))
+            files.remove(key);
 
     OvStratelInstance::instance()->setFirmwareVersion(tVer{});
     Rig target(deviceCode, 5);
     target.page.clearSyncState();
-    QCOMPARE(json ? target.page.importFromJson(root) : target.page.importFromXml(e), report.isEmpty());
+    QCOMPARE(files.importInto(target.page, json), report.isEmpty());
     QCOMPARE(target.page.errorText, report);
     // What was there is taken.
     QCOMPARE(target.page.unit(MRControlLayoutForm::Layout).hasData, missing != "MRControlAllocation");

@@ -327,15 +327,8 @@ void TestTextFit::initTestCase()
 
 void TestTextFit::mainWindow_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<int>("deviceCode"); // 0: the simulator's default board
-    QTest::addColumn<bool>("tiltRotor");
-    QTest::newRow("MR") << 1 << 0 << false;
-    QTest::newRow("FW") << 2 << 0 << false;
-    QTest::newRow("QP") << 3 << 0 << false;
-    // Groups and pages only some controllers and settings have.
-    QTest::newRow("MR with D-BUS outputs") << 1 << 80 << false;
-    QTest::newRow("QP tilt-rotor") << 3 << 0 << true;
+    // Groups and pages only some controllers and settings have too.
+    apptest::addStationVariantRows();
 }
 
 void TestTextFit::mainWindow()
