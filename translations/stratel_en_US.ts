@@ -2462,6 +2462,10 @@
         <translation>D-BUS control assignment</translation>
     </message>
     <message>
+        <source>MsgDBusCtrlAssignTimeOut</source>
+        <translation>The controller did not answer: the D-BUS outputs after the last one moved were not transferred. Check the link and try again.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>

@@ -128,6 +128,16 @@ QVector<OvParamBlock> MRControlLayoutForm::blockTable()
     dbus.log.downloadFailed = QStringLiteral("Failed to download DBUS Control Assign[%d] parameter[%s]");
     dbus.log.upload = QStringLiteral("Upload DBUS Control Assign[%d] parameter[%s][%s]");
     dbus.log.uploadResult = QStringLiteral("%s to upload DBUS Control Assign[%d] parameter [%s]");
+    // The buttons walk the 32 outputs in turn: each request waits 800 ms and
+    // goes out at most four times; the bar counts the outputs. In a batch
+    // every output is an item of its own.
+    dbus.walk.allRecords = true;
+    dbus.walk.timeoutMs = 800;
+    dbus.walk.tries = 4;
+    dbus.walk.progressBar = QStringLiteral("pbDBus");
+    dbus.walk.downloadLine = QStringLiteral("Download DBUS Control Assign parameter[%s]");
+    dbus.walk.uploadLine = QStringLiteral("Upload DBUS Control Assign parameter[%s][%s]");
+    dbus.walk.timeoutText = QStringLiteral("MsgDBusCtrlAssignTimeOut");
     dbus.fields = {
         F::u8("Func", 0).combo(QStringLiteral("cmbDBus%1Func"), dbusFunctions()),
         // Parameter 1 is the motor number (0 none, 1..8); 2..4 are carried.

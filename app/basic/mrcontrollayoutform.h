@@ -13,7 +13,8 @@ class MRControlLayoutForm;
 // tilt angle and four motor coefficients) and, on controllers with device
 // code 80, the control assignment of the 32 D-BUS outputs (blocks
 // 0x0E00..0x0E1F, five bytes each: function, motor number and three bytes
-// the page carries), shown as one grid.
+// the page carries), shown as one grid and moved by its buttons in one walk
+// over the 32 outputs.
 class MRControlLayoutForm : public OvParamPage
 {
     Q_OBJECT

@@ -18,6 +18,7 @@
 #include "ovstratelinstance.h"
 #include "pagetestsupport.h"
 
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
 #include <QtTest/QTest>
@@ -76,6 +77,21 @@ public:
 
     // Every batch item of one direction, each answered before the next.
     void runBatch(bool download) { runBatchItems(page, link, download); }
+
+    // Answers every request and lets the clock run until the page's walk is
+    // over; false when it still runs after `ms`.
+    bool settle(int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            link.pump();
+            if (!page.walkRunning())
+                return true;
+            QTest::qWait(2);
+        } while (t.elapsed() < ms);
+        return false;
+    }
 
     // A block's id on the connected controller, and its bytes there.
     uint idOf(int block, int record = 0) const { return page.blockId(block, record); }

@@ -9,6 +9,7 @@
 #include "pagetestsupport.h"
 
 #include "krbytes.h"
+#include "ovtwinklelabel.h"
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
@@ -96,6 +97,7 @@ class TestMRControlLayoutForm : public QObject
 
 private slots:
     void initTestCase();
+    void cleanupTestCase();
     void init();
 
     void itemsPerDeviceCode_data();
@@ -103,6 +105,9 @@ private slots:
     void layoutTransfer();
     void geometryEditors();
     void dbusRows();
+    void dbusWalk_data();
+    void dbusWalk();
+    void dbusUploadRefusedMidway();
     void geometryFileForms_data();
     void geometryFileForms();
     void importReportsEveryMissingBlock_data();
@@ -116,6 +121,12 @@ void TestMRControlLayoutForm::initTestCase()
 {
     QVERIFY(m_logDir.isValid());
     OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    OvParamTimeouts::setScale(0.01);
+}
+
+void TestMRControlLayoutForm::cleanupTestCase()
+{
+    OvParamTimeouts::setScale(1.0);
 }
 
 void TestMRControlLayoutForm::init()
@@ -240,6 +251,14 @@ void TestMRControlLayoutForm::dbusRows()
         QVERIFY(!rig.motor(n)->isEnabled());
         QCOMPARE(rig.page.unit(MRControlLayoutForm::DBus, n - 1).working, QByteArray(5, '\0'));
     }
+    {
+        // An upload walk sends nothing while any output is unread.
+        DialogRecorder boxes;
+        rig.click("btnDBusCaUpload");
+        QCOMPARE(rig.link.pump(), 0);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
+    }
     QVERIFY(rig.link.sim.setBlock(kDBus, wiretest::bytes({3, 2, 9, 9, 9})));
     QVERIFY(rig.link.sim.setBlock(kDBus + 4, wiretest::bytes({8, 0, 1, 2, 3})));
     rig.runBatch(true);
@@ -277,6 +296,100 @@ void TestMRControlLayoutForm::dbusRows()
     QCOMPARE(rig.link.sim.block(kDBus + 1), QByteArray(1, char(5)) + second.mid(1));
     QCOMPARE(rig.link.sim.block(kDBus + 2), wiretest::bytes({3, 7}) + third.mid(2));
     QCOMPARE(rig.link.sim.block(kDBus + 4), wiretest::bytes({8, 0, 1, 2, 3}));
+}
+
+void TestMRControlLayoutForm::dbusWalk_data()
+{
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("download, all answered") << true << "" << 32 << true;
+    QTest::newRow("download, output 6 answered at the second try") << true << "dropOnce" << 33 << true;
+    // Four tries of output 6, then nothing more.
+    QTest::newRow("download, output 6 never answered") << true << "dropAll" << 9 << false;
+    QTest::newRow("upload, all answered") << false << "" << 32 << true;
+}
+
+void TestMRControlLayoutForm::dbusWalk()
+{
+    QFETCH(bool, download);
+    QFETCH(QString, fault);
+    QFETCH(int, requests);
+    QFETCH(bool, ok);
+    Rig rig;
+    if (!download) {
+        rig.click("btnDBusCaDownload");
+        QVERIFY(rig.settle());
+        Rig::choose(rig.func(6), 3);
+        rig.link.sent.clear();
+    }
+    auto *bar = rig.w<QProgressBar>("pbDBus");
+    auto *group = rig.w<QGroupBox>("gpbDBusCtrlAssign");
+    LogTap log;
+    DialogRecorder boxes;
+    if (fault == "dropOnce")
+        rig.link.sim.dropReplies(kDBus + 5, 1);
+    if (fault == "dropAll")
+        rig.link.sim.dropReplies(kDBus + 5, -1);
+
+    rig.click(download ? "btnDBusCaDownload" : "btnDBusCaUpload");
+    // One request at a time; the group is locked and the bar counts.
+    QCOMPARE(rig.link.looper.sendRing.count(), 1);
+    QVERIFY(!group->isEnabled());
+    QVERIFY(!bar->isHidden());
+    QCOMPARE(bar->maximum(), 32);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.link.sent.size(), requests);
+    QVERIFY(group->isEnabled());
+    QVERIFY(bar->isHidden());
+    QCOMPARE(rig.w<OvTwinkleLabel>("labDBusCaRxDataIcon")->shownColor(), ok ? QColor(Qt::green) : QColor(Qt::red));
+    const QStringList lines = log.lines();
+    QCOMPARE(lines.first(), download ? QStringLiteral("Download DBUS Control Assign parameter[Manual]")
+                                     : QStringLiteral("Upload DBUS Control Assign parameter[Permit][Manual]"));
+    QCOMPARE(lines.count(lines.first()), 1);
+    for (int n = 0; n < 32; ++n) {
+        const bool moved = ok || n < 5;
+        if (download)
+            QCOMPARE(rig.page.unit(MRControlLayoutForm::DBus, n).hasData, moved);
+        if (moved)
+            QCOMPARE(rig.page.unit(MRControlLayoutForm::DBus, n).kept, rig.link.sim.block(kDBus + n));
+    }
+    if (!download)
+        QCOMPARE(int(rig.link.sim.block(kDBus + 5).at(0)), 6);
+    QCOMPARE(boxes.boxes.size(), ok ? 0 : 1);
+    if (!ok)
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgDBusCtrlAssignTimeOut"));
+}
+
+void TestMRControlLayoutForm::dbusUploadRefusedMidway()
+{
+    Rig rig;
+    const QByteArray eleventh = wiretest::bytes({7, 0, 1, 2, 3});
+    const QByteArray twentieth = rig.link.sim.block(kDBus + 19);
+    QVERIFY(rig.link.sim.setBlock(kDBus + 10, eleventh));
+    rig.click("btnDBusCaDownload");
+    QVERIFY(rig.settle());
+    Rig::choose(rig.func(11), 2);
+    Rig::choose(rig.func(20), 4);
+    rig.link.sent.clear();
+
+    // Outputs 1..10 go up; the controller refuses output 11 at every try.
+    DialogRecorder boxes;
+    rig.click("btnDBusCaUpload");
+    QCOMPARE(rig.link.pump(10), 10);
+    rig.link.sim.setUploadStatus(3);
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.link.sent.size(), 14);
+    QCOMPARE(rig.link.sim.block(kDBus + 10), eleventh);
+    QCOMPARE(rig.link.sim.block(kDBus + 19), twentieth); // never sent
+    // The refused output shows what the controller holds again.
+    QCOMPARE(rig.page.unit(MRControlLayoutForm::DBus, 10).working, eleventh);
+    QCOMPARE(rig.func(11)->currentText(), QStringLiteral("LabMissionServo"));
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).text,
+             QStringLiteral("MsgUploadingParaFailed: MsgDBusCtrlAssign\nMsgControllerRefusedStatus 3"));
+    QCOMPARE(rig.w<OvTwinkleLabel>("labDBusCaRxDataIcon")->shownColor(), QColor(Qt::red));
 }
 
 void TestMRControlLayoutForm::geometryFileForms_data()
