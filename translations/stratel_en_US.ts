@@ -2181,6 +2181,277 @@
     </message>
 </context>
 <context>
+    <name>MRAngleVelocityForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAngRateAdPara</source>
+        <translation>Extended rate terms</translation>
+    </message>
+    <message>
+        <source>GpbAngleVelocityPara</source>
+        <translation>Angular rate gains</translation>
+    </message>
+    <message>
+        <source>GpbMRGainSchPara</source>
+        <translation>Gain schedule</translation>
+    </message>
+    <message>
+        <source>LabAngAccErrLimit1</source>
+        <translation>Accel. error limit 1</translation>
+    </message>
+    <message>
+        <source>LabAngAccErrLimit2</source>
+        <translation>Accel. error limit 2</translation>
+    </message>
+    <message>
+        <source>LabAngRateErrLimit1</source>
+        <translation>Rate error limit 1</translation>
+    </message>
+    <message>
+        <source>LabAngRateErrLimit2</source>
+        <translation>Rate error limit 2</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecTwo</source>
+        <translation>°/s²</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSec</source>
+        <translation>%/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSecTwo</source>
+        <translation>%/(°/s²)</translation>
+    </message>
+    <message>
+        <source>LabPitchAngRateLimit</source>
+        <translation>Pitch rate limit</translation>
+    </message>
+    <message>
+        <source>LabPitchDiff</source>
+        <translation>Pitch differential</translation>
+    </message>
+    <message>
+        <source>LabPitchIntegral</source>
+        <translation>Pitch integral</translation>
+    </message>
+    <message>
+        <source>LabPitchIntegralLimit</source>
+        <translation>Pitch integral limit</translation>
+    </message>
+    <message>
+        <source>LabPitchKSoft</source>
+        <translation>Pitch KSoft</translation>
+    </message>
+    <message>
+        <source>LabPitchProportional</source>
+        <translation>Pitch proportional</translation>
+    </message>
+    <message>
+        <source>LabPitchTarAngRateLimit</source>
+        <translation>Pitch target limit</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRollAngRateLimit</source>
+        <translation>Roll rate limit</translation>
+    </message>
+    <message>
+        <source>LabRollDiff</source>
+        <translation>Roll differential</translation>
+    </message>
+    <message>
+        <source>LabRollIntegral</source>
+        <translation>Roll integral</translation>
+    </message>
+    <message>
+        <source>LabRollIntegralLimit</source>
+        <translation>Roll integral limit</translation>
+    </message>
+    <message>
+        <source>LabRollKSoft</source>
+        <translation>Roll KSoft</translation>
+    </message>
+    <message>
+        <source>LabRollProportional</source>
+        <translation>Roll proportional</translation>
+    </message>
+    <message>
+        <source>LabTarAngRateLimit</source>
+        <translation>Roll target limit</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>LabTorqueX</source>
+        <translation>Torque X</translation>
+    </message>
+    <message>
+        <source>LabTorqueY</source>
+        <translation>Torque Y</translation>
+    </message>
+    <message>
+        <source>LabTorqueZ</source>
+        <translation>Torque Z</translation>
+    </message>
+    <message>
+        <source>LabYawAngRateLimit</source>
+        <translation>Yaw rate limit</translation>
+    </message>
+    <message>
+        <source>LabYawDiff</source>
+        <translation>Yaw differential</translation>
+    </message>
+    <message>
+        <source>LabYawIntegral</source>
+        <translation>Yaw integral</translation>
+    </message>
+    <message>
+        <source>LabYawIntegralLimit</source>
+        <translation>Yaw integral limit</translation>
+    </message>
+    <message>
+        <source>LabYawKSoft</source>
+        <translation>Yaw KSoft</translation>
+    </message>
+    <message>
+        <source>LabYawProportional</source>
+        <translation>Yaw proportional</translation>
+    </message>
+    <message>
+        <source>LabYawTarAngRateLimit</source>
+        <translation>Yaw target limit</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVel</source>
+        <translation>Angular rate gains</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVelForm</source>
+        <translation>Multirotor angular rate</translation>
+    </message>
+    <message>
+        <source>MsgMRRateCtrlEx</source>
+        <translation>Extended rate terms</translation>
+    </message>
+    <message>
+        <source>MsgMRRateGainSch</source>
+        <translation>Rate gain schedule</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>TabAdvancedPara</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>TabBaisc</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>TabGainPara</source>
+        <translation>Schedule</translation>
+    </message>
+</context>
+<context>
     <name>MRAssignControlForm</name>
     <message>
         <source>BtnDownload</source>
@@ -2293,6 +2564,185 @@
     <message>
         <source>MsgValueOutsideLimits</source>
         <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>MRAttitudeForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeAngularVelocityPara</source>
+        <translation>Attitude loop</translation>
+    </message>
+    <message>
+        <source>GpbPitchChannel</source>
+        <translation>Pitch channel</translation>
+    </message>
+    <message>
+        <source>GpbRollChannel</source>
+        <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>GpbYawChannel</source>
+        <translation>Yaw channel</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityLimit</source>
+        <translation>Rate limit</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabCurrentRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabCurrentYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>Integral limit</translation>
+    </message>
+    <message>
+        <source>LabLimit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDeg</source>
+        <translation>%/°</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSec</source>
+        <translation>%/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetYaw</source>
+        <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAttForm</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPitchChannel</source>
+        <translation>Pitch channel</translation>
+    </message>
+    <message>
+        <source>MsgRollChannel</source>
+        <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYawChannel</source>
+        <translation>Yaw channel</translation>
     </message>
 </context>
 <context>
@@ -2504,6 +2954,213 @@
     <message>
         <source>gpbY3CtrlAssign</source>
         <translation>Y3R geometry</translation>
+    </message>
+</context>
+<context>
+    <name>MRHeightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbVerticalVelocityPara</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>GpbVerticalVelocityThrottlePara</source>
+        <translation>Vertical speed to throttle</translation>
+    </message>
+    <message>
+        <source>LabAscentFeedForward</source>
+        <translation>Climb feed-forward</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabCurrentVelocity</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>LabDescendingFeedForward</source>
+        <translation>Descent feed-forward</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>Integral limit</translation>
+    </message>
+    <message>
+        <source>LabIntegralThresold</source>
+        <translation>Integral threshold</translation>
+    </message>
+    <message>
+        <source>LabLEPAttenuationCoefficient</source>
+        <translation>Attenuation coefficient</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxAscentVelocity</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabMaxDescendVelocity</source>
+        <translation>Max descent speed</translation>
+    </message>
+    <message>
+        <source>LabMaxThrottle</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecPerMeter</source>
+        <translation>(m/s)/m</translation>
+    </message>
+    <message>
+        <source>LabMidThrottle</source>
+        <translation>Hover throttle</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinThrottle</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeter</source>
+        <translation>%/m</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSecTwo</source>
+        <translation>%/(m/s²)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerTwoMeterPerSec</source>
+        <translation>%/(m/s)²</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabProportionalThresold</source>
+        <translation>Proportional threshold</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>LabTargetVeloctiy</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRHeightForm</source>
+        <translation>Multirotor vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVVel</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgVVelThr</source>
+        <translation>Vertical speed to throttle</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>

@@ -273,6 +273,28 @@ private:
     std::unique_ptr<OVFcsProtocolBase> m_probe;
 };
 
+// Download all, then upload all over a changed controller, both driven by
+// the reports: every item is done and every record the pages move equals the
+// controller's afterwards. Call from a test function (it verifies as it goes).
+inline void checkDownloadAndUploadAll(ContainerOverUdp &run)
+{
+    QVERIFY(run.runBatch(true));
+    QCOMPARE(run.driver->done.size(), run.driver->total);
+    QCOMPARE(run.driver->failures, 0);
+    int records = 0;
+    QStringList differ = run.differences(false, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+
+    run.scrambleController();
+    QVERIFY(!run.differences(true).isEmpty());
+    QVERIFY(run.runBatch(false));
+    QCOMPARE(run.driver->failures, 0);
+    differ = run.differences(true, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+}
+
 } // namespace apptest
 
 #endif // STATIONPAGES_H

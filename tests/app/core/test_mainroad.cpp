@@ -1085,7 +1085,15 @@ void TestMainRoad::firstDownloadFollowsTheBoardFamily()
     for (uint id : notAsked)
         QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
     QCOMPARE(voltageAsked, pwmVoltage);
-    // Exactly the blocks the pages show for this board.
+    // Exactly the blocks the pages show for this board (the other tabs'
+    // pages ask for their own blocks in the same batch).
+    for (auto id : {GNCParaConfigMainWindow::AdvancedContainer, GNCParaConfigMainWindow::MRContainer,
+                    GNCParaConfigMainWindow::FWContainer, GNCParaConfigMainWindow::ExtensionContainer}) {
+        KrPrivateWidget *tab = s.window->containerPage(id);
+        for (OvParamPage *page : tab ? tab->findChildren<OvParamPage *>() : QList<OvParamPage *>())
+            for (int k = 0; k < page->blocks().size(); ++k)
+                pageAsked.remove(page->blockId(k));
+    }
     QSet<uint> shown;
     for (const PageBlock &p : s.pageBlocks())
         shown.insert(p.id);
