@@ -48,8 +48,8 @@ QVector<OvParamBlock> QPControlLayoutForm::blockTable()
     ex.log.upload = QStringLiteral("Upload QP Control Layout Ex control parameter[%s][%s]");
     ex.log.uploadResult = QStringLiteral("%s to upload QP Control Layout Ex parameter[%s]");
     ex.fields = {
-        F::f32("TiltK", 0).doubleSpin("spinBox_SlopeCoeffValue", "TiltK", "label_SlopeCoeffRange"),
-        F::f32("YawK", 4).doubleSpin("spinBox_YawCoeffValue", "YawK", "label_YawCoeffRange"),
+        F::f32("TiltK", 0).doubleSpinRow("SlopeCoeff", "TiltK"),
+        F::f32("YawK", 4).doubleSpinRow("YawCoeff", "YawK"),
         // bytes 8..19 are the controller's own: carried, never shown
     };
 

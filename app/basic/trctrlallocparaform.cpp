@@ -90,16 +90,11 @@ QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
                                "groupBox_TRCAOpt", "TiltRotor Control Optimization");
     opt.useWidgets(QStringLiteral("TRCAOpt"));
     opt.fields = {
-        F::f32("CASTh", 0).doubleSpin("spinBox_TRCAOptAirSpeedValue", "AirSpeed",
-                                      "label_TRCAOptAirSpeedRange"),
-        F::f32("TiltCtrlTh", 4).doubleSpin("spinBox_TRCAOptTiltCtrlValue", "TiltControl",
-                                           "label_TRCAOptTiltCtrlRange"),
-        F::f32("FrontArmLength", 8).doubleSpin("spinBox_TRCAOptVertDis1Value", "FrontArmDistance",
-                                               "label_TRCAOptVertDis1Range"),
-        F::f32("BackArmLength", 12).doubleSpin("spinBox_TRCAOptVertDis2Value", "BackwardArmDistance",
-                                               "label_TRCAOptVertDis2Range"),
-        F::f32("VerticalArmLength", 16).doubleSpin("spinBox_TRCAOptHorzDisValue",
-                                                   "VerticalArmDistance", "label_TRCAOptHorzDisRange"),
+        F::f32("CASTh", 0).doubleSpinRow("TRCAOptAirSpeed", "AirSpeed"),
+        F::f32("TiltCtrlTh", 4).doubleSpinRow("TRCAOptTiltCtrl", "TiltControl"),
+        F::f32("FrontArmLength", 8).doubleSpinRow("TRCAOptVertDis1", "FrontArmDistance"),
+        F::f32("BackArmLength", 12).doubleSpinRow("TRCAOptVertDis2", "BackwardArmDistance"),
+        F::f32("VerticalArmLength", 16).doubleSpinRow("TRCAOptHorzDis", "VerticalArmDistance"),
     };
 
     return {vtol, alloc, action, opt};
