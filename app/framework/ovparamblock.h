@@ -370,6 +370,23 @@ struct OvParamBlock
         uploadButton = QStringLiteral("btn_%1Upload").arg(base);
     }
 
+    // A block shown in a group box of its own whose lamp and buttons carry
+    // the usual names (useWidgets()).
+    static OvParamBlock inGroup(const QString &key, const QString &titleKey, uint vehicles, uint id,
+                                int length, const QString &group, const QString &widgets,
+                                const QString &lampBase = QString())
+    {
+        OvParamBlock b;
+        b.key = key;
+        b.titleKey = titleKey;
+        b.vehicles = vehicles;
+        b.id = id;
+        b.length = length;
+        b.group = group;
+        b.useWidgets(widgets, lampBase);
+        return b;
+    }
+
     static QString pageElement() { return QStringLiteral("."); }
 
     QString fileKey(bool json) const { return json && !jsonKey.isEmpty() ? jsonKey : key; }

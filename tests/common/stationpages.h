@@ -295,6 +295,17 @@ inline void checkDownloadAndUploadAll(ContainerOverUdp &run)
     QVERIFY(records > 0);
 }
 
+// The same for one container built over UDP, the operation log in a
+// temporary working directory.
+inline void checkDownloadAndUploadAll(int vehicle, ContainerFactory build)
+{
+    TempWorkDir work;
+    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    ContainerOverUdp run(vehicle, build);
+    QVERIFY(run.open());
+    checkDownloadAndUploadAll(run);
+}
+
 } // namespace apptest
 
 #endif // STATIONPAGES_H

@@ -268,15 +268,20 @@ struct Station
     }
     QString path(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
 
-    // The blocks of the basic container's pages that take part in batches.
+    // The blocks of every container's pages that take part in batches, the
+    // basic container's first, in its list order.
     QVector<PageBlock> pageBlocks() const
     {
-        QVector<PageBlock> out;
+        QList<OvParamPage *> pages;
         BasicCfgPageForm *b = basic();
-        for (int i = 0; b && i < b->builtCount(); ++i) {
-            auto *page = qobject_cast<OvParamPage *>(b->builtPage(i));
-            if (!page)
-                continue;
+        for (int i = 0; b && i < b->builtCount(); ++i)
+            if (auto *page = qobject_cast<OvParamPage *>(b->builtPage(i)))
+                pages.append(page);
+        for (OvParamPage *page : window->findChildren<OvParamPage *>())
+            if (!pages.contains(page))
+                pages.append(page);
+        QVector<PageBlock> out;
+        for (OvParamPage *page : qAsConst(pages)) {
             for (int k = 0; k < page->blocks().size(); ++k) {
                 const OvParamBlock &blk = page->blocks().at(k);
                 if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())
