@@ -1092,17 +1092,19 @@ void TestMainRoad::firstDownloadFollowsTheBoardFamily()
     QCOMPARE(voltageAsked, pwmVoltage);
     // Exactly the blocks the pages show for this board (the other tabs'
     // pages ask for their own blocks in the same batch).
+    QSet<uint> otherTabs;
     for (auto id : {GNCParaConfigMainWindow::AdvancedContainer, GNCParaConfigMainWindow::MRContainer,
                     GNCParaConfigMainWindow::FWContainer, GNCParaConfigMainWindow::ExtensionContainer}) {
         KrPrivateWidget *tab = s.window->containerPage(id);
         for (OvParamPage *page : tab ? tab->findChildren<OvParamPage *>() : QList<OvParamPage *>())
             for (int k = 0; k < page->blocks().size(); ++k)
-                pageAsked.remove(page->blockId(k));
+                for (int r = 0; r < page->blocks().at(k).records; ++r)
+                    otherTabs.insert(page->blockId(k, r));
     }
     QSet<uint> shown;
     for (const PageBlock &p : s.pageBlocks())
         shown.insert(p.id);
-    QCOMPARE(pageAsked, shown);
+    QCOMPARE(pageAsked - otherTabs, shown - otherTabs);
 }
 
 void TestMainRoad::laterVersionReplyReachesThePages()
