@@ -33,14 +33,9 @@ QVector<OvParamBlock> QPControlLayoutForm::blockTable()
         F::u8("Type", 0).combo("cmb_FlightTypeValue", {1, 10, 19}),
     };
 
-    OvParamBlock ex;
-    ex.key = QStringLiteral("QPControlAllocationEx");
-    ex.titleKey = QStringLiteral("MsgQPControlAllocationEx");
-    ex.vehicles = kQuadPlane;
-    ex.id = 0x0098;
-    ex.length = 20;
-    ex.group = QStringLiteral("groupBox_CtrlAllocEx");
-    ex.useWidgets(QStringLiteral("CtrlAllocEx"));
+    OvParamBlock ex = OvParamBlock::inGroup(
+        QStringLiteral("QPControlAllocationEx"), QStringLiteral("MsgQPControlAllocationEx"), kQuadPlane,
+        0x0098, 20, QStringLiteral("groupBox_CtrlAllocEx"), QStringLiteral("CtrlAllocEx"));
     ex.limitsPath = QStringLiteral("QPControlLayoutForm");
     ex.log.download = QStringLiteral("Download QP Control Layout Ex control parameter[%s]");
     ex.log.downloadOk = QStringLiteral("Successful to download QP Control Layout Ex parameter[%s]");

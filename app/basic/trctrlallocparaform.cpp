@@ -9,19 +9,14 @@ namespace {
 constexpr uint kQuadPlane = 1u << 3;
 
 // A block of the page: its file section, which also names its limits
-// section, its title, id and length, its group box and the name its log
-// lines give it.
+// section, its title, id and length, its group box and widgets, and the name
+// its log lines give it.
 OvParamBlock trBlock(const char *key, const char *title, uint id, int length, const char *group,
-                     const char *logName)
+                     const char *widgets, const char *logName)
 {
-    OvParamBlock b;
-    b.key = QLatin1String(key);
-    b.titleKey = QLatin1String(title);
-    b.vehicles = kQuadPlane;
-    b.id = id;
-    b.length = length;
+    OvParamBlock b = OvParamBlock::inGroup(QLatin1String(key), QLatin1String(title), kQuadPlane, id,
+                                           length, QLatin1String(group), QLatin1String(widgets));
     b.jsonDirect = true;
-    b.group = QLatin1String(group);
     b.limitsPath = QStringLiteral("TRCtrlAllocParaForm/") + b.key;
     b.log = OvParamLogLines::named(QLatin1String(logName));
     return b;
@@ -31,15 +26,13 @@ OvParamBlock trBlock(const char *key, const char *title, uint id, int length, co
 
 QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
 {
-    OvParamBlock vtol = trBlock("VTOLType", "MsgVTOLType", 0x0099, 1, "groupBox_VTOLType", "VTOL Type");
-    vtol.lamp = QStringLiteral("label_VTOLTypeRxDataIcon");
-    vtol.downloadButton = QStringLiteral("btn_VTOLTypeDownloand");
-    vtol.uploadButton = QStringLiteral("btn_VTOLTypeUpload");
+    OvParamBlock vtol = trBlock("VTOLType", "MsgVTOLType", 0x0099, 1, "groupBox_VTOLType", "VTOLType",
+                                "VTOL Type");
+    vtol.downloadButton = QStringLiteral("btn_VTOLTypeDownloand"); // the form's own spelling
     vtol.fields = {F::u8("Type", 0).combo("cmb_VTOLTypeValue")};
 
     OvParamBlock alloc = trBlock("TRCtrlAllocPara", "MsgControlAllocation", 0x009A, 33,
-                                 "groupBox_TRCtrlAlloc", "TiltRotor Control Allocation");
-    alloc.useWidgets(QStringLiteral("TRCA"));
+                                 "groupBox_TRCtrlAlloc", "TRCA", "TiltRotor Control Allocation");
     alloc.fields = {F::u8("YawCtrlMode", 0).combo("cmb_TRCAYawCtrlModeValue")};
     // Rotor n (1..4): one byte of flags (bit 0 tilt allocation, bit 1 tilt
     // stall, the other bits kept) travelling whole in the files.
@@ -75,8 +68,7 @@ QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
                                 .fallbackLimits(-128, 127));
 
     OvParamBlock action = trBlock("TRTiltActionPara", "MsgTiltAction", 0x009B, 6,
-                                  "groupBox_TRTiltAction", "TiltRotor Action");
-    action.useWidgets(QStringLiteral("TRTA"));
+                                  "groupBox_TRTiltAction", "TRTA", "TiltRotor Action");
     action.fields = {
         F::u16("Time_MRToConvert", 0).spin("spinBox_TRTAMRConvtTimeValue", "MRConvtTime",
                                            "label_TRTAMRConvtTimeRange"),
@@ -87,8 +79,7 @@ QVector<OvParamBlock> TRCtrlAllocParaForm::blockTable()
     };
 
     OvParamBlock opt = trBlock("ControlOptimization", "MsgControlOptimization", 0x009C, 20,
-                               "groupBox_TRCAOpt", "TiltRotor Control Optimization");
-    opt.useWidgets(QStringLiteral("TRCAOpt"));
+                               "groupBox_TRCAOpt", "TRCAOpt", "TiltRotor Control Optimization");
     opt.fields = {
         F::f32("CASTh", 0).doubleSpinRow("TRCAOptAirSpeed", "AirSpeed"),
         F::f32("TiltCtrlTh", 4).doubleSpinRow("TRCAOptTiltCtrl", "TiltControl"),
