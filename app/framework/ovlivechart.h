@@ -70,6 +70,7 @@ struct OvChartSeries
 struct OvLiveChartSpec
 {
     QString layout;      // the layout the chart is placed in
+    QString chart;       // DataChartItem the form already holds (used instead of a new one)
     QString autoBox;     // QCheckBox: automatic range
     QString maxEdit;     // QLineEdit: maximum of the manual range
     QString minEdit;     // QLineEdit: minimum of the manual range
@@ -79,6 +80,7 @@ struct OvLiveChartSpec
     QString valueLabel;  // QLabel: the latest values, each in its series colour
     QStringList legends; // QLabel per series 1.., shown on its series colour
     QVector<OvChartSeries> series;
+    bool plainReadout = false; // the readout as plain text, without the series colours
 
     // The usual names of a panel's range controls and extremes in a form:
     // "checkBox_<stem>", "lineEdit_<stem>MaxSet", "lineEdit_<stem>MinSet",
@@ -95,8 +97,9 @@ struct OvLiveChartSpec
 };
 
 // A strip chart of a page with its range controls, legends and readouts,
-// driven by a table. The chart (a DataChartItem) goes into the named layout;
-// the manual range starts from the two edits. Auto ticked: the chart scales
+// driven by a table. The chart (a DataChartItem) goes into the named layout,
+// unless the form holds one already (`chart`); the manual range starts from
+// the two edits. Auto ticked: the chart scales
 // itself and the edits and Set are disabled; Auto cleared: the manual range
 // from the edits with the span last set. Set takes the span of the edits and
 // applies the manual range at once. The legends and the readout take the
