@@ -49,6 +49,28 @@ struct DispatchedTelemetryData
     quint8 qpArea[QPAreaSize] = {};
     quint8 fwArea[FWAreaSize] = {};
     quint8 mrArea[MRAreaSize] = {};
+
+    // The area of a vehicle type's airframe (1 MR, 2 FW, 3 QP) and its size,
+    // when what the snapshot brought last is that airframe's high-rate
+    // record; null (size 0) otherwise.
+    const quint8 *highRateArea(int vehicleType, int *size = nullptr) const
+    {
+        const quint8 *area = nullptr;
+        int n = 0;
+        if (vehicleType == 1 && source == MRHighRate) {
+            area = mrArea;
+            n = MRAreaSize;
+        } else if (vehicleType == 2 && source == FWHighRate) {
+            area = fwArea;
+            n = FWAreaSize;
+        } else if (vehicleType == 3 && source == QPHighRate) {
+            area = qpArea;
+            n = QPAreaSize;
+        }
+        if (size)
+            *size = n;
+        return area;
+    }
 };
 
 static_assert(DispatchedTelemetryData::QPAreaSize == 176, "quad-plane area");

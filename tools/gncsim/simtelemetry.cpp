@@ -62,8 +62,8 @@ int encodeNavBlock(QByteArray &p, int at, const SimFlightSample &s)
     putU8(p, at + 10, 4);                              // flight phase: cruise
     putU8(p, at + 11, 0);                              // info codes
     putU8(p, at + 12, 0);
-    putI16(p, at + 13, scaled<qint16>(s.pitch * 0.9, 0.1)); // target attitude
-    putI16(p, at + 15, scaled<qint16>(s.roll * 0.9, 0.1));
+    putI16(p, at + 13, scaled<qint16>(s.targetPitch, 0.1)); // target attitude
+    putI16(p, at + 15, scaled<qint16>(s.targetRoll, 0.1));
     putI16(p, at + 17, scaled<qint16>(s.yaw, 0.1));
     return at + 19;
 }
@@ -90,8 +90,8 @@ QByteArray encodeFw(const SimFlightSample &s)
     putI16(p, 62, scaled<qint16>(std::sin(s.tick * 0.05) * 3.0, 0.1)); // lateral distance
     putI16(p, 64, scaled<qint16>(std::cos(s.tick * 0.05) * 0.5, 0.01)); // lateral velocity
     putI16(p, 66, scaled<qint16>(s.turnRate, 0.1));          // target turn rate
-    putI32(p, 68, scaled<qint32>(kHomeAlt, 0.001));          // target altitude
-    putU16(p, 72, scaled<quint16>(22.0, 0.01));              // target cas
+    putI32(p, 68, scaled<qint32>(s.targetAltitude, 0.001));  // target altitude
+    putU16(p, 72, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     for (int i = 0; i < 4; ++i)
         putU8(p, 74 + i, 100);                               // yoke sticks centred
     putU8(p, 78, 100);
@@ -152,8 +152,8 @@ QByteArray encodeQp(const SimFlightSample &s)
     putI16(p, 68, scaled<qint16>(std::sin(s.tick * 0.05) * 2.0, 0.1));
     putI16(p, 70, scaled<qint16>(std::cos(s.tick * 0.05) * 0.3, 0.01));
     putI16(p, 72, scaled<qint16>(s.turnRate, 0.1));
-    putI32(p, 74, scaled<qint32>(kHomeAlt, 0.001));
-    putU16(p, 78, scaled<quint16>(20.0, 0.01));              // target cas
+    putI32(p, 74, scaled<qint32>(s.targetAltitude, 0.001));  // target altitude
+    putU16(p, 78, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     putI16(p, 80, scaled<qint16>(s.velNorth, 0.01));
     putI16(p, 82, scaled<qint16>(s.velEast, 0.01));
     putI16(p, 84, scaled<qint16>(s.velDown, 0.01));
@@ -227,6 +227,10 @@ SimFlightSample SimTelemetry::sampleAt(int vehicleType, quint32 tick, const QDat
     s.rateY = 2.0 * 0.2 * std::cos(0.2 * t);
     s.rateZ = s.turnRate;
     s.airspeed = (vehicleType == 1) ? 0.0 : speed;
+    s.targetPitch = 2.0 * std::sin(0.2 * t + 0.4);
+    s.targetRoll = s.roll + 3.0 * std::sin(0.1 * t);
+    s.targetAltitude = kHomeAlt + 3.0 * std::sin(0.05 * t + 0.3);
+    s.targetAirspeed = (vehicleType == 1) ? 0.0 : speed + 1.5 * std::sin(0.08 * t);
     s.satellites = 16 + int((tick / 300) % 3);
     s.utc = start.addMSecs(qint64(tick) * 100);
     return s;

@@ -17,6 +17,10 @@ struct SimFlightSample
     double velNorth = 0, velEast = 0, velDown = 0; // metres per second
     double turnRate = 0;                     // degrees per second
     double airspeed = 0;                     // metres per second (CAS)
+    // What the autopilot steers for: each leads or swings around the state.
+    double targetPitch = 0, targetRoll = 0;  // degrees
+    double targetAltitude = 0;               // metres
+    double targetAirspeed = 0;               // metres per second (CAS)
     int satellites = 0;
     QDateTime utc;                           // clock of the sample
 };

@@ -207,7 +207,7 @@ public:
     OprLog() : apptest::LogTap(logPath()) {}
 };
 
-// One parameter block a page of the basic container moves in a batch.
+// One parameter block a page moves in a batch.
 struct PageBlock
 {
     OvParamPage *page;
@@ -268,15 +268,15 @@ struct Station
     }
     QString path(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
 
-    // The blocks of the basic container's pages that take part in batches.
+    // The blocks of every container's pages that take part in batches.
     QVector<PageBlock> pageBlocks() const
     {
         QVector<PageBlock> out;
-        BasicCfgPageForm *b = basic();
-        for (int i = 0; b && i < b->builtCount(); ++i) {
-            auto *page = qobject_cast<OvParamPage *>(b->builtPage(i));
-            if (!page)
-                continue;
+        QList<OvParamPage *> pages;
+        for (int c = 0; c < GNCParaConfigMainWindow::ContainerCount; ++c)
+            if (QWidget *container = window->containerPage(GNCParaConfigMainWindow::Container(c)))
+                pages += container->findChildren<OvParamPage *>();
+        for (OvParamPage *page : qAsConst(pages)) {
             for (int k = 0; k < page->blocks().size(); ++k) {
                 const OvParamBlock &blk = page->blocks().at(k);
                 if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())

@@ -16,6 +16,7 @@
 #include "msglooper.h"
 #include "ovlogger.h"
 #include "ovother2paramcfgpageform.h"
+#include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstartup.h"
 #include "ovstratelinstance.h"
@@ -392,9 +393,14 @@ void TestMainWindow::pageContainers()
     for (OvPageContainer *tab : qAsConst(tabs))
         QCOMPARE(relayed.value(tab), 8);
 
-    // Before a download only the basic pages have nothing to give back (the
-    // main road suite runs the whole round trip); the empty tabs find their
+    // Before a download the pages have nothing to give back (the main road
+    // suite runs the whole round trip): the basic tab and every tab with
+    // parameter pages report a failure line; tabs still empty find their
     // sections and report nothing.
+    int failing = 1;
+    for (OvPageContainer *tab : qAsConst(tabs))
+        if (!tab->findChildren<OvParamPage *>().isEmpty())
+            ++failing;
     for (const char *name : {"set.xml", "set.json"}) {
         const QString path = s.work.path() + QLatin1Char('/') + QLatin1String(name);
         QString file = path;
@@ -407,7 +413,7 @@ void TestMainWindow::pageContainers()
         const QString text = errors->text();
         QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadBasicFailed\n  "),
                  qPrintable(text));
-        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), 1);
+        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), failing);
         errors->close();
     }
     QDomDocument xml;

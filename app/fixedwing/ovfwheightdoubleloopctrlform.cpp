@@ -1,0 +1,147 @@
+#include "ovfwheightdoubleloopctrlform.h"
+
+#include "ui_ovfwheightdoubleloopctrlform.h"
+
+using F = OvParamField;
+using S = OvChartSeries;
+
+QVector<OvParamBlock> OvFwHeightDoubleLoopCtrlForm::blockTable()
+{
+    OvParamBlock mode;
+    mode.key = QStringLiteral("HeightConfigMode");
+    mode.titleKey = QStringLiteral("MsgHeightConfig");
+    mode.vehicles = OvFW | OvQP;
+    mode.id = 0x182;
+    mode.length = 5; // bytes 1-4 are the controller's: carried, never shown
+    mode.group = QStringLiteral("groupBox_HgtCtrlMode");
+    mode.useWidgets(QStringLiteral("Hcm"));
+    mode.jsonDirect = true;
+    mode.log.download = QStringLiteral("Download FW Height Config parameter in FW Db Loop Ctrl Parameter[%s]");
+    mode.log.downloadOk = QStringLiteral("Successful to download Height Config parameter in FW Db Loop Ctrl[%s]");
+    mode.log.downloadFailed = QStringLiteral("Failed to download Height Config parameter in FW Db Loop Ctrl[%s]");
+    mode.log.upload = QStringLiteral("Upload FW Height Config parameter in FW Db Loop Ctrl Parameter[%s][%s]");
+    mode.log.uploadResult = QStringLiteral("%s to upload Height Config parameter in FW Db Loop Ctrl[%s]");
+    // 0 single loop, 1 double loop; a text in JSON.
+    mode.fields = {F::u8("Mode", 0).combo("cmb_HgtCtrlMode")};
+
+    OvParamBlock lift;
+    lift.key = QStringLiteral("HeightToLiftSpeed");
+    lift.titleKey = QStringLiteral("MsgHeightToLiftSpeed");
+    lift.vehicles = OvFW | OvQP;
+    lift.id = 0x183;
+    lift.length = 24; // bytes 12-23 are the controller's: carried, never shown
+    lift.group = QStringLiteral("groupBox_HgtToLiftingPara");
+    lift.useWidgets(QStringLiteral("Htlp"));
+    lift.limitsPath = QStringLiteral("HeightDbLoopCtrlForm/HeightToLiftSpeed");
+    lift.jsonDirect = true;
+    lift.log.download = QStringLiteral("Download Height To Lifting Speed in FW Height Db Loop Ctrl[%s]");
+    lift.log.downloadOk =
+        QStringLiteral("Successful to download Height To Lifting Speed parameter in FW Height Db Loop[%s]");
+    lift.log.downloadFailed =
+        QStringLiteral("Failed to download Height To Lifting Speed parameter in FW Height Db Loop[%s]");
+    lift.log.upload = QStringLiteral("Upload Height To Lifting Speed in FW Height Db Loop Ctrl[%s][%s]");
+    lift.log.uploadResult =
+        QStringLiteral("%s to upload Height To Lifting Speed parameter in FW Height Db Loop[%s]");
+    lift.fields = {
+        F::f32("KP", 0).doubleSpin("spinBox_HtlpKpValue", "KP", "label_HtlpKpRange"),
+        F::f32("DescLimit", 4)
+            .doubleSpin("spinBox_DescSpeedLimitValue", "DescSpeedLimit", "label_DescSpeedLimitRange"),
+        F::f32("ClimbLimit", 8)
+            .doubleSpin("spinBox_ClimbSpeedLimitValue", "ClimbSpeedLimit", "label_ClimbSpeedLimitRange"),
+    };
+
+    OvParamBlock vel;
+    vel.key = QStringLiteral("VelocityPitch");
+    vel.titleKey = QStringLiteral("MsgVelocityPitch");
+    vel.vehicles = OvFW | OvQP;
+    vel.id = 0x184;
+    vel.length = 24;
+    vel.group = QStringLiteral("groupBox_VelPitchPara");
+    vel.useWidgets(QStringLiteral("VelPitchPara"), QStringLiteral("VelPitch"));
+    vel.limitsPath = QStringLiteral("HeightDbLoopCtrlForm/VelocityPitch");
+    vel.jsonDirect = true;
+    vel.log.download = QStringLiteral("Download Velocity parameter in FW Running Land[%s]");
+    vel.log.downloadOk = QStringLiteral("Successful to download Velocity parameter in FW Running Land[%s]");
+    vel.log.downloadFailed = QStringLiteral("Failed to download Velocity parameter in FW Running Land[%s]");
+    vel.log.upload = QStringLiteral("Upload Velocity parameter in FW Running Land[%s][%s]");
+    vel.log.uploadResult = QStringLiteral("%s to upload Veloctiy parameter in FW Running Land[%s]");
+    vel.fields = {
+        F::f32("KP", 0).doubleSpin("spinBox_KpVelPitchValue", "KP", "label_KpVelPitchRange"),
+        F::f32("KD", 4).doubleSpin("spinBox_KDValue", "KD", "label_KDRange"),
+        F::f32("KI", 8).doubleSpin("spinBox_KIVelPitchValue", "KI", "label_KIVelPitchRange"),
+        F::f32("Limit", 12).doubleSpin("spinBox_LimitVelPitchValue", "Limit", "label_LimitVelPitchRange"),
+        F::f32("DiveAngleLimit", 16)
+            .doubleSpin("spinBox_DiveAngleValue", "DiveAngleLimit", "label_DiveAngleRange"),
+        F::f32("ClimbAngleLimit", 20)
+            .doubleSpin("spinBox_ClimbAngleValue", "ClimbAngleLimit", "label_ClimbAngleRange"),
+    };
+
+    return {mode, lift, vel};
+}
+
+OvLiveChartSpec OvFwHeightDoubleLoopCtrlForm::chartSpec()
+{
+    OvLiveChartSpec c;
+    c.layout = QStringLiteral("vlH2vsOscillogram");
+    c.autoBox = QStringLiteral("checkBox_HeightToVertSpeed");
+    c.maxEdit = QStringLiteral("lineEdit_HeightAngleMaxSet");
+    c.minEdit = QStringLiteral("lineEdit_HeightAngleMinSet");
+    c.setButton = QStringLiteral("btn_Height2VertSpeed_Set");
+    c.maxLabel = QStringLiteral("label_H2vsMaxValue");
+    c.minLabel = QStringLiteral("label_H2vsMinValue");
+    c.valueLabel = QStringLiteral("label_HeightVelVecValue");
+    c.legends = QStringList{"label_DiffHeight", "label_VerticalSpeed", "label_TargetVertSpeed"};
+    // Fixed-wing records only. The fixed-wing record carries no target
+    // vertical speed (bytes 82-83 hold the first engine speed), so series 3
+    // stays unfed.
+    const S heightDifference = S::i16(60, 0.1, 1).forVehicles(OvFW);
+    c.series = {heightDifference, S::i16(31, 0.01, 2).shown(2).forVehicles(OvFW)};
+    c.readouts = {
+        {QStringLiteral("label_TargetHeightValue"), S::i32(68, 0.001, 0).forVehicles(OvFW)},
+        {QStringLiteral("label_CurrentHeightValue"), S::i32(23, 0.001, 0).forVehicles(OvFW)},
+        {QStringLiteral("label_DiffHeightValue"), heightDifference},
+    };
+    return c;
+}
+
+QStringList OvFwHeightDoubleLoopCtrlForm::advancedRows()
+{
+    return {"label_KIVelPitch", "spinBox_KIVelPitchValue", "label_KIVelPitchUnit", "label_KIVelPitchRange"};
+}
+
+OvFwHeightDoubleLoopCtrlForm::OvFwHeightDoubleLoopCtrlForm(QWidget *parent, MsgLooper *looper)
+    : OvParamPage(parent, looper), ui(new Ui::OvFwHeightDoubleLoopCtrlForm)
+{
+    ui->setupUi(this);
+    setBlocks(blockTable());
+    heightChart = new OvLiveChart(this, chartSpec());
+}
+
+OvFwHeightDoubleLoopCtrlForm::~OvFwHeightDoubleLoopCtrlForm()
+{
+    delete ui;
+}
+
+void OvFwHeightDoubleLoopCtrlForm::setProtocol(OVFcsProtocolBase *protocol)
+{
+    OvParamPage::setProtocol(protocol);
+    setWidgetsEnabled(advancedRows(), advancedFeature);
+}
+
+void OvFwHeightDoubleLoopCtrlForm::retranslate()
+{
+    ui->retranslateUi(this);
+    OvParamPage::retranslate();
+}
+
+void OvFwHeightDoubleLoopCtrlForm::onDispatchTelemetry(DispatchedTelemetryData &data)
+{
+    heightChart->feed(data, vehicleType());
+}
+
+void OvFwHeightDoubleLoopCtrlForm::on_btn_HcmDownload_clicked() { downloadBlock(HeightConfigMode); }
+void OvFwHeightDoubleLoopCtrlForm::on_btn_HcmUpload_clicked() { uploadBlock(HeightConfigMode); }
+void OvFwHeightDoubleLoopCtrlForm::on_btn_HtlpDownload_clicked() { downloadBlock(HeightToLiftSpeed); }
+void OvFwHeightDoubleLoopCtrlForm::on_btn_HtlpUpload_clicked() { uploadBlock(HeightToLiftSpeed); }
+void OvFwHeightDoubleLoopCtrlForm::on_btn_VelPitchParaDownload_clicked() { downloadBlock(VelocityPitch); }
+void OvFwHeightDoubleLoopCtrlForm::on_btn_VelPitchParaUpload_clicked() { uploadBlock(VelocityPitch); }
