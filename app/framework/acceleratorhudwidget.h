@@ -17,6 +17,7 @@ public:
 
     // Not clamped: values outside 0..100 turn the needle past the scale.
     void setValue(double value);
+    double value() const { return m_value; }
     void setTitle(const QString &title);
     void setColors(const QColor &c1, const QColor &c2, const QColor &c3);
 

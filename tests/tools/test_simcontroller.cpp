@@ -460,13 +460,27 @@ void TestSimController::telemetryDecodes()
             else
                 fw = &static_cast<OVFcsQpTelemetryData *>(record)->cas;
             QVERIFY(qAbs(*fw - s.airspeed) <= 0.006);
+            // What the autopilot steers for, as the control pages chart it.
+            const float targetCas = vehicle == 2 ? static_cast<OVFcsFwTelemetryData *>(record)->targetCas
+                                                 : static_cast<OVFcsQpTelemetryData *>(record)->targetCas;
+            QVERIFY(qAbs(targetCas - s.targetAirspeed) <= 0.006);
+            QVERIFY(qAbs(record->targetAttitude[0] - s.targetPitch) <= 0.051);
+            QVERIFY(qAbs(record->targetAttitude[1] - s.targetRoll) <= 0.051);
+            QVERIFY(qAbs(record->targetAltitude - s.targetAltitude) <= 0.001);
         }
     }
-    // The values move between ticks.
+    // The values move between ticks, the targets of the fixed-wing and
+    // quad-plane records too.
     const SimFlightSample a = SimTelemetry::sampleAt(vehicle, 0, start);
     const SimFlightSample b = SimTelemetry::sampleAt(vehicle, 50, start);
     QVERIFY(qAbs(a.latitude - b.latitude) > 1e-5 || qAbs(a.longitude - b.longitude) > 1e-5);
     QVERIFY(qAbs(a.yaw - b.yaw) > 1.0);
+    if (vehicle != 1) {
+        QVERIFY(qAbs(a.targetPitch - b.targetPitch) > 0.5);
+        QVERIFY(qAbs(a.targetRoll - b.targetRoll) > 0.5);
+        QVERIFY(qAbs(a.targetAltitude - b.targetAltitude) > 0.5);
+        QVERIFY(qAbs(a.targetAirspeed - b.targetAirspeed) > 0.5);
+    }
     QVERIFY(frames[0] != frames[1]);
 
     // The telemetry leading a reply frame decodes the same way.
