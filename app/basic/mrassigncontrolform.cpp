@@ -11,11 +11,6 @@ namespace {
 
 constexpr uint kMultirotor = 0x02; // vehicle mask: the page exists for multirotors only
 
-QByteArray subframeBytes(const uchar *p, uchar len)
-{
-    return p ? QByteArray(reinterpret_cast<const char *>(p), len) : QByteArray();
-}
-
 // The five fields of an actuator record; byte 6 is named by the caller
 // ("Reverse" for the SBUS channels, "Direction" for the parachute).
 QVector<OvParamField> actuatorFields(const QString &prefix, const QString &directionName,
@@ -101,17 +96,17 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
         F::u8(QStringLiteral("voltCfg2"), 2).combo(QStringLiteral("cmb_PWMVOLTCHPhotoValue")),
     };
     OvParamCommand &c = voltage.command;
-    c.read = [](OVFcsProtocolBase *p) {
+    c.read = [](OVFcsProtocolBase *p, int) {
         uchar len = 0;
         const uchar *s = p->readPWMVoltage(len);
-        return subframeBytes(s, len);
+        return OvParamCommand::bytes(s, len);
     };
-    c.write = [](OVFcsProtocolBase *p, const QByteArray &record) {
+    c.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.size() != tGNCPWMVoltage::Size)
             return QByteArray();
         uchar len = uchar(record.size());
         const uchar *s = p->setPWMVoltage(reinterpret_cast<const uchar *>(record.constData()), len);
-        return subframeBytes(s, len);
+        return OvParamCommand::bytes(s, len);
     };
     c.readReplyId = OVFcsProtocolBase::ID_PWM_VOLTAGE_GET;
     c.writeReplyId = OVFcsProtocolBase::ID_PWM_VOLTAGE_SET;
