@@ -272,10 +272,18 @@ struct Station
     QVector<PageBlock> pageBlocks() const
     {
         QVector<PageBlock> out;
+        // In tab order and list order (pages nested in a page after it).
         QList<OvParamPage *> pages;
-        for (int c = 0; c < GNCParaConfigMainWindow::ContainerCount; ++c)
-            if (QWidget *container = window->containerPage(GNCParaConfigMainWindow::Container(c)))
-                pages += container->findChildren<OvParamPage *>();
+        for (int c = 0; c < GNCParaConfigMainWindow::ContainerCount; ++c) {
+            auto *tab = qobject_cast<OvPageContainer *>(
+                window->containerPage(GNCParaConfigMainWindow::Container(c)));
+            for (int i = 0; tab && i < tab->builtCount(); ++i) {
+                if (auto *page = qobject_cast<OvParamPage *>(tab->builtPage(i)))
+                    pages << page;
+                if (tab->builtPage(i))
+                    pages += tab->builtPage(i)->findChildren<OvParamPage *>();
+            }
+        }
         for (OvParamPage *page : qAsConst(pages)) {
             for (int k = 0; k < page->blocks().size(); ++k) {
                 const OvParamBlock &blk = page->blocks().at(k);
