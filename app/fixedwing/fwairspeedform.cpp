@@ -18,15 +18,9 @@ S throttle(int series)
 OvLiveChartSpec panel(const char *name, const char *layout, const char *readout,
                       const QStringList &legends, const QVector<OvChartSeries> &series)
 {
-    const QString n = QString::fromLatin1(name);
     OvLiveChartSpec c;
     c.layout = QString::fromLatin1(layout);
-    c.autoBox = QStringLiteral("checkBox_") + n;
-    c.maxEdit = QStringLiteral("lineEdit_%1MaxSet").arg(n);
-    c.minEdit = QStringLiteral("lineEdit_%1MinSet").arg(n);
-    c.setButton = QStringLiteral("pushButton_%1_Set").arg(n);
-    c.maxLabel = QStringLiteral("label_%1MaxValue").arg(n);
-    c.minLabel = QStringLiteral("label_%1MinValue").arg(n);
+    c.useWidgets(QString::fromLatin1(name));
     c.valueLabel = QString::fromLatin1(readout);
     c.legends = legends;
     c.series = series;

@@ -41,15 +41,9 @@ OvLiveChartSpec panel(char axis, const char *layout, const char *readout, const 
                       int target, int current, int rate, int deflectionFw, int deflectionQp)
 {
     const uint both = OvFW | OvQP;
-    const QString a = QStringLiteral("AttAngle") + QLatin1Char(axis);
     OvLiveChartSpec c;
     c.layout = QString::fromLatin1(layout);
-    c.autoBox = QStringLiteral("checkBox_") + a;
-    c.maxEdit = QStringLiteral("lineEdit_%1MaxSet").arg(a);
-    c.minEdit = QStringLiteral("lineEdit_%1MinSet").arg(a);
-    c.setButton = QStringLiteral("pushButton_%1_Set").arg(a);
-    c.maxLabel = QStringLiteral("label_%1MaxValue").arg(a);
-    c.minLabel = QStringLiteral("label_%1MinValue").arg(a);
+    c.useWidgets(QStringLiteral("AttAngle") + QLatin1Char(axis));
     c.valueLabel = QString::fromLatin1(readout);
     c.legends = legends;
     c.series = {

@@ -41,12 +41,7 @@ OvLiveChartSpec FWHeightForm::chartSpec()
     const uint both = OvFW | OvQP;
     OvLiveChartSpec c;
     c.layout = QStringLiteral("VLayout_HeightInfoOscillogram");
-    c.autoBox = QStringLiteral("checkBox_HeightAngle");
-    c.maxEdit = QStringLiteral("lineEdit_HeightAngleMaxSet");
-    c.minEdit = QStringLiteral("lineEdit_HeightAngleMinSet");
-    c.setButton = QStringLiteral("pushButton_HeightAngle_Set");
-    c.maxLabel = QStringLiteral("label_HeightAngleMaxValue");
-    c.minLabel = QStringLiteral("label_HeightAngleMinValue");
+    c.useWidgets(QStringLiteral("HeightAngle"));
     c.valueLabel = QStringLiteral("label_HeightVelVecValue");
     c.legends = QStringList{"label_DiffHeight", "label_VerticalSpeed", "label_TargetPitch"};
     const S heightDifference = S::i16(60, 0.1, 1).perVehicle({{2, 60}, {3, 66}});

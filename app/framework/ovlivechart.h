@@ -112,6 +112,19 @@ struct OvLiveChartSpec
     QStringList legends; // QLabel per series 1.., shown on its series colour
     QVector<OvChartSeries> series;
     QVector<OvChartReadout> readouts;
+
+    // The usual names of a chart's range widgets in a form: "checkBox_<base>",
+    // "lineEdit_<base>MaxSet" and "...MinSet", "pushButton_<base>_Set",
+    // "label_<base>MaxValue" and "...MinValue".
+    void useWidgets(const QString &base)
+    {
+        autoBox = QStringLiteral("checkBox_") + base;
+        maxEdit = QStringLiteral("lineEdit_%1MaxSet").arg(base);
+        minEdit = QStringLiteral("lineEdit_%1MinSet").arg(base);
+        setButton = QStringLiteral("pushButton_%1_Set").arg(base);
+        maxLabel = QStringLiteral("label_%1MaxValue").arg(base);
+        minLabel = QStringLiteral("label_%1MinValue").arg(base);
+    }
 };
 
 // A strip chart of a page with its range controls, legends and readouts,

@@ -222,6 +222,31 @@ public:
         return out;
     }
 
+    // Download all, then upload all over a changed controller, each driven
+    // by the reports: every item done without a failure, and after each every
+    // record the pages move is the controller's. `records` receives the
+    // number compared after the download.
+    void downloadAndUploadAll(int *records = nullptr)
+    {
+        QVERIFY(runBatch(true));
+        QCOMPARE(driver->done.size(), driver->total);
+        QCOMPARE(driver->failures, 0);
+        int n = 0;
+        QStringList differ = differences(false, &n);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+        QVERIFY(n > 0);
+        if (records)
+            *records = n;
+
+        scrambleController();
+        QVERIFY(!differences(true).isEmpty());
+        QVERIFY(runBatch(false));
+        QCOMPARE(driver->failures, 0);
+        differ = differences(true, &n);
+        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+        QVERIFY(n > 0);
+    }
+
     // Changes every parameter block on the controller (for checking that an
     // upload writes them all back). Own command records stay: a write may
     // store only part of its record.

@@ -42,23 +42,13 @@ void TestFwTabUdp::downloadAndUploadAll()
                                  "OvFwHeightDoubleLoopCtrlForm"})
             QVERIFY2(run.container->findChild<OvParamPage *>(page), page);
 
-        // Every record a page holds after downloading all is the aircraft's.
-        QVERIFY(run.runBatch(true));
-        QCOMPARE(run.driver->done.size(), run.driver->total);
-        QCOMPARE(run.driver->total, 6); // attitude, airspeed, height, three of the double loop
-        QCOMPARE(run.driver->failures, 0);
+        // Attitude, airspeed, height and the three blocks of the double loop.
         int records = 0;
-        QStringList differ = run.differences(false, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+        run.downloadAndUploadAll(&records);
+        if (QTest::currentTestFailed())
+            return;
+        QCOMPARE(run.driver->total, 6);
         QCOMPARE(records, 6);
-
-        // Uploading all writes them back over a changed aircraft.
-        run.scrambleController();
-        QVERIFY(!run.differences(true).isEmpty());
-        QVERIFY(run.runBatch(false));
-        QCOMPARE(run.driver->failures, 0);
-        differ = run.differences(true, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
     }
 }
 
