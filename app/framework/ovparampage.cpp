@@ -685,6 +685,8 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     }
     // Refused: the editors go back to what the controller holds.
     u.working = u.kept;
+    if (batchMode != Manual)
+        u.refusedInBatch = true;
     showRecord(block, record);
     if (u.hasData)
         markSync(block, record, true);
@@ -846,6 +848,8 @@ void OvParamPage::setBatchMode(int mode)
     // A walk of the other mode has nobody left to report to.
     abandonWalk();
     DownUpTaskItem::setBatchMode(mode);
+    for (Unit &u : m_units)
+        u.refusedInBatch = false;
     for (BlockView &v : m_views) {
         if (v.download)
             v.download->setEnabled(mode == Manual);
@@ -866,6 +870,15 @@ bool OvParamPage::execute(bool download, int index)
         return false;
     taskIndex = index;
     const OvBatchItem item = items.at(index);
+    if (!download) {
+        for (const Unit &u : m_units)
+            if (u.block == item.block && u.refusedInBatch
+                && (item.chained || item.record < 0 || u.record == item.record)) {
+                reportLamp(item.block, false);
+                reportBatch(false);
+                return true;
+            }
+    }
     if (item.chained) {
         startWalk(item.block, download);
         return true;

@@ -54,6 +54,10 @@ class OvParamPage : public KrPrivateWidget, public DownUpTaskItem, public IMsgHa
 public:
     enum Pending : int { None = 0, Download = 1, Upload = 2, MergeDownload = 3 };
 
+    // Sets the texts of a table on any page (the entries of `vehicleType`;
+    // all entries when it is none of 1, 2, 3), in the page's class context.
+    static void applyTexts(QWidget *page, const QVector<OvText> &texts, int vehicleType);
+
     // The state of one record (one block, or one record of a set).
     struct Unit
     {
@@ -67,6 +71,10 @@ public:
         int verNo = 1;
         Pending pending = None;
         QByteArray sent; // bytes of the last upload request (committed when accepted)
+        // The controller refused its upload in the running batch: the editors
+        // went back to the kept copy, so a retry of the item would write the
+        // old values and pass for the operator's. It fails until the batch ends.
+        bool refusedInBatch = false;
     };
 
     OvParamPage(QWidget *parent, MsgLooper *looper);

@@ -1,4 +1,5 @@
 #include "simtesthelpers.h"
+#include "pages/sim_telemetry.h"
 
 #include "ovfcstelemetrydata.h"
 #include "simblocktable.h"
@@ -753,7 +754,11 @@ void TestSimController::streamPace()
 
     QList<quint32> pacedTicks;
     for (quint32 tick = 0; tick < 7; ++tick) {
-        const QList<QByteArray> frames = sim.telemetryFrames();
+        // The telemetry pages' additional information (a stream of the
+        // page files, in frames of its own) is left out here.
+        const QByteArray additional = SimTelemetryPage::additionalInfoSubframe(sim, tick);
+        QList<QByteArray> frames = sim.telemetryFrames();
+        frames.removeAll(SimFrameLink().wrap(additional));
         // Telemetry frame, then one frame for each large subframe (two do
         // not fit one frame); the malformed one is dropped.
         QCOMPARE(frames.size(), 3);

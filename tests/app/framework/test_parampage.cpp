@@ -42,6 +42,7 @@ private slots:
     void downloadFillsEditorsAndCopies();
     void editThenUploadSendsWhatIsShown();
     void refusedUploadRestoresKeptCopy();
+    void refusedBatchItemIsNotRetriedWithOldValues();
     void uploadWithoutData();
     void repliesCountOnlyForTheBlockInTransfer();
     void everyReplyOfAPackageIsHandled();
@@ -174,6 +175,48 @@ void TestParamPage::refusedUploadRestoresKeptCopy()
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
     QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingParaFailed: MsgVertVel\nMsgControllerRefusedStatus 7"));
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Vertical Velocity parameter[Manual]"));
+}
+
+void TestParamPage::refusedBatchItemIsNotRetriedWithOldValues()
+{
+    // The controller refuses the operator's value in an upload-all: the
+    // editors go back to the kept copy, and a retry of the item must not
+    // write those old values and pass for a success.
+    Rig rig(3);
+    rig.click("btn_VertVelDownload");
+    rig.link.pump();
+    const QByteArray kept = rig.page.unit(ExamplePageForm::VertVel).kept;
+    QSpinBox *kp = rig.w<QSpinBox>("spinBox_KP");
+    kp->setRange(-1000, 1000);
+    kp->setValue(kp->value() == 5 ? 6 : 5);
+
+    rig.link.sim.setUploadStatus(7);
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    int item = -1;
+    for (int i = 0; i < rig.page.blockCount(false) && item < 0; ++i) {
+        rig.page.execute(false, i);
+        if (rig.page.unit(ExamplePageForm::VertVel).pending != OvParamPage::None)
+            item = i;
+        rig.link.pump();
+    }
+    QVERIFY(item >= 0);
+    QVERIFY(rig.tasks.failed.contains(QStringLiteral("Example: MsgVertVel")));
+
+    // The retry (the controller would take it now) fails at once, unsent.
+    rig.link.sim.setUploadStatus(0);
+    rig.tasks.failed.clear();
+    QVERIFY(rig.page.execute(false, item));
+    QCOMPARE(rig.link.pump(), 0);
+    QCOMPARE(rig.tasks.failed, QStringList({"Example: MsgVertVel"}));
+    QCOMPARE(rig.simBlock(ExamplePageForm::VertVel), kept);
+
+    // The next batch starts afresh.
+    rig.page.setBatchMode(DownUpTaskItem::Manual);
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    rig.tasks.failed.clear();
+    QVERIFY(rig.page.execute(false, item));
+    QCOMPARE(rig.link.pump(), 1);
+    QVERIFY(rig.tasks.failed.isEmpty());
 }
 
 void TestParamPage::uploadWithoutData()
