@@ -11,7 +11,11 @@
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
 #include "fwheightform.h"
+#include "fwparacfgpageform.h"
+#include "fwtelemetrycfgpageform.h"
 #include "ovfwheightdoubleloopctrlform.h"
+#include "qptelemetrycfgpageform.h"
+#include "simtelemetry.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
 
@@ -24,6 +28,8 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtTest/QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -215,6 +221,8 @@ private slots:
     void chartsFollowTheSnapshot_data();
     void chartsFollowTheSnapshot();
     void chartControlsAndLegends();
+    void liveTelemetryReachesTheCharts_data();
+    void liveTelemetryReachesTheCharts();
 
 private:
     QTemporaryDir m_logDir;
@@ -608,6 +616,55 @@ void TestFwControlPages::chartControlsAndLegends()
     QVERIFY2(third.contains("rgb(0, 85, 255)"), qPrintable(third));
     QCOMPARE(attitude.w<QLabel>("label_AIL")->styleSheet(), attitude.w<QLabel>("label_RUD")->styleSheet());
     QVERIFY(attitude.w<QLabel>("label_AIL")->styleSheet().contains("rgb(170, 85, 255)"));
+}
+
+void TestFwControlPages::liveTelemetryReachesTheCharts_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("FW") << FW;
+    QTest::newRow("QP") << QP;
+}
+
+// The simulator's ticks through the live telemetry page and the fixed-wing
+// tab, wired as the main window wires them: the charts follow the moving
+// targets of the high-rate record.
+void TestFwControlPages::liveTelemetryReachesTheCharts()
+{
+    QFETCH(int, vehicle);
+    FakeLink link(vehicle);
+    std::unique_ptr<OvTelemetryPage> telemetry;
+    if (vehicle == FW)
+        telemetry.reset(new FWTelemetryCfgPageForm(nullptr));
+    else
+        telemetry.reset(new QPTelemetryCfgPageForm(nullptr));
+    telemetry->setProtocol(link.protocol());
+    telemetry->registerWith(&link.looper);
+    FWParaCfgPageForm tab(nullptr, &link.looper);
+    connect(telemetry.get(), &OvTelemetryPage::readyDispatchTelemetry, &tab,
+            &OvPageContainer::readyDispatchTelemetry);
+    auto *height = tab.findChild<FWHeightForm *>();
+    auto *attitude = tab.findChild<FWAttitudeForm *>();
+    auto *air = tab.findChild<FWAirSpeedForm *>();
+    auto *loop = tab.findChild<OvFwHeightDoubleLoopCtrlForm *>();
+    QVERIFY(height && attitude && air && loop);
+
+    QVector<double> targetPitch;
+    for (int tick = 0; tick < 40; ++tick) {
+        for (const QByteArray &frame : link.sim.telemetryFrames())
+            link.looper.dispatchPackage(frame, true);
+        if (tick % 20 != 19)
+            continue;
+        const SimFlightSample s = SimTelemetry::sampleAt(vehicle, link.sim.tick() - 1, QDateTime());
+        targetPitch << s.targetPitch;
+        QVERIFY(qAbs(height->chart()->lastValues().at(2) - s.targetPitch) <= 0.051);
+        QVERIFY(qAbs(attitude->chart(FWAttitudeForm::RollChart)->lastValues().at(0) - s.targetRoll) <= 0.051);
+        QVERIFY(qAbs(air->chart(FWAirSpeedForm::AirChart)->lastValues().at(0) - s.targetAirspeed) <= 0.006);
+        const double shown = height->findChild<QLabel *>("label_TargetHeightValue")->text().toDouble();
+        QVERIFY2(qAbs(shown - s.targetAltitude) <= 0.001, qPrintable(QString::number(shown)));
+        // The double loop charts fixed-wing records only.
+        QCOMPARE(loop->chart()->chart()->series(1).isEmpty(), vehicle == QP);
+    }
+    QVERIFY(qAbs(targetPitch.at(0) - targetPitch.at(1)) > 0.1);
 }
 
 QTEST_MAIN(TestFwControlPages)
