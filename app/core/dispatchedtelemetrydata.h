@@ -1,6 +1,7 @@
 #ifndef DISPATCHEDTELEMETRYDATA_H
 #define DISPATCHEDTELEMETRYDATA_H
 
+#include <QtCore/QByteArray>
 #include <QtCore/QMetaType>
 #include <QtCore/QtGlobal>
 
@@ -50,26 +51,21 @@ struct DispatchedTelemetryData
     quint8 fwArea[FWAreaSize] = {};
     quint8 mrArea[MRAreaSize] = {};
 
-    // The area of a vehicle type's airframe (1 MR, 2 FW, 3 QP) and its size,
-    // when what the snapshot brought last is that airframe's high-rate
-    // record; null (size 0) otherwise.
-    const quint8 *highRateArea(int vehicleType, int *size = nullptr) const
+    // A copy of the area of a vehicle type's airframe (1 MR, 2 FW, 3 QP)
+    // when this snapshot was refreshed by that airframe's high-rate record;
+    // empty for any other snapshot or type.
+    QByteArray highRateImage(int vehicleType) const
     {
-        const quint8 *area = nullptr;
-        int n = 0;
-        if (vehicleType == 1 && source == MRHighRate) {
-            area = mrArea;
-            n = MRAreaSize;
-        } else if (vehicleType == 2 && source == FWHighRate) {
-            area = fwArea;
-            n = FWAreaSize;
-        } else if (vehicleType == 3 && source == QPHighRate) {
-            area = qpArea;
-            n = QPAreaSize;
-        }
-        if (size)
-            *size = n;
-        return area;
+        const auto image = [](const quint8 *area, int size) {
+            return QByteArray(reinterpret_cast<const char *>(area), size);
+        };
+        if (vehicleType == 1 && source == MRHighRate)
+            return image(mrArea, MRAreaSize);
+        if (vehicleType == 2 && source == FWHighRate)
+            return image(fwArea, FWAreaSize);
+        if (vehicleType == 3 && source == QPHighRate)
+            return image(qpArea, QPAreaSize);
+        return QByteArray();
     }
 };
 

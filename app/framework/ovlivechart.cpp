@@ -139,10 +139,8 @@ bool OvLiveChart::feed(const QByteArray &image)
 
 bool OvLiveChart::feed(const DispatchedTelemetryData &data, int vehicleType)
 {
-    int size = 0;
-    const quint8 *area = data.highRateArea(vehicleType, &size);
-    return area && feedImage(QByteArray::fromRawData(reinterpret_cast<const char *>(area), size),
-                             vehicleType);
+    const QByteArray image = data.highRateImage(vehicleType);
+    return !image.isEmpty() && feedImage(image, vehicleType);
 }
 
 bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)

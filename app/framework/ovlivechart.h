@@ -113,17 +113,17 @@ struct OvLiveChartSpec
     QVector<OvChartSeries> series;
     QVector<OvChartReadout> readouts;
 
-    // The usual names of a chart's range widgets in a form: "checkBox_<base>",
-    // "lineEdit_<base>MaxSet" and "...MinSet", "pushButton_<base>_Set",
-    // "label_<base>MaxValue" and "...MinValue".
-    void useWidgets(const QString &base)
+    // The usual names of a panel's range controls and extremes in a form:
+    // "checkBox_<stem>", "lineEdit_<stem>MaxSet", "lineEdit_<stem>MinSet",
+    // "pushButton_<stem>_Set", "label_<stem>MaxValue", "label_<stem>MinValue".
+    void useWidgets(const QString &stem)
     {
-        autoBox = QStringLiteral("checkBox_") + base;
-        maxEdit = QStringLiteral("lineEdit_%1MaxSet").arg(base);
-        minEdit = QStringLiteral("lineEdit_%1MinSet").arg(base);
-        setButton = QStringLiteral("pushButton_%1_Set").arg(base);
-        maxLabel = QStringLiteral("label_%1MaxValue").arg(base);
-        minLabel = QStringLiteral("label_%1MinValue").arg(base);
+        autoBox = QStringLiteral("checkBox_%1").arg(stem);
+        maxEdit = QStringLiteral("lineEdit_%1MaxSet").arg(stem);
+        minEdit = QStringLiteral("lineEdit_%1MinSet").arg(stem);
+        setButton = QStringLiteral("pushButton_%1_Set").arg(stem);
+        maxLabel = QStringLiteral("label_%1MaxValue").arg(stem);
+        minLabel = QStringLiteral("label_%1MinValue").arg(stem);
     }
 };
 

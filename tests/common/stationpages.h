@@ -222,31 +222,6 @@ public:
         return out;
     }
 
-    // Download all, then upload all over a changed controller, each driven
-    // by the reports: every item done without a failure, and after each every
-    // record the pages move is the controller's. `records` receives the
-    // number compared after the download.
-    void downloadAndUploadAll(int *records = nullptr)
-    {
-        QVERIFY(runBatch(true));
-        QCOMPARE(driver->done.size(), driver->total);
-        QCOMPARE(driver->failures, 0);
-        int n = 0;
-        QStringList differ = differences(false, &n);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(n > 0);
-        if (records)
-            *records = n;
-
-        scrambleController();
-        QVERIFY(!differences(true).isEmpty());
-        QVERIFY(runBatch(false));
-        QCOMPARE(driver->failures, 0);
-        differ = differences(true, &n);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(n > 0);
-    }
-
     // Changes every parameter block on the controller (for checking that an
     // upload writes them all back). Own command records stay: a write may
     // store only part of its record.
@@ -297,6 +272,39 @@ private:
 
     std::unique_ptr<OVFcsProtocolBase> m_probe;
 };
+
+// Download all, then upload all over a changed controller, both driven by
+// the reports: every item is done and every record the pages move equals the
+// controller's afterwards. Call from a test function (it verifies as it goes).
+inline void checkDownloadAndUploadAll(ContainerOverUdp &run)
+{
+    QVERIFY(run.runBatch(true));
+    QCOMPARE(run.driver->done.size(), run.driver->total);
+    QCOMPARE(run.driver->failures, 0);
+    int records = 0;
+    QStringList differ = run.differences(false, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+
+    run.scrambleController();
+    QVERIFY(!run.differences(true).isEmpty());
+    QVERIFY(run.runBatch(false));
+    QCOMPARE(run.driver->failures, 0);
+    differ = run.differences(true, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+}
+
+// The same for one container built over UDP, the operation log in a
+// temporary working directory.
+inline void checkDownloadAndUploadAll(int vehicle, ContainerFactory build)
+{
+    TempWorkDir work;
+    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    ContainerOverUdp run(vehicle, build);
+    QVERIFY(run.open());
+    checkDownloadAndUploadAll(run);
+}
 
 } // namespace apptest
 

@@ -14,12 +14,13 @@ struct SimFlightSample
     double rateX = 0, rateY = 0, rateZ = 0;  // degrees per second
     double latitude = 0, longitude = 0;      // degrees
     double altitude = 0;                     // metres
+    double targetAltitude = 0;               // metres, the height the loop steers to
+    double control[3] = {0, 0, 0};           // controller outputs X, Y, Z, percent
     double velNorth = 0, velEast = 0, velDown = 0; // metres per second
     double turnRate = 0;                     // degrees per second
     double airspeed = 0;                     // metres per second (CAS)
-    // What the autopilot steers for: each leads or swings around the state.
+    // What the attitude and airspeed loops steer for.
     double targetPitch = 0, targetRoll = 0;  // degrees
-    double targetAltitude = 0;               // metres
     double targetAirspeed = 0;               // metres per second (CAS)
     int satellites = 0;
     QDateTime utc;                           // clock of the sample

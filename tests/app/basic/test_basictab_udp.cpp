@@ -26,15 +26,9 @@ void TestBasicTabUdp::downloadAndUploadAll_data()
 void TestBasicTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
-    apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
-    {
-        apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
-            return new BasicCfgPageForm(nullptr, looper, nullptr);
-        });
-        QVERIFY(run.open());
-        run.downloadAndUploadAll();
-    }
+    apptest::checkDownloadAndUploadAll(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
+        return new BasicCfgPageForm(nullptr, looper, nullptr);
+    });
 }
 
 QTEST_MAIN(TestBasicTabUdp)

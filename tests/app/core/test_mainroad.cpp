@@ -268,22 +268,19 @@ struct Station
     }
     QString path(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
 
-    // The blocks of every container's pages that take part in batches.
+    // The blocks of every container's pages that take part in batches, the
+    // basic container's first, in its list order.
     QVector<PageBlock> pageBlocks() const
     {
-        QVector<PageBlock> out;
-        // In tab order and list order (pages nested in a page after it).
         QList<OvParamPage *> pages;
-        for (int c = 0; c < GNCParaConfigMainWindow::ContainerCount; ++c) {
-            auto *tab = qobject_cast<OvPageContainer *>(
-                window->containerPage(GNCParaConfigMainWindow::Container(c)));
-            for (int i = 0; tab && i < tab->builtCount(); ++i) {
-                if (auto *page = qobject_cast<OvParamPage *>(tab->builtPage(i)))
-                    pages << page;
-                if (tab->builtPage(i))
-                    pages += tab->builtPage(i)->findChildren<OvParamPage *>();
-            }
-        }
+        BasicCfgPageForm *b = basic();
+        for (int i = 0; b && i < b->builtCount(); ++i)
+            if (auto *page = qobject_cast<OvParamPage *>(b->builtPage(i)))
+                pages.append(page);
+        for (OvParamPage *page : window->findChildren<OvParamPage *>())
+            if (!pages.contains(page))
+                pages.append(page);
+        QVector<PageBlock> out;
         for (OvParamPage *page : qAsConst(pages)) {
             for (int k = 0; k < page->blocks().size(); ++k) {
                 const OvParamBlock &blk = page->blocks().at(k);
@@ -1093,7 +1090,15 @@ void TestMainRoad::firstDownloadFollowsTheBoardFamily()
     for (uint id : notAsked)
         QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
     QCOMPARE(voltageAsked, pwmVoltage);
-    // Exactly the blocks the pages show for this board.
+    // Exactly the blocks the pages show for this board (the other tabs'
+    // pages ask for their own blocks in the same batch).
+    for (auto id : {GNCParaConfigMainWindow::AdvancedContainer, GNCParaConfigMainWindow::MRContainer,
+                    GNCParaConfigMainWindow::FWContainer, GNCParaConfigMainWindow::ExtensionContainer}) {
+        KrPrivateWidget *tab = s.window->containerPage(id);
+        for (OvParamPage *page : tab ? tab->findChildren<OvParamPage *>() : QList<OvParamPage *>())
+            for (int k = 0; k < page->blocks().size(); ++k)
+                pageAsked.remove(page->blockId(k));
+    }
     QSet<uint> shown;
     for (const PageBlock &p : s.pageBlocks())
         shown.insert(p.id);

@@ -416,7 +416,10 @@ void TestMainWindow::pageContainers()
         const QString text = errors->text();
         QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadBasicFailed\n  "),
                  qPrintable(text));
+        QVERIFY2(text.contains("\nMsgLoadAdvancedFailed\n  "), qPrintable(text));
         QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), failing);
+        QCOMPARE(text.contains("\nMsgLoadMRConfiguationFailed\n"), mr);
+        QCOMPARE(text.contains(QRegularExpression("\n(Msg|msg)LoadFWConfiguationFailed\n")), fw);
         errors->close();
     }
     QDomDocument xml;

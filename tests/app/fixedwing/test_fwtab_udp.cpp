@@ -42,11 +42,12 @@ void TestFwTabUdp::downloadAndUploadAll()
                                  "OvFwHeightDoubleLoopCtrlForm"})
             QVERIFY2(run.container->findChild<OvParamPage *>(page), page);
 
-        // Attitude, airspeed, height and the three blocks of the double loop.
-        int records = 0;
-        run.downloadAndUploadAll(&records);
+        apptest::checkDownloadAndUploadAll(run);
         if (QTest::currentTestFailed())
             return;
+        // Attitude, airspeed, height and the three blocks of the double loop.
+        int records = 0;
+        run.differences(true, &records);
         QCOMPARE(run.driver->total, 6);
         QCOMPARE(records, 6);
     }

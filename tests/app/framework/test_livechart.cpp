@@ -50,7 +50,7 @@ OvLiveChartSpec spec(const QVector<OvChartSeries> &series)
 {
     OvLiveChartSpec s;
     s.layout = "VLayout_TestOscillogram";
-    s.useWidgets("Test"); // checkBox_Test, lineEdit_TestMaxSet, pushButton_Test_Set, ...
+    s.useWidgets("Test"); // checkBox_Test, lineEdit_TestMaxSet, ..., label_TestMinValue
     s.valueLabel = "label_TestVecValue";
     s.legends = QStringList{"label_Legend1", "label_Legend2", "label_Legend3"};
     s.series = series;
