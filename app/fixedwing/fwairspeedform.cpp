@@ -31,14 +31,8 @@ OvLiveChartSpec panel(const char *name, const char *layout, const char *readout,
 
 QVector<OvParamBlock> FWAirSpeedForm::blockTable()
 {
-    OvParamBlock air;
-    air.key = QStringLiteral("FWAirSpeed");
-    air.titleKey = QStringLiteral("MsgFWAirSpeed");
-    air.vehicles = OvFW | OvQP;
-    air.id = 0x32;
-    air.length = 16;
-    air.group = QStringLiteral("groupBox_AirSpeedPara");
-    air.useWidgets(QStringLiteral("AirSpeedPara"), QStringLiteral("AirSpeed"));
+    OvParamBlock air = OvParamBlock::inGroup("FWAirSpeed", "MsgFWAirSpeed", OvFW | OvQP, 0x32, 16,
+                                             "groupBox_AirSpeedPara", "AirSpeedPara", "AirSpeed");
     air.limitsPath = QStringLiteral("FWAirSpeedForm");
     air.log.download = QStringLiteral("Download FW AirSpeed control parameter[%s]");
     air.log.downloadOk = QStringLiteral("Successful to download FW AirSpeed control parameter[%s]");
@@ -46,12 +40,10 @@ QVector<OvParamBlock> FWAirSpeedForm::blockTable()
     air.log.upload = QStringLiteral("Upload FW AirSpeed control parameter[%s][%s]");
     air.log.uploadResult = QStringLiteral("%s to upload FW AirSpeed control parameter [%s]");
     air.fields = {
-        F::f32("KP", 0).doubleSpin("spinBox_KpAirSpeedValue", "KP", "label_KpAirSpeedRange"),
-        F::f32("KI", 4).doubleSpin("spinBox_KIAirSpeedValue", "KI", "label_KIAirSpeedRange"),
-        F::f32("MaxLimit", 8)
-            .doubleSpin("spinBox_MaxThrAirSpeedValue", "MaxThrottle", "label_MaxThrAirSpeedRange"),
-        F::f32("MinLimit", 12)
-            .doubleSpin("spinBox_MinThrAirSpeedValue", "MinThrottle", "label_MinThrAirSpeedRange"),
+        F::f32("KP", 0).doubleSpinRow("KpAirSpeed", "KP"),
+        F::f32("KI", 4).doubleSpinRow("KIAirSpeed", "KI"),
+        F::f32("MaxLimit", 8).doubleSpinRow("MaxThrAirSpeed", "MaxThrottle"),
+        F::f32("MinLimit", 12).doubleSpinRow("MinThrAirSpeed", "MinThrottle"),
     };
     return {air};
 }
@@ -89,11 +81,7 @@ FWAirSpeedForm::FWAirSpeedForm(QWidget *parent, MsgLooper *looper)
     for (const OvLiveChartSpec &spec : chartSpecs())
         m_charts.append(new OvLiveChart(this, spec));
 
-    throttleGauge = new AcceleratorHUDWidget(this);
-    ui->FwFcMeterWidgetLayout->addWidget(throttleGauge);
-    throttleGauge->setColors(QColor(171, 231, 208), QColor(130, 175, 159), QColor(97, 131, 118));
-    throttleGauge->setTitle(tr("LabThrottle"));
-    throttleGauge->setValue(0);
+    throttleGauge = AcceleratorHUDWidget::throttleDial(this, ui->FwFcMeterWidgetLayout, tr("LabThrottle"));
 }
 
 FWAirSpeedForm::~FWAirSpeedForm()

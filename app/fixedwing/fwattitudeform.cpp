@@ -13,25 +13,17 @@ QVector<OvParamField> channelFields(const char *channel, int at)
 {
     const QString ch = QString::fromLatin1(channel);
     const QString limits = ch + QStringLiteral("Channel/");
-    const auto editor = [&](const char *base) {
-        return QStringLiteral("spinBox_%1%2ChannelValue").arg(QLatin1String(base), ch);
-    };
-    const auto range = [&](const char *base) {
-        return QStringLiteral("label_%1%2ChannelRange").arg(QLatin1String(base), ch);
-    };
+    const auto row = [&](const char *base) { return QLatin1String(base) + ch + QStringLiteral("Channel"); };
     const QString group = ch + QStringLiteral("Channel");
     return {
-        F::f32("KP", 0).at(at).doubleSpin(editor("Kp"), limits + "KP", range("Kp")).in(group),
-        F::f32("KI", 8).at(at).doubleSpin(editor("KI"), limits + "KI", range("KI")).in(group),
-        F::f32("KD", 4).at(at).doubleSpin(editor("Kd"), limits + "KD", range("Kd")).in(group),
-        F::f32("ILimit", 12).at(at)
-            .doubleSpin(editor("KILimit"), limits + "IntegralLimit", range("KILimit")).in(group),
+        F::f32("KP", 0).at(at).doubleSpinRow(row("Kp"), limits + "KP").in(group),
+        F::f32("KI", 8).at(at).doubleSpinRow(row("KI"), limits + "KI").in(group),
+        F::f32("KD", 4).at(at).doubleSpinRow(row("Kd"), limits + "KD").in(group),
+        F::f32("ILimit", 12).at(at).doubleSpinRow(row("KILimit"), limits + "IntegralLimit").in(group),
         F::f32("KMax_Adapt", 16).at(at)
-            .doubleSpin(editor("KMaxAdapt"), limits + "MaxAdaptiveCoefficient", range("KMaxAdapt"))
-            .in(group),
+            .doubleSpinRow(row("KMaxAdapt"), limits + "MaxAdaptiveCoefficient").in(group),
         F::f32("KMin_Adapt", 20).at(at)
-            .doubleSpin(editor("KMinAdapt"), limits + "MinAdaptiveCoefficient", range("KMinAdapt"))
-            .in(group),
+            .doubleSpinRow(row("KMinAdapt"), limits + "MinAdaptiveCoefficient").in(group),
     };
 }
 
@@ -60,15 +52,9 @@ OvLiveChartSpec panel(char axis, const char *layout, const char *readout, const 
 
 QVector<OvParamBlock> FWAttitudeForm::blockTable()
 {
-    OvParamBlock surface;
-    surface.key = QStringLiteral("Attitude");
+    OvParamBlock surface = OvParamBlock::inGroup("Attitude", "MsgFWAttitude", OvFW | OvQP, 0x30, 48,
+                                                 "groupBox_AttitudeControlSurfacePara", "AttCtrlSurfPara");
     surface.jsonKey = QStringLiteral("FWAttitude");
-    surface.titleKey = QStringLiteral("MsgFWAttitude");
-    surface.vehicles = OvFW | OvQP;
-    surface.id = 0x30;
-    surface.length = 48;
-    surface.group = QStringLiteral("groupBox_AttitudeControlSurfacePara");
-    surface.useWidgets(QStringLiteral("AttCtrlSurfPara"));
     surface.limitsPath = QStringLiteral("FWAttitudeForm/AttitudeControlSufrace");
     surface.log.download = QStringLiteral("Download Control-Surface parameter in FW Attitude[%s]");
     surface.log.downloadOk =
@@ -80,15 +66,9 @@ QVector<OvParamBlock> FWAttitudeForm::blockTable()
         QStringLiteral("%s to upload Control-Surface control parameter in FW Attitude[%s]");
     surface.fields = channelFields("Pitch", 0) + channelFields("Roll", 24);
 
-    OvParamBlock dutch;
-    dutch.key = QStringLiteral("DutchRoll");
+    OvParamBlock dutch = OvParamBlock::inGroup("DutchRoll", "MsgFWDutchRoll", OvFW | OvQP, 0x31, 8,
+                                               "groupBox_DutchRollInhibitionPara", "DutchRollInhibition");
     dutch.jsonKey = QStringLiteral("FWDutchRoll");
-    dutch.titleKey = QStringLiteral("MsgFWDutchRoll");
-    dutch.vehicles = OvFW | OvQP;
-    dutch.id = 0x31;
-    dutch.length = 8;
-    dutch.group = QStringLiteral("groupBox_DutchRollInhibitionPara");
-    dutch.useWidgets(QStringLiteral("DutchRollInhibition"));
     dutch.limitsPath = QStringLiteral("FWAttitudeForm/DutchRoll");
     dutch.log.download = QStringLiteral("Download Dutch-Roll parameter in FW Attitude[%s]");
     dutch.log.downloadOk = QStringLiteral("Successful to download Dutch-Roll parameter in FW Attitude[%s]");
@@ -96,10 +76,8 @@ QVector<OvParamBlock> FWAttitudeForm::blockTable()
     dutch.log.upload = QStringLiteral("Upload Dutch-Roll control parameter in FW Attitude[%s][%s]");
     dutch.log.uploadResult = QStringLiteral("%s to upload Dutch-Roll control parameter in FW Attitude[%s]");
     dutch.fields = {
-        F::f32("KP", 0).xmlAs("Kp").doubleSpin("spinBox_KpDutchRollInhibitionValue", "KP",
-                                                "label_KpDutchRollInhibitionRange"),
-        F::f32("KD", 4).xmlAs("Kd").doubleSpin("spinBox_KdDutchRollInhibitionValue", "KD",
-                                                "label_KdDutchRollInhibitionRange"),
+        F::f32("KP", 0).xmlAs("Kp").doubleSpinRow("KpDutchRollInhibition", "KP"),
+        F::f32("KD", 4).xmlAs("Kd").doubleSpinRow("KdDutchRollInhibition", "KD"),
     };
     // Hidden: no batch item, never restored from a file, written for the
     // record (VerNo 0 until read).

@@ -7,15 +7,9 @@ using S = OvChartSeries;
 
 QVector<OvParamBlock> FWHeightForm::blockTable()
 {
-    OvParamBlock height;
-    height.key = QStringLiteral("Height");
+    OvParamBlock height = OvParamBlock::inGroup("Height", "MsgFWHeight", OvFW | OvQP, 0x33, 21,
+                                                "groupBox_FWHeightPara", "FWHeightPara", "FWHeight");
     height.jsonKey = QStringLiteral("FWHeight");
-    height.titleKey = QStringLiteral("MsgFWHeight");
-    height.vehicles = OvFW | OvQP;
-    height.id = 0x33;
-    height.length = 21;
-    height.group = QStringLiteral("groupBox_FWHeightPara");
-    height.useWidgets(QStringLiteral("FWHeightPara"), QStringLiteral("FWHeight"));
     height.limitsPath = QStringLiteral("FWHeightForm");
     height.log.download = QStringLiteral("Download FW Height parameter[%s]");
     height.log.downloadOk = QStringLiteral("Successful to download FW Height control parameter[%s]");
@@ -23,13 +17,13 @@ QVector<OvParamBlock> FWHeightForm::blockTable()
     height.log.upload = QStringLiteral("Upload FW Height parameter[%s][%s]");
     height.log.uploadResult = QStringLiteral("%s to upload FW Height control parameter[%s]");
     height.fields = {
-        F::f32("KP", 0).doubleSpin("spinBox_KpFWHeightValue", "KP", "label_KpFWHeightRange"),
-        F::f32("KD", 4).doubleSpin("spinBox_KdFWHeightValue", "KD", "label_KdFWHeightRange"),
-        F::f32("KI", 8).doubleSpin("spinBox_KIFWHeightValue", "KI", "label_KIFWHeightRange"),
+        F::f32("KP", 0).doubleSpinRow("KpFWHeight", "KP"),
+        F::f32("KD", 4).doubleSpinRow("KdFWHeight", "KD"),
+        F::f32("KI", 8).doubleSpinRow("KIFWHeight", "KI"),
+        // The form spells this range label so.
         F::f32("MaxLimit", 12)
             .doubleSpin("spinBox_MaxLimitFWHeightValue", "MaxClimbingAngle", "label_MaxLimiFWHeightRange"),
-        F::f32("MinLimit", 16)
-            .doubleSpin("spinBox_MinLimitFWHeightValue", "MaxDiveAngle", "label_MinLimitFWHeightRange"),
+        F::f32("MinLimit", 16).doubleSpinRow("MinLimitFWHeight", "MaxDiveAngle"),
         // 0 off, 1 on: the operator's choice goes up like any edit.
         F::u8("IsOpenIntegration", 20).combo("cmb_IntegratorValue").asJsonNumber(),
     };

@@ -7,14 +7,9 @@ using S = OvChartSeries;
 
 QVector<OvParamBlock> OvFwHeightDoubleLoopCtrlForm::blockTable()
 {
-    OvParamBlock mode;
-    mode.key = QStringLiteral("HeightConfigMode");
-    mode.titleKey = QStringLiteral("MsgHeightConfig");
-    mode.vehicles = OvFW | OvQP;
-    mode.id = 0x182;
-    mode.length = 5; // bytes 1-4 are the controller's: carried, never shown
-    mode.group = QStringLiteral("groupBox_HgtCtrlMode");
-    mode.useWidgets(QStringLiteral("Hcm"));
+    // Bytes 1-4 are the controller's: carried, never shown.
+    OvParamBlock mode = OvParamBlock::inGroup("HeightConfigMode", "MsgHeightConfig", OvFW | OvQP,
+                                              0x182, 5, "groupBox_HgtCtrlMode", "Hcm");
     mode.jsonDirect = true;
     mode.log.download = QStringLiteral("Download FW Height Config parameter in FW Db Loop Ctrl Parameter[%s]");
     mode.log.downloadOk = QStringLiteral("Successful to download Height Config parameter in FW Db Loop Ctrl[%s]");
@@ -24,14 +19,10 @@ QVector<OvParamBlock> OvFwHeightDoubleLoopCtrlForm::blockTable()
     // 0 single loop, 1 double loop; a text in JSON.
     mode.fields = {F::u8("Mode", 0).combo("cmb_HgtCtrlMode")};
 
-    OvParamBlock lift;
-    lift.key = QStringLiteral("HeightToLiftSpeed");
-    lift.titleKey = QStringLiteral("MsgHeightToLiftSpeed");
-    lift.vehicles = OvFW | OvQP;
-    lift.id = 0x183;
-    lift.length = 24; // bytes 12-23 are the controller's: carried, never shown
-    lift.group = QStringLiteral("groupBox_HgtToLiftingPara");
-    lift.useWidgets(QStringLiteral("Htlp"));
+    // Bytes 12-23 are the controller's: carried, never shown.
+    OvParamBlock lift = OvParamBlock::inGroup("HeightToLiftSpeed", "MsgHeightToLiftSpeed",
+                                              OvFW | OvQP, 0x183, 24, "groupBox_HgtToLiftingPara",
+                                              "Htlp");
     lift.limitsPath = QStringLiteral("HeightDbLoopCtrlForm/HeightToLiftSpeed");
     lift.jsonDirect = true;
     lift.log.download = QStringLiteral("Download Height To Lifting Speed in FW Height Db Loop Ctrl[%s]");
@@ -43,21 +34,13 @@ QVector<OvParamBlock> OvFwHeightDoubleLoopCtrlForm::blockTable()
     lift.log.uploadResult =
         QStringLiteral("%s to upload Height To Lifting Speed parameter in FW Height Db Loop[%s]");
     lift.fields = {
-        F::f32("KP", 0).doubleSpin("spinBox_HtlpKpValue", "KP", "label_HtlpKpRange"),
-        F::f32("DescLimit", 4)
-            .doubleSpin("spinBox_DescSpeedLimitValue", "DescSpeedLimit", "label_DescSpeedLimitRange"),
-        F::f32("ClimbLimit", 8)
-            .doubleSpin("spinBox_ClimbSpeedLimitValue", "ClimbSpeedLimit", "label_ClimbSpeedLimitRange"),
+        F::f32("KP", 0).doubleSpinRow("HtlpKp", "KP"),
+        F::f32("DescLimit", 4).doubleSpinRow("DescSpeedLimit", "DescSpeedLimit"),
+        F::f32("ClimbLimit", 8).doubleSpinRow("ClimbSpeedLimit", "ClimbSpeedLimit"),
     };
 
-    OvParamBlock vel;
-    vel.key = QStringLiteral("VelocityPitch");
-    vel.titleKey = QStringLiteral("MsgVelocityPitch");
-    vel.vehicles = OvFW | OvQP;
-    vel.id = 0x184;
-    vel.length = 24;
-    vel.group = QStringLiteral("groupBox_VelPitchPara");
-    vel.useWidgets(QStringLiteral("VelPitchPara"), QStringLiteral("VelPitch"));
+    OvParamBlock vel = OvParamBlock::inGroup("VelocityPitch", "MsgVelocityPitch", OvFW | OvQP, 0x184,
+                                             24, "groupBox_VelPitchPara", "VelPitchPara", "VelPitch");
     vel.limitsPath = QStringLiteral("HeightDbLoopCtrlForm/VelocityPitch");
     vel.jsonDirect = true;
     vel.log.download = QStringLiteral("Download Velocity parameter in FW Running Land[%s]");
@@ -66,14 +49,12 @@ QVector<OvParamBlock> OvFwHeightDoubleLoopCtrlForm::blockTable()
     vel.log.upload = QStringLiteral("Upload Velocity parameter in FW Running Land[%s][%s]");
     vel.log.uploadResult = QStringLiteral("%s to upload Veloctiy parameter in FW Running Land[%s]");
     vel.fields = {
-        F::f32("KP", 0).doubleSpin("spinBox_KpVelPitchValue", "KP", "label_KpVelPitchRange"),
-        F::f32("KD", 4).doubleSpin("spinBox_KDValue", "KD", "label_KDRange"),
-        F::f32("KI", 8).doubleSpin("spinBox_KIVelPitchValue", "KI", "label_KIVelPitchRange"),
-        F::f32("Limit", 12).doubleSpin("spinBox_LimitVelPitchValue", "Limit", "label_LimitVelPitchRange"),
-        F::f32("DiveAngleLimit", 16)
-            .doubleSpin("spinBox_DiveAngleValue", "DiveAngleLimit", "label_DiveAngleRange"),
-        F::f32("ClimbAngleLimit", 20)
-            .doubleSpin("spinBox_ClimbAngleValue", "ClimbAngleLimit", "label_ClimbAngleRange"),
+        F::f32("KP", 0).doubleSpinRow("KpVelPitch", "KP"),
+        F::f32("KD", 4).doubleSpinRow("KD", "KD"),
+        F::f32("KI", 8).doubleSpinRow("KIVelPitch", "KI"),
+        F::f32("Limit", 12).doubleSpinRow("LimitVelPitch", "Limit"),
+        F::f32("DiveAngleLimit", 16).doubleSpinRow("DiveAngle", "DiveAngleLimit"),
+        F::f32("ClimbAngleLimit", 20).doubleSpinRow("ClimbAngle", "ClimbAngleLimit"),
     };
 
     return {mode, lift, vel};

@@ -1090,18 +1090,21 @@ void TestMainRoad::firstDownloadFollowsTheBoardFamily()
     for (uint id : notAsked)
         QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
     QCOMPARE(voltageAsked, pwmVoltage);
-    // Exactly the blocks the pages show for this board (the other tabs'
-    // pages ask for their own blocks in the same batch).
+    // Exactly the blocks the basic pages show for this board (the other
+    // tabs' pages ask for their own blocks in the same batch).
+    const QList<OvParamPage *> basicPages = s.basic()->findChildren<OvParamPage *>();
+    QSet<uint> shown;
+    for (const PageBlock &p : s.pageBlocks())
+        if (basicPages.contains(p.page))
+            shown.insert(p.id);
     for (auto id : {GNCParaConfigMainWindow::AdvancedContainer, GNCParaConfigMainWindow::MRContainer,
                     GNCParaConfigMainWindow::FWContainer, GNCParaConfigMainWindow::ExtensionContainer}) {
         KrPrivateWidget *tab = s.window->containerPage(id);
         for (OvParamPage *page : tab ? tab->findChildren<OvParamPage *>() : QList<OvParamPage *>())
             for (int k = 0; k < page->blocks().size(); ++k)
-                pageAsked.remove(page->blockId(k));
+                if (!shown.contains(page->blockId(k)))
+                    pageAsked.remove(page->blockId(k));
     }
-    QSet<uint> shown;
-    for (const PageBlock &p : s.pageBlocks())
-        shown.insert(p.id);
     QCOMPARE(pageAsked, shown);
 }
 
