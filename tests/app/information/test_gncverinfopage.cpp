@@ -266,6 +266,16 @@ void TestGNCVerInfoPage::silenceEndsTheRequestAndAutomaticRequestsGoOn()
     batch.page.requestVersion();
     batch.page.requestPlaneMark();
     QCOMPARE(batch.link.pump(), 0);
+    // A batch item whose reply was lost (the batch engine times it) leaves
+    // nothing behind that would stop the automatic requests afterwards.
+    batch.link.sim.setSilent(true);
+    QVERIFY(batch.page.execute(true, 0));
+    QCOMPARE(batch.link.pump(), 1);
+    batch.page.setBatchMode(DownUpTaskItem::Manual);
+    batch.link.sim.setSilent(false);
+    batch.tick();
+    QCOMPARE(batch.sentOf(0xE2), 2);
+    QVERIFY(batch.page.unit(GNCVerInfoPageForm::Version).hasData);
 }
 
 void TestGNCVerInfoPage::requestsWaitTheirTurn()
