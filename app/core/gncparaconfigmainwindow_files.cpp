@@ -48,16 +48,6 @@ namespace {
 const QString kFileFilter = QStringLiteral("JSON Files(*.json);;XML Files(*.xml)");
 enum FileFormat : int { FormatNone = 0, FormatXml = 1, FormatJson = 2 };
 
-QDomElement childElement(QDomElement &parent, QDomDocument &doc, const QString &name)
-{
-    QDomElement e = parent.firstChildElement(name);
-    if (e.isNull()) {
-        e = doc.createElement(name);
-        parent.appendChild(e);
-    }
-    return e;
-}
-
 // The import report of a container: a page container's own report, for any
 // other page its error text.
 QString containerReport(GNCParaConfigMainWindow *w, GNCParaConfigMainWindow::Container id)
@@ -229,9 +219,9 @@ bool GNCParaConfigMainWindow::saveAllParaToFile(QDomElement &domElement, QDomDoc
     for (const Section &s : sections) {
         if (!s.present)
             continue;
-        QDomElement section = s.element
-                                  ? childElement(domElement, domDoc, QString::fromLatin1(s.element))
-                                  : domElement;
+        QDomElement section =
+            s.element ? IDomFileHandler::childElement(domElement, domDoc, QString::fromLatin1(s.element))
+                      : domElement;
         KrPrivateWidget *page = containerPage(s.id);
         if (page && !page->exportToXml(section, domDoc))
             return false;

@@ -401,11 +401,7 @@ int GNCVerInfoPageForm::firmwareTypeCode(const QString &text)
 bool GNCVerInfoPageForm::exportToXml(QDomElement &parent, QDomDocument &doc)
 {
     KrPrivateWidget::exportToXml(parent, doc);
-    QDomElement section = parent.firstChildElement(kSection);
-    if (section.isNull()) {
-        section = doc.createElement(kSection);
-        parent.appendChild(section);
-    }
+    QDomElement section = childElement(parent, doc, kSection);
     writeElementText(section, doc, kVersion, m_versionText);
     writeElementText(section, doc, kBuildTime, m_buildTimeText);
     writeElementText(section, doc, kPlaneMark, OvStratelInstance::instance()->planeMarkText());
@@ -426,17 +422,13 @@ bool GNCVerInfoPageForm::importFromXmlReport(const QDomElement &parent, bool app
     m_parsedVersionText.clear();
     m_parsedBuildTimeText.clear();
     const QDomElement section = parent.firstChildElement(kSection);
-    const QDomElement version = section.firstChildElement(kVersion);
-    if (version.isNull())
-        return false;
-    m_parsedVersionText = version.text();
-    if (m_parsedVersionText.isEmpty())
-        return false;
-    const QDomElement build = section.firstChildElement(kBuildTime);
-    if (build.isNull())
-        return false;
-    m_parsedBuildTimeText = build.text();
-    if (m_parsedBuildTimeText.isEmpty())
+    // Both texts are required, in this order.
+    const auto read = [&section](const QString &tag, QString &text) {
+        const QDomElement e = section.firstChildElement(tag);
+        text = e.text();
+        return !e.isNull() && !text.isEmpty();
+    };
+    if (!read(kVersion, m_parsedVersionText) || !read(kBuildTime, m_parsedBuildTimeText))
         return false;
     if (apply) {
         m_fileVersionText = m_parsedVersionText;

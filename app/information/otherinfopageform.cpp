@@ -106,11 +106,7 @@ bool OtherInfoPageForm::loadVersionInfoFromJson(const QJsonObject &information)
 bool OtherInfoPageForm::exportToXml(QDomElement &parent, QDomDocument &doc)
 {
     KrPrivateWidget::exportToXml(parent, doc);
-    QDomElement section = parent.firstChildElement(kSection);
-    if (section.isNull()) {
-        section = doc.createElement(kSection);
-        parent.appendChild(section);
-    }
+    QDomElement section = childElement(parent, doc, kSection);
     if (GNCVerInfoPageForm *page = versionPage())
         page->exportToXml(section, doc);
     return true;
