@@ -4,6 +4,7 @@
 GNCSIM_PAGE(registerAssignCameraSim)
 GNCSIM_PAGE(registerCaliMagSim)
 GNCSIM_PAGE(registerComLinkCfgSim)
+GNCSIM_PAGE(registerCtrlAllocSim)
 GNCSIM_PAGE(registerDBusAssignSim)
 GNCSIM_PAGE(registerInformationSim)
 GNCSIM_PAGE(registerMrAssignControlSim)
