@@ -3466,6 +3466,237 @@
     </message>
 </context>
 <context>
+    <name>GNCVerInfoPageForm</name>
+    <message>
+        <source>BtnClickFourTimesQuickly</source>
+        <translation>Click this button four times quickly</translation>
+    </message>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnExport</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>BtnImport</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>BtnRestoreControlPara*</source>
+        <translation>Restore default parameters*</translation>
+    </message>
+    <message>
+        <source>ChkImportSerialParam</source>
+        <translation>Import the serial-port parameters too</translation>
+    </message>
+    <message>
+        <source>GpbGetBuildTime</source>
+        <translation>Firmware build time</translation>
+    </message>
+    <message>
+        <source>GpbGetVersionNo</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>GpbImportExportAllParameter</source>
+        <translation>All parameters and a file</translation>
+    </message>
+    <message>
+        <source>GpbImportOrExportAllParameter</source>
+        <translation>All parameters and a file</translation>
+    </message>
+    <message>
+        <source>GpbRestoreControlPara</source>
+        <translation>Default parameters</translation>
+    </message>
+    <message>
+        <source>GpbVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>HIL FW GNC</source>
+        <translation>HIL FW GNC</translation>
+    </message>
+    <message>
+        <source>HIL MR GNC</source>
+        <translation>HIL MR GNC</translation>
+    </message>
+    <message>
+        <source>HIL QP GNC</source>
+        <translation>HIL QP GNC</translation>
+    </message>
+    <message>
+        <source>LLabAllParaResetedExceptAnglesCalibratedData</source>
+        <translation>Every control parameter of the flight controller returns to its default value, except the calibrated angle data.</translation>
+    </message>
+    <message>
+        <source>LabBuildTime</source>
+        <translation>Built</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGNCBuildTime</source>
+        <translation>Firmware build time</translation>
+    </message>
+    <message>
+        <source>MsgGNVVersion</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPlaneMark</source>
+        <translation>Plane mark</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgRestoreCtrlParaFailed</source>
+        <translation>The flight controller did not confirm the restore of its default parameters. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgWantRestorePara</source>
+        <translation>Restore the default value of every control parameter on the flight controller?</translation>
+    </message>
+    <message>
+        <source>R5 FW GNC</source>
+        <translation>R5 FW GNC</translation>
+    </message>
+    <message>
+        <source>R5 MR GNC</source>
+        <translation>R5 MR GNC</translation>
+    </message>
+    <message>
+        <source>R5 QP GNC</source>
+        <translation>R5 QP GNC</translation>
+    </message>
+    <message>
+        <source>R7 FW GNC</source>
+        <translation>R7 FW GNC</translation>
+    </message>
+    <message>
+        <source>R7 MR GNC</source>
+        <translation>R7 MR GNC</translation>
+    </message>
+    <message>
+        <source>R7 QP GNC</source>
+        <translation>R7 QP GNC</translation>
+    </message>
+    <message>
+        <source>R86 FW GNC</source>
+        <translation>R86 FW GNC</translation>
+    </message>
+    <message>
+        <source>R86 MR GNC</source>
+        <translation>R86 MR GNC</translation>
+    </message>
+    <message>
+        <source>R86 QP GNC</source>
+        <translation>R86 QP GNC</translation>
+    </message>
+    <message>
+        <source>R9 FW GNC</source>
+        <translation>R9 FW GNC</translation>
+    </message>
+    <message>
+        <source>R9 MR GNC</source>
+        <translation>R9 MR GNC</translation>
+    </message>
+    <message>
+        <source>R9 QP GNC</source>
+        <translation>R9 QP GNC</translation>
+    </message>
+    <message>
+        <source>TipExportParaToLocalFile</source>
+        <translation>Export all parameters to a file on this computer</translation>
+    </message>
+    <message>
+        <source>TipImportParaFromLocalFile</source>
+        <translation>Import all parameters from a file on this computer</translation>
+    </message>
+    <message>
+        <source>UNKNOWN GNC</source>
+        <translation>UNKNOWN GNC</translation>
+    </message>
+    <message>
+        <source>WQ FW GNC</source>
+        <translation>WQ FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ QP GNC</source>
+        <translation>YQ QP GNC</translation>
+    </message>
+    <message>
+        <source>YQ3 FW GNC</source>
+        <translation>YQ3 FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ3 MR GNC</source>
+        <translation>YQ3 MR GNC</translation>
+    </message>
+    <message>
+        <source>YQ3 TZ FW GNC</source>
+        <translation>YQ3 TZ FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ4 FW GNC</source>
+        <translation>YQ4 FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ4 MR GNC</source>
+        <translation>YQ4 MR GNC</translation>
+    </message>
+    <message>
+        <source>YQ4 QP GNC</source>
+        <translation>YQ4 QP GNC</translation>
+    </message>
+</context>
+<context>
     <name>GunTakeoffForm</name>
     <message>
         <source>BtnDownload</source>
@@ -5151,6 +5382,144 @@
     <message>
         <source>MsgMRTelInfoForm</source>
         <translation>Multirotor telemetry</translation>
+    </message>
+</context>
+<context>
+    <name>OtherInfoPageForm</name>
+    <message>
+        <source>MsgSubPageCanRoute</source>
+        <translation>CAN routing</translation>
+    </message>
+    <message>
+        <source>MsgSubPageDataRecord</source>
+        <translation>Data recorder</translation>
+    </message>
+    <message>
+        <source>MsgSubPageGNCVerInfo</source>
+        <translation>Firmware version</translation>
+    </message>
+</context>
+<context>
+    <name>OvCANRouteSettingForm</name>
+    <message>
+        <source>BtnPull</source>
+        <translation>Pull</translation>
+    </message>
+    <message>
+        <source>BtnRead</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>GpbCANRoute</source>
+        <translation>CAN routing</translation>
+    </message>
+    <message>
+        <source>LabCANId</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <source>LabCHId</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEnable</source>
+        <translation>Routing</translation>
+    </message>
+    <message>
+        <source>LabEncypt</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>LabMixFlag</source>
+        <translation>Mixing</translation>
+    </message>
+    <message>
+        <source>LabPullCANInfo</source>
+        <translation>Pull the information of a bus device</translation>
+    </message>
+    <message>
+        <source>LabTelFreq</source>
+        <translation>Telemetry period</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitEncypted</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <source>LitMixed</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>LitNoEncypted</source>
+        <translation>Not encrypted</translation>
+    </message>
+    <message>
+        <source>LitNoMixed</source>
+        <translation>Not mixed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUnknwonCANId</source>
+        <translation>The CAN ID must be a whole number from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>MsgUnknwonTelFreq</source>
+        <translation>The telemetry period must be a whole number of milliseconds from 200 to 65535.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndCANRouteSettingForm</source>
+        <translation>CAN routing</translation>
     </message>
 </context>
 <context>

@@ -237,7 +237,7 @@ void TestSimController::requestsWithoutReply_data()
         << 2 << uploadRequest(*mr, 0x01D2, 2, QByteArray(9, 'x'));
     QTest::newRow("download with a short payload") << 1 << QByteArray::fromHex("fd0120");
     QTest::newRow("upload without a block code") << 1 << QByteArray::fromHex("fc0120");
-    QTest::newRow("unknown command") << 1 << QByteArray::fromHex("7b0100");
+    QTest::newRow("unknown command") << 1 << QByteArray::fromHex("7a0100");
     QTest::newRow("heartbeat") << 1 << QByteArray::fromHex("10020500");
 }
 

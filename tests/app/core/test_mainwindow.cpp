@@ -14,8 +14,10 @@
 #include "fwparacfgpageform.h"
 #include "fwtelemetrycfgpageform.h"
 #include "gncparaconfigmainwindow.h"
+#include "gncverinfopageform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
+#include "otherinfopageform.h"
 #include "ovlogger.h"
 #include "ovother2paramcfgpageform.h"
 #include "ovparampage.h"
@@ -395,6 +397,21 @@ void TestMainWindow::pageContainers()
     emit telemetry.readyDispatchTelemetry(data);
     for (OvPageContainer *tab : qAsConst(tabs))
         QCOMPARE(relayed.value(tab), 8);
+
+    // The information tab has read the controller's version and build time
+    // (the key of a parameter file, asked for once the link is up).
+    auto *info = qobject_cast<OtherInfoPageForm *>(w.containerPage(W::InformationContainer));
+    QVERIFY(info && s.waitForService());
+    GNCVerInfoPageForm *version = info->versionPage();
+    QVERIFY(version);
+    QElapsedTimer asked;
+    asked.start();
+    while (version->buildTimeText().isEmpty() && asked.elapsed() < 10000) {
+        info->onGetVersionType();
+        version->requestBuildTime();
+        QTest::qWait(200);
+    }
+    QTRY_VERIFY(!version->versionText().isEmpty());
 
     // Before a download the pages have nothing to give back (the main road
     // suite runs the whole round trip): the basic tab and every tab with
