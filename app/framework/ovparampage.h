@@ -100,9 +100,10 @@ public:
     // IMsgHandler (looper thread)
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
 
-    // Around a whole-set import (the container calls them).
-    void clearSyncState();
-    void highlightUnsyncedGroups();
+    // Around a whole-set import (the container calls them); a page with
+    // parts of its own outside the tables adds them.
+    virtual void clearSyncState();
+    virtual void highlightUnsyncedGroups();
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()).

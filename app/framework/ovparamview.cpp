@@ -417,7 +417,10 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         const int lo = w->property("ovLimitMin").toInt();
         const int hi = w->property("ovLimitMax").toInt();
         const double v = std::round(shown);
-        outside = v < lo || v > hi || v != shown;
+        // A float shown in whole units is exact when the editor's value
+        // gives the same float back.
+        const bool exact = field.isFloat() ? float(rawOf(field, v)) == float(raw) : v == shown;
+        outside = v < lo || v > hi || !exact;
         spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
         spin->setValue(int(v));
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {

@@ -107,8 +107,7 @@ struct Rig
 QStringList expectedPages(int vehicle)
 {
     QStringList pages;
-    if (vehicle != 2 && vehicle != 3)
-        pages << "MRAssignControlForm";
+    pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     pages << "OvTaskServosForm" << "AssignCameraForm" << "OvComLinkCfgForm";
     return pages;
 }
@@ -117,8 +116,7 @@ QStringList expectedPages(int vehicle)
 QStringList slotOrder(int vehicle)
 {
     QStringList pages{"AssignCameraForm"};
-    if (vehicle != 2 && vehicle != 3)
-        pages << "MRAssignControlForm";
+    pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     pages << "OvComLinkCfgForm" << "OvTaskServosForm";
     return pages;
 }
@@ -518,8 +516,8 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage_data()
     QTest::addColumn<QStringList>("elements");
     QTest::newRow("MR") << 1
                         << QStringList{"Camera", "TaskServos", "MRAssignControl", "ComLink"};
-    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "ComLink"};
-    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "ComLink"};
+    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "AssignControl", "ComLink"};
+    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "AssignControl", "ComLink"};
 }
 
 void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
@@ -548,6 +546,7 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
     const QMap<QString, QString> pageOf = {{"Camera", "AssignCameraForm"},
                                            {"TaskServos", "OvTaskServosForm"},
                                            {"MRAssignControl", "MRAssignControlForm"},
+                                           {"AssignControl", "AssignControlForm"},
                                            {"ComLink", "OvComLinkCfgForm"}};
     for (const QString &name : elements) {
         QDomDocument own;
