@@ -1598,6 +1598,545 @@
     </message>
 </context>
 <context>
+    <name>FWTelemetryCfgPageForm</name>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAccXYZAnalyis</source>
+        <translation>Acceleration X, Y, Z (m/s²)</translation>
+    </message>
+    <message>
+        <source>GpbAdditinalInfoLowFrequncy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfo</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfoLowFrequancy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbExternalSensorInfoLowFrequncy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbGyroXYZAnalyis</source>
+        <translation>Angular rate X, Y, Z (deg/s)</translation>
+    </message>
+    <message>
+        <source>GpbSensorInfoLowFrequancy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>GpbSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFreq</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFrequancy</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFreq</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFrequancy</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration </source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorVoltage</source>
+        <translation>Servo voltage</translation>
+    </message>
+    <message>
+        <source>LabAltimeterCompensated</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabAltimeterSignal</source>
+        <translation>Altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabAltitudeAccuracy</source>
+        <translation>Altitude error</translation>
+    </message>
+    <message>
+        <source>LabAnalysisShake</source>
+        <translation>Vibration analysis</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocity</source>
+        <translation>Angular rate</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Accel. X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Accel. Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Accel. Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>LabBattaryVoltage</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabCASTAS</source>
+        <translation>CAS / TAS</translation>
+    </message>
+    <message>
+        <source>LabCPUUsage</source>
+        <translation>CPU load</translation>
+    </message>
+    <message>
+        <source>LabCameraCnt</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>LabCapacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>LabCircleNo</source>
+        <translation>Circle no.</translation>
+    </message>
+    <message>
+        <source>LabCircuitCurrent</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantState</source>
+        <translation>Compass backup</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantSwitchState</source>
+        <translation>Compass switch</translation>
+    </message>
+    <message>
+        <source>LabCompassState</source>
+        <translation>Compass state</translation>
+    </message>
+    <message>
+        <source>LabCompasssRedundantMode</source>
+        <translation>Compass mode</translation>
+    </message>
+    <message>
+        <source>LabCompensatedAltimeter</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabCounter</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>LabCurrentAcceleratorXYZ</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>LabCurrentAltitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>LabDeviceStatus</source>
+        <translation>Status bits</translation>
+    </message>
+    <message>
+        <source>LabDistanceToGo</source>
+        <translation>Distance to go</translation>
+    </message>
+    <message>
+        <source>LabDistanceToTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabDistancetoTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabEngineSpeed</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSAltitude</source>
+        <translation>Ext. GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSCount</source>
+        <translation>Ext. GPS count</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSFixMode</source>
+        <translation>Ext. GPS fix mode</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSHorizontalAccuracy</source>
+        <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSPDOP</source>
+        <translation>Ext. GPS PDOP</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSSatelliteNumber</source>
+        <translation>Ext. GPS satellites</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSVerticalAccuracy</source>
+        <translation>Ext. GPS vert. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalSensorState</source>
+        <translation>Sensors valid</translation>
+    </message>
+    <message>
+        <source>LabExternalTelemetery</source>
+        <translation>External telemetry</translation>
+    </message>
+    <message>
+        <source>LabFCMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabFCModeStatus</source>
+        <translation>Mode status</translation>
+    </message>
+    <message>
+        <source>LabFCSubMode</source>
+        <translation>Sub-mode</translation>
+    </message>
+    <message>
+        <source>LabFWFCOutput</source>
+        <translation>FW outputs</translation>
+    </message>
+    <message>
+        <source>LabFlightPhase</source>
+        <translation>Flight phase</translation>
+    </message>
+    <message>
+        <source>LabGPSAltitude</source>
+        <translation>GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabGPSFixMode</source>
+        <translation>Fix mode</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQuality</source>
+        <translation>GPS position quality</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityHigh</source>
+        <translation>GPS position: good</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityLow</source>
+        <translation>GPS position: poor</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantMode</source>
+        <translation>GPS mode</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantState</source>
+        <translation>GPS backup</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantSwitchState</source>
+        <translation>GPS switch</translation>
+    </message>
+    <message>
+        <source>LabGPSVerticalAccuracy</source>
+        <translation>Vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabGroundLevel</source>
+        <translation>Ground level</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesHasbeenOverRange</source>
+        <translation>Gyroscope over range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesNotOverRange</source>
+        <translation>Gyroscope in range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesOverRange</source>
+        <translation>Gyroscope range</translation>
+    </message>
+    <message>
+        <source>LabHorizontalLocACC</source>
+        <translation>Horiz. accuracy</translation>
+    </message>
+    <message>
+        <source>LabInfoCode1</source>
+        <translation>Info code 1</translation>
+    </message>
+    <message>
+        <source>LabInfoCode2</source>
+        <translation>Info code 2</translation>
+    </message>
+    <message>
+        <source>LabLateralDistance</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLateralVelocity</source>
+        <translation>Lateral speed</translation>
+    </message>
+    <message>
+        <source>LabLinkCounter</source>
+        <translation>Link counters</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabMRFCOutput</source>
+        <translation>MR outputs</translation>
+    </message>
+    <message>
+        <source>LabMagDoesNotNeedCalibration</source>
+        <translation>Compass calibrated</translation>
+    </message>
+    <message>
+        <source>LabMagInterfere</source>
+        <translation>Compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereNotOccurs</source>
+        <translation>No compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereOccurs</source>
+        <translation>Compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCali</source>
+        <translation>Compass calibration</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCalibration</source>
+        <translation>Compass needs calibration</translation>
+    </message>
+    <message>
+        <source>LabMagPosHasbeenOverRange</source>
+        <translation>Compass over range</translation>
+    </message>
+    <message>
+        <source>LabMagPosOverRange</source>
+        <translation>Compass range</translation>
+    </message>
+    <message>
+        <source>LabMagPosnotOverRange</source>
+        <translation>Compass in range</translation>
+    </message>
+    <message>
+        <source>LabManualControl</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMotorControl</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>LabMotorOutput</source>
+        <translation>Motor outputs</translation>
+    </message>
+    <message>
+        <source>LabNavgationStatus</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>LabNumber</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>LabPDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRelativeAltimeter</source>
+        <translation>Rel. altimeter</translation>
+    </message>
+    <message>
+        <source>LabRemainLoopCount</source>
+        <translation>Loops left</translation>
+    </message>
+    <message>
+        <source>LabSOC</source>
+        <translation>Charge (%)</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabSensorState</source>
+        <translation>Sensor state</translation>
+    </message>
+    <message>
+        <source>LabSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>LabSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage</source>
+        <translation>System voltage</translation>
+    </message>
+    <message>
+        <source>LabTargetAirlineNo</source>
+        <translation>Target route</translation>
+    </message>
+    <message>
+        <source>LabTargetAltitude</source>
+        <translation>Target altitude</translation>
+    </message>
+    <message>
+        <source>LabTargetAttitudeAngle</source>
+        <translation>Target attitude</translation>
+    </message>
+    <message>
+        <source>LabTargetCAS</source>
+        <translation>Target CAS</translation>
+    </message>
+    <message>
+        <source>LabTargetLocation</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>LabTargetPositionNo</source>
+        <translation>Target point</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target velocity</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocityNED</source>
+        <translation>Target vel. NED</translation>
+    </message>
+    <message>
+        <source>LabTelemetry</source>
+        <translation>TM</translation>
+    </message>
+    <message>
+        <source>LabTemperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>LabTemperatureDeg</source>
+        <translation>Temp. (°C)</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabTurnRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabVelocityNED</source>
+        <translation>Velocity NED</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabVoyage</source>
+        <translation>Distance flown</translation>
+    </message>
+    <message>
+        <source>LabYoke</source>
+        <translation>RC</translation>
+    </message>
+    <message>
+        <source>LabYokeControl</source>
+        <translation>RC sticks</translation>
+    </message>
+    <message>
+        <source>MsgFWTelForm</source>
+        <translation>Fixed-wing telemetry</translation>
+    </message>
+    <message>
+        <source>TabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>TabExternalTelemetery</source>
+        <translation>External telemetry</translation>
+    </message>
+</context>
+<context>
     <name>GNCParaConfigMainWindow</name>
     <message>
         <source>BtnHelp</source>
@@ -2136,6 +2675,533 @@
     <message>
         <source>MsgSubPagePOSOLC</source>
         <translation>Position overload</translation>
+    </message>
+</context>
+<context>
+    <name>MRTelemetryCfgPageForm</name>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAccXYZAnalyis</source>
+        <translation>Acceleration X, Y, Z (m/s²)</translation>
+    </message>
+    <message>
+        <source>GpbAdditinalInfoLowFrequncy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfo</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfoLowFrequancy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbExternalSensorInfoLowFrequncy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbGyroXYZAnalyis</source>
+        <translation>Angular rate X, Y, Z (deg/s)</translation>
+    </message>
+    <message>
+        <source>GpbSensorInfoLowFrequancy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>GpbSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFreq</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFrequancy</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFreq</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFrequancy</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration </source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorVoltage</source>
+        <translation>Servo voltage</translation>
+    </message>
+    <message>
+        <source>LabAltimeterCompensated</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabAltimeterSignal</source>
+        <translation>Altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabAltitudeAccuracy</source>
+        <translation>Altitude error</translation>
+    </message>
+    <message>
+        <source>LabAnalysisShake</source>
+        <translation>Vibration analysis</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocity</source>
+        <translation>Angular rate</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Accel. X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Accel. Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Accel. Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>LabBattaryVoltage</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabCASTAS</source>
+        <translation>CAS / TAS</translation>
+    </message>
+    <message>
+        <source>LabCPUUsage</source>
+        <translation>CPU load</translation>
+    </message>
+    <message>
+        <source>LabCameraCnt</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>LabCapacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>LabCircleNo</source>
+        <translation>Circle no.</translation>
+    </message>
+    <message>
+        <source>LabCircuitCurrent</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantState</source>
+        <translation>Compass backup</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantSwitchState</source>
+        <translation>Compass switch</translation>
+    </message>
+    <message>
+        <source>LabCompassState</source>
+        <translation>Compass state</translation>
+    </message>
+    <message>
+        <source>LabCompasssRedundantMode</source>
+        <translation>Compass mode</translation>
+    </message>
+    <message>
+        <source>LabCompensatedAltimeter</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabCounter</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>LabCurrentAcceleratorXYZ</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>LabCurrentAltitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>LabDeviceStatus</source>
+        <translation>Status bits</translation>
+    </message>
+    <message>
+        <source>LabDistanceToGo</source>
+        <translation>Distance to go</translation>
+    </message>
+    <message>
+        <source>LabDistanceToTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabDistancetoTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabEngineSpeed</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSAltitude</source>
+        <translation>Ext. GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSCount</source>
+        <translation>Ext. GPS count</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSFixMode</source>
+        <translation>Ext. GPS fix mode</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSHorizontalAccuracy</source>
+        <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSPDOP</source>
+        <translation>Ext. GPS PDOP</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSSatelliteNumber</source>
+        <translation>Ext. GPS satellites</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSVerticalAccuracy</source>
+        <translation>Ext. GPS vert. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalSensorState</source>
+        <translation>Sensors valid</translation>
+    </message>
+    <message>
+        <source>LabExternalTelemetery</source>
+        <translation>External telemetry</translation>
+    </message>
+    <message>
+        <source>LabFCMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabFCModeStatus</source>
+        <translation>Mode status</translation>
+    </message>
+    <message>
+        <source>LabFCSubMode</source>
+        <translation>Sub-mode</translation>
+    </message>
+    <message>
+        <source>LabFWFCOutput</source>
+        <translation>FW outputs</translation>
+    </message>
+    <message>
+        <source>LabFlightPhase</source>
+        <translation>Flight phase</translation>
+    </message>
+    <message>
+        <source>LabGPSAltitude</source>
+        <translation>GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabGPSFixMode</source>
+        <translation>Fix mode</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQuality</source>
+        <translation>GPS position quality</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityHigh</source>
+        <translation>GPS position: good</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityLow</source>
+        <translation>GPS position: poor</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantMode</source>
+        <translation>GPS mode</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantState</source>
+        <translation>GPS backup</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantSwitchState</source>
+        <translation>GPS switch</translation>
+    </message>
+    <message>
+        <source>LabGPSVerticalAccuracy</source>
+        <translation>Vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabGroundLevel</source>
+        <translation>Ground level</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesHasbeenOverRange</source>
+        <translation>Gyroscope over range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesNotOverRange</source>
+        <translation>Gyroscope in range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesOverRange</source>
+        <translation>Gyroscope range</translation>
+    </message>
+    <message>
+        <source>LabHorizontalLocACC</source>
+        <translation>Horiz. accuracy</translation>
+    </message>
+    <message>
+        <source>LabInfoCode1</source>
+        <translation>Info code 1</translation>
+    </message>
+    <message>
+        <source>LabInfoCode2</source>
+        <translation>Info code 2</translation>
+    </message>
+    <message>
+        <source>LabLateralDistance</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLateralVelocity</source>
+        <translation>Lateral speed</translation>
+    </message>
+    <message>
+        <source>LabLinkCounter</source>
+        <translation>Link counters</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabMRFCOutput</source>
+        <translation>MR outputs</translation>
+    </message>
+    <message>
+        <source>LabMagDoesNotNeedCalibration</source>
+        <translation>Compass calibrated</translation>
+    </message>
+    <message>
+        <source>LabMagInterfere</source>
+        <translation>Compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereNotOccurs</source>
+        <translation>No compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereOccurs</source>
+        <translation>Compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCali</source>
+        <translation>Compass calibration</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCalibration</source>
+        <translation>Compass needs calibration</translation>
+    </message>
+    <message>
+        <source>LabMagPosHasbeenOverRange</source>
+        <translation>Compass over range</translation>
+    </message>
+    <message>
+        <source>LabMagPosOverRange</source>
+        <translation>Compass range</translation>
+    </message>
+    <message>
+        <source>LabMagPosnotOverRange</source>
+        <translation>Compass in range</translation>
+    </message>
+    <message>
+        <source>LabManualControl</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMotorControl</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>LabMotorOutput</source>
+        <translation>Motor outputs</translation>
+    </message>
+    <message>
+        <source>LabNavgationStatus</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>LabNumber</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>LabPDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRelativeAltimeter</source>
+        <translation>Rel. altimeter</translation>
+    </message>
+    <message>
+        <source>LabRemainLoopCount</source>
+        <translation>Loops left</translation>
+    </message>
+    <message>
+        <source>LabSOC</source>
+        <translation>Charge (%)</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabSensorState</source>
+        <translation>Sensor state</translation>
+    </message>
+    <message>
+        <source>LabSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>LabSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage</source>
+        <translation>System voltage</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage </source>
+        <translation>System voltage</translation>
+    </message>
+    <message>
+        <source>LabTargetAirlineNo</source>
+        <translation>Target route</translation>
+    </message>
+    <message>
+        <source>LabTargetAltitude</source>
+        <translation>Target altitude</translation>
+    </message>
+    <message>
+        <source>LabTargetAttitudeAngle</source>
+        <translation>Target attitude</translation>
+    </message>
+    <message>
+        <source>LabTargetCAS</source>
+        <translation>Target CAS</translation>
+    </message>
+    <message>
+        <source>LabTargetLocation</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>LabTargetPositionNo</source>
+        <translation>Target point</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target velocity</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocityNED</source>
+        <translation>Target vel. NED</translation>
+    </message>
+    <message>
+        <source>LabTemperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>LabTemperatureDeg</source>
+        <translation>Temp. (°C)</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabTurnRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabVelocityNED</source>
+        <translation>Velocity NED</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabVoyage</source>
+        <translation>Distance flown</translation>
+    </message>
+    <message>
+        <source>LabYokeControl</source>
+        <translation>RC sticks</translation>
+    </message>
+    <message>
+        <source>MsgMRTelInfoForm</source>
+        <translation>Multirotor telemetry</translation>
     </message>
 </context>
 <context>
@@ -2697,6 +3763,505 @@
     </message>
 </context>
 <context>
+    <name>OvTelemetryPage</name>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAccXYZAnalyis</source>
+        <translation>Acceleration X, Y, Z (m/s²)</translation>
+    </message>
+    <message>
+        <source>GpbAdditinalInfoLowFrequncy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfo</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfoLowFrequancy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbExternalSensorInfoLowFrequncy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbGyroXYZAnalyis</source>
+        <translation>Angular rate X, Y, Z (deg/s)</translation>
+    </message>
+    <message>
+        <source>GpbSensorInfoLowFrequancy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>GpbSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFreq</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFrequancy</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFreq</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFrequancy</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration </source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorVoltage</source>
+        <translation>Servo voltage</translation>
+    </message>
+    <message>
+        <source>LabAltimeterCompensated</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabAltimeterSignal</source>
+        <translation>Altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabAltitudeAccuracy</source>
+        <translation>Altitude error</translation>
+    </message>
+    <message>
+        <source>LabAnalysisShake</source>
+        <translation>Vibration analysis</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocity</source>
+        <translation>Angular rate</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Accel. X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Accel. Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Accel. Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>LabBattaryVoltage</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabCASTAS</source>
+        <translation>CAS / TAS</translation>
+    </message>
+    <message>
+        <source>LabCPUUsage</source>
+        <translation>CPU load</translation>
+    </message>
+    <message>
+        <source>LabCameraCnt</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>LabCapacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>LabCircleNo</source>
+        <translation>Circle no.</translation>
+    </message>
+    <message>
+        <source>LabCircuitCurrent</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantState</source>
+        <translation>Compass backup</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantSwitchState</source>
+        <translation>Compass switch</translation>
+    </message>
+    <message>
+        <source>LabCompassState</source>
+        <translation>Compass state</translation>
+    </message>
+    <message>
+        <source>LabCompasssRedundantMode</source>
+        <translation>Compass mode</translation>
+    </message>
+    <message>
+        <source>LabCompensatedAltimeter</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabCounter</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>LabCurrentAcceleratorXYZ</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>LabCurrentAltitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>LabDeviceStatus</source>
+        <translation>Status bits</translation>
+    </message>
+    <message>
+        <source>LabDistanceToGo</source>
+        <translation>Distance to go</translation>
+    </message>
+    <message>
+        <source>LabDistanceToTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabDistancetoTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabEngineSpeed</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSAltitude</source>
+        <translation>Ext. GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSCount</source>
+        <translation>Ext. GPS count</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSFixMode</source>
+        <translation>Ext. GPS fix mode</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSHorizontalAccuracy</source>
+        <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSPDOP</source>
+        <translation>Ext. GPS PDOP</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSSatelliteNumber</source>
+        <translation>Ext. GPS satellites</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSVerticalAccuracy</source>
+        <translation>Ext. GPS vert. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalSensorState</source>
+        <translation>Sensors valid</translation>
+    </message>
+    <message>
+        <source>LabExternalTelemetery</source>
+        <translation>External telemetry</translation>
+    </message>
+    <message>
+        <source>LabFCMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabFCModeStatus</source>
+        <translation>Mode status</translation>
+    </message>
+    <message>
+        <source>LabFCSubMode</source>
+        <translation>Sub-mode</translation>
+    </message>
+    <message>
+        <source>LabFWFCOutput</source>
+        <translation>FW outputs</translation>
+    </message>
+    <message>
+        <source>LabFlightPhase</source>
+        <translation>Flight phase</translation>
+    </message>
+    <message>
+        <source>LabGPSAltitude</source>
+        <translation>GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabGPSFixMode</source>
+        <translation>Fix mode</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityHigh</source>
+        <translation>GPS position: good</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityLow</source>
+        <translation>GPS position: poor</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantMode</source>
+        <translation>GPS mode</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantState</source>
+        <translation>GPS backup</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantSwitchState</source>
+        <translation>GPS switch</translation>
+    </message>
+    <message>
+        <source>LabGPSVerticalAccuracy</source>
+        <translation>Vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabGroundLevel</source>
+        <translation>Ground level</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesHasbeenOverRange</source>
+        <translation>Gyroscope over range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesNotOverRange</source>
+        <translation>Gyroscope in range</translation>
+    </message>
+    <message>
+        <source>LabHorizontalLocACC</source>
+        <translation>Horiz. accuracy</translation>
+    </message>
+    <message>
+        <source>LabInfoCode1</source>
+        <translation>Info code 1</translation>
+    </message>
+    <message>
+        <source>LabInfoCode2</source>
+        <translation>Info code 2</translation>
+    </message>
+    <message>
+        <source>LabLateralDistance</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLateralVelocity</source>
+        <translation>Lateral speed</translation>
+    </message>
+    <message>
+        <source>LabLinkCounter</source>
+        <translation>Link counters</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabMRFCOutput</source>
+        <translation>MR outputs</translation>
+    </message>
+    <message>
+        <source>LabMagDoesNotNeedCalibration</source>
+        <translation>Compass calibrated</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereNotOccurs</source>
+        <translation>No compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereOccurs</source>
+        <translation>Compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCalibration</source>
+        <translation>Compass needs calibration</translation>
+    </message>
+    <message>
+        <source>LabMagPosHasbeenOverRange</source>
+        <translation>Compass over range</translation>
+    </message>
+    <message>
+        <source>LabMagPosnotOverRange</source>
+        <translation>Compass in range</translation>
+    </message>
+    <message>
+        <source>LabManualControl</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMotorControl</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>LabMotorOutput</source>
+        <translation>Motor outputs</translation>
+    </message>
+    <message>
+        <source>LabNavgationStatus</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>LabNumber</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>LabPDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRelativeAltimeter</source>
+        <translation>Rel. altimeter</translation>
+    </message>
+    <message>
+        <source>LabRemainLoopCount</source>
+        <translation>Loops left</translation>
+    </message>
+    <message>
+        <source>LabSOC</source>
+        <translation>Charge (%)</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabSensorState</source>
+        <translation>Sensor state</translation>
+    </message>
+    <message>
+        <source>LabSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>LabSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage</source>
+        <translation>System voltage</translation>
+    </message>
+    <message>
+        <source>LabTargetAirlineNo</source>
+        <translation>Target route</translation>
+    </message>
+    <message>
+        <source>LabTargetAltitude</source>
+        <translation>Target altitude</translation>
+    </message>
+    <message>
+        <source>LabTargetAttitudeAngle</source>
+        <translation>Target attitude</translation>
+    </message>
+    <message>
+        <source>LabTargetCAS</source>
+        <translation>Target CAS</translation>
+    </message>
+    <message>
+        <source>LabTargetLocation</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>LabTargetPositionNo</source>
+        <translation>Target point</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target velocity</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocityNED</source>
+        <translation>Target vel. NED</translation>
+    </message>
+    <message>
+        <source>LabTemperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>LabTemperatureDeg</source>
+        <translation>Temp. (°C)</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabTurnRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabVelocityNED</source>
+        <translation>Velocity NED</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabVoyage</source>
+        <translation>Distance flown</translation>
+    </message>
+    <message>
+        <source>LabYokeControl</source>
+        <translation>RC sticks</translation>
+    </message>
+</context>
+<context>
     <name>OvTitleBar</name>
     <message>
         <source>Maximize</source>
@@ -2705,6 +4270,1095 @@
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>QPTelemetryCfgPageForm</name>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAccXYZAnalyis</source>
+        <translation>Acceleration X, Y, Z (m/s²)</translation>
+    </message>
+    <message>
+        <source>GpbAdditinalInfoLowFrequncy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfo</source>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>GpbAdditionalInfoLowFrequancy</source>
+        <translation>Built-in GPS (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbExternalSensorInfoLowFrequncy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbGyroXYZAnalyis</source>
+        <translation>Angular rate X, Y, Z (deg/s)</translation>
+    </message>
+    <message>
+        <source>GpbSensorInfoLowFrequancy</source>
+        <translation>External sensors (low rate)</translation>
+    </message>
+    <message>
+        <source>GpbSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>GpbSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFreq</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureHighFrequancy</source>
+        <translation>High-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFreq</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>GpbTelemetryStructureLowFrequancy</source>
+        <translation>Low-rate telemetry</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration</source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorDuration </source>
+        <translation>Run time</translation>
+    </message>
+    <message>
+        <source>LabActuatorVoltage</source>
+        <translation>Servo voltage</translation>
+    </message>
+    <message>
+        <source>LabAltimeterCompensated</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabAltimeterSignal</source>
+        <translation>Altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabAltitudeAccuracy</source>
+        <translation>Altitude error</translation>
+    </message>
+    <message>
+        <source>LabAnalysisShake</source>
+        <translation>Vibration analysis</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocity</source>
+        <translation>Angular rate</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccX</source>
+        <translation>Accel. X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccY</source>
+        <translation>Accel. Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityAccZ</source>
+        <translation>Accel. Z</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabBasicTelemetery</source>
+        <translation>Basic telemetry</translation>
+    </message>
+    <message>
+        <source>LabBattaryVoltage</source>
+        <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabCASTAS</source>
+        <translation>CAS / TAS</translation>
+    </message>
+    <message>
+        <source>LabCPUUsage</source>
+        <translation>CPU load</translation>
+    </message>
+    <message>
+        <source>LabCameraCnt</source>
+        <translation>Photos</translation>
+    </message>
+    <message>
+        <source>LabCapacity</source>
+        <translation>Capacity</translation>
+    </message>
+    <message>
+        <source>LabCircleNo</source>
+        <translation>Circle no.</translation>
+    </message>
+    <message>
+        <source>LabCircuitCurrent</source>
+        <translation>Current (A)</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantMode</source>
+        <translation>Compass mode</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantState</source>
+        <translation>Compass backup</translation>
+    </message>
+    <message>
+        <source>LabCompassRedundantSwitchState</source>
+        <translation>Compass switch</translation>
+    </message>
+    <message>
+        <source>LabCompassState</source>
+        <translation>Compass state</translation>
+    </message>
+    <message>
+        <source>LabCompasssRedundantMode</source>
+        <translation>Compass mode</translation>
+    </message>
+    <message>
+        <source>LabCompensatedAltimeter</source>
+        <translation>Compensated alt.</translation>
+    </message>
+    <message>
+        <source>LabCounter</source>
+        <translation>Counter</translation>
+    </message>
+    <message>
+        <source>LabCurrentAcceleratorXYZ</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>LabCurrentAltitude</source>
+        <translation>Altitude</translation>
+    </message>
+    <message>
+        <source>LabDeviceStatus</source>
+        <translation>Status bits</translation>
+    </message>
+    <message>
+        <source>LabDistanceToGo</source>
+        <translation>Distance to go</translation>
+    </message>
+    <message>
+        <source>LabDistanceToTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabDistancetoTarget</source>
+        <translation>To target</translation>
+    </message>
+    <message>
+        <source>LabEngineSpeed</source>
+        <translation>Engine speed</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSAltitude</source>
+        <translation>Ext. GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSCount</source>
+        <translation>Ext. GPS count</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSFixMode</source>
+        <translation>Ext. GPS fix mode</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSHorizontalAccuracy</source>
+        <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSPDOP</source>
+        <translation>Ext. GPS PDOP</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSSatelliteNumber</source>
+        <translation>Ext. GPS satellites</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSVerticalAccuracy</source>
+        <translation>Ext. GPS vert. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalSensorState</source>
+        <translation>Sensors valid</translation>
+    </message>
+    <message>
+        <source>LabExternalTelemetery</source>
+        <translation>External telemetry</translation>
+    </message>
+    <message>
+        <source>LabFCMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabFCModeStatus</source>
+        <translation>Mode status</translation>
+    </message>
+    <message>
+        <source>LabFCSubMode</source>
+        <translation>Sub-mode</translation>
+    </message>
+    <message>
+        <source>LabFWFCOutput</source>
+        <translation>FW outputs</translation>
+    </message>
+    <message>
+        <source>LabFlightPhase</source>
+        <translation>Flight phase</translation>
+    </message>
+    <message>
+        <source>LabGPSAltitude</source>
+        <translation>GPS altitude</translation>
+    </message>
+    <message>
+        <source>LabGPSFixMode</source>
+        <translation>Fix mode</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQuality</source>
+        <translation>GPS position quality</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityHigh</source>
+        <translation>GPS position: good</translation>
+    </message>
+    <message>
+        <source>LabGPSPositionQualityLow</source>
+        <translation>GPS position: poor</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantMode</source>
+        <translation>GPS mode</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantState</source>
+        <translation>GPS backup</translation>
+    </message>
+    <message>
+        <source>LabGPSRedundantSwitchState</source>
+        <translation>GPS switch</translation>
+    </message>
+    <message>
+        <source>LabGPSVerticalAccuracy</source>
+        <translation>Vertical accuracy</translation>
+    </message>
+    <message>
+        <source>LabGroundLevel</source>
+        <translation>Ground level</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesHasbeenOverRange</source>
+        <translation>Gyroscope over range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesNotOverRange</source>
+        <translation>Gyroscope in range</translation>
+    </message>
+    <message>
+        <source>LabGyroscopesOverRange</source>
+        <translation>Gyroscope range</translation>
+    </message>
+    <message>
+        <source>LabHorizontalLocACC</source>
+        <translation>Horiz. accuracy</translation>
+    </message>
+    <message>
+        <source>LabInfoCode1</source>
+        <translation>Info code 1</translation>
+    </message>
+    <message>
+        <source>LabInfoCode2</source>
+        <translation>Info code 2</translation>
+    </message>
+    <message>
+        <source>LabLateralDistance</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLateralVelocity</source>
+        <translation>Lateral speed</translation>
+    </message>
+    <message>
+        <source>LabLinkCounter</source>
+        <translation>Link counters</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabMRFCOutput</source>
+        <translation>MR outputs</translation>
+    </message>
+    <message>
+        <source>LabMagDoesNotNeedCalibration</source>
+        <translation>Compass calibrated</translation>
+    </message>
+    <message>
+        <source>LabMagInterfere</source>
+        <translation>Compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereNotOccurs</source>
+        <translation>No compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagInterfereOccurs</source>
+        <translation>Compass interference</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCali</source>
+        <translation>Compass calibration</translation>
+    </message>
+    <message>
+        <source>LabMagNeedCalibration</source>
+        <translation>Compass needs calibration</translation>
+    </message>
+    <message>
+        <source>LabMagPosHasbeenOverRange</source>
+        <translation>Compass over range</translation>
+    </message>
+    <message>
+        <source>LabMagPosOverRange</source>
+        <translation>Compass range</translation>
+    </message>
+    <message>
+        <source>LabMagPosnotOverRange</source>
+        <translation>Compass in range</translation>
+    </message>
+    <message>
+        <source>LabManualControl</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMotorControl</source>
+        <translation>Motors</translation>
+    </message>
+    <message>
+        <source>LabMotorOutput</source>
+        <translation>Motor outputs</translation>
+    </message>
+    <message>
+        <source>LabNavgationStatus</source>
+        <translation>Navigation</translation>
+    </message>
+    <message>
+        <source>LabNumber</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>LabPDOP</source>
+        <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRelativeAltimeter</source>
+        <translation>Rel. altimeter</translation>
+    </message>
+    <message>
+        <source>LabRemainLoopCount</source>
+        <translation>Loops left</translation>
+    </message>
+    <message>
+        <source>LabSOC</source>
+        <translation>Charge (%)</translation>
+    </message>
+    <message>
+        <source>LabSatelliteNum</source>
+        <translation>Satellites</translation>
+    </message>
+    <message>
+        <source>LabSensorState</source>
+        <translation>Sensor state</translation>
+    </message>
+    <message>
+        <source>LabSingleVoltage</source>
+        <translation>Cell voltages (V)</translation>
+    </message>
+    <message>
+        <source>LabSmartBatteryInfo</source>
+        <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltage</source>
+        <translation>System voltage</translation>
+    </message>
+    <message>
+        <source>LabTargetAirlineNo</source>
+        <translation>Target route</translation>
+    </message>
+    <message>
+        <source>LabTargetAltitude</source>
+        <translation>Target altitude</translation>
+    </message>
+    <message>
+        <source>LabTargetAttitudeAngle</source>
+        <translation>Target attitude</translation>
+    </message>
+    <message>
+        <source>LabTargetCAS</source>
+        <translation>Target CAS</translation>
+    </message>
+    <message>
+        <source>LabTargetLocation</source>
+        <translation>Target position</translation>
+    </message>
+    <message>
+        <source>LabTargetPositionNo</source>
+        <translation>Target point</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target velocity</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocityNED</source>
+        <translation>Target vel. NED</translation>
+    </message>
+    <message>
+        <source>LabTemperature</source>
+        <translation>Temperature</translation>
+    </message>
+    <message>
+        <source>LabTemperatureDeg</source>
+        <translation>Temp. (°C)</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabTurnRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabVelocityNED</source>
+        <translation>Velocity NED</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>LabVoyage</source>
+        <translation>Distance flown</translation>
+    </message>
+    <message>
+        <source>LabYokeControl</source>
+        <translation>RC sticks</translation>
+    </message>
+    <message>
+        <source>MsgQPTelForm</source>
+        <translation>Quad-plane telemetry</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryInfo</name>
+    <message>
+        <source>CL_LC_LAND</source>
+        <translation>Link lost: land</translation>
+    </message>
+    <message>
+        <source>CL_LC_RETURN</source>
+        <translation>Link lost: return</translation>
+    </message>
+    <message>
+        <source>CL_LG_LANDING</source>
+        <translation>GPS lost: landing</translation>
+    </message>
+    <message>
+        <source>CL_LP_LAND</source>
+        <translation>Low battery: land</translation>
+    </message>
+    <message>
+        <source>CL_LP_LANDING</source>
+        <translation>Low battery: landing</translation>
+    </message>
+    <message>
+        <source>CL_LP_RETRUNING</source>
+        <translation>Low battery: returning</translation>
+    </message>
+    <message>
+        <source>CL_LP_RETURN</source>
+        <translation>Low battery: return</translation>
+    </message>
+    <message>
+        <source>CL_NOFLY_LAND</source>
+        <translation>No-fly zone: land</translation>
+    </message>
+    <message>
+        <source>CL_NORMAL</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>CL_SENSOR_BAD</source>
+        <translation>Sensor fault</translation>
+    </message>
+    <message>
+        <source>EF_FM_DISC</source>
+        <translation>Flight module disconnected</translation>
+    </message>
+    <message>
+        <source>EF_FM_UNLOC</source>
+        <translation>Flight module not located</translation>
+    </message>
+    <message>
+        <source>EF_LOST_CTRL</source>
+        <translation>Control link lost</translation>
+    </message>
+    <message>
+        <source>FC_ATTI_REMOTE</source>
+        <translation>Attitude (RC)</translation>
+    </message>
+    <message>
+        <source>FC_FOLLOW</source>
+        <translation>Follow</translation>
+    </message>
+    <message>
+        <source>FC_FOLLOW_SURROUND</source>
+        <translation>circling</translation>
+    </message>
+    <message>
+        <source>FC_FOLLOW_TRACING</source>
+        <translation>tracking</translation>
+    </message>
+    <message>
+        <source>FC_GYRO_STABILITY</source>
+        <translation>Gyro stabilised</translation>
+    </message>
+    <message>
+        <source>FC_HOME</source>
+        <translation>Return home</translation>
+    </message>
+    <message>
+        <source>FC_HOME_AIMING</source>
+        <translation>turning to home</translation>
+    </message>
+    <message>
+        <source>FC_HOME_CLIMBING</source>
+        <translation>climbing</translation>
+    </message>
+    <message>
+        <source>FC_HOME_DECLINING</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <source>FC_HOME_HOVERING</source>
+        <translation>hovering</translation>
+    </message>
+    <message>
+        <source>FC_HOME_RETURNING</source>
+        <translation>returning</translation>
+    </message>
+    <message>
+        <source>FC_HOME_SHUTDOWN</source>
+        <translation>motors off</translation>
+    </message>
+    <message>
+        <source>FC_HOME_STARTING</source>
+        <translation>starting</translation>
+    </message>
+    <message>
+        <source>FC_LAND</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>FC_LAND_DECLINING</source>
+        <translation>descending</translation>
+    </message>
+    <message>
+        <source>FC_LAND_SHUTDOWN</source>
+        <translation>motors off</translation>
+    </message>
+    <message>
+        <source>FC_LAND_STARTING</source>
+        <translation>starting</translation>
+    </message>
+    <message>
+        <source>FC_LINE</source>
+        <translation>Line</translation>
+    </message>
+    <message>
+        <source>FC_POINT</source>
+        <translation>Point</translation>
+    </message>
+    <message>
+        <source>FC_POINT_RETURNLOCK</source>
+        <translation>heading locked</translation>
+    </message>
+    <message>
+        <source>FC_POINT_SURROUND</source>
+        <translation>circling</translation>
+    </message>
+    <message>
+        <source>FC_POS_ATTI_REMOTE</source>
+        <translation>Position and attitude (RC)</translation>
+    </message>
+    <message>
+        <source>FC_POS_JUNIOR</source>
+        <translation>basic</translation>
+    </message>
+    <message>
+        <source>FC_POS_SENIOR</source>
+        <translation>advanced</translation>
+    </message>
+    <message>
+        <source>FC_POS_VEL_REMOTE</source>
+        <translation>Position and velocity (RC)</translation>
+    </message>
+    <message>
+        <source>FC_WAITING</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>MsgFCMUnknown</source>
+        <translation>Unknown mode</translation>
+    </message>
+</context>
+<context>
+    <name>TelemetryWidget</name>
+    <message>
+        <source>LabGps2DLocate</source>
+        <translation>2D fix</translation>
+    </message>
+    <message>
+        <source>LabGps3DLocate</source>
+        <translation>3D fix</translation>
+    </message>
+    <message>
+        <source>LabGpsHiLocate</source>
+        <translation>high precision</translation>
+    </message>
+    <message>
+        <source>LabGpsLowLocate</source>
+        <translation>low precision</translation>
+    </message>
+    <message>
+        <source>LabGpsPseudoDPLocate</source>
+        <translation>DGPS fix</translation>
+    </message>
+    <message>
+        <source>LabGpsRtkHiLocate</source>
+        <translation>RTK fix, high precision</translation>
+    </message>
+    <message>
+        <source>LabGpsRtkLocate</source>
+        <translation>RTK fix</translation>
+    </message>
+    <message>
+        <source>LabGpsUnlocate</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>MsgFCMUnknown</source>
+        <translation>Unknown mode</translation>
+    </message>
+    <message>
+        <source>MsgFCPCruise</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <source>MsgFCPGround</source>
+        <translation>On ground</translation>
+    </message>
+    <message>
+        <source>MsgFCPLand</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgFCPTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCPUnknown</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRC</source>
+        <translation>RC attitude and airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeAirspeedRCFW</source>
+        <translation>RC attitude and airspeed (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRC</source>
+        <translation>RC attitude with position hold</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudePositionRCMR</source>
+        <translation>RC attitude with position hold (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRC</source>
+        <translation>RC attitude</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeRCMR</source>
+        <translation>RC attitude (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAttitudeThrottleRCFW</source>
+        <translation>RC attitude and throttle (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMAtttitudeThrottleRC</source>
+        <translation>RC attitude and throttle</translation>
+    </message>
+    <message>
+        <source>MsgFCSMCatapultTakeOff</source>
+        <translation>Catapult take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMGroundMantain</source>
+        <translation>Ground maintenance</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLand</source>
+        <translation>Landing at home</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomeLandMR</source>
+        <translation>Landing at home (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHomingFW</source>
+        <translation>Homing (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverEight</source>
+        <translation>Figure eight</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverLeft</source>
+        <translation>Circle left</translation>
+    </message>
+    <message>
+        <source>MsgFCSMHoverRight</source>
+        <translation>Circle right</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLand</source>
+        <translation>Level landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMLevelLandMR</source>
+        <translation>Level landing (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMParachuteLand</source>
+        <translation>Parachute landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMReadyToTakeOffRC</source>
+        <translation>Ready for RC take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMRuleLand</source>
+        <translation>Planned landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRC</source>
+        <translation>RC control surfaces</translation>
+    </message>
+    <message>
+        <source>MsgFCSMSurfaceRCFW</source>
+        <translation>RC control surfaces (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTakeOffMR</source>
+        <translation>Vertical take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingLand</source>
+        <translation>Runway landing</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTaxiingTakeOff</source>
+        <translation>Runway take-off</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLand</source>
+        <translation>Landing at the top point</translation>
+    </message>
+    <message>
+        <source>MsgFCSMTopLandMR</source>
+        <translation>Landing at the top point (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFCSMUnknown</source>
+        <translation>Unknown sub-mode</translation>
+    </message>
+    <message>
+        <source>MsgFCSMUrgentHomeFlameouted</source>
+        <translation>Emergency return after flame-out</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRC</source>
+        <translation>RC velocity with position hold</translation>
+    </message>
+    <message>
+        <source>MsgFCSMVelocityPositionRCMR</source>
+        <translation>RC velocity with position hold (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFHFSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFHMSClimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFHMSHovering</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFHMSOrient</source>
+        <translation>Turning to home</translation>
+    </message>
+    <message>
+        <source>MsgFHMSStart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>MsgFLFSCruise</source>
+        <translation>Cruise</translation>
+    </message>
+    <message>
+        <source>MsgFLFSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLFSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRampDown</source>
+        <translation>Glide slope</translation>
+    </message>
+    <message>
+        <source>MsgFLFSRool2Plan</source>
+        <translation>Flare</translation>
+    </message>
+    <message>
+        <source>MsgFLFSThroughField</source>
+        <translation>Crossing the field edge</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFLMSAimDir</source>
+        <translation>Aligning heading</translation>
+    </message>
+    <message>
+        <source>MsgFLMSArriveWaypoint</source>
+        <translation>Waypoint reached</translation>
+    </message>
+    <message>
+        <source>MsgFLMSClambing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFLMSDecline</source>
+        <translation>Descending</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingControl</source>
+        <translation>Heading control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHeadingWaypoint</source>
+        <translation>Turning to the waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFLMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLanded</source>
+        <translation>Landed</translation>
+    </message>
+    <message>
+        <source>MsgFLMSLeteralOffsetControl</source>
+        <translation>Lateral offset control</translation>
+    </message>
+    <message>
+        <source>MsgFLMSSlowDown</source>
+        <translation>Slowing down</translation>
+    </message>
+    <message>
+        <source>MsgFPMFFlyingtoWaypoint</source>
+        <translation>Flying to the waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMFHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustHeight</source>
+        <translation>Adjusting height</translation>
+    </message>
+    <message>
+        <source>MsgFPMMAdjustOrient</source>
+        <translation>Adjusting heading</translation>
+    </message>
+    <message>
+        <source>MsgFPMMFlyingtoWaypoint</source>
+        <translation>Flying to the waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoming</source>
+        <translation>Homing</translation>
+    </message>
+    <message>
+        <source>MsgFPMMHoverWait</source>
+        <translation>Hovering and waiting</translation>
+    </message>
+    <message>
+        <source>MsgFPMMReadyHome</source>
+        <translation>Ready to return home</translation>
+    </message>
+    <message>
+        <source>MsgFPMMSlowHover</source>
+        <translation>Slowing to hover</translation>
+    </message>
+    <message>
+        <source>MsgFPSWaypoint</source>
+        <translation>Waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFPSWaypointFW</source>
+        <translation>Waypoint</translation>
+    </message>
+    <message>
+        <source>MsgFTMSCLimbing</source>
+        <translation>Climbing</translation>
+    </message>
+    <message>
+        <source>MsgFTMSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTMSStartTakeOff</source>
+        <translation>Starting take-off</translation>
+    </message>
+    <message>
+        <source>MsgFTQSCLimbMR</source>
+        <translation>Climbing (MR)</translation>
+    </message>
+    <message>
+        <source>MsgFTQSClimbFW</source>
+        <translation>Climbing (FW)</translation>
+    </message>
+    <message>
+        <source>MsgFTQSHover</source>
+        <translation>Hovering</translation>
+    </message>
+    <message>
+        <source>MsgFTQSModeChanged</source>
+        <translation>Transition</translation>
+    </message>
+    <message>
+        <source>MsgFTQSTakeOff</source>
+        <translation>Taking off</translation>
+    </message>
+    <message>
+        <source>MsgGNCHome</source>
+        <translation>Return home</translation>
+    </message>
+    <message>
+        <source>MsgGNCHover</source>
+        <translation>Hover</translation>
+    </message>
+    <message>
+        <source>MsgGNCLand</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>MsgGNCLeteralOffsetControl</source>
+        <translation>Cross-track control</translation>
+    </message>
+    <message>
+        <source>MsgGNCRoute</source>
+        <translation>Route</translation>
+    </message>
+    <message>
+        <source>MsgGNCTakeOff</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>MsgGNCWait</source>
+        <translation>Waiting</translation>
+    </message>
+    <message>
+        <source>MsgGNCYoke</source>
+        <translation>RC</translation>
     </message>
 </context>
 </TS>

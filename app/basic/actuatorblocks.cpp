@@ -5,15 +5,6 @@
 #include "ovfcsprotocolbase.h"
 #include "ovfcsrecords.h"
 
-namespace {
-
-QByteArray subframeBytes(const uchar *p, uchar len)
-{
-    return p ? QByteArray(reinterpret_cast<const char *>(p), len) : QByteArray();
-}
-
-} // namespace
-
 QVector<OvParamField> actuatorFields(const QString &prefix, const QString &directionName,
                                      const QString &limitPrefix)
 {
@@ -59,17 +50,17 @@ OvParamBlock pwmVoltageBlock(const OvParamPage *page, uint vehicles, const QStri
         F::u8(QStringLiteral("voltCfg2"), 2).combo(QStringLiteral("cmb_PWMVOLTCHPhotoValue")),
     };
     OvParamCommand &c = voltage.command;
-    c.read = [](OVFcsProtocolBase *p) {
+    c.read = [](OVFcsProtocolBase *p, int) {
         uchar len = 0;
         const uchar *s = p->readPWMVoltage(len);
-        return subframeBytes(s, len);
+        return OvParamCommand::bytes(s, len);
     };
-    c.write = [](OVFcsProtocolBase *p, const QByteArray &record) {
+    c.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.size() != tGNCPWMVoltage::Size)
             return QByteArray();
         uchar len = uchar(record.size());
         const uchar *s = p->setPWMVoltage(reinterpret_cast<const uchar *>(record.constData()), len);
-        return subframeBytes(s, len);
+        return OvParamCommand::bytes(s, len);
     };
     c.readReplyId = OVFcsProtocolBase::ID_PWM_VOLTAGE_GET;
     c.writeReplyId = OVFcsProtocolBase::ID_PWM_VOLTAGE_SET;

@@ -20,12 +20,6 @@ constexpr int kBasicRates = 3;
 constexpr int kMinPeriod = 1;
 constexpr int kMaxPeriod = 1000;
 
-// The subframe a builder just wrote (call the builder first: it sets len).
-QByteArray built(const uchar *p, uchar len)
-{
-    return p ? QByteArray(reinterpret_cast<const char *>(p), len) : QByteArray();
-}
-
 } // namespace
 
 QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
@@ -53,12 +47,12 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     period.fields = {
         F::u16("teleCycle", 0).combo("cmb_TelPeriodInfoValue", kRates).asJsonNumber(),
     };
-    period.command.read = [](OVFcsProtocolBase *p) {
+    period.command.read = [](OVFcsProtocolBase *p, int) {
         uchar len = 0;
         const uchar *sub = p->getTelPeriod(len);
-        return built(sub, len);
+        return OvParamCommand::bytes(sub, len);
     };
-    period.command.write = [](OVFcsProtocolBase *p, const QByteArray &record) {
+    period.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.size() < 2)
             return QByteArray();
         const int rate = KrBytes::getU16(reinterpret_cast<const uchar *>(record.constData()));
@@ -66,7 +60,7 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
             return QByteArray();
         uchar len = 0;
         const uchar *sub = p->setTelPeriod(ushort(1000 / rate), len);
-        return built(sub, len);
+        return OvParamCommand::bytes(sub, len);
     };
     period.command.readReplyId = OVFcsProtocolBase::ID_GET_TEL_PERIOD;
     period.command.writeReplyId = OVFcsProtocolBase::ID_SET_TEL_PERIOD;
@@ -107,17 +101,17 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     fcsId.needsData = false;
     fcsId.refusedText = QStringLiteral("MsgUploadingSetMultiPlaneFcsIdFailed");
     fcsId.fields = {F::u8("Enabled", 0)};
-    fcsId.command.read = [](OVFcsProtocolBase *p) {
+    fcsId.command.read = [](OVFcsProtocolBase *p, int) {
         uchar len = 0;
         const uchar *sub = p->getMulitPlaneFcsId(len);
-        return built(sub, len);
+        return OvParamCommand::bytes(sub, len);
     };
-    fcsId.command.write = [](OVFcsProtocolBase *p, const QByteArray &record) {
+    fcsId.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.isEmpty())
             return QByteArray();
         uchar len = 0;
         const uchar *sub = p->setMulitPlaneFcsId(record.at(0) != 0 ? 1 : 0, len);
-        return built(sub, len);
+        return OvParamCommand::bytes(sub, len);
     };
     fcsId.command.readReplyId = OVFcsProtocolBase::ID_GET_FCS_ID;
     fcsId.command.writeReplyId = OVFcsProtocolBase::ID_SET_FCS_ID;

@@ -9,14 +9,17 @@
 #include "calimagpageform.h"
 #include "communicationcfgdialog.h"
 #include "fwparacfgpageform.h"
+#include "fwtelemetrycfgpageform.h"
 #include "hudpaintwidget.h"
 #include "logrecordtask.h"
 #include "mrparacfgpageform.h"
+#include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
 #include "ovdialogservice.h"
 #include "ovother2paramcfgpageform.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
+#include "qptelemetrycfgpageform.h"
 
 #include "krserialctrlconfig.h"
 #include "krudpctrlconfig.h"
@@ -53,7 +56,8 @@ const QVector<GNCParaConfigMainWindow::ContainerRow> &GNCParaConfigMainWindow::c
     // information, telemetry. Batch order: basic, advanced, FW, MR,
     // extension, information.
     static const QVector<ContainerRow> rows = {
-        {TelemetryContainer, "telemetryconfig", nullptr, Vehicle::Any, 7, -1, false, nullptr},
+        {TelemetryContainer, "telemetryconfig", nullptr, Vehicle::Any, 7, -1, false,
+         &GNCParaConfigMainWindow::buildTelemetry},
         {BasicContainer, "basicconfig", "MsgPageBasic", Vehicle::Any, 0, 0, false,
          &GNCParaConfigMainWindow::buildBasic},
         {AdvancedContainer, "advancedconfig", "MsgPageAdvanced", Vehicle::Any, 1, 1, false,
@@ -144,6 +148,26 @@ GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildCalibration(GNCPara
         connect(telemetry, SIGNAL(updateCompassState(int)), w->calibrationPage,
                 SLOT(onUpdateCompassState(int)));
     return {w->calibrationPage, nullptr};
+}
+
+GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildTelemetry(GNCParaConfigMainWindow *w)
+{
+    // The one live telemetry page, of the vehicle type; no batch items and
+    // nothing in parameter files.
+    OvTelemetryPage *page = nullptr;
+    switch (w->vehicleType()) {
+    case 1: page = new MRTelemetryCfgPageForm(w); break;
+    case 2: page = new FWTelemetryCfgPageForm(w); break;
+    default: page = new QPTelemetryCfgPageForm(w); break;
+    }
+    page->setProtocol(w->protocol);
+    page->registerWith(w->looper);
+    qRegisterMetaType<TelemetryKeyItem>("TelemetryKeyItem");
+    connect(page, &OvTelemetryPage::keyTeleItemUpdated, w, &GNCParaConfigMainWindow::onUpdateBottomItem);
+    w->telemetryPage = page;
+    // Its snapshots reach every page container.
+    w->setTelemetrySource(page);
+    return {page, nullptr};
 }
 
 KrPrivateWidget *GNCParaConfigMainWindow::containerPage(Container id) const

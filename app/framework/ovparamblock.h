@@ -11,6 +11,8 @@
 
 #include <functional>
 
+#include "ovparamwalk.h"
+
 class OvParamPage;
 class OVFcsProtocolBase;
 
@@ -250,19 +252,30 @@ struct OvParamLogLines
 
 // A command pair of the page's own instead of the parameter-block commands:
 // the read request and its reply, the write request and its acknowledgement.
+// For a record set the builders get the record (port, channel, antenna) and
+// the read reply names the record it carries; a reply for a record that is
+// not awaited is dropped. A command without a write is read-only.
 struct OvParamCommand
 {
     // The request subframe; empty when it cannot be built.
-    std::function<QByteArray(OVFcsProtocolBase *)> read;
-    std::function<QByteArray(OVFcsProtocolBase *, const QByteArray &record)> write;
+    std::function<QByteArray(OVFcsProtocolBase *, int record)> read;
+    std::function<QByteArray(OVFcsProtocolBase *, int record, const QByteArray &bytes)> write;
     int readReplyId = -1;
     int writeReplyId = -1;
-    // Reply parsers: < 0 malformed; otherwise the record (read) or the
-    // device status, 0 = accepted (write).
+    // Read reply: the record it carries (0 for a single block), its bytes in
+    // `record`; < 0 when malformed or status only, which fails the awaited
+    // record. Write acknowledgement: the device status, 0 = accepted; < 0
+    // malformed.
     std::function<int(const uchar *sub, int subLen, QByteArray &record)> parseRead;
     std::function<int(const uchar *sub, int subLen)> parseWrite;
 
     bool isSet() const { return bool(read); }
+    bool readOnly() const { return isSet() && !write; }
+    // A request built by the protocol (`len` bytes at `sub`; empty for null).
+    static QByteArray bytes(const uchar *sub, uchar len)
+    {
+        return sub ? QByteArray(reinterpret_cast<const char *>(sub), len) : QByteArray();
+    }
 };
 
 struct OvParamBlock
@@ -341,6 +354,7 @@ struct OvParamBlock
     // page is given; off: the first object of that name at any depth.
     bool jsonDirect = false;
     OvParamCommand command;     // own commands instead of 0xFD/0xFC
+    OvParamWalk walk;           // walks, chains and reply time-outs
 
     // The usual names of a block's lamp and buttons in a form:
     // "label_<base>RxDataIcon", "btn_<base>Download", "btn_<base>Upload".
@@ -379,12 +393,16 @@ struct OvParamBlock
 };
 
 // One item of a page's batch: a record of a block, or (record < 0) every
-// record of it in turn. A page whose batch order is not its table (file)
-// order lists its items (OvParamPage::setBatchItems).
+// record of it in turn, or (chained) the block's whole walk, its chain
+// included, reported once under its title. A page whose batch order is not
+// its table (file) order lists its items (OvParamPage::setBatchItems); in
+// table order a block whose walk is one batch item is chained, and the
+// blocks of its chain have no items of their own.
 struct OvBatchItem
 {
     int block = 0;
     int record = -1;
+    bool chained = false;
 };
 
 // One row of a page's text table: the object (label, button, group box,

@@ -40,7 +40,8 @@ OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
       m_refusing(false),
       m_transferBlock(-1),
       m_transferRecord(0),
-      m_transferDownload(true)
+      m_transferDownload(true),
+      m_walkTimer(nullptr)
 {
     receiveQueue.resize(kQueueItemSize, kQueueSlots);
 }
@@ -347,6 +348,14 @@ void OvParamPage::downloadBlock(int block)
 {
     if (!isAvailable(block))
         return;
+    if (m_blocks.at(block).walk.isSet())
+        startWalk(block, true);
+    else
+        downloadSelected(block);
+}
+
+void OvParamPage::downloadSelected(int block)
+{
     const int record = beginTransfer(block, true, m_blocks.at(block).log.download, {modeText()});
     sendDownload(block, record, Download);
 }
@@ -358,7 +367,7 @@ void OvParamPage::sendDownload(int block, int record, Pending pending)
     QByteArray request;
     if (b.command.isSet()) {
         if (m_protocol)
-            request = b.command.read(m_protocol);
+            request = b.command.read(m_protocol, record);
     } else if (m_protocol) {
         uchar len = 0;
         const uchar *p = m_protocol->downloadCtrlPara(blockId(block, record),
@@ -379,27 +388,32 @@ void OvParamPage::sendDownload(int block, int record, Pending pending)
 
 void OvParamPage::uploadBlock(int block)
 {
-    if (!isAvailable(block))
+    if (!isAvailable(block) || m_blocks.at(block).command.readOnly())
         return;
+    if (m_blocks.at(block).walk.isSet())
+        startWalk(block, false);
+    else
+        uploadSelected(block);
+}
+
+bool OvParamPage::uploadPermitted(int block, int record) const
+{
     const OvParamBlock &b = m_blocks.at(block);
-    const Unit &chosen = unit(block, selectedRecord(block));
-    const bool permit =
-        !b.needsData || (chosen.hasData && (!b.readBeforeUpload || chosen.downloaded));
+    const Unit &u = unit(block, record);
+    return !b.needsData || (u.hasData && (!b.readBeforeUpload || u.downloaded));
+}
+
+void OvParamPage::uploadSelected(int block)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const bool permit = uploadPermitted(block, selectedRecord(block));
     const int record = beginTransfer(
         block, false, b.log.upload,
         {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()});
     Unit &u = unitRef(block, record);
 
     if (!permit) {
-        if (batchMode == Manual) {
-            OvDialogService::information(
-                nullptr, QCoreApplication::translate(metaObject()->className(), "MsgInfo"),
-                QCoreApplication::translate(metaObject()->className(), "MsgMustSyncDataFirst"),
-                QMessageBox::Ok);
-        } else {
-            // Nothing will come back for this item: say so at once.
-            reportBatch(false);
-        }
+        refuseUnread();
         return;
     }
     // Bytes the page does not show are known only from the controller:
@@ -413,20 +427,26 @@ void OvParamPage::uploadBlock(int block)
 
 void OvParamPage::sendUpload(int block, int record)
 {
+    sendUploadBytes(block, record, unit(block, record).working);
+}
+
+void OvParamPage::sendUploadBytes(int block, int record, const QByteArray &bytes)
+{
     const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
     QByteArray request;
     if (b.command.isSet()) {
         if (m_protocol && b.command.write)
-            request = b.command.write(m_protocol, u.working);
-    } else if (m_protocol && u.working.size() <= 255) {
+            request = b.command.write(m_protocol, record, bytes);
+    } else if (m_protocol && bytes.size() <= 255) {
         uchar len = 0;
         const uchar *p = m_protocol->uploadCtrlPara(
             blockId(block, record), uint(m_vehicleType),
-            reinterpret_cast<const uchar *>(u.working.constData()), uchar(u.working.size()), len);
+            reinterpret_cast<const uchar *>(bytes.constData()), uchar(bytes.size()), len);
         if (p)
             request = QByteArray(reinterpret_cast<const char *>(p), len);
     }
+    u.sent = bytes;
     u.pending = Upload;
     if (!pushRequest(request))
         takeAcknowledged(block, record, -1);
@@ -439,8 +459,8 @@ void OvParamPage::onReceive(const tdu1 *pBuffer, int len, bool ok)
     if (!ok || !pBuffer || len <= 0)
         return;
     // Replies ride behind the leading subframe: a package with a single
-    // subframe carries nothing for a page.
-    if (KrProtocolBase::getFrameNum(pBuffer, len) <= 1)
+    // subframe carries nothing for a page, unless the page reads the first.
+    if (KrProtocolBase::getFrameNum(pBuffer, len) <= 1 && !seesFirstSubframe)
         return;
     if (len > 0xFFFF || !receiveQueue.push(pBuffer, quint16(len)))
         return;
@@ -452,7 +472,7 @@ void OvParamPage::onReadGNCMsg()
     const QByteArray package = receiveQueue.pop();
     if (package.isEmpty())
         return;
-    ovForEachSubframe(package, 1, [this](const uchar *sub, int subLen) {
+    ovForEachSubframe(package, seesFirstSubframe ? 0 : 1, [this](const uchar *sub, int subLen) {
         const uchar id = sub[0];
         if (id == OVFcsProtocolBase::ID_PARAM_DATA) {
             handleDownloadReply(sub, subLen);
@@ -466,15 +486,17 @@ void OvParamPage::onReadGNCMsg()
             const OvParamCommand &c = m_blocks.at(b).command;
             if (!c.isSet())
                 continue;
-            if (c.readReplyId == id && unit(b).pending == Download) {
+            if (c.readReplyId == id && pendingRecord(b, true) >= 0) {
                 handleCommandReply(b, true, sub, subLen);
                 return true;
             }
-            if (c.writeReplyId == id && unit(b).pending == Upload) {
+            if (c.writeReplyId == id && pendingRecord(b, false) >= 0) {
                 handleCommandReply(b, false, sub, subLen);
                 return true;
             }
         }
+        if (handleActionReply(sub, subLen))
+            return true;
         handleOwnSubframe(sub, subLen);
         return true;
     });
@@ -566,20 +588,45 @@ void OvParamPage::handleUploadAck(const uchar *sub, int)
     }
 }
 
+int OvParamPage::pendingRecord(int block, bool download) const
+{
+    const auto awaited = [&](int r) {
+        const Pending p = unit(block, r).pending;
+        return download ? (p == Download || p == MergeDownload) : p == Upload;
+    };
+    if (m_walk.running && m_walk.download == download) {
+        const QPair<int, int> step = m_walk.steps.value(m_walk.index);
+        if (step.first == block && awaited(step.second))
+            return step.second;
+    }
+    for (int r = 0; r < m_blocks.at(block).records; ++r)
+        if (awaited(r))
+            return r;
+    return -1;
+}
+
 void OvParamPage::handleCommandReply(int block, bool readReply, const uchar *sub, int subLen)
 {
     const OvParamCommand &c = m_blocks.at(block).command;
     if (readReply) {
         QByteArray record;
         const int r = c.parseRead ? c.parseRead(sub, subLen, record) : -1;
-        if (r < 0 || record.size() != m_blocks.at(block).lengthFor(m_vehicleType)
-            || !acceptRecord(block, 0, record))
-            failDownload(block, 0);
+        if (r < 0) {
+            // Malformed, or a status in place of the record: the awaited
+            // record failed.
+            failDownload(block, pendingRecord(block, true));
+            return;
+        }
+        if (unitIndex(block, r) < 0 || unit(block, r).pending != Download)
+            return; // a record nobody waits for
+        if (record.size() != m_blocks.at(block).lengthFor(m_vehicleType)
+            || !acceptRecord(block, r, record))
+            failDownload(block, r);
         else
-            takeDownloaded(block, 0, record);
+            takeDownloaded(block, r, record);
     } else {
         const int status = c.parseWrite ? c.parseWrite(sub, subLen) : -1;
-        takeAcknowledged(block, 0, status);
+        takeAcknowledged(block, pendingRecord(block, false), status);
     }
 }
 
@@ -595,6 +642,10 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     showRecord(block, record);
     markSync(block, record, true);
     logLine(false, b.log.downloadOk, {modeText()}, record + 1);
+    if (m_walk.awaits(block, record, true)) {
+        walkStepDone();
+        return;
+    }
     reportLamp(block, true);
     if (m_transferBlock == block && m_transferRecord == record && m_transferDownload)
         reportBatch(true);
@@ -606,6 +657,10 @@ void OvParamPage::failDownload(int block, int record)
     Unit &u = unitRef(block, record);
     u.pending = None;
     logLine(false, b.log.downloadFailed, {modeText()}, record + 1);
+    if (m_walk.awaits(block, record, true)) {
+        walkStepFailed();
+        return;
+    }
     reportLamp(block, false);
     if (m_transferBlock == block && m_transferRecord == record && m_transferDownload)
         reportBatch(false);
@@ -621,39 +676,77 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
             {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()}, record + 1);
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
+    const bool walked = m_walk.awaits(block, record, false);
     if (ok) {
-        u.kept = u.working;
+        // The controller holds what was sent; edits made since stay in the
+        // working copy only.
+        u.kept = u.sent.size() == u.working.size() ? u.sent : u.working;
         u.hasData = true; // the controller holds it now (a blind write too)
+        if (walked) {
+            walkStepDone();
+            return;
+        }
         reportLamp(block, true);
         if (inTransfer)
             reportBatch(true);
         return;
     }
+    if (walked && walkRetries()) {
+        sendWalkStep(); // the same bytes again; the editors stay as they are
+        return;
+    }
     // Refused: the editors go back to what the controller holds.
     u.working = u.kept;
+    if (batchMode != Manual)
+        u.refusedInBatch = true;
     showRecord(block, record);
     if (u.hasData)
         markSync(block, record, true);
+    if (walked) {
+        walkStepFailed(); // no try left: the walk ends
+        if (batchMode == Manual)
+            showRefusedBox(block, status);
+        return;
+    }
     reportLamp(block, false);
     if (batchMode != Manual) {
         if (inTransfer)
             reportBatch(false);
     } else {
-        const char *ctx = metaObject()->className();
-        const QString id = b.refusedTexts.value(status, b.refusedText);
-        QString text =
-            id.isEmpty() ? QStringLiteral("%1: %2").arg(
-                               QCoreApplication::translate(ctx, "MsgUploadingParaFailed"),
-                               blockTitleText(block))
-                         : QCoreApplication::translate(ctx, id.toUtf8().constData());
-        // The controller's own answer, unless a text of its own says it.
-        if (status > 0 && !b.refusedTexts.contains(status))
-            text += QStringLiteral("\n%1 %2")
-                        .arg(QCoreApplication::translate(ctx, "MsgControllerRefusedStatus"))
-                        .arg(status);
-        OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"), text,
-                                     QMessageBox::Ok);
+        showRefusedBox(block, status);
     }
+}
+
+void OvParamPage::showRefusedBox(int block, int status)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const QString id = b.refusedTexts.value(status, b.refusedText);
+    QString text = id.isEmpty()
+                       ? QStringLiteral("%1: %2").arg(pageText(QStringLiteral("MsgUploadingParaFailed")),
+                                                      blockTitleText(block))
+                       : pageText(id);
+    // The controller's own answer, unless a text of its own says it.
+    if (status > 0 && !b.refusedTexts.contains(status))
+        text += QStringLiteral("\n%1 %2").arg(pageText(QStringLiteral("MsgControllerRefusedStatus"))).arg(status);
+    infoBox(text);
+}
+
+void OvParamPage::refuseUnread()
+{
+    if (batchMode == Manual)
+        infoBox(pageText(QStringLiteral("MsgMustSyncDataFirst")));
+    else
+        reportBatch(false); // nothing will come back for this item: say so at once
+}
+
+QString OvParamPage::pageText(const QString &id) const
+{
+    return QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData());
+}
+
+void OvParamPage::infoBox(const QString &text) const
+{
+    OvDialogService::information(nullptr, pageText(QStringLiteral("MsgInfo")), text, QMessageBox::Ok);
 }
 
 // ---- Sync state -----------------------------------------------------------------
@@ -717,33 +810,53 @@ void OvParamPage::highlightUnsyncedGroups()
 
 // ---- Batch ------------------------------------------------------------------------
 
-QVector<QPair<int, int>> OvParamPage::batchItems(bool download) const
+QVector<OvBatchItem> OvParamPage::batchItems(bool download) const
 {
     QVector<OvBatchItem> order = m_batchItems;
     if (order.isEmpty()) {
+        // Table order; blocks chained into a walk that is one item travel
+        // with its head.
+        QVector<bool> carried(m_blocks.size(), false);
+        for (const OvParamBlock &block : m_blocks)
+            if (block.walk.oneBatchItem)
+                for (int c : block.walk.chain)
+                    if (c >= 0 && c < carried.size())
+                        carried[c] = true;
         for (int b = 0; b < m_blocks.size(); ++b)
-            order.append(OvBatchItem{b, -1});
+            if (!carried.at(b))
+                order.append(OvBatchItem{b, -1});
     }
-    QVector<QPair<int, int>> items;
+    QVector<OvBatchItem> items;
     for (const OvBatchItem &item : qAsConst(order)) {
         const int b = item.block;
-        if (b < 0 || b >= m_blocks.size() || !m_blocks.at(b).inBatch
-            || (!download && !m_blocks.at(b).uploadInBatch) || !isAvailable(b))
+        if (b < 0 || b >= m_blocks.size())
             continue;
-        if (item.record >= 0) {
-            if (item.record < m_blocks.at(b).records)
-                items.append(qMakePair(b, item.record));
+        const OvParamBlock &block = m_blocks.at(b);
+        if (!block.inBatch || (!download && (!block.uploadInBatch || block.command.readOnly()))
+            || !isAvailable(b))
+            continue;
+        if (item.chained || (item.record < 0 && block.walk.oneBatchItem)) {
+            items.append(OvBatchItem{b, -1, true});
             continue;
         }
-        for (int r = 0; r < m_blocks.at(b).records; ++r)
-            items.append(qMakePair(b, r));
+        if (item.record >= 0) {
+            if (item.record < block.records)
+                items.append(OvBatchItem{b, item.record});
+            continue;
+        }
+        for (int r = 0; r < block.records; ++r)
+            items.append(OvBatchItem{b, r});
     }
     return items;
 }
 
 void OvParamPage::setBatchMode(int mode)
 {
+    // A walk of the other mode has nobody left to report to.
+    abandonWalk();
     DownUpTaskItem::setBatchMode(mode);
+    for (Unit &u : m_units)
+        u.refusedInBatch = false;
     for (BlockView &v : m_views) {
         if (v.download)
             v.download->setEnabled(mode == Manual);
@@ -759,16 +872,29 @@ int OvParamPage::blockCount(bool download)
 
 bool OvParamPage::execute(bool download, int index)
 {
-    const QVector<QPair<int, int>> items = batchItems(download);
+    const QVector<OvBatchItem> items = batchItems(download);
     if (index < 0 || index >= items.size())
         return false;
     taskIndex = index;
-    const int block = items.at(index).first;
-    selectRecord(block, items.at(index).second);
+    const OvBatchItem item = items.at(index);
+    if (!download) {
+        for (const Unit &u : m_units)
+            if (u.block == item.block && u.refusedInBatch
+                && (item.chained || item.record < 0 || u.record == item.record)) {
+                reportLamp(item.block, false);
+                reportBatch(false);
+                return true;
+            }
+    }
+    if (item.chained) {
+        startWalk(item.block, download);
+        return true;
+    }
+    selectRecord(item.block, item.record);
     if (download)
-        downloadBlock(block);
+        downloadSelected(item.block);
     else
-        uploadBlock(block);
+        uploadSelected(item.block);
     return true;
 }
 

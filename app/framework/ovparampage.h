@@ -20,6 +20,7 @@ class QComboBox;
 class QDoubleSpinBox;
 class QLineEdit;
 class QSpinBox;
+class QTimer;
 
 // The common cycle of every parameter page, driven by the page's block
 // tables (OvParamBlock):
@@ -53,6 +54,10 @@ class OvParamPage : public KrPrivateWidget, public DownUpTaskItem, public IMsgHa
 public:
     enum Pending : int { None = 0, Download = 1, Upload = 2, MergeDownload = 3 };
 
+    // Sets the texts of a table on any page (the entries of `vehicleType`;
+    // all entries when it is none of 1, 2, 3), in the page's class context.
+    static void applyTexts(QWidget *page, const QVector<OvText> &texts, int vehicleType);
+
     // The state of one record (one block, or one record of a set).
     struct Unit
     {
@@ -65,6 +70,11 @@ public:
         bool inSync = false;
         int verNo = 1;
         Pending pending = None;
+        QByteArray sent; // bytes of the last upload request (committed when accepted)
+        // The controller refused its upload in the running batch: the editors
+        // went back to the kept copy, so a retry of the item would write the
+        // old values and pass for the operator's. It fails until the batch ends.
+        bool refusedInBatch = false;
     };
 
     OvParamPage(QWidget *parent, MsgLooper *looper);
@@ -106,9 +116,11 @@ public:
     virtual void highlightUnsyncedGroups();
 
     // Transfers of one block (for a record set: of the selected record; for
-    // a grid: of the record last selected with selectRecord()).
+    // a grid: of the record last selected with selectRecord()); a block with
+    // a walk runs its walk instead.
     void downloadBlock(int block);
     void uploadBlock(int block);
+    bool walkRunning() const { return m_walk.running; }
 
     // Shows every record again in its editors (the selected one of a record
     // set, all of a grid) that has data or may be written blind. Nothing is
@@ -217,16 +229,24 @@ protected:
     // Title of a block in the current language.
     QString blockTitleText(int block) const;
 
+    // One-shot actions of the page (table order); runAction(i) sends one.
+    void setActions(const QVector<OvParamAction> &actions);
+    void runAction(int action);
+
     QString m_context; // translation context: the page's class name
     TelemetryQueue receiveQueue;
     // An upload acknowledgement that cannot be parsed, or names another
     // vehicle type, fails the outstanding batch upload item (off: dropped).
     bool badAckFailsBatchItem = false;
+    // The page reads the first subframe of every package too, and packages
+    // that hold a single subframe (off: replies ride behind the first).
+    bool seesFirstSubframe = false;
 
 private slots:
     void onEditorEdited();
     void onLineEdited();
     void onSelectorChanged();
+    void onWalkTimeout();
 
 private:
     struct Binding
@@ -266,6 +286,16 @@ private:
     int beginTransfer(int block, bool download, const QString &templ, const QStringList &args);
     void sendDownload(int block, int record, Pending pending);
     void sendUpload(int block, int record);
+    void sendUploadBytes(int block, int record, const QByteArray &bytes);
+    void downloadSelected(int block);
+    void uploadSelected(int block);
+    bool uploadPermitted(int block, int record) const;
+    void showRefusedBox(int block, int status);
+    // A manual upload of a record never read: the box; a batch item: failed.
+    void refuseUnread();
+    // A text of the page's translation context, and an information box.
+    QString pageText(const QString &id) const;
+    void infoBox(const QString &text) const;
     bool pushRequest(const QByteArray &request);
 
     void handleDownloadReply(const uchar *sub, int subLen);
@@ -274,6 +304,23 @@ private:
     void takeDownloaded(int block, int record, const QByteArray &bytes);
     void takeAcknowledged(int block, int record, int status);
     void failDownload(int block, int record);
+    // The record of a command block whose reply of that direction is
+    // awaited (the walk's first), -1 when none.
+    int pendingRecord(int block, bool download) const;
+
+    // Walks (ovparamwalk.cpp).
+    QVector<QPair<int, int>> walkSteps(int head, bool download) const;
+    void startWalk(int head, bool download);
+    void sendWalkStep();
+    bool walkRetries() const;
+    void walkStepDone();
+    void walkStepFailed();
+    void endWalk(bool ok);
+    void abandonWalk();
+    void lockWalkWidgets();
+    // Actions (ovparamwalk.cpp).
+    bool handleActionReply(const uchar *sub, int subLen);
+    void finishAction(int action, int status, bool timedOut);
 
     void showRecord(int block, int record);
     void showField(int block, int row, int fieldIndex, const QByteArray &record);
@@ -294,9 +341,9 @@ private:
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
 
-    // Batch items in order: (block, record) of every available unit, in the
-    // page's item order.
-    QVector<QPair<int, int>> batchItems(bool download) const;
+    // Batch items in order (the page's item order): a record of a block, or
+    // (chained) a block's whole walk.
+    QVector<OvBatchItem> batchItems(bool download) const;
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;
     QString modeText() const;
@@ -315,6 +362,10 @@ private:
     int m_transferBlock;
     int m_transferRecord;
     bool m_transferDownload;
+    OvParamWalkRun m_walk;
+    QTimer *m_walkTimer;
+    QVector<OvParamAction> m_actions;
+    QVector<OvParamActionRun> m_actionRuns;
 };
 
 #endif // OVPARAMPAGE_H

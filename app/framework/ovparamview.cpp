@@ -613,12 +613,17 @@ void OvParamPage::setTexts(const QVector<OvText> &texts)
 
 void OvParamPage::applyTexts(const QVector<OvText> &texts)
 {
-    const char *ctx = metaObject()->className();
-    const uint bit = m_vehicleType >= 1 && m_vehicleType <= 3 ? 1u << m_vehicleType : 0u;
+    applyTexts(this, texts, m_vehicleType);
+}
+
+void OvParamPage::applyTexts(QWidget *page, const QVector<OvText> &texts, int vehicleType)
+{
+    const char *ctx = page->metaObject()->className();
+    const uint bit = vehicleType >= 1 && vehicleType <= 3 ? 1u << vehicleType : 0u;
     for (const OvText &t : texts) {
         if (t.ids.isEmpty() || (bit ? !(t.vehicles & bit) : t.vehicles != OvAllVehicles))
             continue;
-        QObject *o = objectName() == t.object ? this : findChild<QObject *>(t.object);
+        QObject *o = page->objectName() == t.object ? page : page->findChild<QObject *>(t.object);
         if (!o) {
             qWarning("%s: no widget \"%s\" for a text", ctx, qPrintable(t.object));
             continue;

@@ -35,11 +35,12 @@ public:
         return dynamic_cast<OVFcsProtocolBase *>(looper.protocol);
     }
 
-    // Sends every queued request; returns how many went out.
-    int pump()
+    // Sends queued requests (every one, or at most `limit`, including those
+    // queued by the replies); returns how many went out.
+    int pump(int limit = -1)
     {
         int sentNow = 0;
-        for (;;) {
+        while (limit < 0 || sentNow < limit) {
             const QByteArray message = looper.sendRing.pop();
             if (message.isEmpty())
                 break;

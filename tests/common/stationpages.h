@@ -253,9 +253,9 @@ private:
         if (!page.blocks().at(block).command.isSet())
             return sim.controller.block(page.blockId(block, record));
         const OvParamCommand &c = page.blocks().at(block).command;
-        if (record != 0 || !m_probe)
+        if (!m_probe)
             return QByteArray();
-        const QByteArray request = c.read(m_probe.get());
+        const QByteArray request = c.read(m_probe.get(), record);
         if (request.isEmpty())
             return QByteArray();
         SimFrameLink framer;
@@ -263,7 +263,7 @@ private:
             for (const QByteArray &sub : SimFrameLink::subframes(frame).mid(1)) {
                 QByteArray bytes;
                 if (uchar(sub.at(0)) == c.readReplyId
-                    && c.parseRead(reinterpret_cast<const uchar *>(sub.constData()), sub.size(), bytes) >= 0)
+                    && c.parseRead(reinterpret_cast<const uchar *>(sub.constData()), sub.size(), bytes) == record)
                     return bytes;
             }
         }

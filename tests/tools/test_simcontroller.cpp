@@ -1,4 +1,5 @@
 #include "simtesthelpers.h"
+#include "pages/sim_telemetry.h"
 
 #include "ovfcstelemetrydata.h"
 #include "simblocktable.h"
@@ -647,10 +648,13 @@ void TestSimController::ownRequestsAndFaults_data()
         << 3 << uploadRequest(*qp, 0x0E1F, 3, seq(5)) << 0 << 0
         << sub(0xFA, bytes({0xFC}) + blockCode(3, 0x0E1F) + bytes({1})) << none;
     // A registered read/write pair.
+    // The request names a record as its index byte does (base 1).
     QTest::newRow("pair read, record 2")
-        << 1 << bytes({kPairRead, 1, 1}) << 0 << 0 << sub(kPairRead, pairRecord(1, 1)) << none;
+        << 1 << bytes({kPairRead, 1, 2}) << 0 << 0 << sub(kPairRead, pairRecord(1, 1)) << none;
     QTest::newRow("pair read past the records")
-        << 1 << bytes({kPairRead, 1, 3}) << 0 << 0 << none << none;
+        << 1 << bytes({kPairRead, 1, 4}) << 0 << 0 << none << none;
+    QTest::newRow("pair read below the index base")
+        << 1 << bytes({kPairRead, 1, 0}) << 0 << 0 << none << none;
     QTest::newRow("pair read with two bytes")
         << 3 << bytes({kPairRead, 2, 0, 0}) << 0 << 0 << none << none;
     QTest::newRow("pair write, stored")
@@ -669,9 +673,9 @@ void TestSimController::ownRequestsAndFaults_data()
         << 2 << bytes({kPairRead, 1, 0}) << 0 << 0 << none << none;
     // Reply faults.
     QTest::newRow("status-only read reply")
-        << 1 << bytes({kPairRead, 1, 1}) << int(StatusOnly) << 0 << bytes({kPairRead, 1, 1}) << none;
+        << 1 << bytes({kPairRead, 1, 2}) << int(StatusOnly) << 0 << bytes({kPairRead, 1, 1}) << none;
     QTest::newRow("read reply one byte short")
-        << 3 << bytes({kPairRead, 1, 1}) << int(OneShort) << 0
+        << 3 << bytes({kPairRead, 1, 2}) << int(OneShort) << 0
         << sub(kPairRead, pairRecord(3, 1).left(7)) << none;
     QTest::newRow("status-only block download")
         << 2 << downloadRequest(*fw, 0x0E00, 2) << int(StatusOnly) << 0 << bytes({0xFC, 1, 1}) << none;
@@ -736,7 +740,11 @@ void TestSimController::streamPace()
 
     QList<quint32> pacedTicks;
     for (quint32 tick = 0; tick < 7; ++tick) {
-        const QList<QByteArray> frames = sim.telemetryFrames();
+        // The telemetry pages' additional information (a stream of the
+        // page files, in frames of its own) is left out here.
+        const QByteArray additional = SimTelemetryPage::additionalInfoSubframe(sim, tick);
+        QList<QByteArray> frames = sim.telemetryFrames();
+        frames.removeAll(SimFrameLink().wrap(additional));
         // Telemetry frame, then one frame for each large subframe (two do
         // not fit one frame); the malformed one is dropped.
         QCOMPARE(frames.size(), 3);

@@ -1,4 +1,5 @@
 #include "simtesthelpers.h"
+#include "pages/sim_telemetry.h"
 
 #include "simcontroller.h"
 #include "simtelemetry.h"
@@ -118,9 +119,11 @@ void TestSimUdp::roundTrip()
     QCOMPARE(sim.block(0x0F14), block);
     QCOMPARE(server.datagramsReceived(), 1);
 
-    // Every frame that came over the link carries decodable telemetry first.
+    // Every frame that came over the link carries decodable telemetry first
+    // (the telemetry pages' additional information in frames of its own).
     for (const QByteArray &f : station.frames)
-        QVERIFY(proto->change2RealValue(u(f)));
+        if (uchar(f.at(3)) != SimTelemetryPage::additionalInfoId(3))
+            QVERIFY(proto->change2RealValue(u(f)));
 
     server.stop();
     QVERIFY(!server.isRunning());

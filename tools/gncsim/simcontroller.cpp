@@ -519,7 +519,8 @@ QByteArray SimController::applyReplyFault(uchar requestId, const QByteArray &rep
 QByteArray SimController::readRecord(const SimRecordCommand &pair, const QByteArray &payload)
 {
     const QVector<QByteArray> &records = m_records[pair.key()];
-    const int k = payload.size() == 1 ? int(uchar(payload.at(0))) : -1;
+    // The request names the record as the record's own index byte does.
+    const int k = payload.size() == 1 ? int(uchar(payload.at(0))) - pair.indexBase : -1;
     if (k < 0 || k >= records.size()) {
         emit requestLogged(QStringLiteral("read %1 (%2 bytes): no such record")
                                .arg(commandKey(pair.readId)).arg(payload.size()));

@@ -78,7 +78,7 @@ struct SimRecordCommand
     int records = 1;
     // The byte of a written record that holds its record number, counted
     // from indexBase; -1: every write is record 0. Seeded records carry their
-    // own number there.
+    // own number there, and a read request names record k as k + indexBase.
     int indexByte = -1;
     int indexBase = 0;
     // Turns a seeded record into a plausible one (valid selections, a sane

@@ -9,8 +9,10 @@
 
 #include "advancedcfgpageform.h"
 #include "basiccfgpageform.h"
+#include "calimagpageform.h"
 #include "communicationcfgdialog.h"
 #include "fwparacfgpageform.h"
+#include "fwtelemetrycfgpageform.h"
 #include "gncparaconfigmainwindow.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
@@ -194,6 +196,7 @@ private slots:
     void constructionPerVehicleType_data();
     void constructionPerVehicleType();
     void otherVehicleType();
+    void liveTelemetryOverUdp();
     void pageContainers_data();
     void pageContainers();
     void badFramesCountAsBad();
@@ -417,6 +420,43 @@ void TestMainWindow::pageContainers()
     QVERIFY(!root.firstChildElement("Advanced").isNull());
     QCOMPARE(!root.firstChildElement("MRConfiguation").isNull(), mr);
     QCOMPARE(!root.firstChildElement("FWConfiguation").isNull(), fw);
+}
+
+void TestMainWindow::liveTelemetryOverUdp()
+{
+    // The one telemetry page, built before the containers and listed last:
+    // the simulator's telemetry reaches the status bar, the containers'
+    // snapshot relay and the calibration page's compass state.
+    Station s(2);
+    GNCParaConfigMainWindow &w = *s.window;
+    using W = GNCParaConfigMainWindow;
+    auto *page = qobject_cast<FWTelemetryCfgPageForm *>(w.containerPage(W::TelemetryContainer));
+    QVERIFY(page);
+    QCOMPARE(w.findChildren<TelemetryWidget *>().size(), 1);
+    QCOMPARE(w.pages()->widget(w.pages()->count() - 1), static_cast<QWidget *>(page));
+    QVERIFY(!w.containerTask(W::TelemetryContainer));
+
+    auto *fwTab = qobject_cast<FWParaCfgPageForm *>(w.containerPage(W::FWContainer));
+    QVERIFY(fwTab);
+    QList<int> sources;
+    connect(fwTab, &OvPageContainer::readyDispatchTelemetry, this,
+            [&sources](DispatchedTelemetryData &d) { sources << d.source; });
+    QVERIFY(s.waitForService());
+
+    QTRY_COMPARE_WITH_TIMEOUT(s.w<QLabel>("label_navigationmode")->text(), QStringLiteral("LabNavMode: GPS"),
+                              5000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.w<QLabel>("label_statelliteNum")->text(),
+                              QStringLiteral("LabSatelliteNum: 16"), 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(s.w<QLabel>("label_correctedAirspeed")->text(),
+                              QStringLiteral("LabCorrectedAirspeed: 22.00 m/s"), 5000);
+    QVERIFY(!page->findChild<QLineEdit *>("lineEdit_LinkCounterValue")->text().isEmpty());
+    QVERIFY(sources.contains(8));
+
+    // An external compass reported by the page reaches the calibration page.
+    auto *calibration = qobject_cast<CaliMagPageForm *>(w.containerPage(W::CalibrationContainer));
+    QVERIFY(calibration);
+    emit page->updateCompassState(2);
+    QCOMPARE(calibration->compassState, 2);
 }
 
 void TestMainWindow::otherVehicleType()

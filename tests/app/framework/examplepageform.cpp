@@ -2,6 +2,9 @@
 
 #include "ui_examplepageform.h"
 
+#include "ovfcsprotocolbase.h"
+#include "ovfcsrecords.h"
+
 using F = OvParamField;
 
 QVector<OvParamBlock> ExamplePageForm::blockTable()
@@ -115,13 +118,149 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
         F::u8("Reverse", 6).check("chk_GainRev%1"),
     };
 
-    return {batProt, vertVel, actuator, options, gain};
+    // Four SBUS travel channels: the buttons walk all four, 1000 ms per
+    // request, four sends per channel; in a batch each channel is an item.
+    OvParamBlock travel;
+    travel.key = QStringLiteral("Travel");
+    travel.titleKey = QStringLiteral("MsgTravel");
+    travel.id = 0x00DE;
+    travel.length = 9;
+    travel.records = 4;
+    travel.selector = QStringLiteral("spinBox_TravelChannel");
+    travel.recordName = QStringLiteral("SBUS%1");
+    travel.group = QStringLiteral("groupBox_Travel");
+    travel.useWidgets(QStringLiteral("Travel"));
+    travel.log = OvParamLogLines::named(QStringLiteral("SBUS[%d] Travel"));
+    travel.fields = {
+        F::u16("PosMax", 0).spin("spinBox_TravelMax"),
+        F::u16("PosMid", 2),
+        F::u16("PosMin", 4),
+        F::u8("Reverse", 6),
+        F::u16("Unload", 7),
+    };
+    travel.walk.allRecords = true;
+    travel.walk.timeoutMs = 1000;
+    travel.walk.tries = 4;
+    travel.walk.progressBar = QStringLiteral("progressBar_Travel");
+    travel.walk.downloadLine = QStringLiteral("Download SBUS Travel parameter[%s]");
+    travel.walk.uploadLine = QStringLiteral("Upload SBUS Travel parameter[%s][%s]");
+    travel.walk.timeoutLine = QStringLiteral("Time out tranport SBUS[%d] Travel parameter[%s]");
+    travel.walk.timeoutText = QStringLiteral("MsgTranportTimeOut");
+
+    // Camera trigger timing, chained with the structure monitor: one button
+    // pair, one group, one batch item reported once.
+    OvParamBlock trigger;
+    trigger.key = QStringLiteral("CameraTrigger");
+    trigger.titleKey = QStringLiteral("MsgCameraTrigger");
+    trigger.id = 0x00F0;
+    trigger.length = 4;
+    trigger.group = QStringLiteral("groupBox_Camera");
+    trigger.useWidgets(QStringLiteral("Camera"));
+    trigger.log = OvParamLogLines::named(QStringLiteral("Camera Trigger"));
+    trigger.fields = {
+        F::u16("Delay", 0).spin("spinBox_TriggerDelay"),
+        F::u16("Width", 2).spin("spinBox_TriggerWidth"),
+    };
+    trigger.walk.chain = {Monitor};
+    trigger.walk.oneBatchItem = true;
+    trigger.walk.timeoutMs = 1000;
+    trigger.walk.tries = 3;
+
+    OvParamBlock monitor;
+    monitor.key = QStringLiteral("StructMonitor");
+    monitor.titleKey = QStringLiteral("MsgStructMonitor");
+    monitor.id = 0x0F0F;
+    monitor.length = 10;
+    monitor.group = QStringLiteral("groupBox_Camera");
+    monitor.log = OvParamLogLines::named(QStringLiteral("Structure Monitor"));
+    monitor.fields = {
+        F::u16("Limit", 0).spin("spinBox_MonitorLimit"),
+        F::u32("Count", 2),
+        F::u32("Time", 6),
+    };
+
+    // Serial ports COM2..COM4, one record per port through the port's own
+    // command pair: the request names the port, the reply carries it.
+    OvParamBlock port;
+    port.key = QStringLiteral("SerialPort");
+    port.titleKey = QStringLiteral("MsgSerialPort");
+    port.length = tGNCComConfigPara::Size;
+    port.records = 3;
+    port.selector = QStringLiteral("cmb_Port");
+    port.recordName = QStringLiteral("Port%1");
+    port.group = QStringLiteral("groupBox_Port");
+    port.useWidgets(QStringLiteral("Port"));
+    port.log = OvParamLogLines::named(QStringLiteral("COM[%d]"));
+    port.readBeforeUpload = true; // bytes 9..12 come from the controller only
+    port.fields = {
+        F::u8("ComIndex", 0),
+        F::u8("ReceiveFeature", 1).spin("spinBox_PortRx"),
+        F::u8("SendFeature", 2),
+        F::i32("BaudRate", 3).spin("spinBox_PortBaud"),
+        F::u8("PortType", 7),
+        F::u8("InvLevel", 8),
+    };
+    port.command.read = [](OVFcsProtocolBase *p, int record) {
+        uchar len = 0;
+        const uchar *sub = p->downloadGNCComConfig(uchar(record + 2), len);
+        return OvParamCommand::bytes(sub, len);
+    };
+    port.command.write = [](OVFcsProtocolBase *p, int record, const QByteArray &bytes) {
+        if (bytes.size() != tGNCComConfigPara::Size || uchar(bytes.at(0)) != record + 2)
+            return QByteArray();
+        uchar len = uchar(bytes.size());
+        const uchar *sub = p->uploadGNCComConfig(reinterpret_cast<const uchar *>(bytes.constData()), len);
+        return OvParamCommand::bytes(sub, len);
+    };
+    port.command.readReplyId = OVFcsProtocolBase::ID_COM_CONFIG_GET;
+    port.command.writeReplyId = OVFcsProtocolBase::ID_COM_CONFIG_SET;
+    // [DF][13][record]: the record names its port (record number + 2).
+    port.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
+        if (subLen != 2 + tGNCComConfigPara::Size || sub[1] != tGNCComConfigPara::Size)
+            return -1;
+        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, tGNCComConfigPara::Size);
+        return int(sub[2]) - 2;
+    };
+    // [DE][1][status]
+    port.command.parseWrite = [](const uchar *sub, int subLen) {
+        return subLen == 3 && sub[1] == 1 ? int(sub[2]) : -1;
+    };
+
+    // The firmware version: read only, in no file and no batch.
+    OvParamBlock version;
+    version.titleKey = QStringLiteral("MsgVersion");
+    version.length = tVer::Size;
+    version.group = QStringLiteral("groupBox_Version");
+    version.useWidgets(QStringLiteral("Version"));
+    version.log.download = QStringLiteral("Download firmware version[%s]");
+    version.log.downloadOk = QStringLiteral("Successful to download firmware version[%s]");
+    version.log.downloadFailed = QStringLiteral("Failed to download firmware version[%s]");
+    version.inBatch = false;
+    version.inFiles = false;
+    version.fields = {F::u8("DeviceCode", 0), F::u8("Major", 1), F::u8("Minor", 2), F::u8("Patch", 3)};
+    version.command.read = [](OVFcsProtocolBase *p, int) {
+        uchar len = 0;
+        const uchar *sub = p->getFcsVersion(len);
+        return OvParamCommand::bytes(sub, len);
+    };
+    version.command.readReplyId = OVFcsProtocolBase::ID_FCS_VERSION;
+    version.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
+        // [E2][4][version]; a status in place of the version is no version.
+        if (subLen != 2 + tVer::Size || sub[1] != tVer::Size)
+            return -1;
+        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, tVer::Size);
+        return 0;
+    };
+
+    return {batProt, vertVel, actuator, options, gain, travel, trigger, monitor, port, version};
 }
 
 QVector<OvBatchItem> ExamplePageForm::batchTable()
 {
-    // The grid before the channel set, the options last.
-    return {{BatProt, -1}, {VertVel, -1}, {Gain, -1}, {Actuator, -1}, {Options, -1}};
+    // The grid before the channel set, the options after them; the camera
+    // pair is one chained item.
+    return {{BatProt, -1}, {VertVel, -1}, {Gain, -1}, {Actuator, -1}, {Options, -1},
+            {Travel, -1}, {Trigger, -1, true}, {Port, -1}};
 }
 
 QVector<OvText> ExamplePageForm::textTable()
@@ -133,6 +272,36 @@ QVector<OvText> ExamplePageForm::textTable()
         {"cmb_Turn", {"LitTurnLeft", "LitTurnRight", "LitTurnBoth"}},
         {"btn_OptionsDownload", {"BtnDownload"}},
     };
+}
+
+QVector<OvParamAction> ExamplePageForm::actionTable()
+{
+    OvParamAction restore;
+    restore.titleKey = QStringLiteral("MsgRestore");
+    restore.request = [](OVFcsProtocolBase *p) {
+        uchar len = 0;
+        const uchar *sub = p->loadDefaultParam(len);
+        return OvParamCommand::bytes(sub, len);
+    };
+    restore.replyId = OVFcsProtocolBase::ID_LOAD_DEFAULT_PARAM;
+    restore.timeoutMs = 1000;
+    restore.lamp = QStringLiteral("label_RestoreRxDataIcon");
+    restore.sentLine = QStringLiteral("Restore all control parameters on your GNC");
+    restore.resultLine = QStringLiteral("%s to restore all control parameter on your GNC");
+    restore.failedText = QStringLiteral("MsgRestoreFailed");
+
+    OvParamAction photo;
+    photo.titleKey = QStringLiteral("MsgTakePhoto");
+    photo.request = [](OVFcsProtocolBase *p) {
+        uchar len = 0;
+        const uchar *sub = p->takePhoto(len);
+        return OvParamCommand::bytes(sub, len);
+    };
+    photo.lamp = QStringLiteral("label_PhotoRxDataIcon");
+    photo.sentLine = QStringLiteral("Take a photo");
+    photo.resultLine = QStringLiteral("%s to send the photo command");
+
+    return {restore, photo};
 }
 
 ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper)
@@ -148,6 +317,7 @@ ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper,
 {
     ui->setupUi(this);
     setBlocks(table);
+    setActions(actionTable());
 }
 
 ExamplePageForm::~ExamplePageForm()
@@ -171,3 +341,12 @@ void ExamplePageForm::on_btn_OptionsDownload_clicked() { downloadBlock(Options);
 void ExamplePageForm::on_btn_OptionsUpload_clicked() { uploadBlock(Options); }
 void ExamplePageForm::on_btn_GainDownload_clicked() { downloadBlock(Gain); }
 void ExamplePageForm::on_btn_GainUpload_clicked() { uploadBlock(Gain); }
+void ExamplePageForm::on_btn_TravelDownload_clicked() { downloadBlock(Travel); }
+void ExamplePageForm::on_btn_TravelUpload_clicked() { uploadBlock(Travel); }
+void ExamplePageForm::on_btn_CameraDownload_clicked() { downloadBlock(Trigger); }
+void ExamplePageForm::on_btn_CameraUpload_clicked() { uploadBlock(Trigger); }
+void ExamplePageForm::on_btn_PortDownload_clicked() { downloadBlock(Port); }
+void ExamplePageForm::on_btn_PortUpload_clicked() { uploadBlock(Port); }
+void ExamplePageForm::on_btn_VersionDownload_clicked() { downloadBlock(Version); }
+void ExamplePageForm::on_btn_Restore_clicked() { runAction(Restore); }
+void ExamplePageForm::on_btn_Photo_clicked() { runAction(Photo); }

@@ -16,11 +16,31 @@ class ExamplePageForm;
 // block of bit fields, a line edit over a field that moves with the vehicle
 // type and radio buttons (options, 0x0F0D), and a grid of four channels
 // shown at once (0x00DA..0x00DD). Its batch runs in an order of its own.
+// The transfers that take more than one request: a set of four SBUS travel
+// channels (0x00DE..0x00E1) whose buttons walk every channel with a reply
+// time-out and a progress bar, each channel its own batch item; a chained
+// item, camera trigger timing (0x00F0) then the structure monitor (0x0F0F)
+// on one button pair and one batch item; three serial ports moved by a
+// per-record command pair (read 0xDF, write 0xDE); the read-only firmware
+// version (0xE2); and two actions, restore defaults (0xD1, with a reply) and
+// take a photo (0xBD, none).
 class ExamplePageForm : public OvParamPage
 {
     Q_OBJECT
 public:
-    enum Block : int { BatProt = 0, VertVel = 1, Actuator = 2, Options = 3, Gain = 4 };
+    enum Block : int {
+        BatProt = 0,
+        VertVel = 1,
+        Actuator = 2,
+        Options = 3,
+        Gain = 4,
+        Travel = 5,
+        Trigger = 6,
+        Monitor = 7,
+        Port = 8,
+        Version = 9
+    };
+    enum Action : int { Restore = 0, Photo = 1 };
 
     ExamplePageForm(QWidget *parent, MsgLooper *looper);
     // The same form driven by another block table (for tests of the engine).
@@ -32,9 +52,11 @@ public:
     static QVector<OvParamBlock> blockTable();
     static QVector<OvBatchItem> batchTable();
     static QVector<OvText> textTable();
+    static QVector<OvParamAction> actionTable();
 
     using OvParamPage::setBatchItems;
     using OvParamPage::setTexts;
+    void setSeesFirstSubframe(bool on) { seesFirstSubframe = on; }
 
 private slots:
     void on_btn_BatProtDownload_clicked();
@@ -47,6 +69,15 @@ private slots:
     void on_btn_OptionsUpload_clicked();
     void on_btn_GainDownload_clicked();
     void on_btn_GainUpload_clicked();
+    void on_btn_TravelDownload_clicked();
+    void on_btn_TravelUpload_clicked();
+    void on_btn_CameraDownload_clicked();
+    void on_btn_CameraUpload_clicked();
+    void on_btn_PortDownload_clicked();
+    void on_btn_PortUpload_clicked();
+    void on_btn_VersionDownload_clicked();
+    void on_btn_Restore_clicked();
+    void on_btn_Photo_clicked();
 
 private:
     Ui::ExamplePageForm *ui;

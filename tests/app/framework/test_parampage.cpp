@@ -42,6 +42,7 @@ private slots:
     void downloadFillsEditorsAndCopies();
     void editThenUploadSendsWhatIsShown();
     void refusedUploadRestoresKeptCopy();
+    void refusedBatchItemIsNotRetriedWithOldValues();
     void uploadWithoutData();
     void repliesCountOnlyForTheBlockInTransfer();
     void everyReplyOfAPackageIsHandled();
@@ -174,6 +175,48 @@ void TestParamPage::refusedUploadRestoresKeptCopy()
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Vertical Velocity parameter[Manual]"));
 }
 
+void TestParamPage::refusedBatchItemIsNotRetriedWithOldValues()
+{
+    // The controller refuses the operator's value in an upload-all: the
+    // editors go back to the kept copy, and a retry of the item must not
+    // write those old values and pass for a success.
+    Rig rig(3);
+    rig.click("btn_VertVelDownload");
+    rig.link.pump();
+    const QByteArray kept = rig.page.unit(ExamplePageForm::VertVel).kept;
+    QSpinBox *kp = rig.w<QSpinBox>("spinBox_KP");
+    kp->setRange(-1000, 1000);
+    kp->setValue(kp->value() == 5 ? 6 : 5);
+
+    rig.link.sim.setUploadStatus(7);
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    int item = -1;
+    for (int i = 0; i < rig.page.blockCount(false) && item < 0; ++i) {
+        rig.page.execute(false, i);
+        if (rig.page.unit(ExamplePageForm::VertVel).pending != OvParamPage::None)
+            item = i;
+        rig.link.pump();
+    }
+    QVERIFY(item >= 0);
+    QVERIFY(rig.tasks.failed.contains(QStringLiteral("Example: MsgVertVel")));
+
+    // The retry (the controller would take it now) fails at once, unsent.
+    rig.link.sim.setUploadStatus(0);
+    rig.tasks.failed.clear();
+    QVERIFY(rig.page.execute(false, item));
+    QCOMPARE(rig.link.pump(), 0);
+    QCOMPARE(rig.tasks.failed, QStringList({"Example: MsgVertVel"}));
+    QCOMPARE(rig.simBlock(ExamplePageForm::VertVel), kept);
+
+    // The next batch starts afresh.
+    rig.page.setBatchMode(DownUpTaskItem::Manual);
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    rig.tasks.failed.clear();
+    QVERIFY(rig.page.execute(false, item));
+    QCOMPARE(rig.link.pump(), 1);
+    QVERIFY(rig.tasks.failed.isEmpty());
+}
+
 void TestParamPage::uploadWithoutData()
 {
     Rig rig(1);
@@ -289,12 +332,13 @@ void TestParamPage::batchItems()
     QVERIFY(!rig.page.execute(true, count));
     QVERIFY(!rig.page.execute(true, -1));
     // The page's own item order, not its table (file) order: every record
-    // of a set or grid is an item.
+    // of a set or grid is an item; the camera pair is one chained item.
     const QString bat = "Example: MsgBatProt", vert = "Example: MsgVertVel",
                   gain = "Example: MsgGain", act = "Example: MsgActuator",
-                  opt = "Example: MsgOptions";
-    QCOMPARE(rig.tasks.done,
-             QStringList({bat, vert, gain, gain, gain, gain, act, act, act, act, opt}));
+                  opt = "Example: MsgOptions", travel = "Example: MsgTravel",
+                  camera = "Example: MsgCameraTrigger", port = "Example: MsgSerialPort";
+    QCOMPARE(rig.tasks.done, QStringList({bat, vert, gain, gain, gain, gain, act, act, act, act, opt,
+                                          travel, travel, travel, travel, camera, port, port, port}));
     QVERIFY(rig.tasks.failed.isEmpty());
     for (int r = 0; r < 4; ++r) {
         QCOMPARE(rig.page.unit(ExamplePageForm::Actuator, r).kept,

@@ -92,21 +92,27 @@ void TestSimCoverage::everyPageBlockIsSimulated()
                         }
                         continue;
                     }
-                    // An own command pair: read a record, write it back.
-                    ++checked;
+                    // An own command pair: read each record, write it back
+                    // (read-only ones are only read).
                     const OvParamCommand &c = block.command;
-                    QByteArray record;
-                    const QByteArray reply = answer(sim, c.read(probe.get()), c.readReplyId);
-                    if (reply.isEmpty() || c.parseRead(u(reply), reply.size(), record) < 0
-                        || record.size() != length) {
-                        missing << QStringLiteral("%1: %2 read (reply %3)").arg(where, block.key,
-                                                                                QLatin1String(reply.toHex()));
-                        continue;
+                    for (int r = 0; r < block.records; ++r, ++checked) {
+                        QByteArray record;
+                        const QByteArray reply = answer(sim, c.read(probe.get(), r), c.readReplyId);
+                        if (reply.isEmpty() || c.parseRead(u(reply), reply.size(), record) != r
+                            || record.size() != length) {
+                            missing << QStringLiteral("%1: %2 read of record %3 (reply %4)")
+                                           .arg(where, block.key).arg(r + 1)
+                                           .arg(QLatin1String(reply.toHex()));
+                            continue;
+                        }
+                        if (c.readOnly())
+                            continue;
+                        const QByteArray ack = answer(sim, c.write(probe.get(), r, record), c.writeReplyId);
+                        if (ack.isEmpty() || c.parseWrite(u(ack), ack.size()) != 0)
+                            missing << QStringLiteral("%1: %2 write of record %3 (reply %4)")
+                                           .arg(where, block.key).arg(r + 1)
+                                           .arg(QLatin1String(ack.toHex()));
                     }
-                    const QByteArray ack = answer(sim, c.write(probe.get(), record), c.writeReplyId);
-                    if (ack.isEmpty() || c.parseWrite(u(ack), ack.size()) != 0)
-                        missing << QStringLiteral("%1: %2 write (reply %3)").arg(where, block.key,
-                                                                                 QLatin1String(ack.toHex()));
                 }
             }, code, major, 0, 0);
         }

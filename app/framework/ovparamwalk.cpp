@@ -1,0 +1,322 @@
+// The page engine's walks, chains and one-shot actions: the transfers that
+// take several requests or wait for a reply against the clock.
+
+#include "ovparampage.h"
+
+#include "ovtwinklelabel.h"
+
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QTimer>
+#include <QtWidgets/QAbstractButton>
+#include <QtWidgets/QProgressBar>
+
+#include <cmath>
+
+namespace {
+
+double g_timeScale = 1.0;
+
+// A walk never waits without a clock: a lost reply must not lock its group.
+constexpr int kDefaultWalkTimeoutMs = 1000;
+
+// The child of `page` named `name` (none for an empty name).
+template <class T> T *namedChild(const QObject *page, const QString &name)
+{
+    return name.isEmpty() ? nullptr : page->findChild<T *>(name);
+}
+
+} // namespace
+
+// ---- Walks ----------------------------------------------------------------------
+
+QVector<QPair<int, int>> OvParamPage::walkSteps(int head, bool download) const
+{
+    QVector<QPair<int, int>> steps;
+    const OvParamWalk &walk = m_blocks.at(head).walk;
+    auto add = [&](int block, bool all) {
+        if (!isAvailable(block) || (!download && m_blocks.at(block).command.readOnly()))
+            return;
+        if (!all) {
+            steps.append(qMakePair(block, selectedRecord(block)));
+            return;
+        }
+        for (int r = 0; r < m_blocks.at(block).records; ++r)
+            steps.append(qMakePair(block, r));
+    };
+    add(head, walk.allRecords);
+    for (int c : walk.chain)
+        if (c >= 0 && c < m_blocks.size() && c != head)
+            add(c, true);
+    return steps;
+}
+
+void OvParamPage::startWalk(int head, bool download)
+{
+    abandonWalk();
+    const OvParamBlock &b = m_blocks.at(head);
+    const QVector<QPair<int, int>> steps = walkSteps(head, download);
+    if (steps.isEmpty())
+        return;
+    blockTitle = blockTitleText(head);
+    m_transferBlock = -1; // the walk reports for itself
+    const int first = steps.first().second + 1;
+    if (download) {
+        logLine(true, b.walk.downloadLine.isEmpty() ? b.log.download : b.walk.downloadLine,
+                {modeText()}, first);
+    } else {
+        // Every record the walk sends must hold data, not only the first.
+        bool permit = true;
+        for (const auto &step : steps)
+            permit = permit && uploadPermitted(step.first, step.second);
+        logLine(true, b.walk.uploadLine.isEmpty() ? b.log.upload : b.walk.uploadLine,
+                {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()},
+                first);
+        if (!permit) {
+            refuseUnread();
+            return;
+        }
+    }
+
+    m_walk = OvParamWalkRun();
+    m_walk.running = true;
+    m_walk.download = download;
+    m_walk.batch = batchMode != Manual;
+    m_walk.head = head;
+    m_walk.steps = steps;
+    lockWalkWidgets();
+    if (auto *bar = namedChild<QProgressBar>(this, b.walk.progressBar)) {
+        bar->setRange(0, steps.size());
+        bar->setValue(0);
+        bar->show();
+        m_walk.bar = bar;
+    }
+    sendWalkStep();
+}
+
+void OvParamPage::lockWalkWidgets()
+{
+    auto lock = [this](QWidget *w) {
+        if (!w || w->testAttribute(Qt::WA_Disabled) || m_walk.locked.contains(w))
+            return;
+        w->setEnabled(false);
+        m_walk.locked.append(w);
+    };
+    for (const auto &step : m_walk.steps) {
+        const BlockView &v = m_views.at(step.first);
+        QWidget *group = v.group;
+        // The group box takes its editors along and leaves their own
+        // enabled states alone; without one they are locked one by one.
+        lock(group);
+        QList<QWidget *> own = {v.download.data(), v.upload.data(), v.selector.data()};
+        if (!group)
+            for (const QVector<Binding> &row : v.rows)
+                for (const Binding &binding : row) {
+                    own.append(binding.editor);
+                    for (QAbstractButton *button : binding.buttons)
+                        own.append(button);
+                }
+        for (QWidget *w : own)
+            if (w && (!group || !group->isAncestorOf(w)))
+                lock(w);
+    }
+}
+
+void OvParamPage::sendWalkStep()
+{
+    const OvParamBlock &head = m_blocks.at(m_walk.head);
+    const int block = m_walk.steps.at(m_walk.index).first;
+    const int record = m_walk.steps.at(m_walk.index).second;
+    Unit &u = unitRef(block, record);
+    const bool resend = m_walk.tries > 0;
+    ++m_walk.tries;
+    if (!resend)
+        u.sent.clear();
+    if (!m_walk.batch) {
+        if (!m_walkTimer) {
+            m_walkTimer = new QTimer(this);
+            m_walkTimer->setSingleShot(true);
+            connect(m_walkTimer, &QTimer::timeout, this, &OvParamPage::onWalkTimeout);
+        }
+        m_walkTimer->start(OvParamTimeouts::scaled(head.walk.timeoutMs > 0 ? head.walk.timeoutMs
+                                                                            : kDefaultWalkTimeoutMs));
+    }
+    if (m_walk.download) {
+        sendDownload(block, record, Download);
+    } else if (resend && u.sent.size() == u.working.size()) {
+        // Again what was sent the first time, never the restored copy.
+        sendUploadBytes(block, record, u.sent);
+    } else if (!u.downloaded && !m_blocks.at(block).command.isSet() && !coversWholeRecord(block)) {
+        sendDownload(block, record, MergeDownload);
+    } else {
+        sendUpload(block, record);
+    }
+}
+
+bool OvParamPage::walkRetries() const
+{
+    return !m_walk.batch && m_walk.tries < qMax(1, m_blocks.at(m_walk.head).walk.tries);
+}
+
+void OvParamPage::walkStepDone()
+{
+    m_walk.tries = 0;
+    ++m_walk.index;
+    if (auto *bar = qobject_cast<QProgressBar *>(m_walk.bar.data()))
+        bar->setValue(m_walk.index);
+    if (m_walk.index >= m_walk.steps.size())
+        endWalk(true);
+    else
+        sendWalkStep();
+}
+
+void OvParamPage::walkStepFailed()
+{
+    if (walkRetries()) {
+        sendWalkStep();
+        return;
+    }
+    endWalk(false);
+}
+
+void OvParamPage::onWalkTimeout()
+{
+    if (!m_walk.running || m_walk.batch)
+        return;
+    if (walkRetries()) {
+        sendWalkStep();
+        return;
+    }
+    // Given up: the request is over, and a reply that still comes finds
+    // nothing waiting for it.
+    const OvParamWalk &walk = m_blocks.at(m_walk.head).walk;
+    const int block = m_walk.steps.at(m_walk.index).first;
+    const int record = m_walk.steps.at(m_walk.index).second;
+    unitRef(block, record).pending = None;
+    const OvParamLogLines &log = m_blocks.at(block).log;
+    if (!walk.timeoutLine.isEmpty())
+        logLine(true, walk.timeoutLine, {modeText()}, record + 1);
+    else if (m_walk.download)
+        logLine(false, log.downloadFailed, {modeText()}, record + 1);
+    else
+        logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, record + 1);
+    const QString text = walk.timeoutText;
+    endWalk(false);
+    if (!text.isEmpty())
+        infoBox(pageText(text));
+}
+
+void OvParamPage::endWalk(bool ok)
+{
+    const int head = m_walk.head;
+    abandonWalk();
+    reportLamp(head, ok);
+    reportBatch(ok);
+}
+
+void OvParamPage::abandonWalk()
+{
+    if (!m_walk.running)
+        return;
+    if (m_walkTimer)
+        m_walkTimer->stop();
+    if (m_walk.index < m_walk.steps.size()) {
+        const auto step = m_walk.steps.at(m_walk.index);
+        unitRef(step.first, step.second).pending = None;
+    }
+    for (QWidget *w : qAsConst(m_walk.locked))
+        if (w)
+            w->setEnabled(true);
+    if (m_walk.bar)
+        m_walk.bar->hide();
+    m_walk = OvParamWalkRun();
+}
+
+// ---- Actions --------------------------------------------------------------------
+
+void OvParamPage::setActions(const QVector<OvParamAction> &actions)
+{
+    for (OvParamActionRun &run : m_actionRuns)
+        delete run.timer;
+    m_actions = actions;
+    m_actionRuns = QVector<OvParamActionRun>(actions.size());
+}
+
+void OvParamPage::runAction(int action)
+{
+    if (action < 0 || action >= m_actions.size())
+        return;
+    const OvParamAction &a = m_actions.at(action);
+    OvParamActionRun &run = m_actionRuns[action];
+    logLine(true, a.sentLine, {});
+    const QByteArray request = m_protocol && a.request ? a.request(m_protocol) : QByteArray();
+    if (!pushRequest(request)) {
+        finishAction(action, -1, false);
+        return;
+    }
+    if (a.replyId < 0) {
+        finishAction(action, 0, false); // nothing comes back: done once sent
+        return;
+    }
+    run.waiting = true;
+    if (a.timeoutMs <= 0)
+        return;
+    if (!run.timer) {
+        run.timer = new QTimer(this);
+        run.timer->setSingleShot(true);
+        connect(run.timer, &QTimer::timeout, this, [this, action] {
+            if (m_actionRuns.value(action).waiting)
+                finishAction(action, -1, true);
+        });
+    }
+    run.timer->start(OvParamTimeouts::scaled(a.timeoutMs));
+}
+
+bool OvParamPage::handleActionReply(const uchar *sub, int subLen)
+{
+    for (int i = 0; i < m_actions.size(); ++i) {
+        const OvParamAction &a = m_actions.at(i);
+        if (!m_actionRuns.at(i).waiting || a.replyId != sub[0])
+            continue;
+        // Default form: [id][1][status].
+        const int status = a.parseReply ? a.parseReply(sub, subLen)
+                                        : (subLen == 3 && sub[1] == 1 ? int(sub[2]) : -1);
+        finishAction(i, status, false);
+        return true;
+    }
+    return false;
+}
+
+void OvParamPage::finishAction(int action, int status, bool timedOut)
+{
+    const OvParamAction &a = m_actions.at(action);
+    OvParamActionRun &run = m_actionRuns[action];
+    run.waiting = false;
+    if (run.timer)
+        run.timer->stop();
+    const bool ok = status == 0 && !timedOut;
+    if (timedOut && !a.timeoutLine.isEmpty())
+        logLine(false, a.timeoutLine, {});
+    else
+        logLine(false, a.resultLine, {ok ? a.okWord : a.failedWord});
+    if (auto *lamp = namedChild<OvTwinkleLabel>(this, a.lamp)) {
+        lamp->setColor(ok ? Qt::green : Qt::red);
+        lamp->flash();
+    }
+    if (!ok && !a.failedText.isEmpty())
+        infoBox(pageText(a.failedText));
+}
+
+// ---- Time-outs ------------------------------------------------------------------
+
+void OvParamTimeouts::setScale(double factor)
+{
+    g_timeScale = factor > 0.0 ? factor : 1.0;
+}
+
+int OvParamTimeouts::scaled(int ms)
+{
+    if (ms <= 0)
+        return 0;
+    return qMax(1, int(std::lround(ms * g_timeScale)));
+}

@@ -1,0 +1,126 @@
+#ifndef OVPARAMWALK_H
+#define OVPARAMWALK_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QPair>
+#include <QtCore/QPointer>
+#include <QtCore/QString>
+#include <QtCore/QVector>
+
+#include <functional>
+
+class OVFcsProtocolBase;
+class QTimer;
+class QWidget;
+
+// Table entries for transfers that take more than one request or wait for
+// their reply against the clock: walks (the records of a set one after
+// another), chains (several blocks on one button pair) and one-shot actions.
+// OvParamPage runs them; a page only describes them.
+
+// How the Download/Upload buttons of a block move it when one request is not
+// the whole story. A block whose walk is set is moved by the engine's walk:
+// its steps are the selected record (every record with allRecords), then
+// every record of each block named in `chain`, in that order, all in one
+// direction. One request is outstanding at a time; only the reply awaited
+// for the current step moves the walk.
+//
+// In manual mode each request waits timeoutMs (1000 ms when 0); a record is
+// sent at most `tries` times, time-outs and refusals (a read reply that is
+// malformed, of the wrong length or status only; a refused write) counting
+// alike. A refused write is resent with the bytes that were sent, never with
+// the restored ones. At the last try the walk gives up for good: replies
+// that come later change nothing, a refused record shows the kept copy
+// again, buttons and editors come back, the bar hides, a failure line is
+// logged and the lamp turns red. In batch mode no timer runs (the batch
+// engine times its items) and the first failure ends the walk.
+//
+// While a walk runs the group boxes of its blocks (or their buttons, editors
+// and selectors when they have none) are disabled. It ends with one lamp and
+// one report: the walk's start line goes to the log once, each record's
+// result line as it arrives.
+struct OvParamWalk
+{
+    bool allRecords = false; // the buttons move every record of the set
+    QVector<int> chain;      // blocks (table indices) moved after this one
+    int timeoutMs = 0;       // per request, manual mode; 0: 1000 ms
+    int tries = 1;           // sends of one record before giving up
+    // Optional QProgressBar: 0..steps while the walk runs, hidden after.
+    QString progressBar;
+    // Batch: true, the whole walk is one item (reported once, under the
+    // head block's title); false, each record of its blocks its own item.
+    bool oneBatchItem = false;
+    // Start lines of the walk ("%s" Batch/Manual; the upload line's first
+    // "%s" Permit/Forbidden); empty: the head block's download/upload line.
+    QString downloadLine;
+    QString uploadLine;
+    // Log line when the walk gives up waiting ("%d" the record number of
+    // the step, "%s" Batch/Manual); empty: the step's failure line.
+    QString timeoutLine;
+    // Translation id of the information box after a give-up in manual
+    // mode; empty: no box.
+    QString timeoutText;
+
+    bool isSet() const { return allRecords || !chain.isEmpty() || timeoutMs > 0; }
+};
+
+// A one-shot command with a status reply and no record (restore defaults,
+// take a photo, clear the records). runAction() sends it, logs sentLine and
+// waits timeoutMs for the reply: status 0 logs resultLine with okWord and
+// flashes the lamp green; any other status, a malformed reply or no reply
+// in time logs one failure line, flashes the lamp red and shows the box
+// failedText. One line per result: after the time-out a late reply changes
+// nothing. An action without a reply id is done once it is sent.
+struct OvParamAction
+{
+    QString titleKey; // translation id naming the action in its box
+    std::function<QByteArray(OVFcsProtocolBase *)> request;
+    int replyId = -1;
+    // Status of the reply: 0 done, > 0 refused by the controller, < 0
+    // malformed. Empty: the reply's single status byte.
+    std::function<int(const uchar *sub, int subLen)> parseReply;
+    int timeoutMs = 1000;
+    QString lamp;       // OvTwinkleLabel of the page's form
+    QString sentLine;   // "Restore all control parameters on your GNC"
+    QString resultLine; // "%s to restore all control parameter on your GNC"
+    QString okWord = QStringLiteral("Successful");
+    QString failedWord = QStringLiteral("Failed");
+    QString timeoutLine; // empty: resultLine with failedWord
+    QString failedText;  // translation id of the box after a failure; empty: none
+};
+
+// Every reply time-out of the engine is scaled by one factor; tests set it
+// to run the clock faster, the station never touches it.
+namespace OvParamTimeouts {
+void setScale(double factor);
+int scaled(int ms);
+} // namespace OvParamTimeouts
+
+// The state of the walk running on a page (engine-internal).
+struct OvParamWalkRun
+{
+    bool running = false;
+    bool download = true;
+    bool batch = false;
+    int head = -1;
+    QVector<QPair<int, int>> steps; // (block, record)
+    int index = 0;
+    int tries = 0; // tries used on the current step
+    QVector<QPointer<QWidget>> locked;
+    QPointer<QWidget> bar;
+
+    bool awaits(int block, int record, bool down) const
+    {
+        return running && down == download && index < steps.size()
+               && steps.at(index).first == block && steps.at(index).second == record;
+    }
+};
+
+// The state of a page's actions (engine-internal).
+struct OvParamActionRun
+{
+    QTimer *timer = nullptr;
+    bool waiting = false;
+};
+
+#endif // OVPARAMWALK_H

@@ -1,0 +1,80 @@
+#include "ovtelemetrytable.h"
+
+namespace {
+
+QVector<OvParamField> valuesAt(OvFieldType type, const QVector<int> &offsets, double scale = 1.0)
+{
+    QVector<OvParamField> values;
+    for (int offset : offsets) {
+        OvParamField f;
+        f.offset = offset;
+        f.type = type;
+        values.append(f.scaled(scale));
+    }
+    return values;
+}
+
+OvTelField make(OvTelField::Kind kind, const QString &widget, const QVector<OvParamField> &values,
+                const QString &format = QString())
+{
+    OvTelField f;
+    f.kind = kind;
+    f.widget = widget;
+    f.values = values;
+    f.format = format;
+    return f;
+}
+
+} // namespace
+
+OvTelField OvTelField::formatted(const QString &widget, const char *format, OvFieldType type,
+                                 double scale, const QVector<int> &offsets)
+{
+    return make(Formatted, widget, valuesAt(type, offsets, scale), QLatin1String(format));
+}
+
+OvTelField OvTelField::decimal(const QString &widget, OvFieldType type, const QVector<int> &offsets,
+                               const char *format)
+{
+    return make(Decimal, widget, valuesAt(type, offsets), QLatin1String(format));
+}
+
+OvTelField OvTelField::sticks(const QString &widget, const QVector<int> &offsets, Stick stick)
+{
+    QStringList args;
+    for (int i = 1; i <= offsets.size(); ++i)
+        args << QStringLiteral("%") + QString::number(i);
+    OvTelField f = make(Sticks, widget, valuesAt(OvFieldType::U8, offsets), args.join(QLatin1Char(',')));
+    f.stick = stick;
+    return f;
+}
+
+OvTelField OvTelField::outputs(const QString &widget, int first)
+{
+    return make(Outputs, widget, valuesAt(OvFieldType::U8, {first, first + 1, first + 2, first + 3}),
+                QStringLiteral("R%1,P%2,Y%3,T%4"));
+}
+
+OvTelField OvTelField::flags(const QString &widget, int offset)
+{
+    return make(Flags, widget, valuesAt(OvFieldType::U8, {offset}));
+}
+
+OvTelField OvTelField::dateTime(const QString &widget, int offset)
+{
+    return make(DateTime, widget, valuesAt(OvFieldType::U32, {offset}));
+}
+
+OvTelField OvTelField::counters(const QString &widget, const char *caption1, const char *caption2)
+{
+    OvTelField f = make(Counters, widget, valuesAt(OvFieldType::U8, {0, 1}));
+    f.captions = QStringList{QLatin1String(caption1), QLatin1String(caption2)};
+    return f;
+}
+
+OvTelField OvTelField::cpuLoad(const QString &bar, const QString &peakEdit, int offset)
+{
+    OvTelField f = make(CpuLoad, bar, valuesAt(OvFieldType::U8, {offset}));
+    f.peakWidget = peakEdit;
+    return f;
+}
