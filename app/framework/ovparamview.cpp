@@ -595,13 +595,15 @@ void OvParamPage::refuseLineInput(const QString &textId, int block, int row, int
     m_refusing = false;
 }
 
-bool OvParamPage::editWorking(int block, int field, double raw)
+bool OvParamPage::editWorking(int block, int field, double raw, int record)
 {
     if (m_showing || block < 0 || block >= m_blocks.size() || field < 0
         || field >= m_blocks.at(block).fields.size())
         return false;
-    return m_blocks.at(block).fields.at(field).write(unitRef(block, selectedRecord(block)).working,
-                                                     raw);
+    const int r = record < 0 ? selectedRecord(block) : record;
+    if (unitIndex(block, r) < 0)
+        return false;
+    return m_blocks.at(block).fields.at(field).write(unitRef(block, r).working, raw);
 }
 
 // ---- Texts ----------------------------------------------------------------------
