@@ -634,6 +634,14 @@
         <translation>The weights of an output add up to more than 100%. Upload anyway?</translation>
     </message>
     <message>
+        <source>MsgTranportTimeOut</source>
+        <translation>The flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
     </message>

@@ -98,6 +98,14 @@ OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, uint firs
         QStringLiteral("Failed to download %1[%d] Matrix control parameter[%s]").arg(kind);
     b.log.upload = QStringLiteral("Upload %1 Matrix control parameter[%s][%s]").arg(kind);
     b.log.uploadResult = QStringLiteral("%s to upload %1[%d] Matrix control parameter[%s]").arg(kind);
+    // The buttons move every row, one second per request, each row sent at
+    // most four times.
+    b.walk.allRecords = true;
+    b.walk.timeoutMs = 1000;
+    b.walk.tries = 4;
+    b.walk.timeoutLine =
+        QStringLiteral("Time out tranport %1[%d] Matrix control parameter[%s]").arg(kind);
+    b.walk.timeoutText = QStringLiteral("MsgTranportTimeOut");
     for (int c = 0; c < kMatrixSize; ++c)
         b.fields.append(F::i8(QLatin1String(kFunctions[c]), c)
                             .spin(QStringLiteral("spinBox_%1%2_%3Value")
@@ -598,7 +606,36 @@ void AssignControlForm::on_btn_ActuatorSBUSInfoUpload_clicked() { uploadBlock(Ac
 
 void AssignControlForm::on_btn_APWM14MTUpload_clicked()
 {
-    // The common PWM1-4 unload value: written with the page engine's walks.
+    // One unload value for the rotors on PWM1-4: each channel's confirmed
+    // record with that unload value, written in turn; only what the
+    // controller accepts becomes the confirmed record.
+    if (batchMode != Manual || walkRunning())
+        return;
+    OvParamRecordWalk walk;
+    walk.block = ActuatorPWM;
+    walk.records = {0, 1, 2, 3};
+    walk.walk.timeoutMs = 1000;
+    walk.walk.tries = 4;
+    walk.walk.uploadLine = QStringLiteral("Upload PWM1-4 Unload parameter[%s][%s]");
+    walk.walk.timeoutText = QStringLiteral("MsgUploadFailedTimeOut");
+    walk.lamp = QStringLiteral("label_APWM14MTRxDataIcon");
+    walk.locks << QStringLiteral("groupBox_ActuatorPWM14Tune");
+    const int unload = ui->spinBox_APWM14MT_UnloadValue->value();
+    bool allRead = true;
+    for (int r : qAsConst(walk.records))
+        allRead = allRead && unit(ActuatorPWM, r).hasData;
+    // A channel never read is refused by the walk, and nothing is prepared.
+    for (int r : allRead ? walk.records : QVector<int>()) {
+        const QByteArray kept = unit(ActuatorPWM, r).kept;
+        const auto *p = reinterpret_cast<const uchar *>(kept.constData());
+        editWorking(ActuatorPWM, PosMax, KrBytes::getU16(p), r);
+        editWorking(ActuatorPWM, PosMid, KrBytes::getU16(p + 2), r);
+        editWorking(ActuatorPWM, PosMin, KrBytes::getU16(p + 4), r);
+        editWorking(ActuatorPWM, Reverse, p[6], r);
+        editWorking(ActuatorPWM, Unload, unload, r);
+    }
+    runRecordWalk(walk, false);
+    refreshEditors();
 }
 
 void AssignControlForm::recordShown(int block, int record)

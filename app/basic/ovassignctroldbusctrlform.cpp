@@ -44,6 +44,13 @@ QVector<OvParamBlock> OvAssignCtrolDBusCtrlForm::blockTable()
     b.log.downloadFailed = QStringLiteral("Failed to download DBUS Control Assign[%d] parameter[%s]");
     b.log.upload = QStringLiteral("Upload DBUS Control Assign[%d] parameter[%s][%s]");
     b.log.uploadResult = QStringLiteral("%s to upload DBUS Control Assign[%d] parameter [%s]");
+    // The buttons move all 32 records, one second per request, each record
+    // sent at most four times, counted on the progress bar.
+    b.walk.allRecords = true;
+    b.walk.timeoutMs = 1000;
+    b.walk.tries = 4;
+    b.walk.progressBar = QStringLiteral("pbDBus");
+    b.walk.uploadLine = QStringLiteral("Upload DBUS Control Assign parameter[%s][%s]");
     // XML: Func, the five coefficients, the four parameters, in this order;
     // JSON: "Func" as a text, "Mat" [5] and "Para" [4] as numbers, of which a
     // shorter array sets the first fields and leaves the others as they are.

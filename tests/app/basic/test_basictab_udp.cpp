@@ -18,20 +18,25 @@ private slots:
 void TestBasicTabUdp::downloadAndUploadAll_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    QTest::addColumn<int>("deviceCode"); // 0: the simulator's default board
+    QTest::newRow("MR") << 1 << 0;
+    QTest::newRow("FW") << 2 << 0;
+    QTest::newRow("FW family 4") << 2 << 48;
+    QTest::newRow("FW D-BUS") << 2 << 81;
+    QTest::newRow("QP") << 3 << 0;
+    QTest::newRow("QP D-BUS") << 3 << 82;
 }
 
 void TestBasicTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
     apptest::TempWorkDir work;
     OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
     {
         apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
             return new BasicCfgPageForm(nullptr, looper, nullptr);
-        });
+        }, deviceCode);
         QVERIFY(run.open());
 
         // Every record a page holds after downloading all is the aircraft's.
