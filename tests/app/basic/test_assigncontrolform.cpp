@@ -285,21 +285,29 @@ void TestAssignControlForm::layouts()
     QVERIFY(synced);
 }
 
-// The PWM matrix group turns white when the rows of the board's own layout
-// are in sync: PWM1-10, or PWM1-14 on family 4 or 5.
+// The PWM groups turn white when the outputs of the board's own layout are
+// in sync: matrix rows PWM1-10 and actuators PWM1-10, or PWM1-14 and
+// PWM1-15 on family 4 or 5.
 void TestAssignControlForm::matrixGroupSyncsOnTheLayoutsRows()
 {
     for (int code : {kStandardFW, kFamily4FW}) {
         Rig rig(2, code);
-        QGroupBox *group = rig.w<QGroupBox>("groupBox_MatrixPWMInfoCtrlPara");
+        QGroupBox *matrix = rig.w<QGroupBox>("groupBox_MatrixPWMInfoCtrlPara");
+        QGroupBox *travel = rig.w<QGroupBox>("groupBox_ActuatorPWMInfoCtrlPara");
         DialogRecorder boxes;
         for (uint id = 196; id <= 199; ++id)
             rig.link.sim.dropReplies(id, -1);
         rig.click("btn_MatrixPWMInfoDownload");
         QVERIFY(rig.settle());
         QVERIFY(rig.page.unit(Page::MatrixPWM, 9).inSync);
-        QCOMPARE(painted(group, KrPrivateWidget::syncedColor()), code == kStandardFW);
+        QCOMPARE(painted(matrix, KrPrivateWidget::syncedColor()), code == kStandardFW);
         QCOMPARE(rig.link.sim.downloadRequests(196), code == kStandardFW ? 0 : 4);
+        for (int c = 1; c <= 10; ++c) {
+            rig.w<QSpinBox>("spinBox_Actuator_PWM_NumValue")->setValue(c);
+            rig.click("btn_ActuatorPWMInfoDownload");
+            rig.link.pump();
+        }
+        QCOMPARE(painted(travel, KrPrivateWidget::syncedColor()), code == kStandardFW);
         QVERIFY(!rig.page.isAllParaSynced());
     }
 }
