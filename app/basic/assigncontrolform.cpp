@@ -74,32 +74,45 @@ QVector<uint> idRange(uint first, uint last)
     return ids;
 }
 
-// A control matrix: one grid row per output, seven weights each.
-OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, uint firstId)
+// What the output blocks share: the section "<section>_<kind>" (JSON
+// "<what><kind>Info"), one entry per output named after it under one
+// "VerNo", the group, lamp and buttons of "<what><kind>Info", and result
+// lines naming the output ("PWM[3] Matrix").
+OvParamBlock outputBlock(const QString &kind, const QString &what, const QString &section,
+                         const QString &titleKey, uint firstId, int length, int records)
 {
     OvParamBlock b;
-    b.key = QStringLiteral("ControlMatrix_") + kind;
-    b.jsonKey = QStringLiteral("Matrix%1Info").arg(kind);
+    b.key = section + QLatin1Char('_') + kind;
+    b.jsonKey = what + kind + QStringLiteral("Info");
     b.titleKey = titleKey;
     b.vehicles = OvFW | OvQP;
     b.id = firstId;
-    b.length = kMatrixSize;
-    b.records = 10;
-    b.grid = true;
+    b.length = length;
+    b.records = records;
     b.recordName = kind + QStringLiteral("%1");
-    b.setVerNo = true; // one "VerNo" on the section, none on the outputs
-    b.group = QStringLiteral("groupBox_Matrix%1InfoCtrlPara").arg(kind);
-    b.useWidgets(QStringLiteral("Matrix%1Info").arg(kind));
+    b.setVerNo = true;
+    b.group = QStringLiteral("groupBox_%1%2InfoCtrlPara").arg(what, kind);
+    b.useWidgets(what + kind + QStringLiteral("Info"));
+    const QString output = QStringLiteral("%1[%d] %2").arg(kind, what);
+    b.log.download = QStringLiteral("Download %1 control parameter[%s]").arg(output);
+    b.log.downloadOk = QStringLiteral("Successful to download %1 control parameter[%s]").arg(output);
+    b.log.downloadFailed = QStringLiteral("Failed to download %1 control parameter[%s]").arg(output);
+    b.log.upload = QStringLiteral("Upload %1 control parameter[%s][%s]").arg(output);
+    b.log.uploadResult = QStringLiteral("%s to upload %1 control parameter[%s]").arg(output);
+    return b;
+}
+
+// A control matrix: one grid row per output, seven weights each.
+OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, uint firstId)
+{
+    OvParamBlock b = outputBlock(kind, QStringLiteral("Matrix"), QStringLiteral("ControlMatrix"),
+                                 titleKey, firstId, kMatrixSize, 10);
+    b.grid = true;
     b.limitsPath = QStringLiteral("AssignControlForm");
-    b.log.download = QStringLiteral("Download %1 Matrix control parameter[%s]").arg(kind);
-    b.log.downloadOk =
-        QStringLiteral("Successful to download %1[%d] Matrix control parameter[%s]").arg(kind);
-    b.log.downloadFailed =
-        QStringLiteral("Failed to download %1[%d] Matrix control parameter[%s]").arg(kind);
-    b.log.upload = QStringLiteral("Upload %1 Matrix control parameter[%s][%s]").arg(kind);
-    b.log.uploadResult = QStringLiteral("%s to upload %1[%d] Matrix control parameter[%s]").arg(kind);
     // The buttons move every row, one second per request, each row sent at
-    // most four times.
+    // most four times; their lines name the matrix.
+    b.log.download = QStringLiteral("Download %1 Matrix control parameter[%s]").arg(kind);
+    b.log.upload = QStringLiteral("Upload %1 Matrix control parameter[%s][%s]").arg(kind);
     b.walk.allRecords = true;
     b.walk.timeoutMs = 1000;
     b.walk.tries = 4;
@@ -118,28 +131,10 @@ OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, uint firs
 // The travel of one kind of output, one channel at a time.
 OvParamBlock actuatorBlock(const QString &kind, const QString &titleKey, uint firstId, int records)
 {
-    OvParamBlock b;
-    b.key = QStringLiteral("Actuator_") + kind;
-    b.jsonKey = QStringLiteral("Actuator%1Info").arg(kind);
-    b.titleKey = titleKey;
-    b.vehicles = OvFW | OvQP;
-    b.id = firstId;
-    b.length = kActuatorSize;
-    b.records = records;
+    OvParamBlock b = outputBlock(kind, QStringLiteral("Actuator"), QStringLiteral("Actuator"),
+                                 titleKey, firstId, kActuatorSize, records);
     b.selector = QStringLiteral("spinBox_Actuator_%1_NumValue").arg(kind);
-    b.recordName = kind + QStringLiteral("%1");
-    b.setVerNo = true;
-    b.group = QStringLiteral("groupBox_Actuator%1InfoCtrlPara").arg(kind);
-    b.useWidgets(QStringLiteral("Actuator%1Info").arg(kind));
     b.limitsPath = QStringLiteral("AssignControlForm/ActuatorControl");
-    b.log.download = QStringLiteral("Download %1[%d] Actuator control parameter[%s]").arg(kind);
-    b.log.downloadOk =
-        QStringLiteral("Successful to download %1[%d] Actuator control parameter[%s]").arg(kind);
-    b.log.downloadFailed =
-        QStringLiteral("Failed to download %1[%d] Actuator control parameter[%s]").arg(kind);
-    b.log.upload = QStringLiteral("Upload %1[%d] Actuator control parameter[%s][%s]").arg(kind);
-    b.log.uploadResult =
-        QStringLiteral("%s to upload %1[%d] Actuator control parameter[%s]").arg(kind);
     b.fields = actuatorFields(kind, QStringLiteral("Reverse"), kind);
     return b;
 }
