@@ -157,6 +157,93 @@
     </message>
 </context>
 <context>
+    <name>AltLandForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAltLandPara</source>
+        <translation>Alternate landing</translation>
+    </message>
+    <message>
+        <source>LabBatLow</source>
+        <translation>Low battery</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabConvert</source>
+        <translation>Conversion</translation>
+    </message>
+    <message>
+        <source>LabCrash</source>
+        <translation>Crash</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineStop</source>
+        <translation>Engine stop</translation>
+    </message>
+    <message>
+        <source>LitNoUse</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>LitUse</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>MsgAltLandForm</source>
+        <translation>Alternate landing</translation>
+    </message>
+    <message>
+        <source>MsgAltLanding</source>
+        <translation>Alternate landing</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>AssignCameraForm</name>
     <message>
         <source>BtnDownload</source>
@@ -660,6 +747,313 @@
     <message>
         <source>cmFuncEnable</source>
         <translation>On</translation>
+    </message>
+</context>
+<context>
+    <name>AutoLiftKeyParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnTaLandPara</source>
+        <translation>Landing</translation>
+    </message>
+    <message>
+        <source>BtnTabTOPara</source>
+        <translation>Take-off</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAutoLandPara</source>
+        <translation>Landing thresholds</translation>
+    </message>
+    <message>
+        <source>GpbAutoLandParaEx</source>
+        <translation>Landing, extended</translation>
+    </message>
+    <message>
+        <source>GpbAutoLandParaEx2</source>
+        <translation>Landing, engine</translation>
+    </message>
+    <message>
+        <source>GpbFWGroup</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>GpbFWtoMRConvertPara</source>
+        <translation>Conversion to multirotor</translation>
+    </message>
+    <message>
+        <source>GpbFallOffPara</source>
+        <translation>Homing and descent</translation>
+    </message>
+    <message>
+        <source>GpbFrontThrustResistWindPara</source>
+        <translation>Forward thrust against wind</translation>
+    </message>
+    <message>
+        <source>GpbMRGroup</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>GpbMRTakeOffEx3CtrlPara</source>
+        <translation>Tilted take-off</translation>
+    </message>
+    <message>
+        <source>GpbTakeOffEx2CtrlPara</source>
+        <translation>Take-off, extended</translation>
+    </message>
+    <message>
+        <source>GpbTakeOffPara</source>
+        <translation>Automatic take-off</translation>
+    </message>
+    <message>
+        <source>LabAutoShutDownEng</source>
+        <translation>Engine shutdown</translation>
+    </message>
+    <message>
+        <source>LabAutoStart</source>
+        <translation>Engine auto start</translation>
+    </message>
+    <message>
+        <source>LabAutoStartHeightTh</source>
+        <translation>Start height</translation>
+    </message>
+    <message>
+        <source>LabCheckRPM</source>
+        <translation>Check rpm</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDesHeightThrd</source>
+        <translation>Descent threshold</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineRPMTh</source>
+        <translation>Rpm threshold</translation>
+    </message>
+    <message>
+        <source>LabFTRWCoeff</source>
+        <translation>Coefficient</translation>
+    </message>
+    <message>
+        <source>LabFThrustRWind</source>
+        <translation>Thrust against wind</translation>
+    </message>
+    <message>
+        <source>LabFThrustRWindHeight</source>
+        <translation>Thrust height</translation>
+    </message>
+    <message>
+        <source>LabFThustResistWind</source>
+        <translation>Thrust against wind</translation>
+    </message>
+    <message>
+        <source>LabFWAngle</source>
+        <translation>FW climb angle</translation>
+    </message>
+    <message>
+        <source>LabFWHeight</source>
+        <translation>FW climb height</translation>
+    </message>
+    <message>
+        <source>LabFlyModeBevel</source>
+        <translation>Tilted climb</translation>
+    </message>
+    <message>
+        <source>LabHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabHeightThrd</source>
+        <translation>Height threshold</translation>
+    </message>
+    <message>
+        <source>LabHeightThreshold</source>
+        <translation>Height threshold</translation>
+    </message>
+    <message>
+        <source>LabHoldTimeBevel</source>
+        <translation>Tilted climb time</translation>
+    </message>
+    <message>
+        <source>LabHomingHeight</source>
+        <translation>Homing height</translation>
+    </message>
+    <message>
+        <source>LabHomingVelocity</source>
+        <translation>Descent speed</translation>
+    </message>
+    <message>
+        <source>LabHomingVelocity5m</source>
+        <translation>Speed below 5 m</translation>
+    </message>
+    <message>
+        <source>LabHoverTime</source>
+        <translation>Hover time</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetThreshold</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLockCAS</source>
+        <translation>Lock airspeed</translation>
+    </message>
+    <message>
+        <source>LabLockYaw</source>
+        <translation>Lock yaw</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPer</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPresetHeight</source>
+        <translation>Preset height</translation>
+    </message>
+    <message>
+        <source>LabRPM</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>LabRelAltSigThrd</source>
+        <translation>Altimeter threshold</translation>
+    </message>
+    <message>
+        <source>LabRiseVelocity</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabTarCAS</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabThrustThrd</source>
+        <translation>Thrust threshold</translation>
+    </message>
+    <message>
+        <source>LePercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LitDisabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitLock</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>LitUnLock</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandEx</source>
+        <translation>Landing, extended</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandEx2</source>
+        <translation>Landing, engine</translation>
+    </message>
+    <message>
+        <source>MsgAutoLandThreshold</source>
+        <translation>Landing thresholds</translation>
+    </message>
+    <message>
+        <source>MsgAutoLiftKeyParaForm</source>
+        <translation>Take-off and landing</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWtoMRConvert</source>
+        <translation>Conversion to multirotor</translation>
+    </message>
+    <message>
+        <source>MsgFallOff</source>
+        <translation>Homing and descent</translation>
+    </message>
+    <message>
+        <source>MsgFrontResistWind</source>
+        <translation>Forward thrust against wind</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAutoTakeOffEx3</source>
+        <translation>Tilted take-off</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTakeOff</source>
+        <translation>Automatic take-off</translation>
+    </message>
+    <message>
+        <source>MsgTakeOffEx2</source>
+        <translation>Take-off, extended</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -1540,6 +1934,412 @@
     <message>
         <source>MsgWaypoint</source>
         <translation>Waypoint</translation>
+    </message>
+</context>
+<context>
+    <name>DynLandForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>DynLandForm</source>
+        <translation>Dynamic landing</translation>
+    </message>
+    <message>
+        <source>GpbDynLandCtrlPara</source>
+        <translation>Net catch</translation>
+    </message>
+    <message>
+        <source>GpbDynLandCtrlParaEx</source>
+        <translation>Dynamic recovery</translation>
+    </message>
+    <message>
+        <source>GpbDynLandYawCtrlPara</source>
+        <translation>Recovery landing yaw</translation>
+    </message>
+    <message>
+        <source>GpbFollowCtrlPara</source>
+        <translation>Follow-me height</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDLYYawLanding</source>
+        <translation>Landing yaw</translation>
+    </message>
+    <message>
+        <source>LabDynRecvHoverDir</source>
+        <translation>Hover direction</translation>
+    </message>
+    <message>
+        <source>LabDynRecvHoverSpeed</source>
+        <translation>Hover speed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabLandAreaDistance</source>
+        <translation>Area distance</translation>
+    </message>
+    <message>
+        <source>LabLandAreaRadius</source>
+        <translation>Area radius</translation>
+    </message>
+    <message>
+        <source>LabLandAreaRelHeight</source>
+        <translation>Area relative height</translation>
+    </message>
+    <message>
+        <source>LabLandAreaRelVel</source>
+        <translation>Relative velocity</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabRelHeightLowLimit</source>
+        <translation>Lowest rel. height</translation>
+    </message>
+    <message>
+        <source>LabRelHeightUpperLimit</source>
+        <translation>Highest rel. height</translation>
+    </message>
+    <message>
+        <source>LabResumeHeight</source>
+        <translation>Resume height</translation>
+    </message>
+    <message>
+        <source>LabTransHeight</source>
+        <translation>Transfer height</translation>
+    </message>
+    <message>
+        <source>LabYokeToLineErrLimit</source>
+        <translation>Yoke line error</translation>
+    </message>
+    <message>
+        <source>LabYokeToTarHeightLimit</source>
+        <translation>Yoke height error</translation>
+    </message>
+    <message>
+        <source>LitAnticlockwise</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>LitClockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDLYLandYaw</source>
+        <translation>Recovery landing yaw</translation>
+    </message>
+    <message>
+        <source>MsgDynRecoveryEx</source>
+        <translation>Dynamic recovery</translation>
+    </message>
+    <message>
+        <source>MsgFollowMeControl</source>
+        <translation>Follow-me height</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgNetCatchInfo</source>
+        <translation>Net catch</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>EjectTakeoffForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbCATOStartEngineCtrlPara</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>GpbDecisionPointCtrlPara</source>
+        <translation>Decision point</translation>
+    </message>
+    <message>
+        <source>GpbDriftDownCtrlPara</source>
+        <translation>Drift down</translation>
+    </message>
+    <message>
+        <source>GpbEjectEx3CtrlPara</source>
+        <translation>Airspeed and yaw lock</translation>
+    </message>
+    <message>
+        <source>GpbEjectTOExCtrlPara</source>
+        <translation>Stall and rudder optimisation</translation>
+    </message>
+    <message>
+        <source>GpbEjectTakeOffPara</source>
+        <translation>Catapult climb-out</translation>
+    </message>
+    <message>
+        <source>LabCATOStartEngine</source>
+        <translation>Start engine</translation>
+    </message>
+    <message>
+        <source>LabClimbHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabClimbPitch</source>
+        <translation>Climb pitch</translation>
+    </message>
+    <message>
+        <source>LabCloseKiWhenLowCAS</source>
+        <translation>Integral off below</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDelayTime</source>
+        <translation>Start delay</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHeightErrorThreshold</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabIfOptimze</source>
+        <translation>Stall optimisation</translation>
+    </message>
+    <message>
+        <source>LabLiftOffAccuracy</source>
+        <translation>Lift-off acceleration</translation>
+    </message>
+    <message>
+        <source>LabLiftOffCAS</source>
+        <translation>Lift-off airspeed</translation>
+    </message>
+    <message>
+        <source>LabLineErrorThreshold</source>
+        <translation>Line error</translation>
+    </message>
+    <message>
+        <source>LabLockCAS</source>
+        <translation>Lock airspeed</translation>
+    </message>
+    <message>
+        <source>LabLockYaw</source>
+        <translation>Lock yaw</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecTwo</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>LabMilliSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabOptHeight</source>
+        <translation>Optimisation height</translation>
+    </message>
+    <message>
+        <source>LabPer</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabPullIncrement</source>
+        <translation>Pull increment</translation>
+    </message>
+    <message>
+        <source>LabPushIncrement</source>
+        <translation>Push increment</translation>
+    </message>
+    <message>
+        <source>LabRollToRudMix</source>
+        <translation>Roll to rudder mix</translation>
+    </message>
+    <message>
+        <source>LabRudOptCAS</source>
+        <translation>Rudder airspeed</translation>
+    </message>
+    <message>
+        <source>LabRudOptimze</source>
+        <translation>Rudder optimisation</translation>
+    </message>
+    <message>
+        <source>LabRudPreset</source>
+        <translation>Rudder preset</translation>
+    </message>
+    <message>
+        <source>LabTarCAS</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabVelocityErrorThreshold</source>
+        <translation>Velocity error</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitLock</source>
+        <translation>Locked</translation>
+    </message>
+    <message>
+        <source>LitStartEngineNo</source>
+        <translation>No</translation>
+    </message>
+    <message>
+        <source>LitStartEngineYes</source>
+        <translation>Yes</translation>
+    </message>
+    <message>
+        <source>LitUnLock</source>
+        <translation>Unlocked</translation>
+    </message>
+    <message>
+        <source>MsgCATOStartEngine</source>
+        <translation>Engine start</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDriftDownControl</source>
+        <translation>Drift down</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeOffEx</source>
+        <translation>Stall and rudder optimisation</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeOffEx3</source>
+        <translation>Airspeed and yaw lock</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeOffForm</source>
+        <translation>Catapult take-off</translation>
+    </message>
+    <message>
+        <source>MsgEjectTakeoff</source>
+        <translation>Catapult climb-out</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgParachuteLandThreshold</source>
+        <translation>Decision point</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -2516,6 +3316,400 @@
     </message>
 </context>
 <context>
+    <name>GunTakeoffForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbGunTakeOffPara</source>
+        <translation>Launcher take-off</translation>
+    </message>
+    <message>
+        <source>LabClimbHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabClimbPitch</source>
+        <translation>Climb pitch</translation>
+    </message>
+    <message>
+        <source>LabClimbThrottle</source>
+        <translation>Climb throttle</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabLaunchVel</source>
+        <translation>Launch velocity</translation>
+    </message>
+    <message>
+        <source>LabLiftOffAccThrd</source>
+        <translation>Lift-off acceleration</translation>
+    </message>
+    <message>
+        <source>LabLiftOffCASThrd</source>
+        <translation>Lift-off airspeed</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecTWO</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>LabMilSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabPer</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabRudderDelay</source>
+        <translation>Output delay</translation>
+    </message>
+    <message>
+        <source>LabStartEngineDelay</source>
+        <translation>Engine start delay</translation>
+    </message>
+    <message>
+        <source>LabThrFilterLength</source>
+        <translation>Throttle filter length</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGunTakeOff</source>
+        <translation>Gun take-off</translation>
+    </message>
+    <message>
+        <source>MsgGunTakeoffForm</source>
+        <translation>Launcher take-off</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>MRAngleVelocityForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAngRateAdPara</source>
+        <translation>Extended rate terms</translation>
+    </message>
+    <message>
+        <source>GpbAngleVelocityPara</source>
+        <translation>Angular rate gains</translation>
+    </message>
+    <message>
+        <source>GpbMRGainSchPara</source>
+        <translation>Gain schedule</translation>
+    </message>
+    <message>
+        <source>LabAngAccErrLimit1</source>
+        <translation>Accel. error limit 1</translation>
+    </message>
+    <message>
+        <source>LabAngAccErrLimit2</source>
+        <translation>Accel. error limit 2</translation>
+    </message>
+    <message>
+        <source>LabAngRateErrLimit1</source>
+        <translation>Rate error limit 1</translation>
+    </message>
+    <message>
+        <source>LabAngRateErrLimit2</source>
+        <translation>Rate error limit 2</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecTwo</source>
+        <translation>°/s²</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSec</source>
+        <translation>%/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSecTwo</source>
+        <translation>%/(°/s²)</translation>
+    </message>
+    <message>
+        <source>LabPitchAngRateLimit</source>
+        <translation>Pitch rate limit</translation>
+    </message>
+    <message>
+        <source>LabPitchDiff</source>
+        <translation>Pitch differential</translation>
+    </message>
+    <message>
+        <source>LabPitchIntegral</source>
+        <translation>Pitch integral</translation>
+    </message>
+    <message>
+        <source>LabPitchIntegralLimit</source>
+        <translation>Pitch integral limit</translation>
+    </message>
+    <message>
+        <source>LabPitchKSoft</source>
+        <translation>Pitch KSoft</translation>
+    </message>
+    <message>
+        <source>LabPitchProportional</source>
+        <translation>Pitch proportional</translation>
+    </message>
+    <message>
+        <source>LabPitchTarAngRateLimit</source>
+        <translation>Pitch target limit</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRollAngRateLimit</source>
+        <translation>Roll rate limit</translation>
+    </message>
+    <message>
+        <source>LabRollDiff</source>
+        <translation>Roll differential</translation>
+    </message>
+    <message>
+        <source>LabRollIntegral</source>
+        <translation>Roll integral</translation>
+    </message>
+    <message>
+        <source>LabRollIntegralLimit</source>
+        <translation>Roll integral limit</translation>
+    </message>
+    <message>
+        <source>LabRollKSoft</source>
+        <translation>Roll KSoft</translation>
+    </message>
+    <message>
+        <source>LabRollProportional</source>
+        <translation>Roll proportional</translation>
+    </message>
+    <message>
+        <source>LabTarAngRateLimit</source>
+        <translation>Roll target limit</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabTargetAngleVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>LabTorqueX</source>
+        <translation>Torque X</translation>
+    </message>
+    <message>
+        <source>LabTorqueY</source>
+        <translation>Torque Y</translation>
+    </message>
+    <message>
+        <source>LabTorqueZ</source>
+        <translation>Torque Z</translation>
+    </message>
+    <message>
+        <source>LabYawAngRateLimit</source>
+        <translation>Yaw rate limit</translation>
+    </message>
+    <message>
+        <source>LabYawDiff</source>
+        <translation>Yaw differential</translation>
+    </message>
+    <message>
+        <source>LabYawIntegral</source>
+        <translation>Yaw integral</translation>
+    </message>
+    <message>
+        <source>LabYawIntegralLimit</source>
+        <translation>Yaw integral limit</translation>
+    </message>
+    <message>
+        <source>LabYawKSoft</source>
+        <translation>Yaw KSoft</translation>
+    </message>
+    <message>
+        <source>LabYawProportional</source>
+        <translation>Yaw proportional</translation>
+    </message>
+    <message>
+        <source>LabYawTarAngRateLimit</source>
+        <translation>Yaw target limit</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVel</source>
+        <translation>Angular rate gains</translation>
+    </message>
+    <message>
+        <source>MsgMRAngleVelForm</source>
+        <translation>Multirotor angular rate</translation>
+    </message>
+    <message>
+        <source>MsgMRRateCtrlEx</source>
+        <translation>Extended rate terms</translation>
+    </message>
+    <message>
+        <source>MsgMRRateGainSch</source>
+        <translation>Rate gain schedule</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>TabAdvancedPara</source>
+        <translation>Extended</translation>
+    </message>
+    <message>
+        <source>TabBaisc</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>TabGainPara</source>
+        <translation>Schedule</translation>
+    </message>
+</context>
+<context>
     <name>MRAssignControlForm</name>
     <message>
         <source>BtnDownload</source>
@@ -2620,6 +3814,392 @@
     <message>
         <source>MsgUploadingParaFailed</source>
         <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>MRAttitudeForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeAngularVelocityPara</source>
+        <translation>Attitude loop</translation>
+    </message>
+    <message>
+        <source>GpbPitchChannel</source>
+        <translation>Pitch channel</translation>
+    </message>
+    <message>
+        <source>GpbRollChannel</source>
+        <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>GpbYawChannel</source>
+        <translation>Yaw channel</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityLimit</source>
+        <translation>Rate limit</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabCurrentRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabCurrentYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>Integral limit</translation>
+    </message>
+    <message>
+        <source>LabLimit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDeg</source>
+        <translation>%/°</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSec</source>
+        <translation>%/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityX</source>
+        <translation>Target rate X</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityY</source>
+        <translation>Target rate Y</translation>
+    </message>
+    <message>
+        <source>LabTargetAngularVelocityZ</source>
+        <translation>Target rate Z</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetYaw</source>
+        <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAttForm</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPitchChannel</source>
+        <translation>Pitch channel</translation>
+    </message>
+    <message>
+        <source>MsgRollChannel</source>
+        <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYawChannel</source>
+        <translation>Yaw channel</translation>
+    </message>
+</context>
+<context>
+    <name>MRHeightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbVerticalVelocityPara</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>GpbVerticalVelocityThrottlePara</source>
+        <translation>Vertical speed to throttle</translation>
+    </message>
+    <message>
+        <source>LabAscentFeedForward</source>
+        <translation>Climb feed-forward</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabCurrentVelocity</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>LabDescendingFeedForward</source>
+        <translation>Descent feed-forward</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>Integral limit</translation>
+    </message>
+    <message>
+        <source>LabIntegralThresold</source>
+        <translation>Integral threshold</translation>
+    </message>
+    <message>
+        <source>LabLEPAttenuationCoefficient</source>
+        <translation>Attenuation coefficient</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxAscentVelocity</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabMaxDescendVelocity</source>
+        <translation>Max descent speed</translation>
+    </message>
+    <message>
+        <source>LabMaxThrottle</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecPerMeter</source>
+        <translation>(m/s)/m</translation>
+    </message>
+    <message>
+        <source>LabMidThrottle</source>
+        <translation>Hover throttle</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinThrottle</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeter</source>
+        <translation>%/m</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSecTwo</source>
+        <translation>%/(m/s²)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerTwoMeterPerSec</source>
+        <translation>%/(m/s)²</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabProportionalThresold</source>
+        <translation>Proportional threshold</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>LabTargetVeloctiy</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRHeightForm</source>
+        <translation>Multirotor vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVVel</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgVVelThr</source>
+        <translation>Vertical speed to throttle</translation>
     </message>
     <message>
         <source>MsgValueNotInList</source>

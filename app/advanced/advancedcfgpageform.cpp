@@ -1,5 +1,11 @@
 #include "advancedcfgpageform.h"
 
+#include "altlandform.h"
+#include "autoliftkeyparaform.h"
+#include "dynlandform.h"
+#include "ejecttakeoffform.h"
+#include "guntakeoffform.h"
+
 namespace {
 
 const OvPageContainer::Frame kFrame = {
@@ -28,13 +34,13 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
     static const QVector<Row> table = {
         Row::page("AutoLiftKeyPara", T("MsgSubPageAutoLiftKeyPara")).on(MR | QP).batch(0)
             .file(2, "AutoTakOnOff", T("MsgAutoTakOnOff")).lines(L::XmlAndJson)
-            .make(nullptr),
+            .make(&make<AutoLiftKeyParaForm>),
         Row::page("LimitParaFlightPhase", T("MsgSubPageLimitParaFlightPhase")).on(FW | QP).batch(1)
             .file(3, "FlightPhaseThreshold", T("MsgFlightPhaseThreshold")).lines(L::JsonOnly)
             .make(nullptr),
         Row::page("EjectTakeOff", T("MsgSubPageEjectTakeOff")).on(FW).batch(4)
-            .file(5, "EjectTakeOff", T("MsgEjectTakeOff")).lines(L::JsonOnly)
-            .make(nullptr),
+            .file(5, "EjectTakeOff", T("MsgEjectTakeOff")).lines(L::XmlAndJson)
+            .make(&make<EjectTakeoffForm>),
         Row::page("AttitudeSmooth", T("MsgSubPageAttitudeSmooth")).batch(10)
             .file(11, "AttitudeSmooth", T("MsgAttitudeSmooth")).lines(L::JsonOnly)
             .imports(I::Plain, I::Report)
@@ -71,22 +77,22 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .deviceInfo(1)
             .make(nullptr),
         Row::page("DynLandCtrl", T("MsgSubPageDynLandCtrl")).on(MR | QP).batch(9)
-            .file(10, "DynLandCtrl", T("DynLandCtrl")).lines(L::JsonOnly)
-            .make(nullptr),
+            .file(10, "DynLandCtrl", T("DynLandCtrl")).lines(L::XmlAndJson)
+            .make(&make<DynLandForm>),
         Row::page("QpConvert", T("MsgSubPageQpConvert")).on(QP).batch(13)
             .file(14, "QpConvertControl", T("MsgQpConvertControl")).lines(L::JsonOnly)
             .make(nullptr),
         Row::page("AltLand", T("MsgSubPageAltLand")).on(QP).batch(15)
-            .file(16, "AlternateLand", T("MsgAlternateLand")).lines(L::JsonOnly)
-            .make(nullptr),
+            .file(16, "AlternateLand", T("MsgAlternateLand")).lines(L::XmlAndJson)
+            .make(&make<AltLandForm>),
         Row::page("Payload", T("MsgSubPagePayload")).batch(16)
             .file(17, "Payload", T("MsgPayloadForm")).jsonReport(T("MsgPayload"))
             .lines(L::JsonOnly)
             .make(nullptr),
         Row::page("GunTakeOff", T("MsgSubPageGunTakeOff")).on(FW).batch(17)
-            .file(18, "GunTakeOff", T("MsgGunTakeOff")).lines(L::JsonOnly)
+            .file(18, "GunTakeOff", T("MsgGunTakeOff")).lines(L::XmlAndJson)
             .deviceInfo(3)
-            .make(nullptr),
+            .make(&make<GunTakeoffForm>),
     };
 #undef T
     return table;

@@ -1,6 +1,7 @@
 #ifndef DISPATCHEDTELEMETRYDATA_H
 #define DISPATCHEDTELEMETRYDATA_H
 
+#include <QtCore/QByteArray>
 #include <QtCore/QMetaType>
 #include <QtCore/QtGlobal>
 
@@ -49,6 +50,23 @@ struct DispatchedTelemetryData
     quint8 qpArea[QPAreaSize] = {};
     quint8 fwArea[FWAreaSize] = {};
     quint8 mrArea[MRAreaSize] = {};
+
+    // A copy of the area of a vehicle type's airframe (1 MR, 2 FW, 3 QP)
+    // when this snapshot was refreshed by that airframe's high-rate record;
+    // empty for any other snapshot or type.
+    QByteArray highRateImage(int vehicleType) const
+    {
+        const auto image = [](const quint8 *area, int size) {
+            return QByteArray(reinterpret_cast<const char *>(area), size);
+        };
+        if (vehicleType == 1 && source == MRHighRate)
+            return image(mrArea, MRAreaSize);
+        if (vehicleType == 2 && source == FWHighRate)
+            return image(fwArea, FWAreaSize);
+        if (vehicleType == 3 && source == QPHighRate)
+            return image(qpArea, QPAreaSize);
+        return QByteArray();
+    }
 };
 
 static_assert(DispatchedTelemetryData::QPAreaSize == 176, "quad-plane area");

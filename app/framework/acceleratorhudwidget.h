@@ -15,8 +15,13 @@ class AcceleratorHUDWidget : public QWidget
 public:
     explicit AcceleratorHUDWidget(QWidget *parent = nullptr);
 
+    // The ends of the scale.
+    static constexpr double ScaleMin = 0.0;
+    static constexpr double ScaleMax = 100.0;
+
     // Not clamped: values outside 0..100 turn the needle past the scale.
     void setValue(double value);
+    double value() const { return m_value; }
     void setTitle(const QString &title);
     void setColors(const QColor &c1, const QColor &c2, const QColor &c3);
 

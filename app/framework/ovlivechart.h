@@ -1,6 +1,7 @@
 #ifndef OVLIVECHART_H
 #define OVLIVECHART_H
 
+#include "datachartitem.h"
 #include "ovparamblock.h"
 
 #include <QtCore/QObject>
@@ -9,7 +10,6 @@
 #include <QtCore/QVector>
 #include <QtGui/QColor>
 
-class DataChartItem;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -79,6 +79,19 @@ struct OvLiveChartSpec
     QString valueLabel;  // QLabel: the latest values, each in its series colour
     QStringList legends; // QLabel per series 1.., shown on its series colour
     QVector<OvChartSeries> series;
+
+    // The usual names of a panel's range controls and extremes in a form:
+    // "checkBox_<stem>", "lineEdit_<stem>MaxSet", "lineEdit_<stem>MinSet",
+    // "pushButton_<stem>_Set", "label_<stem>MaxValue", "label_<stem>MinValue".
+    void useWidgets(const QString &stem)
+    {
+        autoBox = QStringLiteral("checkBox_%1").arg(stem);
+        maxEdit = QStringLiteral("lineEdit_%1MaxSet").arg(stem);
+        minEdit = QStringLiteral("lineEdit_%1MinSet").arg(stem);
+        setButton = QStringLiteral("pushButton_%1_Set").arg(stem);
+        maxLabel = QStringLiteral("label_%1MaxValue").arg(stem);
+        minLabel = QStringLiteral("label_%1MinValue").arg(stem);
+    }
 };
 
 // A strip chart of a page with its range controls, legends and readouts,

@@ -104,6 +104,13 @@ struct OvParamField
     {
         return withEditor(OvEditorKind::DoubleSpin, editorName, limitName, label);
     }
+    // The same in an editor row named the usual way: the spin box
+    // "spinBox_<stem>Value" and its range label "label_<stem>Range".
+    OvParamField doubleSpinRow(const QString &stem, const QString &limitName) const
+    {
+        return doubleSpin(QStringLiteral("spinBox_%1Value").arg(stem), limitName,
+                          QStringLiteral("label_%1Range").arg(stem));
+    }
     OvParamField combo(const QString &editorName, const QVector<int> &values = {}) const
     {
         return withEditor(OvEditorKind::Combo, editorName, QString(), QString())
@@ -344,6 +351,11 @@ struct OvParamBlock
     // a device status of its own and wins over refusedText.
     QString refusedText;
     QMap<int, QString> refusedTexts;
+    // An import report that names the parts of the block a file lacks: per
+    // sub-element/sub-object of its fields (OvParamField::in()), the
+    // translation id of its line. A record that fails for no part's sake
+    // (its "VerNo", a field outside the parts) is named by titleKey.
+    QVector<QPair<QString, QString>> reportParts;
     bool jsonVerNoText = false; // "VerNo" written as a text
     // Name of the XML "VerNo" attribute (the JSON member is always "VerNo").
     QString xmlVerNo = QStringLiteral("VerNo");
@@ -363,6 +375,23 @@ struct OvParamBlock
         lamp = QStringLiteral("label_%1RxDataIcon").arg(lampBase.isEmpty() ? base : lampBase);
         downloadButton = QStringLiteral("btn_%1Download").arg(base);
         uploadButton = QStringLiteral("btn_%1Upload").arg(base);
+    }
+
+    // A block shown in a group box of its own whose lamp and buttons carry
+    // the usual names (useWidgets()).
+    static OvParamBlock inGroup(const QString &key, const QString &titleKey, uint vehicles, uint id,
+                                int length, const QString &group, const QString &widgets,
+                                const QString &lampBase = QString())
+    {
+        OvParamBlock b;
+        b.key = key;
+        b.titleKey = titleKey;
+        b.vehicles = vehicles;
+        b.id = id;
+        b.length = length;
+        b.group = group;
+        b.useWidgets(widgets, lampBase);
+        return b;
     }
 
     static QString pageElement() { return QStringLiteral("."); }

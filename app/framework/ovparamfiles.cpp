@@ -7,6 +7,7 @@
 #include "ovfloattext.h"
 #include "ovutils.h"
 
+#include <QtCore/QCoreApplication>
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonValue>
 
@@ -356,6 +357,31 @@ void OvParamPage::addMissing(int block)
     errorText += indent + blockTitleText(block) + QLatin1Char('\n');
 }
 
+void OvParamPage::addMissing(int block, const FileRecord &in)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    QStringList parts;
+    for (const auto &part : b.reportParts) {
+        for (const OvParamField &f : b.fields) {
+            if (!f.isPresent() || !f.inFiles || (in.json ? f.group : f.xmlGroup) != part.first)
+                continue;
+            double v = 0;
+            const FileValue got = in.present ? in.value(f, v) : Missing;
+            if (got == Invalid || (got == Missing && !(in.json ? f.optionalJson : f.optionalXml))) {
+                parts << part.second;
+                break;
+            }
+        }
+    }
+    if (parts.isEmpty()) {
+        addMissing(block);
+        return;
+    }
+    for (const QString &id : qAsConst(parts))
+        errorText += indent + QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData())
+                     + QLatin1Char('\n');
+}
+
 bool OvParamPage::importBlocks(bool json, bool apply,
                                const std::function<FileRecord(int block, int record)> &locate)
 {
@@ -364,10 +390,13 @@ bool OvParamPage::importBlocks(bool json, bool apply,
         if (!blockInFile(b, json))
             continue;
         bool complete = true;
+        FileRecord failed;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const FileRecord in = locate(b, r);
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
+                if (complete)
+                    failed = in;
                 complete = false;
                 continue;
             }
@@ -375,7 +404,7 @@ bool OvParamPage::importBlocks(bool json, bool apply,
                 commitImported(b, r, scratch, in.verNo);
         }
         if (!complete) {
-            addMissing(b);
+            addMissing(b, failed);
             all = false;
         }
     }

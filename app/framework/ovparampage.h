@@ -176,8 +176,10 @@ protected:
     // may be a path, or "." for `parent` itself).
     QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
                                const Unit &u, bool withVerNo = true) const;
-    // Adds the report line of a block that a file did not restore.
+    // Adds the report line of a block that a file did not restore; given
+    // the file's record, the lines of the block's report parts it lacks.
     void addMissing(int block);
+    void addMissing(int block, const FileRecord &in);
 
     // Installs the page's tables; the form must exist (editors are found by
     // object name among the page's children).

@@ -1,5 +1,9 @@
 #include "mrparacfgpageform.h"
 
+#include "mranglevelocityform.h"
+#include "mrattitudeform.h"
+#include "mrheightform.h"
+
 namespace {
 
 const OvPageContainer::Frame kFrame = {
@@ -26,15 +30,15 @@ const QVector<OvPageContainer::Row> &MRParaCfgPageForm::pageRows()
         Row::page("AngleVelocity", T("MsgSubPageAngleVelocity")).batch(1)
             .file(1, "MRAngleVelocity", T("MsgMRAngleVelocity")).lines(L::Never)
             .deviceInfo(0)
-            .make(nullptr),
+            .make(&make<MRAngleVelocityForm>),
         Row::page("attitude", T("MsgSubPageAttitude")).batch(0)
             .file(0, "MRAttitude", T("MsgMRAttitude")).json("MRAttitude")
             .deviceInfo(1)
-            .make(nullptr),
+            .make(&make<MRAttitudeForm>),
         Row::page("altitude", T("MsgSubPageAltitude")).batch(2)
             .file(2, "MRHeight", T("MsgMRHeight"))
             .deviceInfo(2)
-            .make(nullptr),
+            .make(&make<MRHeightForm>),
         Row::page("location", T("MsgSubPageLocation")).batch(3)
             .file(3, "MRLocation", T("MsgMRLocation"))
             .deviceInfo(3)

@@ -54,7 +54,9 @@ void appendBlocks0005to0185(QVector<OvSyncBlockEntry> &out)
         out.append(b);
     }
     {
-        OvSyncBlockEntry b = block(0x003E, "Ov003EFWDynRecoveryCtrlPara", "NetCatchInfo", 18, FW | QP);
+        // Fixed wings only: a quad-plane keeps the hover direction and speed
+        // at bytes 14..16, on its dynamic-landing page.
+        OvSyncBlockEntry b = block(0x003E, "Ov003EFWDynRecoveryCtrlPara", "NetCatchInfo", 18, FW);
         b.fields = {F::u16("Radius", 0),
                     F::u16("RelativeHeight", 2),
                     F::u16("Distance", 4),

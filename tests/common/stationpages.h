@@ -273,6 +273,40 @@ private:
     std::unique_ptr<OVFcsProtocolBase> m_probe;
 };
 
+// Download all, then upload all over a changed controller, both driven by
+// the reports: every item is done and every record the pages move equals the
+// controller's afterwards. Call from a test function (it verifies as it goes).
+inline void checkDownloadAndUploadAll(ContainerOverUdp &run)
+{
+    QVERIFY(run.runBatch(true));
+    QCOMPARE(run.driver->done.size(), run.driver->total);
+    QCOMPARE(run.driver->failures, 0);
+    int records = 0;
+    QStringList differ = run.differences(false, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+
+    run.scrambleController();
+    QVERIFY(!run.differences(true).isEmpty());
+    QVERIFY(run.runBatch(false));
+    QCOMPARE(run.driver->failures, 0);
+    differ = run.differences(true, &records);
+    QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
+    QVERIFY(records > 0);
+}
+
+// The same for one container built over UDP, the operation log in a
+// temporary working directory; a device code other than 0 is the simulated
+// board's.
+inline void checkDownloadAndUploadAll(int vehicle, ContainerFactory build, int deviceCode = 0)
+{
+    TempWorkDir work;
+    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    ContainerOverUdp run(vehicle, build, deviceCode);
+    QVERIFY(run.open());
+    checkDownloadAndUploadAll(run);
+}
+
 } // namespace apptest
 
 #endif // STATIONPAGES_H

@@ -444,6 +444,8 @@ void TestSimController::telemetryDecodes()
         QVERIFY(qAbs(record->location[0] - s.latitude) <= 1e-7);
         QVERIFY(qAbs(record->location[1] - s.longitude) <= 1e-7);
         QVERIFY(qAbs(record->altitude - s.altitude) <= 0.001);
+        if (vehicle != 2)
+            QVERIFY(qAbs(record->targetAltitude - s.targetAltitude) <= 0.001);
         QVERIFY(qAbs(record->velocityNed[0] - s.velNorth) <= 0.0051);
         QVERIFY(qAbs(record->velocityNed[1] - s.velEast) <= 0.0051);
         QCOMPARE(int(record->satelliteCount), s.satellites);
@@ -468,6 +470,7 @@ void TestSimController::telemetryDecodes()
     const SimFlightSample b = SimTelemetry::sampleAt(vehicle, 50, start);
     QVERIFY(qAbs(a.latitude - b.latitude) > 1e-5 || qAbs(a.longitude - b.longitude) > 1e-5);
     QVERIFY(qAbs(a.yaw - b.yaw) > 1.0);
+    QVERIFY(qAbs(a.targetAltitude - b.targetAltitude) > 0.1);
     QVERIFY(frames[0] != frames[1]);
 
     // The telemetry leading a reply frame decodes the same way.

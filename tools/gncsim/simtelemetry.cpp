@@ -63,7 +63,7 @@ int encodeNavBlock(QByteArray &p, int at, const SimFlightSample &s)
     putU8(p, at + 11, 0);                              // info codes
     putU8(p, at + 12, 0);
     putI16(p, at + 13, scaled<qint16>(s.pitch * 0.9, 0.1)); // target attitude
-    putI16(p, at + 15, scaled<qint16>(s.roll * 0.9, 0.1));
+    putI16(p, at + 15, scaled<qint16>(s.roll * 0.9 + std::sin(s.tick * 0.1), 0.1));
     putI16(p, at + 17, scaled<qint16>(s.yaw, 0.1));
     return at + 19;
 }
@@ -76,6 +76,12 @@ quint16 distanceToGo(const SimFlightSample &s)
 quint8 throttleByte(const SimFlightSample &s)
 {
     return quint8(120 + (s.tick % 20));
+}
+
+// A controller output as the record carries it: 100 + percent.
+quint8 controlByte(const SimFlightSample &s, int axis)
+{
+    return quint8(qBound(0.0, 100.0 + std::round(s.control[axis]), 255.0));
 }
 
 QByteArray encodeFw(const SimFlightSample &s)
@@ -119,15 +125,14 @@ QByteArray encodeMr(const SimFlightSample &s)
     putI16(p, 64, scaled<qint16>(std::sin(s.tick * 0.05), 0.1));
     putI16(p, 66, scaled<qint16>(std::cos(s.tick * 0.05) * 0.2, 0.01));
     putI16(p, 68, scaled<qint16>(s.turnRate, 0.1));
-    putI32(p, 70, scaled<qint32>(kHomeAlt, 0.001));
+    putI32(p, 70, scaled<qint32>(s.targetAltitude, 0.001));
     putI16(p, 74, scaled<qint16>(s.velNorth, 0.01));         // target velocity NED
     putI16(p, 76, scaled<qint16>(s.velEast, 0.01));
     putI16(p, 78, scaled<qint16>(s.velDown, 0.01));
     for (int i = 0; i < 4; ++i)
         putU8(p, 80 + i, 100);                               // manual control centred
-    putU8(p, 84, 100);
-    putU8(p, 85, 100);
-    putU8(p, 86, 100);
+    for (int i = 0; i < 3; ++i)
+        putU8(p, 84 + i, controlByte(s, i));                 // controller outputs
     putU8(p, 87, throttleByte(s));
     for (int i = 0; i < 8; ++i)
         putU8(p, 88 + i, quint8(110 + ((s.tick + quint32(i) * 3) % 30))); // motors
@@ -152,7 +157,7 @@ QByteArray encodeQp(const SimFlightSample &s)
     putI16(p, 68, scaled<qint16>(std::sin(s.tick * 0.05) * 2.0, 0.1));
     putI16(p, 70, scaled<qint16>(std::cos(s.tick * 0.05) * 0.3, 0.01));
     putI16(p, 72, scaled<qint16>(s.turnRate, 0.1));
-    putI32(p, 74, scaled<qint32>(kHomeAlt, 0.001));
+    putI32(p, 74, scaled<qint32>(s.targetAltitude, 0.001));
     putU16(p, 78, scaled<quint16>(20.0, 0.01));              // target cas
     putI16(p, 80, scaled<qint16>(s.velNorth, 0.01));
     putI16(p, 82, scaled<qint16>(s.velEast, 0.01));
@@ -163,8 +168,9 @@ QByteArray encodeQp(const SimFlightSample &s)
     putU8(p, 92, 100);
     putU8(p, 93, 100);
     putU8(p, 94, throttleByte(s));
-    for (int i = 0; i < 4; ++i)
-        putU8(p, 95 + i, 100);                               // multirotor outputs
+    for (int i = 0; i < 3; ++i)
+        putU8(p, 95 + i, controlByte(s, i));                 // multirotor outputs
+    putU8(p, 98, throttleByte(s));
     for (int i = 0; i < 4; ++i)
         putU8(p, 99 + i, quint8(110 + ((s.tick + quint32(i) * 5) % 30))); // lift motors
     putU16(p, 103, quint16(5200 + (s.tick % 100)));
@@ -211,6 +217,8 @@ SimFlightSample SimTelemetry::sampleAt(int vehicleType, quint32 tick, const QDat
     s.latitude = kHomeLat + north / kMetresPerDegree;
     s.longitude = kHomeLon + east / (kMetresPerDegree * std::cos(qDegreesToRadians(kHomeLat)));
     s.altitude = kHomeAlt + 3.0 * std::sin(0.05 * t);
+    // The height loop runs a little behind its target.
+    s.targetAltitude = kHomeAlt + 3.0 * std::sin(0.05 * (t + 4.0));
 
     s.velNorth = -speed * std::sin(a);
     s.velEast = speed * std::cos(a);
@@ -226,6 +234,8 @@ SimFlightSample SimTelemetry::sampleAt(int vehicleType, quint32 tick, const QDat
     s.rateX = 0.0;
     s.rateY = 2.0 * 0.2 * std::cos(0.2 * t);
     s.rateZ = s.turnRate;
+    for (int i = 0; i < 3; ++i)
+        s.control[i] = 20.0 * std::sin(0.3 * t + 2.0 * i);
     s.airspeed = (vehicleType == 1) ? 0.0 : speed;
     s.satellites = 16 + int((tick / 300) % 3);
     s.utc = start.addMSecs(qint64(tick) * 100);

@@ -14,6 +14,8 @@ struct SimFlightSample
     double rateX = 0, rateY = 0, rateZ = 0;  // degrees per second
     double latitude = 0, longitude = 0;      // degrees
     double altitude = 0;                     // metres
+    double targetAltitude = 0;               // metres, the height the loop steers to
+    double control[3] = {0, 0, 0};           // controller outputs X, Y, Z, percent
     double velNorth = 0, velEast = 0, velDown = 0; // metres per second
     double turnRate = 0;                     // degrees per second
     double airspeed = 0;                     // metres per second (CAS)

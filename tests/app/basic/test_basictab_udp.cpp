@@ -31,32 +31,9 @@ void TestBasicTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
     QFETCH(int, deviceCode);
-    apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
-    {
-        apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
-            return new BasicCfgPageForm(nullptr, looper, nullptr);
-        }, deviceCode);
-        QVERIFY(run.open());
-
-        // Every record a page holds after downloading all is the aircraft's.
-        QVERIFY(run.runBatch(true));
-        QCOMPARE(run.driver->done.size(), run.driver->total);
-        QCOMPARE(run.driver->failures, 0);
-        int records = 0;
-        QStringList differ = run.differences(false, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(records > 0);
-
-        // Uploading all writes them back over a changed aircraft.
-        run.scrambleController();
-        QVERIFY(!run.differences(true).isEmpty());
-        QVERIFY(run.runBatch(false));
-        QCOMPARE(run.driver->failures, 0);
-        differ = run.differences(true, &records);
-        QVERIFY2(differ.isEmpty(), qPrintable(differ.join(", ")));
-        QVERIFY(records > 0);
-    }
+    apptest::checkDownloadAndUploadAll(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
+        return new BasicCfgPageForm(nullptr, looper, nullptr);
+    }, deviceCode);
 }
 
 QTEST_MAIN(TestBasicTabUdp)

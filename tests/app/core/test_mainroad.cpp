@@ -268,15 +268,20 @@ struct Station
     }
     QString path(const QString &name) const { return work.path() + QLatin1Char('/') + name; }
 
-    // The blocks of the basic container's pages that take part in batches.
+    // The blocks of every container's pages that take part in batches, the
+    // basic container's first, in its list order.
     QVector<PageBlock> pageBlocks() const
     {
-        QVector<PageBlock> out;
+        QList<OvParamPage *> pages;
         BasicCfgPageForm *b = basic();
-        for (int i = 0; b && i < b->builtCount(); ++i) {
-            auto *page = qobject_cast<OvParamPage *>(b->builtPage(i));
-            if (!page)
-                continue;
+        for (int i = 0; b && i < b->builtCount(); ++i)
+            if (auto *page = qobject_cast<OvParamPage *>(b->builtPage(i)))
+                pages.append(page);
+        for (OvParamPage *page : window->findChildren<OvParamPage *>())
+            if (!pages.contains(page))
+                pages.append(page);
+        QVector<PageBlock> out;
+        for (OvParamPage *page : qAsConst(pages)) {
             for (int k = 0; k < page->blocks().size(); ++k) {
                 const OvParamBlock &blk = page->blocks().at(k);
                 if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())
@@ -1085,7 +1090,15 @@ void TestMainRoad::firstDownloadFollowsTheBoardFamily()
     for (uint id : notAsked)
         QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
     QCOMPARE(voltageAsked, pwmVoltage);
-    // Exactly the blocks the pages show for this board.
+    // Exactly the blocks the pages show for this board (the other tabs'
+    // pages ask for their own blocks in the same batch).
+    for (auto id : {GNCParaConfigMainWindow::AdvancedContainer, GNCParaConfigMainWindow::MRContainer,
+                    GNCParaConfigMainWindow::FWContainer, GNCParaConfigMainWindow::ExtensionContainer}) {
+        KrPrivateWidget *tab = s.window->containerPage(id);
+        for (OvParamPage *page : tab ? tab->findChildren<OvParamPage *>() : QList<OvParamPage *>())
+            for (int k = 0; k < page->blocks().size(); ++k)
+                pageAsked.remove(page->blockId(k));
+    }
     QSet<uint> shown;
     for (const PageBlock &p : s.pageBlocks())
         shown.insert(p.id);

@@ -395,9 +395,9 @@ void TestMainWindow::pageContainers()
     for (OvPageContainer *tab : qAsConst(tabs))
         QCOMPARE(relayed.value(tab), 8);
 
-    // Before a download only the basic pages have nothing to give back (the
-    // main road suite runs the whole round trip); the empty tabs find their
-    // sections and report nothing.
+    // Before a download the basic, advanced and multirotor pages have nothing
+    // to give back (the main road suite runs the whole round trip); the empty
+    // tabs find their sections and report nothing.
     for (const char *name : {"set.xml", "set.json"}) {
         const QString path = s.work.path() + QLatin1Char('/') + QLatin1String(name);
         QString file = path;
@@ -410,7 +410,9 @@ void TestMainWindow::pageContainers()
         const QString text = errors->text();
         QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadBasicFailed\n  "),
                  qPrintable(text));
-        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), 1);
+        QVERIFY2(text.contains("\nMsgLoadAdvancedFailed\n  "), qPrintable(text));
+        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), mr ? 3 : 2);
+        QCOMPARE(text.contains("\nMsgLoadMRConfiguationFailed\n"), mr);
         errors->close();
     }
     QDomDocument xml;

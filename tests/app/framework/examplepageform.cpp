@@ -70,13 +70,8 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
         F::u16("Unload", 7).spin("spinBox_Unload", "Unload"),
     };
 
-    OvParamBlock options;
-    options.key = QStringLiteral("Options");
-    options.titleKey = QStringLiteral("MsgOptions");
-    options.id = 0x0F0D;
-    options.length = 6;
-    options.group = QStringLiteral("groupBox_Options");
-    options.useWidgets(QStringLiteral("Options"));
+    OvParamBlock options = OvParamBlock::inGroup("Options", "MsgOptions", OvAllVehicles, 0x0F0D, 6,
+                                                 "groupBox_Options", "Options");
     options.limitsPath = QStringLiteral("ExamplePageForm/Options");
     options.log = OvParamLogLines::named(QStringLiteral("Options"));
     options.jsonDirect = true; // a direct member of the page's object only

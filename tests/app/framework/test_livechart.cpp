@@ -49,12 +49,7 @@ OvLiveChartSpec spec(const QVector<OvChartSeries> &series)
 {
     OvLiveChartSpec s;
     s.layout = "VLayout_TestOscillogram";
-    s.autoBox = "checkBox_Test";
-    s.maxEdit = "lineEdit_TestMaxSet";
-    s.minEdit = "lineEdit_TestMinSet";
-    s.setButton = "pushButton_Test_Set";
-    s.maxLabel = "label_TestMaxValue";
-    s.minLabel = "label_TestMinValue";
+    s.useWidgets("Test"); // checkBox_Test, lineEdit_TestMaxSet, ..., label_TestMinValue
     s.valueLabel = "label_TestVecValue";
     s.legends = QStringList{"label_Legend1", "label_Legend2", "label_Legend3"};
     s.series = series;

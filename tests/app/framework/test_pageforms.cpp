@@ -72,6 +72,8 @@ private slots:
     void importRules_data();
     void importRules();
     void reportImportWithoutApply();
+    void reportNamesMissingParts_data();
+    void reportNamesMissingParts();
 
     void lineEdit_data();
     void lineEdit();
@@ -252,6 +254,42 @@ void TestPageForms::importRules()
     QCOMPARE(rig.page.errorText, taken ? QString() : QStringLiteral("    MsgBlk\n"));
     QCOMPARE(rig.page.unit(0).kept, after);
     QCOMPARE(rig.page.unit(0).working, after);
+}
+
+void TestPageForms::reportNamesMissingParts_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("one part missing") << false
+        << "<Page><Blk VerNo=\"1\"><Two><B>2</B></Two><C>3</C></Blk></Page>" << "    MsgGrp\n";
+    QTest::newRow("one part invalid, one missing") << true
+        << "{\"Blk\":{\"VerNo\":1,\"Grp\":{\"A\":\"x\"},\"C\":\"3\"}}"
+        << "    MsgGrp\n    MsgTwo\n";
+    QTest::newRow("block missing") << false << "<Page/>" << "    MsgGrp\n    MsgTwo\n";
+    QTest::newRow("field outside the parts missing") << false
+        << "<Page><Blk VerNo=\"1\"><Grp><A>1</A></Grp><Two><B>2</B></Two></Blk></Page>"
+        << "    MsgBlk\n";
+    QTest::newRow("parts whole, no VerNo") << true
+        << "{\"Blk\":{\"Grp\":{\"A\":\"1\"},\"Two\":{\"B\":\"2\"},\"C\":\"3\"}}"
+        << "    MsgBlk\n";
+}
+
+// A block with report parts names the parts a file lacks; nothing is taken.
+void TestPageForms::reportNamesMissingParts()
+{
+    QFETCH(bool, json);
+    QFETCH(QString, file);
+    QFETCH(QString, report);
+    OvParamBlock block = small({F::u16("A", 0).in("Grp"), F::u16("B", 2).in("Two"), F::u16("C", 4)});
+    block.reportParts = {{"Grp", "MsgGrp"}, {"Two", "MsgTwo"}};
+    Rig rig(1, {block});
+    const QByteArray before = wiretest::bytes({10, 11, 12, 13, 14, 15});
+    rig.download(0, before);
+    rig.page.clearSyncState();
+    QVERIFY(!(json ? rig.page.importFromJson(jsonRoot(file)) : rig.page.importFromXml(xmlRoot(file))));
+    QCOMPARE(rig.page.errorText, report);
+    QCOMPARE(rig.page.unit(0).kept, before);
 }
 
 // A report import told not to apply reads and reports, and takes nothing.

@@ -40,6 +40,9 @@ void describeFields(const QVector<OvParamField> &fields, Writer &w)
         codings << coding;
         members << QStringLiteral("%1/%2#%3/%4=%5").arg(f.group, f.array).arg(f.index).arg(f.jsonTag(), coding);
     }
+    // A JSON object has no member order: a page may list its fields in its
+    // XML order.
+    members.sort();
     codings.sort();
     w.layout = members.join(QLatin1Char(' '));
     w.coding = codings.join(QLatin1Char(' '));

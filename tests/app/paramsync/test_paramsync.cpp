@@ -44,7 +44,7 @@ struct FactoryCase
 
 const FactoryCase kFactoryCases[] = {
     {0x0005, 0x0005, 13, mMR | mQP, false}, {0x0008, 0x0008, 33, mMR, false},
-    {0x0027, 0x0027, 64, mFW | mQP, false}, {0x003E, 0x003E, 18, mFW | mQP, false},
+    {0x0027, 0x0027, 64, mFW | mQP, false}, {0x003E, 0x003E, 18, mFW, false},
     {0x00A4, 0x00A4, 20, mFW | mQP, false}, {0x00AA, 0x00AA, 27, mFW | mQP, false},
     {0x00AC, 0x00AC, 16, mFW | mQP, false}, {0x00AF, 0x00AF, 8, mFW | mQP, false},
     {0x00D0, 0x00EF, 9, mAll, false},       {0x00FA, 0x00FA, 11, mAll, false},
