@@ -4004,6 +4004,217 @@
     </message>
 </context>
 <context>
+    <name>MRControlLayoutForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GbpDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>GpbControlAllocation</source>
+        <translation>Mixer layout</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCoord</source>
+        <translation> coords</translation>
+    </message>
+    <message>
+        <source>LabDBusFunc1</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabDBusFunc2</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabDBusMotor1</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabDBusMotor2</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabDBusUnsed</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabElectircRotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>LabEngineStarter</source>
+        <translation>Starter</translation>
+    </message>
+    <message>
+        <source>LabFlightType</source>
+        <translation>Flight type</translation>
+    </message>
+    <message>
+        <source>LabFunction</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabMissionServo</source>
+        <translation>Servo</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabMotorCoor</source>
+        <translation>Motor coords</translation>
+    </message>
+    <message>
+        <source>LabMotorDir</source>
+        <translation>Motor rotation</translation>
+    </message>
+    <message>
+        <source>LabMotorIndex</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabMotorKa</source>
+        <translation>Motor Ka</translation>
+    </message>
+    <message>
+        <source>LabMotorKh</source>
+        <translation>Motor Kh</translation>
+    </message>
+    <message>
+        <source>LabMotorKp</source>
+        <translation>Motor Kp</translation>
+    </message>
+    <message>
+        <source>LabMotorKq</source>
+        <translation>Motor Kq</translation>
+    </message>
+    <message>
+        <source>LabParachute</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabPlusMax</source>
+        <translation>Max pulse</translation>
+    </message>
+    <message>
+        <source>LabPlusMin</source>
+        <translation>Min pulse</translation>
+    </message>
+    <message>
+        <source>LabPlusStop</source>
+        <translation>Stop pulse</translation>
+    </message>
+    <message>
+        <source>LabRotationDir</source>
+        <translation> rotation</translation>
+    </message>
+    <message>
+        <source>LabServoTiltAng</source>
+        <translation>Servo tilt angle</translation>
+    </message>
+    <message>
+        <source>LabTiltK</source>
+        <translation>Tilt coefficient</translation>
+    </message>
+    <message>
+        <source>LabUnused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>LabYawK</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>LitClockWise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>LitCountClockWise</source>
+        <translation>Counter-clockwise</translation>
+    </message>
+    <message>
+        <source>MRControlAllocation</source>
+        <translation>Mixer layout</translation>
+    </message>
+    <message>
+        <source>MSgUploadingMRY3RParaFailed</source>
+        <translation>The controller refused the Y3R geometry; the values it holds are shown again</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>MsgDBusCtrlAssignTimeOut</source>
+        <translation>The controller did not answer: the D-BUS outputs after the last one moved were not transferred. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRY3RCa</source>
+        <translation>Y3R geometry</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndMrCaForm</source>
+        <translation>Multirotor layout</translation>
+    </message>
+    <message>
+        <source>gpbY3CtrlAssign</source>
+        <translation>Y3R geometry</translation>
+    </message>
+</context>
+<context>
     <name>MRHeightForm</name>
     <message>
         <source>BtnDownload</source>
@@ -5861,6 +6072,89 @@
     </message>
 </context>
 <context>
+    <name>QPControlLayoutForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbControlAllocation</source>
+        <translation>Control allocation</translation>
+    </message>
+    <message>
+        <source>GpbCtrlAllocEx</source>
+        <translation>Allocation extension</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFlightType</source>
+        <translation>Flight type</translation>
+    </message>
+    <message>
+        <source>LabTiltK</source>
+        <translation>Tilt coefficient</translation>
+    </message>
+    <message>
+        <source>LabYawK</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgQPControlAllocation</source>
+        <translation>QP control allocation</translation>
+    </message>
+    <message>
+        <source>MsgQPControlAllocationEx</source>
+        <translation>QP allocation extension</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>YawK</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+</context>
+<context>
     <name>QPTelemetryCfgPageForm</name>
     <message>
         <source>BtnSet</source>
@@ -6385,6 +6679,229 @@
     <message>
         <source>MsgQPTelForm</source>
         <translation>Quad-plane telemetry</translation>
+    </message>
+</context>
+<context>
+    <name>TRCtrlAllocParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxStall</source>
+        <translation>Stall</translation>
+    </message>
+    <message>
+        <source>GpbTRCAOpt</source>
+        <translation>Control optimisation</translation>
+    </message>
+    <message>
+        <source>GpbTRCtrlAlloc</source>
+        <translation>Tilt-rotor control allocation</translation>
+    </message>
+    <message>
+        <source>GpbTRTiltAction</source>
+        <translation>Tilt action</translation>
+    </message>
+    <message>
+        <source>GpbVTOLType</source>
+        <translation>VTOL type</translation>
+    </message>
+    <message>
+        <source>LabAirSpeed</source>
+        <translation>Airspeed threshold</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabConvertFWTime</source>
+        <translation>Conversion to fixed wing</translation>
+    </message>
+    <message>
+        <source>LabConvertTR</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>LabDesc</source>
+        <translation>Thresholds and arm lengths</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFWToMRTime</source>
+        <translation>Fixed wing back to multirotor</translation>
+    </message>
+    <message>
+        <source>LabHorzDistance</source>
+        <translation>Vertical arm length</translation>
+    </message>
+    <message>
+        <source>LabMRConvertTime</source>
+        <translation>Multirotor to conversion</translation>
+    </message>
+    <message>
+        <source>LabMaxTiltAng</source>
+        <translation>Max tilt</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMotor1</source>
+        <translation>Motor 1</translation>
+    </message>
+    <message>
+        <source>LabMotor2</source>
+        <translation>Motor 2</translation>
+    </message>
+    <message>
+        <source>LabMotor3</source>
+        <translation>Motor 3</translation>
+    </message>
+    <message>
+        <source>LabMotor4</source>
+        <translation>Motor 4</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabTilt0</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>LabTiltAlloc</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>LabTiltCtrl</source>
+        <translation>Tilt control threshold</translation>
+    </message>
+    <message>
+        <source>LabTiltRange</source>
+        <translation>Tilt range</translation>
+    </message>
+    <message>
+        <source>LabType</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LabVertDistance1</source>
+        <translation>Front arm length</translation>
+    </message>
+    <message>
+        <source>LabVertDistance2</source>
+        <translation>Back arm length</translation>
+    </message>
+    <message>
+        <source>LabYawCtrl</source>
+        <translation>Yaw output</translation>
+    </message>
+    <message>
+        <source>LabYawCtrlMode</source>
+        <translation>Yaw control</translation>
+    </message>
+    <message>
+        <source>Lit4RotorComBineFW</source>
+        <translation>Quad rotor + fixed wing</translation>
+    </message>
+    <message>
+        <source>LitHyridCtrl</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>LitRotorRotateCtrl</source>
+        <translation>Rotor speed</translation>
+    </message>
+    <message>
+        <source>LitThrustVectorCtrl</source>
+        <translation>Thrust vectoring</translation>
+    </message>
+    <message>
+        <source>LitTiltDisabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitTiltEnabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitTiltRotor</source>
+        <translation>Tilt rotor</translation>
+    </message>
+    <message>
+        <source>MsgControlAllocation</source>
+        <translation>Tilt-rotor control allocation</translation>
+    </message>
+    <message>
+        <source>MsgControlOptimization</source>
+        <translation>Control optimisation</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTRCtrlAllocParaForm</source>
+        <translation>Tilt-rotor allocation</translation>
+    </message>
+    <message>
+        <source>MsgTiltAction</source>
+        <translation>Tilt action times</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVTOLType</source>
+        <translation>VTOL type</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>

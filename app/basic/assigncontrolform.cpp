@@ -49,23 +49,6 @@ constexpr int kBrakeSetLength = 23;
 const QString kBrakeSection = QStringLiteral("Pwm9ToBrake");
 const QString kBrakeField = QStringLiteral("EnablePwm9ToBrake");
 
-const char *const kTabStyle =
-    "QPushButton{background-color:white;border-bottom:6px;border-left:0px;border-right:0px;"
-    "border-top:0px;font:10pt bold;}"
-    "QPushButton:hover{background-color:white;border-bottom:6px;border-left:0px;"
-    "border-right:0px;border-top:0px;font:9pt bold;}"
-    "QPushButton:pressed{background-color:white;border-bottom:6px;border-left:0px;"
-    "border-right:0px;border-top:0px;font:11pt bold;}";
-
-QString markedTabStyle()
-{
-    return QString::fromLatin1(kTabStyle)
-        .replace(QStringLiteral("border-bottom:6px;"),
-                 QStringLiteral("border-bottom-style: solid;border-bottom-width: 6px;"
-                                "border-bottom-color: rgb(0,112,192);"
-                                "border-bottom: 5px solid rgb(0,112,192);"));
-}
-
 QVector<uint> idRange(uint first, uint last)
 {
     QVector<uint> ids;
@@ -386,7 +369,7 @@ void AssignControlForm::selectTab(int tab)
                                                  {ui->btnTabSBUS, TabSBUS},
                                                  {ui->btnPWMVoltPara, TabVoltage}};
     for (const auto &b : buttons)
-        b.first->setStyleSheet(b.second == tab ? markedTabStyle() : QString::fromLatin1(kTabStyle));
+        setTabButtonStyle(b.first, b.second == tab);
 }
 
 void AssignControlForm::on_btnTabPWM_clicked() { selectTab(TabPWM); }

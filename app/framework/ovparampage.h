@@ -131,6 +131,9 @@ public:
     // the connected vehicle type has it (field offsets resolved; a field the
     // type lacks has offset -1).
     const QVector<OvParamBlock> &blocks() const { return m_blocks; }
+    // Batch items in order (the page's item order): a record of a block, or
+    // (chained) a block's whole walk.
+    QVector<OvBatchItem> batchItems(bool download) const;
     const Unit &unit(int block, int record = 0) const;
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
@@ -351,9 +354,6 @@ private:
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
 
-    // Batch items in order (the page's item order): a record of a block, or
-    // (chained) a block's whole walk.
-    QVector<OvBatchItem> batchItems(bool download) const;
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;
     QString modeText() const;

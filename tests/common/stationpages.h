@@ -296,13 +296,12 @@ inline void checkDownloadAndUploadAll(ContainerOverUdp &run)
 }
 
 // The same for one container built over UDP, the operation log in a
-// temporary working directory; a device code other than 0 is the simulated
-// board's.
-inline void checkDownloadAndUploadAll(int vehicle, ContainerFactory build, int deviceCode = 0)
+// temporary working directory.
+inline void checkDownloadAndUploadAll(int vehicle, ContainerFactory build)
 {
     TempWorkDir work;
     OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
-    ContainerOverUdp run(vehicle, build, deviceCode);
+    ContainerOverUdp run(vehicle, build);
     QVERIFY(run.open());
     checkDownloadAndUploadAll(run);
 }

@@ -2,7 +2,9 @@
 // configuration container, driven by its reports the way the main window
 // drives a batch, against the simulated flight controller on 127.0.0.1.
 
+#include "mrcontrollayoutform.h"
 #include "stationpages.h"
+#include "trctrlallocparaform.h"
 
 #include <QtTest/QtTest>
 
@@ -17,23 +19,30 @@ private slots:
 
 void TestBasicTabUdp::downloadAndUploadAll_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<int>("deviceCode"); // 0: the simulator's default board
-    QTest::newRow("MR") << 1 << 0;
-    QTest::newRow("FW") << 2 << 0;
-    QTest::newRow("FW family 4") << 2 << 48;
-    QTest::newRow("FW D-BUS") << 2 << 81;
-    QTest::newRow("QP") << 3 << 0;
-    QTest::newRow("QP D-BUS") << 3 << 82;
+    // Groups and pages only some controllers and settings have too.
+    apptest::addStationVariantRows();
 }
 
 void TestBasicTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
     QFETCH(int, deviceCode);
-    apptest::checkDownloadAndUploadAll(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
-        return new BasicCfgPageForm(nullptr, looper, nullptr);
-    }, deviceCode);
+    QFETCH(bool, tiltRotor);
+    apptest::TempWorkDir work;
+    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    OvStratelInstance::instance()->setTiltRotorFeature(tiltRotor);
+    {
+        apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
+            return new BasicCfgPageForm(nullptr, looper, nullptr);
+        }, deviceCode);
+        QVERIFY(run.open());
+        // The D-BUS outputs and the tilt-rotor page take part where they exist.
+        auto *layout = run.container->findChild<MRControlLayoutForm *>();
+        QCOMPARE(layout ? layout->blockCount(true) : 0, vehicle != 1 ? 0 : deviceCode == 80 ? 34 : 2);
+        QCOMPARE(run.container->findChild<TRCtrlAllocParaForm *>() != nullptr, tiltRotor);
+        apptest::checkDownloadAndUploadAll(run);
+    }
+    OvStratelInstance::instance()->setTiltRotorFeature(false);
 }
 
 QTEST_MAIN(TestBasicTabUdp)

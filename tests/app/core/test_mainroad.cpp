@@ -26,6 +26,8 @@
 #include "ovstratelinstance.h"
 #include "ovsynccatalogue.h"
 
+#include <algorithm>
+
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
@@ -286,8 +288,13 @@ struct Station
                 const OvParamBlock &blk = page->blocks().at(k);
                 if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())
                     continue;
+                // Blocks a page leaves out of download-all (a firmware rule).
+                const QVector<OvBatchItem> items = page->batchItems(true);
                 for (int r = 0; r < blk.records; ++r)
-                    out.append({page, k, r, page->blockId(k, r)});
+                    if (std::any_of(items.cbegin(), items.cend(), [&](const OvBatchItem &i) {
+                            return i.block == k && (i.chained || i.record < 0 || i.record == r);
+                        }))
+                        out.append({page, k, r, page->blockId(k, r)});
             }
         }
         return out;
@@ -1090,19 +1097,18 @@ void TestMainRoad::firstDownloadFollowsTheBoardFamily()
     for (uint id : notAsked)
         QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
     QCOMPARE(voltageAsked, pwmVoltage);
-    // Exactly the blocks the pages show for this board (the other tabs'
-    // pages ask for their own blocks in the same batch).
-    for (auto id : {GNCParaConfigMainWindow::AdvancedContainer, GNCParaConfigMainWindow::MRContainer,
-                    GNCParaConfigMainWindow::FWContainer, GNCParaConfigMainWindow::ExtensionContainer}) {
-        KrPrivateWidget *tab = s.window->containerPage(id);
-        for (OvParamPage *page : tab ? tab->findChildren<OvParamPage *>() : QList<OvParamPage *>())
-            for (int k = 0; k < page->blocks().size(); ++k)
-                pageAsked.remove(page->blockId(k));
-    }
+    // Exactly the blocks the pages show for this board.
     QSet<uint> shown;
     for (const PageBlock &p : s.pageBlocks())
         shown.insert(p.id);
-    QCOMPARE(pageAsked, shown);
+    QStringList extra, missing;
+    for (uint id : pageAsked - shown)
+        extra << QString::number(id, 16);
+    for (uint id : shown - pageAsked)
+        missing << QString::number(id, 16);
+    QVERIFY2(extra.isEmpty() && missing.isEmpty(),
+             qPrintable(QStringLiteral("asked, not shown: %1; shown, not asked: %2")
+                            .arg(extra.join(' '), missing.join(' '))));
 }
 
 void TestMainRoad::laterVersionReplyReachesThePages()

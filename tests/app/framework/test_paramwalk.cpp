@@ -44,19 +44,6 @@ struct Rig : ExamplePageRig
         return n;
     }
     int requests() const { return link.sent.size() + dropped; }
-    // Answers every request and lets the clock run until the walk is over.
-    bool settle()
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            link.pump();
-            if (!page.walkRunning())
-                return true;
-            QTest::qWait(2);
-        } while (t.elapsed() < 5000);
-        return false;
-    }
     // Shows channel `record` of the travel set and sets its maximum.
     void editTravel(int record, int value)
     {
