@@ -2343,6 +2343,491 @@
     </message>
 </context>
 <context>
+    <name>FWAirSpeedForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAirSpeedPara</source>
+        <translation>Airspeed loop</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentAirSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxThrottle</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinThrottle</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecMeterPerSec</source>
+        <translation>%/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRotationalSpeed1</source>
+        <translation>Engine speed 1</translation>
+    </message>
+    <message>
+        <source>LabRotationalSpeed2</source>
+        <translation>Engine speed 2</translation>
+    </message>
+    <message>
+        <source>LabTargetAirSpeed</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeedForm</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>FWAttitudeForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeControlSurfacePara</source>
+        <translation>Control surfaces</translation>
+    </message>
+    <message>
+        <source>GpbDutchRollInhibitionPara</source>
+        <translation>Dutch-roll damping</translation>
+    </message>
+    <message>
+        <source>GpbPitchChannel</source>
+        <translation>Pitch channel</translation>
+    </message>
+    <message>
+        <source>GpbRollChannel</source>
+        <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>LabAIL</source>
+        <translation>AIL</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabCurrentRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabCurrentYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabDegPerDeg</source>
+        <translation>°/°</translation>
+    </message>
+    <message>
+        <source>LabDegPerDegPerSec</source>
+        <translation>°/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabELE</source>
+        <translation>ELE</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>Integral limit</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxAdaptiveCoefficient</source>
+        <translation>Max adaptive</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinAdaptiveCoefficient</source>
+        <translation>Min adaptive</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDeg</source>
+        <translation>%/°</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSec</source>
+        <translation>%/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecPerDeg</source>
+        <translation>%/s/°</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRUD</source>
+        <translation>RUD</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetYaw</source>
+        <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitudeForm</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>MsgFWDutchRoll</source>
+        <translation>Dutch-roll damping</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>FWHeightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>CmbOff</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbOn</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>GpbHeightPara</source>
+        <translation>Height loop</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeter</source>
+        <translation>°/m</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSec</source>
+        <translation>°/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecPerMeter</source>
+        <translation>°/s/m</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>LabDifferentional</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegrator</source>
+        <translation>Integrator</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxClimbingAngle</source>
+        <translation>Max climb angle</translation>
+    </message>
+    <message>
+        <source>LabMaxDiveAngle</source>
+        <translation>Max dive angle</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgFWHeightForm</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>FWParaCfgPageForm</name>
     <message>
         <source>MsgFWAirSpeed</source>
@@ -5265,6 +5750,201 @@
     <message>
         <source>MsgNeedConnectGNC</source>
         <translation>No answer from the flight controller. Check the link (cable, radio, address and ports) and that the controller is powered, or choose the vehicle type by hand.</translation>
+    </message>
+</context>
+<context>
+    <name>OvFwHeightDoubleLoopCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>CmbFuncDoubleLoop</source>
+        <translation>Double loop</translation>
+    </message>
+    <message>
+        <source>CmbFuncSingleLoop</source>
+        <translation>Single loop</translation>
+    </message>
+    <message>
+        <source>GpbHgtCtrlModePara</source>
+        <translation>Height control mode</translation>
+    </message>
+    <message>
+        <source>GpbHgtToLiftingPara</source>
+        <translation>Height to climb speed</translation>
+    </message>
+    <message>
+        <source>GpbVelocityPitchPara</source>
+        <translation>Vertical speed to pitch</translation>
+    </message>
+    <message>
+        <source>LabClimbAngle</source>
+        <translation>Climb angle</translation>
+    </message>
+    <message>
+        <source>LabClimbDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabClimbSpeedLimit</source>
+        <translation>Climb limit</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabDampingCoef</source>
+        <translation>Damping</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSec</source>
+        <translation>°/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecPerMeterPerSec</source>
+        <translation>°/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDescSpeedLimit</source>
+        <translation>Descent limit</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>LabDiveAngleLimit</source>
+        <translation>Dive angle</translation>
+    </message>
+    <message>
+        <source>LabDiveDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHgtCtrlMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabHtlpKp</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabLimit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetVertSpeed</source>
+        <translation>Target vert. speed</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgHeightConfig</source>
+        <translation>Height control mode</translation>
+    </message>
+    <message>
+        <source>MsgHeightToLiftSpeed</source>
+        <translation>Height to climb speed</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgVelocityPitch</source>
+        <translation>Vertical speed to pitch</translation>
+    </message>
+    <message>
+        <source>WndHgtDbLoopCtrlForm</source>
+        <translation>Height double loop</translation>
     </message>
 </context>
 <context>

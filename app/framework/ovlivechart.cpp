@@ -40,6 +40,9 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     m_maxLabel = find<QLabel>(m_spec.maxLabel);
     m_minLabel = find<QLabel>(m_spec.minLabel);
     m_valueLabel = find<QLabel>(m_spec.valueLabel);
+    for (const OvChartReadout &r : qAsConst(m_spec.readouts))
+        m_readoutLabels.append(find<QLabel>(r.label));
+    m_readoutRaw = QVector<double>(m_spec.readouts.size(), std::nan(""));
 
     // The chart in its layout, with the layout's geometry; without the
     // layout it still works, on the page.
@@ -131,10 +134,36 @@ void OvLiveChart::applyManualRange()
 
 bool OvLiveChart::feed(const QByteArray &image)
 {
+    return feedImage(image, 0);
+}
+
+bool OvLiveChart::feed(const DispatchedTelemetryData &data, int vehicleType)
+{
+    const QByteArray image = data.highRateImage(vehicleType);
+    return !image.isEmpty() && feedImage(image, vehicleType);
+}
+
+bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)
+{
+    const auto as = [vehicleType](const OvChartSeries &s) {
+        return vehicleType ? s.forVehicle(vehicleType) : s;
+    };
     QVector<double> values(m_spec.series.size(), 0.0);
     for (int i = 0; i < m_spec.series.size(); ++i)
-        if (!m_spec.series.at(i).valueIn(image, values[i]))
+        if (!as(m_spec.series.at(i)).valueIn(image, values[i]))
             return false;
+    QVector<double> single(m_spec.readouts.size(), 0.0);
+    for (int i = 0; i < m_spec.readouts.size(); ++i)
+        if (!as(m_spec.readouts.at(i).value).valueIn(image, single[i]))
+            return false;
+    for (int i = 0; i < single.size(); ++i) {
+        // Rewritten only on a change.
+        if (single.at(i) == m_readoutRaw.at(i))
+            continue;
+        m_readoutRaw[i] = single.at(i);
+        if (QLabel *label = m_readoutLabels.at(i))
+            label->setText(QString::number(single.at(i), 'g', 6));
+    }
     m_last = values;
     if (m_valueLabel)
         m_valueLabel->setText(readoutText(values));

@@ -336,6 +336,9 @@ struct OvParamBlock
     bool inBatch = true;        // takes part in download/upload all
     bool uploadInBatch = true;  // with inBatch: takes part in upload all too
     bool inFiles = true;        // written to and read from the parameter files
+    // With inFiles: read back by an import; off: exported only (a block the
+    // station never restores from a file, written for the record).
+    bool fileImport = true;
     // An upload is refused until the block was read (downloaded or
     // imported); off for settings the operator may write blind.
     bool needsData = true;

@@ -791,21 +791,26 @@ void OvParamPage::markSync(int block, int record, bool synced)
 void OvParamPage::clearSyncState()
 {
     errorText.clear();
-    // Blocks the files do not hold keep their marks: an import says nothing
+    // Blocks an import does not read keep their marks: it says nothing
     // about them.
     for (Unit &u : m_units)
-        if (m_blocks.at(u.block).inFiles)
+        if (importedFromFiles(u.block))
             u.inSync = false;
     for (int b = 0; b < m_views.size(); ++b)
-        if (m_views[b].group && m_blocks.at(b).inFiles)
+        if (m_views[b].group && importedFromFiles(b))
             m_views[b].group->setProperty("ovSynced", false);
 }
 
 void OvParamPage::highlightUnsyncedGroups()
 {
     for (int b = 0; b < m_blocks.size(); ++b)
-        if (isAvailable(b) && m_blocks.at(b).inFiles && !groupInSync(b))
+        if (isAvailable(b) && importedFromFiles(b) && !groupInSync(b))
             paintSyncState(m_views.at(b).group, false);
+}
+
+bool OvParamPage::importedFromFiles(int block) const
+{
+    return m_blocks.at(block).inFiles && m_blocks.at(block).fileImport;
 }
 
 // ---- Batch ------------------------------------------------------------------------

@@ -225,6 +225,10 @@ protected:
     // not have.
     bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo);
 
+    // Enables or disables the page's widgets of these object names (rows
+    // open only under a station switch, say); a missing name is skipped.
+    void setWidgetsEnabled(const QStringList &names, bool enabled);
+
     // Writes one operation-log line: each "%s" of the template takes the
     // next of args, "%d" the record number.
     static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
@@ -341,6 +345,8 @@ private:
     void refuseLineInput(const QString &textId, int block, int row, int field);
     void markSync(int block, int record, bool synced);
     bool groupInSync(int block) const;
+    // Read back by a whole-set import (in the files and not exported only).
+    bool importedFromFiles(int block) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
 

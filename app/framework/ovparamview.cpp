@@ -666,3 +666,10 @@ void OvParamPage::retranslate()
     applyTexts(m_texts);
     refreshEditors();
 }
+
+void OvParamPage::setWidgetsEnabled(const QStringList &names, bool enabled)
+{
+    for (const QString &name : names)
+        if (QWidget *w = findChild<QWidget *>(name))
+            w->setEnabled(enabled);
+}
