@@ -84,3 +84,33 @@ OvParamBlock pwmVoltageBlock(const OvParamPage *page, uint vehicles, const QStri
     };
     return voltage;
 }
+
+OvParamBlock dbusAssignBlock(uint vehicles, int length, int timeoutMs, const QString &titleKey)
+{
+    OvParamBlock dbus;
+    dbus.key = OvParamBlock::pageElement();
+    dbus.recordName = QStringLiteral("DBUS_%1");
+    dbus.titleKey = titleKey;
+    dbus.vehicles = vehicles;
+    dbus.id = 0x0E00; // output n (1..32) is 0x0E00 + n - 1
+    dbus.length = length;
+    dbus.records = 32;
+    dbus.grid = true;
+    dbus.jsonDirect = true;
+    dbus.group = QStringLiteral("gpbDBusCtrlAssign");
+    dbus.lamp = QStringLiteral("labDBusCaRxDataIcon");
+    dbus.downloadButton = QStringLiteral("btnDBusCaDownload");
+    dbus.uploadButton = QStringLiteral("btnDBusCaUpload");
+    dbus.log.download = QStringLiteral("Download DBUS Control Assign parameter[%s]");
+    dbus.log.downloadOk = QStringLiteral("Successful to download DBUS Control Assign[%d] parameter[%s]");
+    dbus.log.downloadFailed = QStringLiteral("Failed to download DBUS Control Assign[%d] parameter[%s]");
+    dbus.log.upload = QStringLiteral("Upload DBUS Control Assign[%d] parameter[%s][%s]");
+    dbus.log.uploadResult = QStringLiteral("%s to upload DBUS Control Assign[%d] parameter [%s]");
+    dbus.walk.allRecords = true;
+    dbus.walk.timeoutMs = timeoutMs;
+    dbus.walk.tries = 4;
+    dbus.walk.progressBar = QStringLiteral("pbDBus");
+    dbus.walk.downloadLine = QStringLiteral("Download DBUS Control Assign parameter[%s]");
+    dbus.walk.uploadLine = QStringLiteral("Upload DBUS Control Assign parameter[%s][%s]");
+    return dbus;
+}

@@ -7,6 +7,9 @@
 
 class OvParamPage;
 
+// Blocks the pages of the basic configuration tab share: actuator travel
+// fields, the PWM output voltage and the D-BUS control assignment.
+
 // The five fields of an actuator travel record (9 bytes: PosMax, PosMid,
 // PosMin, the direction byte named `directionName` (0 forward, 1 reverse)
 // and Unload), edited in the form's spinBox_Actuator_<prefix>_<Row>Value
@@ -25,5 +28,16 @@ QVector<OvParamField> actuatorFields(const QString &prefix, const QString &direc
 // btn_PWMVOLTUpload. The replies are parsed by the page's protocol object.
 // `titleKey` is the block's title id in the page's translation context.
 OvParamBlock pwmVoltageBlock(const OvParamPage *page, uint vehicles, const QString &titleKey);
+
+// The control assignment of the 32 D-BUS outputs (blocks 0x0E00..0x0E1F,
+// `length` bytes each on the vehicle types of `vehicles`): a grid in the
+// form's group gpbDBusCtrlAssign with the lamp labDBusCaRxDataIcon, the
+// buttons btnDBusCaDownload and btnDBusCaUpload and the bar pbDBus, one
+// section "DBUS_<n>" per output straight in the page's element (object). The
+// buttons walk the outputs, each request waiting `timeoutMs` and sent at
+// most four times; in a batch every output is an item of its own. The
+// fields are the page's; `titleKey` is the block's title id in the page's
+// translation context.
+OvParamBlock dbusAssignBlock(uint vehicles, int length, int timeoutMs, const QString &titleKey);
 
 #endif // ACTUATORBLOCKS_H

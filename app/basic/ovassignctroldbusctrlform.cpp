@@ -2,6 +2,8 @@
 
 #include "ui_ovassignctroldbusctrlform.h"
 
+#include "actuatorblocks.h"
+
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QProgressBar>
@@ -23,34 +25,8 @@ QString rowWidget(const char *pattern, int output)
 
 QVector<OvParamBlock> OvAssignCtrolDBusCtrlForm::blockTable()
 {
-    OvParamBlock b;
-    // Every output is a section of its own, straight in the page's element
-    // and object.
-    b.key = OvParamBlock::pageElement();
-    b.titleKey = QStringLiteral("MsgDBusCtrlAssign");
-    b.vehicles = OvFW | OvQP;
-    b.id = 0x0E00; // output n is 0x0E00 + n - 1
-    b.length = RecordSize;
-    b.records = Outputs;
-    b.grid = true;
-    b.recordName = QStringLiteral("DBUS_%1");
-    b.jsonDirect = true;
-    b.group = QStringLiteral("gpbDBusCtrlAssign");
-    b.lamp = QStringLiteral("labDBusCaRxDataIcon");
-    b.downloadButton = QStringLiteral("btnDBusCaDownload");
-    b.uploadButton = QStringLiteral("btnDBusCaUpload");
-    b.log.download = QStringLiteral("Download DBUS Control Assign parameter[%s]");
-    b.log.downloadOk = QStringLiteral("Successful to download DBUS Control Assign[%d] parameter[%s]");
-    b.log.downloadFailed = QStringLiteral("Failed to download DBUS Control Assign[%d] parameter[%s]");
-    b.log.upload = QStringLiteral("Upload DBUS Control Assign[%d] parameter[%s][%s]");
-    b.log.uploadResult = QStringLiteral("%s to upload DBUS Control Assign[%d] parameter [%s]");
-    // The buttons move all 32 records, one second per request, each record
-    // sent at most four times, counted on the progress bar.
-    b.walk.allRecords = true;
-    b.walk.timeoutMs = 1000;
-    b.walk.tries = 4;
-    b.walk.progressBar = QStringLiteral("pbDBus");
-    b.walk.uploadLine = QStringLiteral("Upload DBUS Control Assign parameter[%s][%s]");
+    // The walks wait a second per request.
+    OvParamBlock b = dbusAssignBlock(OvFW | OvQP, RecordSize, 1000, QStringLiteral("MsgDBusCtrlAssign"));
     // XML: Func, the five coefficients, the four parameters, in this order;
     // JSON: "Func" as a text, "Mat" [5] and "Para" [4] as numbers, of which a
     // shorter array sets the first fields and leaves the others as they are.
