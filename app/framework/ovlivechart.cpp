@@ -44,15 +44,18 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
         m_readoutLabels.append(find<QLabel>(r.label));
     m_readoutRaw = QVector<double>(m_spec.readouts.size(), std::nan(""));
 
-    // The chart in its layout, with the layout's geometry; without the
-    // layout it still works, on the page.
-    m_chart = new DataChartItem;
-    m_chart->setObjectName(m_spec.layout + QStringLiteral("_chart"));
-    if (auto *layout = find<QLayout>(m_spec.layout)) {
-        layout->addWidget(m_chart);
-        m_chart->setGeometry(layout->geometry());
-    } else {
-        m_chart->setParent(page);
+    // The form's chart, or a new one in its layout, with the layout's
+    // geometry; without the layout it still works, on the page.
+    m_chart = find<DataChartItem>(m_spec.chart);
+    if (!m_chart) {
+        m_chart = new DataChartItem;
+        m_chart->setObjectName(m_spec.layout + QStringLiteral("_chart"));
+        if (auto *layout = find<QLayout>(m_spec.layout)) {
+            layout->addWidget(m_chart);
+            m_chart->setGeometry(layout->geometry());
+        } else {
+            m_chart->setParent(page);
+        }
     }
 
     // Manual range from the edits; the span kept for clearing Auto.
@@ -198,6 +201,10 @@ QString OvLiveChart::readoutText(const QVector<double> &values) const
     QStringList parts;
     for (int i = 0; i < m_spec.series.size() && i < values.size(); ++i) {
         const OvChartSeries &s = m_spec.series.at(i);
+        if (m_spec.plainReadout) {
+            parts << s.text(values.at(i));
+            continue;
+        }
         parts << QStringLiteral("<FONT COLOR=\"%1\">%2</FONT>")
                      .arg(seriesColor(s.series).name(QColor::HexRgb).toUpper(), s.text(values.at(i)));
     }

@@ -102,6 +102,7 @@ struct OvChartReadout
 struct OvLiveChartSpec
 {
     QString layout;      // the layout the chart is placed in
+    QString chart;       // DataChartItem the form already holds (used instead of a new one)
     QString autoBox;     // QCheckBox: automatic range
     QString maxEdit;     // QLineEdit: maximum of the manual range
     QString minEdit;     // QLineEdit: minimum of the manual range
@@ -112,6 +113,7 @@ struct OvLiveChartSpec
     QStringList legends; // QLabel per series 1.., shown on its series colour
     QVector<OvChartSeries> series;
     QVector<OvChartReadout> readouts;
+    bool plainReadout = false; // the readout as plain text, without the series colours
 
     // The usual names of a panel's range controls and extremes in a form:
     // "checkBox_<stem>", "lineEdit_<stem>MaxSet", "lineEdit_<stem>MinSet",
@@ -128,8 +130,9 @@ struct OvLiveChartSpec
 };
 
 // A strip chart of a page with its range controls, legends and readouts,
-// driven by a table. The chart (a DataChartItem) goes into the named layout;
-// the manual range starts from the two edits. Auto ticked: the chart scales
+// driven by a table. The chart (a DataChartItem) goes into the named layout,
+// unless the form holds one already (`chart`); the manual range starts from
+// the two edits. Auto ticked: the chart scales
 // itself and the edits and Set are disabled; Auto cleared: the manual range
 // from the edits with the span last set. Set takes the span of the edits and
 // applies the manual range at once. The legends and the readout take the

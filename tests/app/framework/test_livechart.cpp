@@ -1,7 +1,8 @@
 // The live chart panel on a small page built in code: series values read
 // from a byte image, the readout and extremes, automatic and manual range,
-// Set applying at once, the legends in the colours the chart draws, and the
-// drawn curve on an offscreen render.
+// Set applying at once, the legends in the colours the chart draws, the
+// drawn curve on an offscreen render, and a chart the form already holds
+// with a plain readout.
 
 #include "datachartitem.h"
 #include "krbytes.h"
@@ -97,6 +98,7 @@ private slots:
     void snapshotAreaOfTheVehicle_data();
     void snapshotAreaOfTheVehicle();
     void readoutRewrittenOnlyOnChange();
+    void formsOwnChartAndPlainReadout();
 };
 
 void TestLiveChart::seriesFromTheImage_data()
@@ -307,6 +309,30 @@ void TestLiveChart::readoutRewrittenOnlyOnChange()
     KrBytes::putI32(d.fwArea + 68, -250);
     QVERIFY(live.feed(d, 2));
     QCOMPARE(label->text(), QStringLiteral("-0.25"));
+}
+
+void TestLiveChart::formsOwnChartAndPlainReadout()
+{
+    ChartPage page;
+    auto *own = new DataChartItem(&page);
+    own->setObjectName("widget_TestChart");
+    OvLiveChartSpec s = spec(kSeries);
+    s.chart = "widget_TestChart";
+    s.plainReadout = true;
+    OvLiveChart live(&page, s);
+
+    // The form's chart is driven; none is added to the layout.
+    QCOMPARE(live.chart(), own);
+    QCOMPARE(page.findChildren<DataChartItem *>().size(), 1);
+    QCOMPARE(own->range(), 50.0);
+    page.w<QCheckBox>("checkBox_Test")->setChecked(true);
+    QVERIFY(own->isAutoRange());
+
+    // The readout without colours, in each series' digits.
+    QCOMPARE(page.w<QLabel>("label_TestVecValue")->text(), QStringLiteral("[0.0, 0.00, 0]"));
+    QVERIFY(live.feed(image(-123, 250, 100)));
+    QCOMPARE(page.w<QLabel>("label_TestVecValue")->text(), QStringLiteral("[-12.3, 2.50, 0]"));
+    QCOMPARE(own->series(1).size(), 1);
 }
 
 QTEST_MAIN(TestLiveChart)
