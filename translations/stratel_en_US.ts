@@ -415,6 +415,341 @@
     </message>
 </context>
 <context>
+    <name>AssignControlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnPWMVoltPara</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>BtnTabDBus</source>
+        <translation>D-BUS</translation>
+    </message>
+    <message>
+        <source>BtnTabPWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>BtnTabSBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbActPWM14ManTunePara</source>
+        <translation>PWM1-4 unload</translation>
+    </message>
+    <message>
+        <source>GpbActPWM9ManTunePara</source>
+        <translation>PWM9 brake</translation>
+    </message>
+    <message>
+        <source>GpbActuatorPWMInfoPara</source>
+        <translation>PWM actuators</translation>
+    </message>
+    <message>
+        <source>GpbActuatorSBUSInfoPara</source>
+        <translation>SBUS actuators</translation>
+    </message>
+    <message>
+        <source>GpbMatrixPWMInfoPara</source>
+        <translation>PWM control matrix</translation>
+    </message>
+    <message>
+        <source>GpbMatrixSBUSInfoPara</source>
+        <translation>SBUS control matrix</translation>
+    </message>
+    <message>
+        <source>GpbPWMVoltPara</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>LabCameraPhoto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>LabConfigPwm9ToBrake</source>
+        <translation>PWM9 as brake</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabNum</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabPWM1</source>
+        <translation>PWM1</translation>
+    </message>
+    <message>
+        <source>LabPWM10</source>
+        <translation>PWM10</translation>
+    </message>
+    <message>
+        <source>LabPWM11</source>
+        <translation>PWM11</translation>
+    </message>
+    <message>
+        <source>LabPWM12</source>
+        <translation>PWM12</translation>
+    </message>
+    <message>
+        <source>LabPWM13</source>
+        <translation>PWM13</translation>
+    </message>
+    <message>
+        <source>LabPWM14</source>
+        <translation>PWM14</translation>
+    </message>
+    <message>
+        <source>LabPWM2</source>
+        <translation>PWM2</translation>
+    </message>
+    <message>
+        <source>LabPWM3</source>
+        <translation>PWM3</translation>
+    </message>
+    <message>
+        <source>LabPWM4</source>
+        <translation>PWM4</translation>
+    </message>
+    <message>
+        <source>LabPWM5</source>
+        <translation>PWM5</translation>
+    </message>
+    <message>
+        <source>LabPWM6</source>
+        <translation>PWM6</translation>
+    </message>
+    <message>
+        <source>LabPWM7</source>
+        <translation>PWM7</translation>
+    </message>
+    <message>
+        <source>LabPWM8</source>
+        <translation>PWM8</translation>
+    </message>
+    <message>
+        <source>LabPWM9</source>
+        <translation>PWM9</translation>
+    </message>
+    <message>
+        <source>LabParachute</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabPhoto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabPrcht</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabSBUS1</source>
+        <translation>SBUS1</translation>
+    </message>
+    <message>
+        <source>LabSBUS10</source>
+        <translation>SBUS10</translation>
+    </message>
+    <message>
+        <source>LabSBUS2</source>
+        <translation>SBUS2</translation>
+    </message>
+    <message>
+        <source>LabSBUS3</source>
+        <translation>SBUS3</translation>
+    </message>
+    <message>
+        <source>LabSBUS4</source>
+        <translation>SBUS4</translation>
+    </message>
+    <message>
+        <source>LabSBUS5</source>
+        <translation>SBUS5</translation>
+    </message>
+    <message>
+        <source>LabSBUS6</source>
+        <translation>SBUS6</translation>
+    </message>
+    <message>
+        <source>LabSBUS7</source>
+        <translation>SBUS7</translation>
+    </message>
+    <message>
+        <source>LabSBUS8</source>
+        <translation>SBUS8</translation>
+    </message>
+    <message>
+        <source>LabSBUS9</source>
+        <translation>SBUS9</translation>
+    </message>
+    <message>
+        <source>LabThr</source>
+        <translation>Thr.</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Thr.</translation>
+    </message>
+    <message>
+        <source>LabUSec</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LitNormal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LitPhotoMode</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>PWM actuators</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUSInfo</source>
+        <translation>SBUS actuators</translation>
+    </message>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMatrixPWMInfo</source>
+        <translation>PWM control matrix</translation>
+    </message>
+    <message>
+        <source>MsgMatrixSBUSInfo</source>
+        <translation>SBUS control matrix</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPWMVoltage</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgPwm9ToBrake</source>
+        <translation>PWM9 as brake</translation>
+    </message>
+    <message>
+        <source>MsgSumParaOver100EachChannelContinue</source>
+        <translation>The weights of an output add up to more than 100%. Upload anyway?</translation>
+    </message>
+    <message>
+        <source>MsgTranportTimeOut</source>
+        <translation>The flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>cmFuncDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>cmFuncEnable</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
     <name>AutoLiftKeyParaForm</name>
     <message>
         <source>BtnDownload</source>
@@ -5397,6 +5732,149 @@
     <message>
         <source>MsgSubPageGNCVerInfo</source>
         <translation>Firmware version</translation>
+    </message>
+</context>
+<context>
+    <name>OvAssignCtrolDBusCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ChkUseUnloadValue</source>
+        <translation>Use the unload value</translation>
+    </message>
+    <message>
+        <source>GbpDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>GbpDBusDefaultStartPos</source>
+        <translation>D-BUS default start position</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDBusUnsed</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineStarter</source>
+        <translation>Starter</translation>
+    </message>
+    <message>
+        <source>LabFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>LabFunction</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabFwServo</source>
+        <translation>Servo</translation>
+    </message>
+    <message>
+        <source>LabFwThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabLandingGear</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>LabMissionServo</source>
+        <translation>Mission</translation>
+    </message>
+    <message>
+        <source>LabMotorIndex</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabMrRotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>LabParachute</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabServoIndex</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabStartPos</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabTrServo</source>
+        <translation>Tilt servo</translation>
+    </message>
+    <message>
+        <source>LabUnused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndAcDBusCtrlForm</source>
+        <translation>D-BUS outputs</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "basiccfgpageform.h"
 
 #include "assigncameraform.h"
+#include "assigncontrolform.h"
 #include "mrassigncontrolform.h"
 #include "mrcontrollayoutform.h"
 #include "ovcomlinkcfgform.h"
@@ -67,7 +68,7 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
         Row::page("AssignControl", T("MsgSubPageAssignControl")).on(FW | QP).batch(4)
             .file(6, "AssignControl", T("MsgAssignControl"))
             .lines(L::XmlAndJson).gated().deviceInfo(2)
-            .make(nullptr),
+            .make(&make<AssignControlForm>),
         Row::page("TaskServos", T("MsgSubPageTaskServos")).batch(9)
             .file(5, "TaskServos", T("MsgTaskServos"))
             .imports(I::Report, I::Report).lines(L::XmlAndJson).deviceInfo(3)

@@ -2,6 +2,8 @@
 
 #include "ui_mrcontrollayoutform.h"
 
+#include "actuatorblocks.h"
+
 #include <QtCore/QCoreApplication>
 
 using F = OvParamField;
@@ -107,36 +109,10 @@ QVector<OvParamBlock> MRControlLayoutForm::blockTable()
         F::f32("Ka", 29).doubleSpin("dsbMotorKa", "Ka", "labMotorKaRange"),
     };
 
-    OvParamBlock dbus;
     // One section per output, "DBUS_1".."DBUS_32", straight in the page's
-    // element (object).
-    dbus.key = OvParamBlock::pageElement();
-    dbus.recordName = QStringLiteral("DBUS_%1");
-    dbus.titleKey = QStringLiteral("MsgDBusCtrlAssign");
-    dbus.vehicles = kMultirotor;
-    dbus.id = 0x0E00; // output n (1..32) is 0x0E00 + n - 1
-    dbus.length = 5;
-    dbus.records = DBusOutputs;
-    dbus.grid = true;
-    dbus.jsonDirect = true;
-    dbus.group = QStringLiteral("gpbDBusCtrlAssign");
-    dbus.lamp = QStringLiteral("labDBusCaRxDataIcon");
-    dbus.downloadButton = QStringLiteral("btnDBusCaDownload");
-    dbus.uploadButton = QStringLiteral("btnDBusCaUpload");
-    dbus.log.download = QStringLiteral("Download DBUS Control Assign parameter[%s]");
-    dbus.log.downloadOk = QStringLiteral("Successful to download DBUS Control Assign[%d] parameter[%s]");
-    dbus.log.downloadFailed = QStringLiteral("Failed to download DBUS Control Assign[%d] parameter[%s]");
-    dbus.log.upload = QStringLiteral("Upload DBUS Control Assign[%d] parameter[%s][%s]");
-    dbus.log.uploadResult = QStringLiteral("%s to upload DBUS Control Assign[%d] parameter [%s]");
-    // The buttons walk the 32 outputs in turn: each request waits 800 ms and
-    // goes out at most four times; the bar counts the outputs. In a batch
-    // every output is an item of its own.
-    dbus.walk.allRecords = true;
-    dbus.walk.timeoutMs = 800;
-    dbus.walk.tries = 4;
-    dbus.walk.progressBar = QStringLiteral("pbDBus");
-    dbus.walk.downloadLine = QStringLiteral("Download DBUS Control Assign parameter[%s]");
-    dbus.walk.uploadLine = QStringLiteral("Upload DBUS Control Assign parameter[%s][%s]");
+    // element (object); the buttons walk the 32 outputs, each request
+    // waiting 800 ms; the bar counts the outputs.
+    OvParamBlock dbus = dbusAssignBlock(kMultirotor, 5, 800, QStringLiteral("MsgDBusCtrlAssign"));
     dbus.walk.timeoutText = QStringLiteral("MsgDBusCtrlAssignTimeOut");
     dbus.fields = {
         F::u8("Func", 0).combo(QStringLiteral("cmbDBus%1Func"), dbusFunctions()),

@@ -110,9 +110,10 @@ public:
     // IMsgHandler (looper thread)
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
 
-    // Around a whole-set import (the container calls them).
-    void clearSyncState();
-    void highlightUnsyncedGroups();
+    // Around a whole-set import (the container calls them); a page with
+    // parts of its own outside the tables adds them.
+    virtual void clearSyncState();
+    virtual void highlightUnsyncedGroups();
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()); a block with
@@ -215,8 +216,9 @@ protected:
     // An editor of the page's own (one the engine does not bind, such as one
     // editor showing the output an index picks) was changed by the operator:
     // writes the raw value of field `field` into the working copy of the
-    // selected record. False when the value does not fit the field.
-    bool editWorking(int block, int field, double raw);
+    // selected record (or of `record`). False when the value does not fit
+    // the field.
+    bool editWorking(int block, int field, double raw, int record = -1);
     // A whole record the page read and checked itself from a file form of
     // its own: committed like an imported record (both copies, has-data,
     // VerNo, shown, in sync). False for a record or length the page does
@@ -236,6 +238,11 @@ protected:
     void reportBatch(bool ok);
     // Title of a block in the current language.
     QString blockTitleText(int block) const;
+
+    // A walk of the page's own over chosen records of a block (their working
+    // copies as the page prepared them); false when another walk runs or no
+    // record is available.
+    bool runRecordWalk(const OvParamRecordWalk &walk, bool download);
 
     // One-shot actions of the page (table order); runAction(i) sends one.
     void setActions(const QVector<OvParamAction> &actions);
@@ -319,6 +326,8 @@ private:
     // Walks (ovparamwalk.cpp).
     QVector<QPair<int, int>> walkSteps(int head, bool download) const;
     void startWalk(int head, bool download);
+    bool beginWalk(int head, const QVector<QPair<int, int>> &steps, const OvParamWalk &how,
+                   bool download, const QString &lamp, const QStringList &locks);
     void sendWalkStep();
     bool walkRetries() const;
     void walkStepDone();

@@ -417,7 +417,10 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         const int lo = w->property("ovLimitMin").toInt();
         const int hi = w->property("ovLimitMax").toInt();
         const double v = std::round(shown);
-        outside = v < lo || v > hi || v != shown;
+        // A float shown in whole units is exact when the editor's value
+        // gives the same float back.
+        const bool exact = field.isFloat() ? float(rawOf(field, v)) == float(raw) : v == shown;
+        outside = v < lo || v > hi || !exact;
         spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
         spin->setValue(int(v));
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
@@ -592,13 +595,15 @@ void OvParamPage::refuseLineInput(const QString &textId, int block, int row, int
     m_refusing = false;
 }
 
-bool OvParamPage::editWorking(int block, int field, double raw)
+bool OvParamPage::editWorking(int block, int field, double raw, int record)
 {
     if (m_showing || block < 0 || block >= m_blocks.size() || field < 0
         || field >= m_blocks.at(block).fields.size())
         return false;
-    return m_blocks.at(block).fields.at(field).write(unitRef(block, selectedRecord(block)).working,
-                                                     raw);
+    const int r = record < 0 ? selectedRecord(block) : record;
+    if (unitIndex(block, r) < 0)
+        return false;
+    return m_blocks.at(block).fields.at(field).write(unitRef(block, r).working, raw);
 }
 
 // ---- Texts ----------------------------------------------------------------------

@@ -118,8 +118,7 @@ QStringList expectedPages(int vehicle)
         pages << "QPControlLayoutForm";
     if (vehicle == 3 && tiltRotorOn())
         pages << "TRCtrlAllocParaForm";
-    if (vehicle != 2 && vehicle != 3)
-        pages << "MRAssignControlForm";
+    pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     pages << "OvTaskServosForm" << "AssignCameraForm" << "OvComLinkCfgForm";
     return pages;
 }
@@ -129,8 +128,7 @@ QStringList expectedPages(int vehicle)
 QStringList slotOrder(int vehicle)
 {
     QStringList pages{"AssignCameraForm"};
-    if (vehicle != 2 && vehicle != 3)
-        pages << "MRAssignControlForm";
+    pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
     pages << "OvComLinkCfgForm";
@@ -538,8 +536,9 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage_data()
     QTest::newRow("MR") << 1
                         << QStringList{"Camera", "TaskServos", "MRAssignControl",
                                        "MRControlAllocation", "ComLink"};
-    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "ComLink"};
-    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "QPControlAllocation", "ComLink"};
+    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "AssignControl", "ComLink"};
+    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "AssignControl",
+                                            "QPControlAllocation", "ComLink"};
 }
 
 void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
@@ -568,6 +567,7 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
     const QMap<QString, QString> pageOf = {{"Camera", "AssignCameraForm"},
                                            {"TaskServos", "OvTaskServosForm"},
                                            {"MRAssignControl", "MRAssignControlForm"},
+                                           {"AssignControl", "AssignControlForm"},
                                            {"MRControlAllocation", "MRControlLayoutForm"},
                                            {"QPControlAllocation", "QPControlLayoutForm"},
                                            {"ComLink", "OvComLinkCfgForm"}};

@@ -81,6 +81,8 @@ private slots:
     void actions_data();
     void actions();
     void acceptedUploadCommitsWhatWasSent();
+    void walkOfThePagesOwn_data();
+    void walkOfThePagesOwn();
 
 private:
     QTemporaryDir m_logDir;
@@ -496,6 +498,49 @@ void TestParamWalk::acceptedUploadCommitsWhatWasSent()
     QCOMPARE(Rig::posMax(rig.link.sim.block(0x00D0)), 61);
     QCOMPARE(u.kept, rig.link.sim.block(0x00D0));
     QCOMPARE(Rig::posMax(u.working), 62);
+}
+
+// A walk the page starts over records it prepared: only accepted records
+// become the kept copies, a refused one shows the controller's again.
+void TestParamWalk::walkOfThePagesOwn_data()
+{
+    QTest::addColumn<bool>("refuseSecond");
+    QTest::newRow("both accepted") << false;
+    QTest::newRow("second refused") << true;
+}
+
+void TestParamWalk::walkOfThePagesOwn()
+{
+    QFETCH(bool, refuseSecond);
+    Rig rig;
+    rig.click("btn_TravelDownload");
+    QVERIFY(rig.settle());
+    const QByteArray second = rig.link.sim.block(kTravel + 1);
+    rig.link.sent.clear();
+    LogTap log;
+    DialogRecorder boxes;
+    QVERIFY(rig.page.writeTravelUnload(1500));
+    QVERIFY(!rig.w<QGroupBox>("groupBox_Travel")->isEnabled());
+    QCOMPARE(rig.link.pump(1), 1);
+    if (refuseSecond)
+        rig.link.sim.setUploadStatus(3);
+    QVERIFY(rig.settle());
+
+    QCOMPARE(log.lines().first(), QStringLiteral("Upload SBUS1-2 Unload parameter[Permit][Manual]"));
+    QCOMPARE(rig.requests(), refuseSecond ? 3 : 2);
+    QCOMPARE(u16At(rig.link.sim.block(kTravel), 7), 1500);
+    QCOMPARE(rig.page.unit(ExamplePageForm::Travel, 0).kept, rig.link.sim.block(kTravel));
+    const auto &refused = rig.page.unit(ExamplePageForm::Travel, 1);
+    if (refuseSecond) {
+        QCOMPARE(refused.kept, second);
+        QCOMPARE(refused.working, second);
+        QCOMPARE(boxes.boxes.size(), 1);
+    } else {
+        QCOMPARE(u16At(refused.kept, 7), 1500);
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+    QCOMPARE(rig.lamp("label_TravelRxDataIcon"), refuseSecond ? QColor(Qt::red) : QColor(Qt::green));
+    QVERIFY(rig.w<QGroupBox>("groupBox_Travel")->isEnabled());
 }
 
 QTEST_MAIN(TestParamWalk)
