@@ -2,8 +2,8 @@
 # Draws the list icons of the advanced, multirotor, fixed-wing and extension
 # tabs, in the style of the basic tab (resources/icon-tile.sh): one 80 x 76 px
 # tile per page kind, in an English and a Chinese set, into
-#   images/advancedconfig/, images/mrconfig/, images/fwconfig/ and
-#   images/otherinfoconfig2/.
+#   images/advancedconfig/, images/mrconfig/, images/fwconfig/,
+#   images/otherinfoconfig/ (information) and images/otherinfoconfig2/.
 #
 # Needs ImageMagick and, for the Chinese captions, a CJK font (see
 # icon-tile.sh). The PNG files are kept in the repository, so neither the
@@ -227,6 +227,32 @@ tile HeightDbLoopCtrl "Height 2L" "高度双环" \
   -draw "roundrectangle 10,10 70,48 8,8" -strokewidth 2 -draw "roundrectangle 20,18 60,40 6,6" \
   -stroke "$accent" -strokewidth 3 -draw "line 40,36 40,20" -draw "line 34,26 40,20" \
   -draw "line 40,20 46,26"
+
+# ---- Information -------------------------------------------------------------
+out="$root/otherinfoconfig"
+mkdir -p "$out"
+
+# Firmware version: a chip with a version tag.
+tile gncverinfo "Version" "固件版本" \
+  -draw "rectangle 22,12 50,40" \
+  -strokewidth 2 -draw "line 28,6 28,12" -draw "line 36,6 36,12" -draw "line 44,6 44,12" \
+  -draw "line 28,40 28,46" -draw "line 36,40 36,46" -draw "line 44,40 44,46" \
+  -draw "line 16,20 22,20" -draw "line 16,32 22,32" -draw "line 50,20 56,20" \
+  -draw "line 50,32 56,32" \
+  -fill "$accent" -stroke none -draw "roundrectangle 52,36 70,50 3,3"
+
+# Data recorder: a storage drum with a record mark.
+tile datarecord "Recorder" "数据记录" \
+  -draw "ellipse 40,14 20,6 0,360" -draw "line 20,14 20,42" -draw "line 60,14 60,42" \
+  -draw "ellipse 40,42 20,6 0,180" \
+  -fill "$accent" -stroke none -draw "circle 62,44 62,38"
+
+# CAN routing: a bus line with three devices and a routed branch.
+tile canroute "CAN Route" "CAN路由" \
+  -draw "line 10,28 70,28" \
+  -draw "rectangle 12,8 26,18" -draw "rectangle 54,8 68,18" -draw "rectangle 33,38 47,48" \
+  -strokewidth 2 -draw "line 19,18 19,28" -draw "line 61,18 61,28" \
+  -stroke "$accent" -strokewidth 3 -draw "line 40,28 40,38"
 
 # ---- Extensions -------------------------------------------------------------
 out="$root/otherinfoconfig2"

@@ -415,6 +415,341 @@
     </message>
 </context>
 <context>
+    <name>AssignControlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnPWMVoltPara</source>
+        <translation>Voltage</translation>
+    </message>
+    <message>
+        <source>BtnTabDBus</source>
+        <translation>D-BUS</translation>
+    </message>
+    <message>
+        <source>BtnTabPWM</source>
+        <translation>PWM</translation>
+    </message>
+    <message>
+        <source>BtnTabSBUS</source>
+        <translation>SBUS</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbActPWM14ManTunePara</source>
+        <translation>PWM1-4 unload</translation>
+    </message>
+    <message>
+        <source>GpbActPWM9ManTunePara</source>
+        <translation>PWM9 brake</translation>
+    </message>
+    <message>
+        <source>GpbActuatorPWMInfoPara</source>
+        <translation>PWM actuators</translation>
+    </message>
+    <message>
+        <source>GpbActuatorSBUSInfoPara</source>
+        <translation>SBUS actuators</translation>
+    </message>
+    <message>
+        <source>GpbMatrixPWMInfoPara</source>
+        <translation>PWM control matrix</translation>
+    </message>
+    <message>
+        <source>GpbMatrixSBUSInfoPara</source>
+        <translation>SBUS control matrix</translation>
+    </message>
+    <message>
+        <source>GpbPWMVoltPara</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>LabCameraPhoto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>LabConfigPwm9ToBrake</source>
+        <translation>PWM9 as brake</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMid</source>
+        <translation>Mid</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabNum</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabPWM1</source>
+        <translation>PWM1</translation>
+    </message>
+    <message>
+        <source>LabPWM10</source>
+        <translation>PWM10</translation>
+    </message>
+    <message>
+        <source>LabPWM11</source>
+        <translation>PWM11</translation>
+    </message>
+    <message>
+        <source>LabPWM12</source>
+        <translation>PWM12</translation>
+    </message>
+    <message>
+        <source>LabPWM13</source>
+        <translation>PWM13</translation>
+    </message>
+    <message>
+        <source>LabPWM14</source>
+        <translation>PWM14</translation>
+    </message>
+    <message>
+        <source>LabPWM2</source>
+        <translation>PWM2</translation>
+    </message>
+    <message>
+        <source>LabPWM3</source>
+        <translation>PWM3</translation>
+    </message>
+    <message>
+        <source>LabPWM4</source>
+        <translation>PWM4</translation>
+    </message>
+    <message>
+        <source>LabPWM5</source>
+        <translation>PWM5</translation>
+    </message>
+    <message>
+        <source>LabPWM6</source>
+        <translation>PWM6</translation>
+    </message>
+    <message>
+        <source>LabPWM7</source>
+        <translation>PWM7</translation>
+    </message>
+    <message>
+        <source>LabPWM8</source>
+        <translation>PWM8</translation>
+    </message>
+    <message>
+        <source>LabPWM9</source>
+        <translation>PWM9</translation>
+    </message>
+    <message>
+        <source>LabParachute</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabPhoto</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabPrcht</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabSBUS1</source>
+        <translation>SBUS1</translation>
+    </message>
+    <message>
+        <source>LabSBUS10</source>
+        <translation>SBUS10</translation>
+    </message>
+    <message>
+        <source>LabSBUS2</source>
+        <translation>SBUS2</translation>
+    </message>
+    <message>
+        <source>LabSBUS3</source>
+        <translation>SBUS3</translation>
+    </message>
+    <message>
+        <source>LabSBUS4</source>
+        <translation>SBUS4</translation>
+    </message>
+    <message>
+        <source>LabSBUS5</source>
+        <translation>SBUS5</translation>
+    </message>
+    <message>
+        <source>LabSBUS6</source>
+        <translation>SBUS6</translation>
+    </message>
+    <message>
+        <source>LabSBUS7</source>
+        <translation>SBUS7</translation>
+    </message>
+    <message>
+        <source>LabSBUS8</source>
+        <translation>SBUS8</translation>
+    </message>
+    <message>
+        <source>LabSBUS9</source>
+        <translation>SBUS9</translation>
+    </message>
+    <message>
+        <source>LabThr</source>
+        <translation>Thr.</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Thr.</translation>
+    </message>
+    <message>
+        <source>LabUSec</source>
+        <translation>µs</translation>
+    </message>
+    <message>
+        <source>LabUnload</source>
+        <translation>Unload</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LitDirtForward</source>
+        <translation>Forward</translation>
+    </message>
+    <message>
+        <source>LitDirtReverse</source>
+        <translation>Reverse</translation>
+    </message>
+    <message>
+        <source>LitNormal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>LitPhotoMode</source>
+        <translation>Photo</translation>
+    </message>
+    <message>
+        <source>MsgActuatorPWMInfo</source>
+        <translation>PWM actuators</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUSInfo</source>
+        <translation>SBUS actuators</translation>
+    </message>
+    <message>
+        <source>MsgAssignControlForm</source>
+        <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMatrixPWMInfo</source>
+        <translation>PWM control matrix</translation>
+    </message>
+    <message>
+        <source>MsgMatrixSBUSInfo</source>
+        <translation>SBUS control matrix</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPWMVoltage</source>
+        <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgPwm9ToBrake</source>
+        <translation>PWM9 as brake</translation>
+    </message>
+    <message>
+        <source>MsgSumParaOver100EachChannelContinue</source>
+        <translation>The weights of an output add up to more than 100%. Upload anyway?</translation>
+    </message>
+    <message>
+        <source>MsgTranportTimeOut</source>
+        <translation>The flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>cmFuncDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>cmFuncEnable</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
     <name>AttitudeSmoothForm</name>
     <message>
         <source>BtnDownload</source>
@@ -2199,6 +2534,491 @@
     </message>
 </context>
 <context>
+    <name>FWAirSpeedForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAirSpeedPara</source>
+        <translation>Airspeed loop</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentAirSpeed</source>
+        <translation>Airspeed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxThrottle</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinThrottle</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerSec</source>
+        <translation>%/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecMeterPerSec</source>
+        <translation>%/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRotationalSpeed1</source>
+        <translation>Engine speed 1</translation>
+    </message>
+    <message>
+        <source>LabRotationalSpeed2</source>
+        <translation>Engine speed 2</translation>
+    </message>
+    <message>
+        <source>LabTargetAirSpeed</source>
+        <translation>Target airspeed</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeedForm</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>FWAttitudeForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeControlSurfacePara</source>
+        <translation>Control surfaces</translation>
+    </message>
+    <message>
+        <source>GpbDutchRollInhibitionPara</source>
+        <translation>Dutch-roll damping</translation>
+    </message>
+    <message>
+        <source>GpbPitchChannel</source>
+        <translation>Pitch channel</translation>
+    </message>
+    <message>
+        <source>GpbRollChannel</source>
+        <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>LabAIL</source>
+        <translation>AIL</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityX</source>
+        <translation>Rate X</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityY</source>
+        <translation>Rate Y</translation>
+    </message>
+    <message>
+        <source>LabAngleVelocityZ</source>
+        <translation>Rate Z</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabCurrentRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabCurrentYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabDegPerDeg</source>
+        <translation>°/°</translation>
+    </message>
+    <message>
+        <source>LabDegPerDegPerSec</source>
+        <translation>°/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabELE</source>
+        <translation>ELE</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>Integral limit</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxAdaptiveCoefficient</source>
+        <translation>Max adaptive</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinAdaptiveCoefficient</source>
+        <translation>Min adaptive</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDeg</source>
+        <translation>%/°</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSec</source>
+        <translation>%/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSecPerDeg</source>
+        <translation>%/s/°</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRUD</source>
+        <translation>RUD</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetYaw</source>
+        <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitude</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>MsgFWAttitudeForm</source>
+        <translation>Fixed-wing attitude</translation>
+    </message>
+    <message>
+        <source>MsgFWDutchRoll</source>
+        <translation>Dutch-roll damping</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>FWHeightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>CmbOff</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbOn</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>GpbHeightPara</source>
+        <translation>Height loop</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeter</source>
+        <translation>°/m</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSec</source>
+        <translation>°/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecPerMeter</source>
+        <translation>°/s/m</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>LabDifferentional</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegrator</source>
+        <translation>Integrator</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxClimbingAngle</source>
+        <translation>Max climb angle</translation>
+    </message>
+    <message>
+        <source>LabMaxDiveAngle</source>
+        <translation>Max dive angle</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgFWHeightForm</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>FWParaCfgPageForm</name>
     <message>
         <source>MsgFWAirSpeed</source>
@@ -3627,6 +4447,237 @@
     </message>
 </context>
 <context>
+    <name>GNCVerInfoPageForm</name>
+    <message>
+        <source>BtnClickFourTimesQuickly</source>
+        <translation>Click this button four times quickly</translation>
+    </message>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnExport</source>
+        <translation>Export</translation>
+    </message>
+    <message>
+        <source>BtnImport</source>
+        <translation>Import</translation>
+    </message>
+    <message>
+        <source>BtnRestoreControlPara*</source>
+        <translation>Restore default parameters*</translation>
+    </message>
+    <message>
+        <source>ChkImportSerialParam</source>
+        <translation>Import the serial-port parameters too</translation>
+    </message>
+    <message>
+        <source>GpbGetBuildTime</source>
+        <translation>Firmware build time</translation>
+    </message>
+    <message>
+        <source>GpbGetVersionNo</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>GpbImportExportAllParameter</source>
+        <translation>All parameters and a file</translation>
+    </message>
+    <message>
+        <source>GpbImportOrExportAllParameter</source>
+        <translation>All parameters and a file</translation>
+    </message>
+    <message>
+        <source>GpbRestoreControlPara</source>
+        <translation>Default parameters</translation>
+    </message>
+    <message>
+        <source>GpbVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>HIL FW GNC</source>
+        <translation>HIL FW GNC</translation>
+    </message>
+    <message>
+        <source>HIL MR GNC</source>
+        <translation>HIL MR GNC</translation>
+    </message>
+    <message>
+        <source>HIL QP GNC</source>
+        <translation>HIL QP GNC</translation>
+    </message>
+    <message>
+        <source>LLabAllParaResetedExceptAnglesCalibratedData</source>
+        <translation>Every control parameter of the flight controller returns to its default value, except the calibrated angle data.</translation>
+    </message>
+    <message>
+        <source>LabBuildTime</source>
+        <translation>Built</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabVersionNo</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGNCBuildTime</source>
+        <translation>Firmware build time</translation>
+    </message>
+    <message>
+        <source>MsgGNVVersion</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPlaneMark</source>
+        <translation>Plane mark</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgRestoreCtrlParaFailed</source>
+        <translation>The flight controller did not confirm the restore of its default parameters. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgWantRestorePara</source>
+        <translation>Restore the default value of every control parameter on the flight controller?</translation>
+    </message>
+    <message>
+        <source>R5 FW GNC</source>
+        <translation>R5 FW GNC</translation>
+    </message>
+    <message>
+        <source>R5 MR GNC</source>
+        <translation>R5 MR GNC</translation>
+    </message>
+    <message>
+        <source>R5 QP GNC</source>
+        <translation>R5 QP GNC</translation>
+    </message>
+    <message>
+        <source>R7 FW GNC</source>
+        <translation>R7 FW GNC</translation>
+    </message>
+    <message>
+        <source>R7 MR GNC</source>
+        <translation>R7 MR GNC</translation>
+    </message>
+    <message>
+        <source>R7 QP GNC</source>
+        <translation>R7 QP GNC</translation>
+    </message>
+    <message>
+        <source>R86 FW GNC</source>
+        <translation>R86 FW GNC</translation>
+    </message>
+    <message>
+        <source>R86 MR GNC</source>
+        <translation>R86 MR GNC</translation>
+    </message>
+    <message>
+        <source>R86 QP GNC</source>
+        <translation>R86 QP GNC</translation>
+    </message>
+    <message>
+        <source>R9 FW GNC</source>
+        <translation>R9 FW GNC</translation>
+    </message>
+    <message>
+        <source>R9 MR GNC</source>
+        <translation>R9 MR GNC</translation>
+    </message>
+    <message>
+        <source>R9 QP GNC</source>
+        <translation>R9 QP GNC</translation>
+    </message>
+    <message>
+        <source>TipExportParaToLocalFile</source>
+        <translation>Export all parameters to a file on this computer</translation>
+    </message>
+    <message>
+        <source>TipImportParaFromLocalFile</source>
+        <translation>Import all parameters from a file on this computer</translation>
+    </message>
+    <message>
+        <source>UNKNOWN GNC</source>
+        <translation>UNKNOWN GNC</translation>
+    </message>
+    <message>
+        <source>WQ FW GNC</source>
+        <translation>WQ FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ QP GNC</source>
+        <translation>YQ QP GNC</translation>
+    </message>
+    <message>
+        <source>YQ3 FW GNC</source>
+        <translation>YQ3 FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ3 MR GNC</source>
+        <translation>YQ3 MR GNC</translation>
+    </message>
+    <message>
+        <source>YQ3 TZ FW GNC</source>
+        <translation>YQ3 TZ FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ4 FW GNC</source>
+        <translation>YQ4 FW GNC</translation>
+    </message>
+    <message>
+        <source>YQ4 MR GNC</source>
+        <translation>YQ4 MR GNC</translation>
+    </message>
+    <message>
+        <source>YQ4 QP GNC</source>
+        <translation>YQ4 QP GNC</translation>
+    </message>
+</context>
+<context>
     <name>GunTakeoffForm</name>
     <message>
         <source>BtnDownload</source>
@@ -4395,6 +5446,217 @@
     <message>
         <source>MsgYawChannel</source>
         <translation>Yaw channel</translation>
+    </message>
+</context>
+<context>
+    <name>MRControlLayoutForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GbpDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>GpbControlAllocation</source>
+        <translation>Mixer layout</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCoord</source>
+        <translation> coords</translation>
+    </message>
+    <message>
+        <source>LabDBusFunc1</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabDBusFunc2</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabDBusMotor1</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabDBusMotor2</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabDBusUnsed</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabElectircRotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>LabEngineStarter</source>
+        <translation>Starter</translation>
+    </message>
+    <message>
+        <source>LabFlightType</source>
+        <translation>Flight type</translation>
+    </message>
+    <message>
+        <source>LabFunction</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabMissionServo</source>
+        <translation>Servo</translation>
+    </message>
+    <message>
+        <source>LabMotor</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabMotorCoor</source>
+        <translation>Motor coords</translation>
+    </message>
+    <message>
+        <source>LabMotorDir</source>
+        <translation>Motor rotation</translation>
+    </message>
+    <message>
+        <source>LabMotorIndex</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabMotorKa</source>
+        <translation>Motor Ka</translation>
+    </message>
+    <message>
+        <source>LabMotorKh</source>
+        <translation>Motor Kh</translation>
+    </message>
+    <message>
+        <source>LabMotorKp</source>
+        <translation>Motor Kp</translation>
+    </message>
+    <message>
+        <source>LabMotorKq</source>
+        <translation>Motor Kq</translation>
+    </message>
+    <message>
+        <source>LabParachute</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabPlusMax</source>
+        <translation>Max pulse</translation>
+    </message>
+    <message>
+        <source>LabPlusMin</source>
+        <translation>Min pulse</translation>
+    </message>
+    <message>
+        <source>LabPlusStop</source>
+        <translation>Stop pulse</translation>
+    </message>
+    <message>
+        <source>LabRotationDir</source>
+        <translation> rotation</translation>
+    </message>
+    <message>
+        <source>LabServoTiltAng</source>
+        <translation>Servo tilt angle</translation>
+    </message>
+    <message>
+        <source>LabTiltK</source>
+        <translation>Tilt coefficient</translation>
+    </message>
+    <message>
+        <source>LabUnused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>LabYawK</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>LitClockWise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>LitCountClockWise</source>
+        <translation>Counter-clockwise</translation>
+    </message>
+    <message>
+        <source>MRControlAllocation</source>
+        <translation>Mixer layout</translation>
+    </message>
+    <message>
+        <source>MSgUploadingMRY3RParaFailed</source>
+        <translation>The controller refused the Y3R geometry; the values it holds are shown again</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>MsgDBusCtrlAssignTimeOut</source>
+        <translation>The controller did not answer: the D-BUS outputs after the last one moved were not transferred. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRY3RCa</source>
+        <translation>Y3R geometry</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndMrCaForm</source>
+        <translation>Multirotor layout</translation>
+    </message>
+    <message>
+        <source>gpbY3CtrlAssign</source>
+        <translation>Y3R geometry</translation>
     </message>
 </context>
 <context>
@@ -5187,6 +6449,287 @@
     </message>
 </context>
 <context>
+    <name>OtherInfoPageForm</name>
+    <message>
+        <source>MsgSubPageCanRoute</source>
+        <translation>CAN routing</translation>
+    </message>
+    <message>
+        <source>MsgSubPageDataRecord</source>
+        <translation>Data recorder</translation>
+    </message>
+    <message>
+        <source>MsgSubPageGNCVerInfo</source>
+        <translation>Firmware version</translation>
+    </message>
+</context>
+<context>
+    <name>OvAssignCtrolDBusCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ChkUseUnloadValue</source>
+        <translation>Use the unload value</translation>
+    </message>
+    <message>
+        <source>GbpDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>GbpDBusDefaultStartPos</source>
+        <translation>D-BUS default start position</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDBusUnsed</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineStarter</source>
+        <translation>Starter</translation>
+    </message>
+    <message>
+        <source>LabFlap</source>
+        <translation>Flap</translation>
+    </message>
+    <message>
+        <source>LabFunction</source>
+        <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabFwServo</source>
+        <translation>Servo</translation>
+    </message>
+    <message>
+        <source>LabFwThrottle</source>
+        <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>LabLandingGear</source>
+        <translation>Gear</translation>
+    </message>
+    <message>
+        <source>LabMissionServo</source>
+        <translation>Mission</translation>
+    </message>
+    <message>
+        <source>LabMotorIndex</source>
+        <translation>Motor</translation>
+    </message>
+    <message>
+        <source>LabMrRotor</source>
+        <translation>Rotor</translation>
+    </message>
+    <message>
+        <source>LabParachute</source>
+        <translation>Chute</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabServoIndex</source>
+        <translation>Output</translation>
+    </message>
+    <message>
+        <source>LabStartPos</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabTrServo</source>
+        <translation>Tilt servo</translation>
+    </message>
+    <message>
+        <source>LabUnused</source>
+        <translation>Unused</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDBusCtrlAssign</source>
+        <translation>D-BUS control assignment</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndAcDBusCtrlForm</source>
+        <translation>D-BUS outputs</translation>
+    </message>
+</context>
+<context>
+    <name>OvCANRouteSettingForm</name>
+    <message>
+        <source>BtnPull</source>
+        <translation>Pull</translation>
+    </message>
+    <message>
+        <source>BtnRead</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>GpbCANRoute</source>
+        <translation>CAN routing</translation>
+    </message>
+    <message>
+        <source>LabCANId</source>
+        <translation>CAN ID</translation>
+    </message>
+    <message>
+        <source>LabCHId</source>
+        <translation>Channel</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEnable</source>
+        <translation>Routing</translation>
+    </message>
+    <message>
+        <source>LabEncypt</source>
+        <translation>Encryption</translation>
+    </message>
+    <message>
+        <source>LabMixFlag</source>
+        <translation>Mixing</translation>
+    </message>
+    <message>
+        <source>LabPullCANInfo</source>
+        <translation>Pull the information of a bus device</translation>
+    </message>
+    <message>
+        <source>LabTelFreq</source>
+        <translation>Telemetry period</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitEncypted</source>
+        <translation>Encrypted</translation>
+    </message>
+    <message>
+        <source>LitMixed</source>
+        <translation>Mixed</translation>
+    </message>
+    <message>
+        <source>LitNoEncypted</source>
+        <translation>Not encrypted</translation>
+    </message>
+    <message>
+        <source>LitNoMixed</source>
+        <translation>Not mixed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUnknwonCANId</source>
+        <translation>The CAN ID must be a whole number from 0 to 65535.</translation>
+    </message>
+    <message>
+        <source>MsgUnknwonTelFreq</source>
+        <translation>The telemetry period must be a whole number of milliseconds from 200 to 65535.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndCANRouteSettingForm</source>
+        <translation>CAN routing</translation>
+    </message>
+</context>
+<context>
     <name>OvComLinkCfgForm</name>
     <message>
         <source>BtnDownload</source>
@@ -5305,6 +6848,201 @@
     <message>
         <source>MsgNeedConnectGNC</source>
         <translation>No answer from the flight controller. Check the link (cable, radio, address and ports) and that the controller is powered, or choose the vehicle type by hand.</translation>
+    </message>
+</context>
+<context>
+    <name>OvFwHeightDoubleLoopCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>CmbFuncDoubleLoop</source>
+        <translation>Double loop</translation>
+    </message>
+    <message>
+        <source>CmbFuncSingleLoop</source>
+        <translation>Single loop</translation>
+    </message>
+    <message>
+        <source>GpbHgtCtrlModePara</source>
+        <translation>Height control mode</translation>
+    </message>
+    <message>
+        <source>GpbHgtToLiftingPara</source>
+        <translation>Height to climb speed</translation>
+    </message>
+    <message>
+        <source>GpbVelocityPitchPara</source>
+        <translation>Vertical speed to pitch</translation>
+    </message>
+    <message>
+        <source>LabClimbAngle</source>
+        <translation>Climb angle</translation>
+    </message>
+    <message>
+        <source>LabClimbDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabClimbSpeedLimit</source>
+        <translation>Climb limit</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabDampingCoef</source>
+        <translation>Damping</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSec</source>
+        <translation>°/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecPerMeterPerSec</source>
+        <translation>°/s/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDescSpeedLimit</source>
+        <translation>Descent limit</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>LabDiveAngleLimit</source>
+        <translation>Dive angle</translation>
+    </message>
+    <message>
+        <source>LabDiveDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHgtCtrlMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabHtlpKp</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabLimit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetVertSpeed</source>
+        <translation>Target vert. speed</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgHeightConfig</source>
+        <translation>Height control mode</translation>
+    </message>
+    <message>
+        <source>MsgHeightToLiftSpeed</source>
+        <translation>Height to climb speed</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgVelocityPitch</source>
+        <translation>Vertical speed to pitch</translation>
+    </message>
+    <message>
+        <source>WndHgtDbLoopCtrlForm</source>
+        <translation>Height double loop</translation>
     </message>
 </context>
 <context>
@@ -6195,6 +7933,89 @@
     </message>
 </context>
 <context>
+    <name>QPControlLayoutForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbControlAllocation</source>
+        <translation>Control allocation</translation>
+    </message>
+    <message>
+        <source>GpbCtrlAllocEx</source>
+        <translation>Allocation extension</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFlightType</source>
+        <translation>Flight type</translation>
+    </message>
+    <message>
+        <source>LabTiltK</source>
+        <translation>Tilt coefficient</translation>
+    </message>
+    <message>
+        <source>LabYawK</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgQPControlAllocation</source>
+        <translation>QP control allocation</translation>
+    </message>
+    <message>
+        <source>MsgQPControlAllocationEx</source>
+        <translation>QP allocation extension</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>YawK</source>
+        <translation>Yaw coefficient</translation>
+    </message>
+</context>
+<context>
     <name>QPTelemetryCfgPageForm</name>
     <message>
         <source>BtnSet</source>
@@ -6826,6 +8647,229 @@
     <message>
         <source>QpConvertCtrlForm</source>
         <translation>Quad-plane conversion</translation>
+    </message>
+</context>
+<context>
+    <name>TRCtrlAllocParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxStall</source>
+        <translation>Stall</translation>
+    </message>
+    <message>
+        <source>GpbTRCAOpt</source>
+        <translation>Control optimisation</translation>
+    </message>
+    <message>
+        <source>GpbTRCtrlAlloc</source>
+        <translation>Tilt-rotor control allocation</translation>
+    </message>
+    <message>
+        <source>GpbTRTiltAction</source>
+        <translation>Tilt action</translation>
+    </message>
+    <message>
+        <source>GpbVTOLType</source>
+        <translation>VTOL type</translation>
+    </message>
+    <message>
+        <source>LabAirSpeed</source>
+        <translation>Airspeed threshold</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabConvertFWTime</source>
+        <translation>Conversion to fixed wing</translation>
+    </message>
+    <message>
+        <source>LabConvertTR</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source>LabDesc</source>
+        <translation>Thresholds and arm lengths</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFWToMRTime</source>
+        <translation>Fixed wing back to multirotor</translation>
+    </message>
+    <message>
+        <source>LabHorzDistance</source>
+        <translation>Vertical arm length</translation>
+    </message>
+    <message>
+        <source>LabMRConvertTime</source>
+        <translation>Multirotor to conversion</translation>
+    </message>
+    <message>
+        <source>LabMaxTiltAng</source>
+        <translation>Max tilt</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMotor1</source>
+        <translation>Motor 1</translation>
+    </message>
+    <message>
+        <source>LabMotor2</source>
+        <translation>Motor 2</translation>
+    </message>
+    <message>
+        <source>LabMotor3</source>
+        <translation>Motor 3</translation>
+    </message>
+    <message>
+        <source>LabMotor4</source>
+        <translation>Motor 4</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabTilt0</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>LabTiltAlloc</source>
+        <translation>Tilt</translation>
+    </message>
+    <message>
+        <source>LabTiltCtrl</source>
+        <translation>Tilt control threshold</translation>
+    </message>
+    <message>
+        <source>LabTiltRange</source>
+        <translation>Tilt range</translation>
+    </message>
+    <message>
+        <source>LabType</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LabVertDistance1</source>
+        <translation>Front arm length</translation>
+    </message>
+    <message>
+        <source>LabVertDistance2</source>
+        <translation>Back arm length</translation>
+    </message>
+    <message>
+        <source>LabYawCtrl</source>
+        <translation>Yaw output</translation>
+    </message>
+    <message>
+        <source>LabYawCtrlMode</source>
+        <translation>Yaw control</translation>
+    </message>
+    <message>
+        <source>Lit4RotorComBineFW</source>
+        <translation>Quad rotor + fixed wing</translation>
+    </message>
+    <message>
+        <source>LitHyridCtrl</source>
+        <translation>Hybrid</translation>
+    </message>
+    <message>
+        <source>LitRotorRotateCtrl</source>
+        <translation>Rotor speed</translation>
+    </message>
+    <message>
+        <source>LitThrustVectorCtrl</source>
+        <translation>Thrust vectoring</translation>
+    </message>
+    <message>
+        <source>LitTiltDisabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitTiltEnabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitTiltRotor</source>
+        <translation>Tilt rotor</translation>
+    </message>
+    <message>
+        <source>MsgControlAllocation</source>
+        <translation>Tilt-rotor control allocation</translation>
+    </message>
+    <message>
+        <source>MsgControlOptimization</source>
+        <translation>Control optimisation</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTRCtrlAllocParaForm</source>
+        <translation>Tilt-rotor allocation</translation>
+    </message>
+    <message>
+        <source>MsgTiltAction</source>
+        <translation>Tilt action times</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVTOLType</source>
+        <translation>VTOL type</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>

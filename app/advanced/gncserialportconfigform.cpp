@@ -336,7 +336,7 @@ void GNCSerialPortConfigForm::markSendPick(int port, int index)
     const QByteArray &working = unit(Ports, port - 1).working;
     if (working.size() != kRecordSize || uchar(working.at(2)) == kTxCodes.at(index))
         return;
-    editWorking(Ports, port - 1, SendMark, 1);
+    editWorking(Ports, SendMark, 1, port - 1);
 }
 
 void GNCSerialPortConfigForm::on_cmb_Com2TxFunValue_activated(int index) { markSendPick(2, index); }

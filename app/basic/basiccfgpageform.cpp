@@ -1,9 +1,13 @@
 #include "basiccfgpageform.h"
 
 #include "assigncameraform.h"
+#include "assigncontrolform.h"
 #include "mrassigncontrolform.h"
+#include "mrcontrollayoutform.h"
 #include "ovcomlinkcfgform.h"
 #include "ovtaskservosform.h"
+#include "qpcontrollayoutform.h"
+#include "trctrlallocparaform.h"
 
 #include "ovstratelinstance.h"
 
@@ -41,16 +45,14 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
             .make(nullptr),
         Row::page("MRCtrlAlloc", T("MsgSubPageCtrlAlloc")).on(MR).batch(5)
             .file(7, "MRControlAllocation", T("MsgMRControlAllocation"))
-            .lines(L::JsonOnly).deviceInfo(5)
-            .make(nullptr),
+            .deviceInfo(5)
+            .make(&make<MRControlLayoutForm>),
         Row::page("MRCtrlAlloc", T("MsgSubPageCtrlAlloc")).on(QP).batch(8)
             .file(8, "QPControlAllocation", T("MsgQPControlAllocation"))
-            .lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<QPControlLayoutForm>),
         Row::page("TRCtrlAlloc", T("MsgSubPageTRCtrlAlloc")).on(QP, Switch::TiltRotor).batch(10)
             .file(9, "TiltRotorControlAllocation", T("MsgTiltRotorControlAllocation"))
-            .lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<TRCtrlAllocParaForm>),
         Row::page("BasicProfileFlight", T("MsgSubPageBasicProfileFlight")).batch(1)
             .file(1, "BasicProfileFlight", T("MsgBasicProfileFlight"))
             .imports(I::Report, I::Report).lines(L::JsonOnly)
@@ -66,7 +68,7 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
         Row::page("AssignControl", T("MsgSubPageAssignControl")).on(FW | QP).batch(4)
             .file(6, "AssignControl", T("MsgAssignControl"))
             .lines(L::XmlAndJson).gated().deviceInfo(2)
-            .make(nullptr),
+            .make(&make<AssignControlForm>),
         Row::page("TaskServos", T("MsgSubPageTaskServos")).batch(9)
             .file(5, "TaskServos", T("MsgTaskServos"))
             .imports(I::Report, I::Report).lines(L::XmlAndJson).deviceInfo(3)

@@ -2,35 +2,13 @@
 
 #include "ui_mrassigncontrolform.h"
 
-#include "ovfcsprotocolbase.h"
-#include "ovfcsrecords.h"
+#include "actuatorblocks.h"
 
 using F = OvParamField;
 
 namespace {
 
 constexpr uint kMultirotor = 0x02; // vehicle mask: the page exists for multirotors only
-
-// The five fields of an actuator record; byte 6 is named by the caller
-// ("Reverse" for the SBUS channels, "Direction" for the parachute).
-QVector<OvParamField> actuatorFields(const QString &prefix, const QString &directionName,
-                                     const QString &limitPrefix)
-{
-    const QString spin = QStringLiteral("spinBox_Actuator_%1_%2Value");
-    const QString range = QStringLiteral("label_Actuator_%1_%2Range");
-    auto editor = [&](const char *row, const char *limit, const F &f) {
-        return f.spin(spin.arg(prefix, QLatin1String(row)), limitPrefix + QLatin1String(limit),
-                      range.arg(prefix, QLatin1String(row)));
-    };
-    return {
-        editor("Max", "Max", F::u16(QStringLiteral("PosMax"), 0)),
-        editor("Mid", "Mid", F::u16(QStringLiteral("PosMid"), 2)),
-        editor("Min", "Min", F::u16(QStringLiteral("PosMin"), 4)),
-        F::u8(directionName, 6).asFlag().combo(
-            QStringLiteral("cmb_Actuator_%1_DirectionValue").arg(prefix)),
-        editor("Unload", "Unload", F::u16(QStringLiteral("Unload"), 7)),
-    };
-}
 
 } // namespace
 
@@ -74,62 +52,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     parachute.fields = actuatorFields(QStringLiteral("PWM9"), QStringLiteral("Direction"),
                                       QString());
 
-    OvParamBlock voltage;
-    voltage.key = QStringLiteral("PWMVoltage");
-    voltage.titleKey = QStringLiteral("MsgPWMVoltage");
-    voltage.vehicles = kMultirotor;
-    voltage.length = PwmVoltageSize;
-    voltage.group = QStringLiteral("groupBox_PWMVOLT");
-    voltage.useWidgets(QStringLiteral("PWMVOLT"));
-    // A failed read has no line of its own.
-    voltage.log.download = QStringLiteral("Download PWM Voltage parameter[%s]");
-    voltage.log.downloadOk = QStringLiteral("Successful to Read PWM Voltage parameter[%s]");
-    voltage.log.upload = QStringLiteral("Upload PWM Voltage parameter[%s][%s]");
-    voltage.log.uploadResult = QStringLiteral("%s to set PWM Voltage parameter[%s]");
-    // Bytes 3..13 are the controller's own: not shown, not in the files, and
-    // known only from a read, so a voltage record from a file alone is never
-    // set.
-    voltage.readBeforeUpload = true;
-    voltage.fields = {
-        F::u8(QStringLiteral("voltCfg0"), 0).combo(QStringLiteral("cmb_PWMVOLTCH18Value")),
-        F::u8(QStringLiteral("voltCfg1"), 1).combo(QStringLiteral("cmb_PWMVOLTCH914Value")),
-        F::u8(QStringLiteral("voltCfg2"), 2).combo(QStringLiteral("cmb_PWMVOLTCHPhotoValue")),
-    };
-    OvParamCommand &c = voltage.command;
-    c.read = [](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *s = p->readPWMVoltage(len);
-        return OvParamCommand::bytes(s, len);
-    };
-    c.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
-        if (record.size() != tGNCPWMVoltage::Size)
-            return QByteArray();
-        uchar len = uchar(record.size());
-        const uchar *s = p->setPWMVoltage(reinterpret_cast<const uchar *>(record.constData()), len);
-        return OvParamCommand::bytes(s, len);
-    };
-    c.readReplyId = OVFcsProtocolBase::ID_PWM_VOLTAGE_GET;
-    c.writeReplyId = OVFcsProtocolBase::ID_PWM_VOLTAGE_SET;
-    // The replies are parsed by the page's protocol object.
-    const MRAssignControlForm *page = this;
-    c.parseRead = [page](const uchar *sub, int subLen, QByteArray &record) {
-        OVFcsProtocolBase *p = page->protocol();
-        tGNCPWMVoltage v;
-        if (!p || subLen < 2 || p->respondReadPWMVoltage(sub, &v) != 0)
-            return -1;
-        record = QByteArray(tGNCPWMVoltage::Size, '\0');
-        v.toBytes(reinterpret_cast<uchar *>(record.data()));
-        return 0;
-    };
-    // An acknowledgement that is not exactly one status byte is a failure,
-    // never a success.
-    c.parseWrite = [page](const uchar *sub, int subLen) {
-        OVFcsProtocolBase *p = page->protocol();
-        uchar status = 0;
-        if (!p || subLen < 2 || p->respondSetPWMVoltage(sub, &status) != 0)
-            return -1;
-        return int(status);
-    };
+    OvParamBlock voltage = pwmVoltageBlock(this, kMultirotor, QStringLiteral("MsgPWMVoltage"));
 
     return {sbus, parachute, voltage};
 }

@@ -5,7 +5,6 @@
 #include "ui_calimagpageform.h"
 
 #include "compasscorrectitem.h"
-#include "datachartitem.h"
 #include "msglooper.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
@@ -59,7 +58,6 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
       protocol(nullptr),
       builtInActive(0),
       builtInChart(nullptr),
-      builtInRange(0.0),
       builtInPlots{nullptr, nullptr, nullptr},
       builtInOscMode(false),
       builtInDone(false),
@@ -68,7 +66,6 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
       externalDone(false),
       externalActive(0),
       externalChart(nullptr),
-      externalRange(0.0),
       externalPlots{nullptr, nullptr, nullptr},
       builtInFeed(false),
       externalFeed(false),
@@ -105,7 +102,6 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
         d->done = e ? &externalDone : &builtInDone;
         d->result = e ? &externalResult : &builtInResult;
         d->chart = e ? &externalChart : &builtInChart;
-        d->range = e ? &externalRange : &builtInRange;
         d->plots = e ? externalPlots : builtInPlots;
         d->sendAwaited = e ? &externalSendAwaited : &builtInSendAwaited;
         d->declinationValid = e ? &externalDeclinationValid : &builtInDeclinationValid;
@@ -123,14 +119,10 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
         for (int i = 0; i < 9; ++i)
             d->values[3 + i] = static_cast<QLabel *>(child(
                 QStringLiteral("label_SoftMagParaValue%1_%2%3").arg(s).arg(i / 3 + 1).arg(i % 3 + 1)));
-        d->vector = static_cast<QLabel *>(child(QStringLiteral("label_OscParaVecValue") + s));
-        d->maxValue = static_cast<QLabel *>(child(QStringLiteral("label_CaliMagMaxValue") + s));
-        d->minValue = static_cast<QLabel *>(child(QStringLiteral("label_CaliMagMinValue") + s));
         d->autoBox = static_cast<QCheckBox *>(child(QStringLiteral("checkBox_CaliMag") + s));
         d->maxEdit = static_cast<QLineEdit *>(child(QStringLiteral("lineEdit_CaliMagMaxSet") + s));
         d->minEdit = static_cast<QLineEdit *>(child(QStringLiteral("lineEdit_CaliMagMinSet") + s));
         d->setButton = static_cast<QPushButton *>(child(QStringLiteral("pushButton_CaliMag_Set") + s));
-        *d->chart = static_cast<DataChartItem *>(child(QStringLiteral("widget_HardMagParaOsc") + s));
         const char *plotNames[3] = {"widget_XYFlat", "widget_YZFlat", "widget_XZFlat"};
         for (int i = 0; i < 3; ++i)
             d->plots[i] = static_cast<CompassCorrectItem *>(

@@ -22,7 +22,7 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QToolButton;
-class DataChartItem;
+class OvLiveChart;
 class OVFcsProtocolBase;
 class QLabel;
 
@@ -129,8 +129,7 @@ private:
         bool *oscMode = nullptr;
         bool *done = nullptr;
         tHSMagCaliPara *result = nullptr;
-        DataChartItem **chart = nullptr;
-        double *range = nullptr;
+        OvLiveChart **chart = nullptr;
         CompassCorrectItem **plots = nullptr;
         bool *sendAwaited = nullptr;
         bool *declinationValid = nullptr;
@@ -140,9 +139,6 @@ private:
         QLineEdit *declination = nullptr;
         QLabel *decInfo = nullptr;
         QLabel *values[12] = {}; // offset x, y, z, then the matrix row by row
-        QLabel *vector = nullptr;
-        QLabel *maxValue = nullptr;
-        QLabel *minValue = nullptr;
         QCheckBox *autoBox = nullptr;
         QLineEdit *maxEdit = nullptr;
         QLineEdit *minEdit = nullptr;
@@ -170,7 +166,7 @@ private:
 
     // ---- Display -----------------------------------------------------------------
     void setupDisplay();
-    void applyOscRanges();
+    void setupOscillograph(int compass);
     void fillPointCountCombo();
     void refillPointCountCombo();
     void applyCompassState(int state);
@@ -185,8 +181,6 @@ private:
     void flashLamp(QLabel *lamp);
     void showSample(int compass, const tMagRawData &sample);
     void showResult(int compass, const tHSMagCaliPara &result);
-    void autoRangeChanged(int compass, int state);
-    void applyManualRange(int compass);
     // Geometry of the compass groups for a state and place.
     void placeCompassWidgets(int state);
 
@@ -196,8 +190,8 @@ private:
     int builtInActive;
     CaliMagWorkTask builtInTask;
     tHSMagCaliPara builtInResult;
-    DataChartItem *builtInChart;
-    double builtInRange;
+    // The oscillograph panel over the form's chart: range, readouts, legends.
+    OvLiveChart *builtInChart;
     CompassCorrectItem *builtInPlots[3];
     bool builtInOscMode;
     bool builtInDone;
@@ -208,8 +202,7 @@ private:
     int externalActive;
     CaliMagWorkTask externalTask;
     tHSMagCaliPara externalResult;
-    DataChartItem *externalChart;
-    double externalRange;
+    OvLiveChart *externalChart;
     CompassCorrectItem *externalPlots[3];
     bool builtInFeed;
     bool externalFeed;

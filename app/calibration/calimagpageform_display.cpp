@@ -5,7 +5,7 @@
 #include "ui_calimagpageform.h"
 
 #include "compasscorrectitem.h"
-#include "datachartitem.h"
+#include "ovlivechart.h"
 #include "ovtwinklelabel.h"
 
 #include <QtWidgets/QAbstractButton>
@@ -65,7 +65,8 @@ QVector<QPair<QString, QRect>> singleCompassPlaces(bool wizard)
 
 void CaliMagPageForm::setupDisplay()
 {
-    applyOscRanges();
+    setupOscillograph(BuiltIn);
+    setupOscillograph(External);
     connect(ui->checkBox_CaliMag, &QCheckBox::stateChanged, this,
             &CaliMagPageForm::oncheckBoxCaliMagClick);
     connect(ui->checkBox_CaliMag_Ex, &QCheckBox::stateChanged, this,
@@ -82,16 +83,31 @@ void CaliMagPageForm::setupDisplay()
         formGeometry.append({w, w->geometry()});
 }
 
-void CaliMagPageForm::applyOscRanges()
+// A compass's oscillograph: the live chart panel over the form's chart, with
+// the range controls, extremes, legends and the sample readout "[x, y, z]",
+// fed the bytes of each sample. The manual range starts from the edits.
+void CaliMagPageForm::setupOscillograph(int compass)
 {
-    for (int compass : {BuiltIn, External}) {
-        Side &d = side(compass);
-        const double max = d.maxEdit->text().toDouble();
-        const double min = d.minEdit->text().toDouble();
-        (*d.chart)->setManualRange(max, min);
-        *d.range = max - min;
-        (*d.chart)->setAutoRange(false, *d.range);
-    }
+    const QString s = compass == External ? QStringLiteral("_Ex") : QString();
+    OvLiveChartSpec spec;
+    spec.chart = QStringLiteral("widget_HardMagParaOsc") + s;
+    spec.useWidgets(QStringLiteral("CaliMag"));
+    for (QString *name : {&spec.autoBox, &spec.maxEdit, &spec.minEdit, &spec.setButton,
+                          &spec.maxLabel, &spec.minLabel})
+        *name += s;
+    spec.valueLabel = QStringLiteral("label_OscParaVecValue") + s;
+    spec.legends = QStringList{QStringLiteral("label_ParaX") + s, QStringLiteral("label_ParaY") + s,
+                               QStringLiteral("label_ParaZ") + s};
+    spec.series = {OvChartSeries::i16(0, 1.0, 1).asWhole(), OvChartSeries::i16(2, 1.0, 2).asWhole(),
+                   OvChartSeries::i16(4, 1.0, 3).asWhole()};
+    spec.plainReadout = true;
+    Side &d = side(compass);
+    auto *panel = new OvLiveChart(this, spec);
+    *d.chart = panel;
+    // The page's slots drive the panel: the check box is connected to them
+    // in setupDisplay, Set by name.
+    disconnect(d.autoBox, nullptr, panel, nullptr);
+    disconnect(d.setButton, nullptr, panel, nullptr);
 }
 
 void CaliMagPageForm::fillPointCountCombo()
@@ -237,18 +253,9 @@ void CaliMagPageForm::showResult(int compass, const tHSMagCaliPara &result)
 void CaliMagPageForm::showSample(int compass, const tMagRawData &sample)
 {
     Side &d = side(compass);
-    d.vector->setText(QStringLiteral("[%1, %2, %3]").arg(sample.x).arg(sample.y).arg(sample.z));
-    DataChartItem *chart = *d.chart;
-    if (chart) {
-        chart->addValue1(sample.x);
-        chart->addValue2(sample.y);
-        chart->addValue3(sample.z);
-        double max = 0.0;
-        double min = 0.0;
-        chart->getRange(&max, &min);
-        d.maxValue->setText(QString::number(max, 'g', 6));
-        d.minValue->setText(QString::number(min, 'g', 6));
-    }
+    uchar image[tMagRawData::Size];
+    sample.toBytes(image);
+    (*d.chart)->feed(image, tMagRawData::Size);
     const QPointF points[3] = {QPointF(sample.x, sample.y), QPointF(sample.y, sample.z),
                                QPointF(sample.x, sample.z)};
     for (int i = 0; i < 3; ++i)
@@ -268,53 +275,24 @@ void CaliMagPageForm::onUpdateExRawMagDataUI(tMagRawData sample)
 
 // ---- Oscillograph range ------------------------------------------------------------------
 
-void CaliMagPageForm::autoRangeChanged(int compass, int state)
-{
-    Side &d = side(compass);
-    if (!*d.chart)
-        return;
-    if (state != 0) {
-        (*d.chart)->setAutoRange(true, 0.0);
-        d.maxEdit->setEnabled(false);
-        d.minEdit->setEnabled(false);
-        d.setButton->setEnabled(false);
-        return;
-    }
-    applyManualRange(compass);
-    d.maxEdit->setEnabled(true);
-    d.minEdit->setEnabled(true);
-    d.setButton->setEnabled(true);
-}
-
-void CaliMagPageForm::applyManualRange(int compass)
-{
-    Side &d = side(compass);
-    (*d.chart)->setManualRange(d.maxEdit->text().toDouble(), d.minEdit->text().toDouble());
-    (*d.chart)->setAutoRange(false, *d.range);
-}
-
 void CaliMagPageForm::oncheckBoxCaliMagClick(int state)
 {
-    autoRangeChanged(BuiltIn, state);
+    builtInChart->onAutoChanged(state);
 }
 
 void CaliMagPageForm::oncheckBoxExCaliMagClick(int state)
 {
-    autoRangeChanged(External, state);
+    externalChart->onAutoChanged(state);
 }
 
 void CaliMagPageForm::on_pushButton_CaliMag_Set_clicked()
 {
-    builtInRange = ui->lineEdit_CaliMagMaxSet->text().toDouble()
-        - ui->lineEdit_CaliMagMinSet->text().toDouble();
-    autoRangeChanged(BuiltIn, 0);
+    builtInChart->onSetClicked();
 }
 
 void CaliMagPageForm::on_pushButton_CaliMag_Set_Ex_clicked()
 {
-    externalRange = ui->lineEdit_CaliMagMaxSet_Ex->text().toDouble()
-        - ui->lineEdit_CaliMagMinSet_Ex->text().toDouble();
-    autoRangeChanged(External, 0);
+    externalChart->onSetClicked();
 }
 
 // ---- Texts -----------------------------------------------------------------------------

@@ -15,6 +15,7 @@
 #include "mrparacfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
 #include "msglooper.h"
+#include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovother2paramcfgpageform.h"
 #include "ovlogger.h"
@@ -72,7 +73,7 @@ const QVector<GNCParaConfigMainWindow::ContainerRow> &GNCParaConfigMainWindow::c
         {CalibrationContainer, "magneticcalibration", "MsgPageMagneticcalibration", Vehicle::Any,
          5, -1, false, &GNCParaConfigMainWindow::buildCalibration},
         {InformationContainer, "otherinfoconfig", "MsgPageInfo", Vehicle::Any, 6, 5, true,
-         nullptr},
+         &GNCParaConfigMainWindow::buildInformation},
         {ExtensionContainer, "otherparam", "MsgPageOhterParam", Vehicle::Any, 4, 4, false,
          &GNCParaConfigMainWindow::buildExtension},
     };
@@ -132,6 +133,26 @@ GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildExtension(GNCParaCo
     w->extensionPage = new OvOther2ParamCfgPageForm(w, w->looper);
     w->extensionPage->initPages(w);
     return {w->extensionPage, w->extensionPage};
+}
+
+// The information container: the version page's batch items (download
+// only), the whole-set file actions and the version and plane mark it reads.
+GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildInformation(GNCParaConfigMainWindow *w)
+{
+    OtherInfoPageForm *info = new OtherInfoPageForm(w, w->looper);
+    w->infoPage = info;
+    info->setTaskHandler(w);
+    connect(info, &OtherInfoPageForm::readyUpdateDRExPState, w,
+            &GNCParaConfigMainWindow::onUpdateDRExPState);
+    connect(info, &OtherInfoPageForm::exportAllPara, w,
+            &GNCParaConfigMainWindow::onExportToFileClicked);
+    connect(info, &OtherInfoPageForm::importAllPara, w,
+            &GNCParaConfigMainWindow::onImportFromFileClicked);
+    connect(info, &OtherInfoPageForm::sigSynGNCFirmwareVerType, w,
+            &GNCParaConfigMainWindow::onUpdateGNCVerType);
+    connect(info, &OtherInfoPageForm::sigReadPlaneMark, w,
+            &GNCParaConfigMainWindow::onUpdatePlaneMark);
+    return {info, info};
 }
 
 GNCParaConfigMainWindow::Built GNCParaConfigMainWindow::buildCalibration(GNCParaConfigMainWindow *w)

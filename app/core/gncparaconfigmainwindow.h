@@ -419,6 +419,7 @@ private:
     static Built buildContainer(GNCParaConfigMainWindow *w);
     static Built buildExtension(GNCParaConfigMainWindow *w);
     static Built buildCalibration(GNCParaConfigMainWindow *w);
+    static Built buildInformation(GNCParaConfigMainWindow *w);
     static Built buildTelemetry(GNCParaConfigMainWindow *w);
 
     // ---------------------------------------------------------------------

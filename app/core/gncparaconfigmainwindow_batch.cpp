@@ -28,6 +28,7 @@
 
 #include "downuptask.h"
 #include "krprivatewidget.h"
+#include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
 #include "ovparampage.h"
@@ -162,6 +163,9 @@ void GNCParaConfigMainWindow::setBatchPhase(BatchPhase phase)
         return;
     ui->btn_downloadAllParas->setEnabled(idle);
     ui->btn_uploadAllParas->setEnabled(idle);
+    // The information tab's export and import buttons likewise.
+    if (infoPage)
+        infoPage->setFileActionsEnabled(idle);
 }
 
 void GNCParaConfigMainWindow::prepareBatch(bool download)

@@ -8,14 +8,12 @@
 // quad-plane). JSON: one object with the background-sync blocks, the header
 // "StratelVer", every page block key and "Information".
 //
-// "Information" holds "GNCVerInfo": the version text "[<model>]<major>.
-// <minor>.<patch>" whose vehicle tag ("MR", "FW", "QP") says which vehicle
-// type the file was written for (in XML nested twice, container and version
-// page). While the information container is not built the window writes
-// that section itself from what the process state knows: the station's
-// vehicle type as "[<tag> GNC]", the controller's version numbers, and the
-// plane mark. The import reads the vehicle type from the section the same
-// way for both.
+// "Information" holds "GNCVerInfo", written and read by the information
+// container: the version text "[<model>]<major>.<minor>.<patch>" whose
+// vehicle tag ("MR", "FW", "QP") says which vehicle type the file was
+// written for (in XML nested twice, container and version page). An import
+// first asks the container for that type and reads a file only of the
+// connected vehicle type.
 //
 // An export is written through QSaveFile: the file on disk is replaced only
 // when the whole document was written. An import changes the downloaded mark
@@ -25,6 +23,7 @@
 
 #include "basiccfgpageform.h"
 #include "krprivatewidget.h"
+#include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
@@ -47,107 +46,7 @@
 namespace {
 
 const QString kFileFilter = QStringLiteral("JSON Files(*.json);;XML Files(*.xml)");
-const QString kVerInfo = QStringLiteral("GNCVerInfo");
-const QString kVersion = QStringLiteral("Version");
-const QString kPlaneMark = QStringLiteral("PlaneMark");
-
 enum FileFormat : int { FormatNone = 0, FormatXml = 1, FormatJson = 2 };
-
-const char *vehicleTag(int vehicleType)
-{
-    switch (vehicleType) {
-    case 1:
-        return "MR";
-    case 2:
-        return "FW";
-    case 3:
-        return "QP";
-    default:
-        return "";
-    }
-}
-
-// The vehicle type named by a version text: "MR" wins over "FW", "FW" over
-// "QP"; 0 for an empty text or one without a tag.
-int vehicleTypeOfVersionText(const QString &text)
-{
-    if (text.contains(QLatin1String("MR")))
-        return 1;
-    if (text.contains(QLatin1String("FW")))
-        return 2;
-    if (text.contains(QLatin1String("QP")))
-        return 3;
-    return 0;
-}
-
-QString stationVersionText(int vehicleType)
-{
-    const tVer &v = OvStratelInstance::instance()->firmwareVersion();
-    return QStringLiteral("[%1 GNC]%2.%3.%4")
-        .arg(QLatin1String(vehicleTag(vehicleType)))
-        .arg(v.major)
-        .arg(v.minor)
-        .arg(v.patch);
-}
-
-QDomElement childElement(QDomElement &parent, QDomDocument &doc, const QString &name)
-{
-    QDomElement e = parent.firstChildElement(name);
-    if (e.isNull()) {
-        e = doc.createElement(name);
-        parent.appendChild(e);
-    }
-    return e;
-}
-
-void setText(QDomElement &parent, QDomDocument &doc, const QString &name, const QString &text)
-{
-    QDomElement e = childElement(parent, doc, name);
-    e.appendChild(doc.createTextNode(text));
-}
-
-// The version section the window writes while no information container is
-// built.
-void writeStationVersionXml(QDomElement &information, QDomDocument &doc, int vehicleType)
-{
-    QDomElement container = childElement(information, doc, kVerInfo);
-    QDomElement page = childElement(container, doc, kVerInfo);
-    setText(page, doc, kVersion, stationVersionText(vehicleType));
-    setText(page, doc, kPlaneMark, OvStratelInstance::instance()->planeMarkText());
-}
-
-void writeStationVersionJson(QJsonObject &information, int vehicleType)
-{
-    QJsonObject page;
-    page.insert(kVersion, stationVersionText(vehicleType));
-    page.insert(kPlaneMark, OvStratelInstance::instance()->planeMarkText());
-    information.insert(kVerInfo, page);
-}
-
-// The vehicle type a file's "Information" names; 0 when the section is
-// unusable (no "GNCVerInfo", no version text, or no vehicle tag in it).
-int fileVehicleTypeXml(const QDomElement &information)
-{
-    const QDomElement page =
-        information.firstChildElement(kVerInfo).firstChildElement(kVerInfo);
-    if (page.isNull())
-        return 0;
-    const QDomElement version = page.firstChildElement(kVersion);
-    if (version.isNull())
-        return 0;
-    return vehicleTypeOfVersionText(version.text());
-}
-
-int fileVehicleTypeJson(const QJsonObject &information)
-{
-    const QJsonValue page = information.value(kVerInfo);
-    if (!page.isObject())
-        return 0;
-    const QJsonValue version = page.toObject().value(kVersion);
-    if (!version.isString())
-        return 0;
-    return vehicleTypeOfVersionText(version.toString());
-}
 
 // The import report of a container: a page container's own report, for any
 // other page its error text.
@@ -320,16 +219,12 @@ bool GNCParaConfigMainWindow::saveAllParaToFile(QDomElement &domElement, QDomDoc
     for (const Section &s : sections) {
         if (!s.present)
             continue;
-        QDomElement section = s.element
-                                  ? childElement(domElement, domDoc, QString::fromLatin1(s.element))
-                                  : domElement;
+        QDomElement section =
+            s.element ? IDomFileHandler::childElement(domElement, domDoc, QString::fromLatin1(s.element))
+                      : domElement;
         KrPrivateWidget *page = containerPage(s.id);
-        if (page) {
-            if (!page->exportToXml(section, domDoc))
-                return false;
-        } else if (s.id == InformationContainer) {
-            writeStationVersionXml(section, domDoc, type);
-        }
+        if (page && !page->exportToXml(section, domDoc))
+            return false;
         progInfo.setValue(s.progress);
     }
     return true;
@@ -361,8 +256,6 @@ bool GNCParaConfigMainWindow::saveAllParaToFile(QJsonObject &jsonNode, QProgress
     QJsonObject information;
     if (KrPrivateWidget *info = containerPage(InformationContainer))
         info->exportToJson(information);
-    else
-        writeStationVersionJson(information, type);
     jsonNode.insert(QStringLiteral("Information"), information);
     progInfo.setValue(70);
     return true;
@@ -502,8 +395,12 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
     importRefusal.clear();
     const int type = vehicleType();
 
+    // The vehicle type the file names, read through the information
+    // container without taking anything.
     const QDomElement information = domElement.firstChildElement(QStringLiteral("Information"));
-    const int fileType = information.isNull() ? 0 : fileVehicleTypeXml(information);
+    if (infoPage)
+        infoPage->loadVersionInfoFromXml(information);
+    const int fileType = infoPage ? infoPage->fileFirmwareType() : 0;
     if (fileType == 0) {
         importRefusal = tr("MsgImportFailedNoParameterSet");
         return false;
@@ -588,13 +485,14 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
 
     // A file without the version section that names its vehicle type holds
     // no parameter set of this station.
-    const QJsonValue infoValue = jsonNode.value(QStringLiteral("Information"));
-    const int fileType = infoValue.isObject() ? fileVehicleTypeJson(infoValue.toObject()) : 0;
+    const QJsonObject information = jsonNode.value(QStringLiteral("Information")).toObject();
+    if (infoPage)
+        infoPage->loadVersionInfoFromJson(information);
+    const int fileType = infoPage ? infoPage->fileFirmwareType() : 0;
     if (fileType == 0) {
         importRefusal = tr("MsgImportFailedNoParameterSet");
         return false;
     }
-    const QJsonObject information = infoValue.toObject();
     progInfo.setValue(20);
     if (fileType != type) {
         refuseFileOfOtherVehicle(fileType, type);

@@ -2,6 +2,7 @@
 
 #include "msglooper.h"
 #include "ovdialogservice.h"
+#include "ovfirmwaremodels.h"
 #include "ovstratelinstance.h"
 #include "ovsubframes.h"
 
@@ -49,16 +50,7 @@ OvFirmwareDetector::~OvFirmwareDetector()
 
 int OvFirmwareDetector::mapDeviceCodeToFirmwareType(unsigned char code)
 {
-    switch (code) {
-    case 6: case 9: case 23: case 33: case 41: case 47: case 80:
-        return 1;
-    case 7: case 10: case 12: case 15: case 24: case 34: case 42: case 48: case 81:
-        return 2;
-    case 8: case 11: case 25: case 35: case 43: case 49: case 82:
-        return 3;
-    default:
-        return 0;
-    }
+    return OvFirmwareModels::vehicleType(code);
 }
 
 bool OvFirmwareDetector::readVersionReply(OVFcsProtocolBase *protocol, const uchar *sub,

@@ -48,7 +48,8 @@ public:
     const tVer &version() const { return m_version; }
     MsgLooper *msgLooper() const { return looper; }
 
-    // Vehicle type of a device code; 0 for a code that is not listed.
+    // Vehicle type of a device code (the firmware model table); 0 for a code
+    // that is not listed.
     static int mapDeviceCodeToFirmwareType(unsigned char code);
     // A firmware-version reply subframe that carries a full record: the
     // record in `version`, true. False (nothing written) for a status-only

@@ -1,5 +1,10 @@
 #include "fwparacfgpageform.h"
 
+#include "fwairspeedform.h"
+#include "fwattitudeform.h"
+#include "fwheightform.h"
+#include "ovfwheightdoubleloopctrlform.h"
+
 namespace {
 
 const OvPageContainer::Frame kFrame = {
@@ -25,13 +30,13 @@ const QVector<OvPageContainer::Row> &FWParaCfgPageForm::pageRows()
     static const QVector<Row> table = {
         Row::page("attitude", T("MsgSubPageAttitude")).batch(0)
             .file(0, "FWAttitude", T("MsgFWAttitude"))
-            .make(nullptr),
+            .make(&make<FWAttitudeForm>),
         Row::page("airspeed", T("MsgSubPageAireSpeed")).batch(1)
             .file(1, "FWAirSpeed", T("MsgFWAirSpeed"))
-            .make(nullptr),
+            .make(&make<FWAirSpeedForm>),
         Row::page("altitude", T("MsgSubPageAltitude")).batch(2)
             .file(2, "FWHeight", T("MsgFWHeight"))
-            .make(nullptr),
+            .make(&make<FWHeightForm>),
         Row::page("location", T("MsgSubPageLocation")).batch(3)
             .file(3, "FWLocation", T("MsgFWLocation"))
             .make(nullptr),
@@ -45,7 +50,7 @@ const QVector<OvPageContainer::Row> &FWParaCfgPageForm::pageRows()
         Row::page("HeightDbLoopCtrl", T("MsgSubPageHeightDbLoopCtrl")).on(FW | QP).batch(6)
             .file(6, "FWHgtDbLoopCtrl", T("MsgFWHgtDbLoopCtrl"))
             .deviceInfo(1)
-            .make(nullptr),
+            .make(&make<OvFwHeightDoubleLoopCtrlForm>),
     };
 #undef T
     return table;

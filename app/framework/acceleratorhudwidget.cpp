@@ -7,8 +7,24 @@
 #include <QtGui/QPolygonF>
 #include <QtGui/QLinearGradient>
 #include <QtGui/QRadialGradient>
+#include <QtWidgets/QLayout>
 
 #include <algorithm>
+
+AcceleratorHUDWidget *AcceleratorHUDWidget::throttleDial(QWidget *page, QLayout *layout,
+                                                         const QString &title)
+{
+    auto *dial = new AcceleratorHUDWidget(page);
+    dial->setObjectName(QStringLiteral("throttleGauge"));
+    if (layout) {
+        layout->addWidget(dial);
+        dial->setGeometry(layout->geometry());
+    }
+    dial->setColors(QColor(171, 231, 208), QColor(130, 175, 159), QColor(97, 131, 118));
+    dial->setTitle(title);
+    dial->setValue(0);
+    return dial;
+}
 
 AcceleratorHUDWidget::AcceleratorHUDWidget(QWidget *parent)
     : QWidget(parent)

@@ -6,6 +6,8 @@
 #include <QtGui/QColor>
 #include <QtWidgets/QWidget>
 
+class QLayout;
+
 // A round dial showing one value on a 0..100 scale spread over 270 degrees:
 // bezel, face, green/yellow/red band, ticks and numbers, needle, value box
 // and title. The operator can drag it around inside its parent.
@@ -14,6 +16,11 @@ class AcceleratorHUDWidget : public QWidget
     Q_OBJECT
 public:
     explicit AcceleratorHUDWidget(QWidget *parent = nullptr);
+
+    // The throttle dial of a control page: a child of `page` (object name
+    // "throttleGauge") placed in the form's empty `layout` with its geometry,
+    // in the control pages' greens, titled and showing 0.
+    static AcceleratorHUDWidget *throttleDial(QWidget *page, QLayout *layout, const QString &title);
 
     // The ends of the scale.
     static constexpr double ScaleMin = 0.0;

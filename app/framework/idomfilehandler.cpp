@@ -2,14 +2,20 @@
 
 #include "ovfloattext.h"
 
-bool IDomFileHandler::writeElementText(QDomElement &parent, QDomDocument &doc, const QString &tag,
-                                       const QString &text)
+QDomElement IDomFileHandler::childElement(QDomElement &parent, QDomDocument &doc, const QString &tag)
 {
     QDomElement e = parent.firstChildElement(tag);
     if (e.isNull()) {
         e = doc.createElement(tag);
         parent.appendChild(e);
     }
+    return e;
+}
+
+bool IDomFileHandler::writeElementText(QDomElement &parent, QDomDocument &doc, const QString &tag,
+                                       const QString &text)
+{
+    QDomElement e = childElement(parent, doc, tag);
     // Replace what an earlier write left, so the element holds one text.
     while (!e.firstChild().isNull())
         e.removeChild(e.firstChild());

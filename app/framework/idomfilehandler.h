@@ -17,6 +17,9 @@ public:
     virtual bool importFromXml(const QDomElement &parent) = 0;
     virtual bool importFromJson(const QJsonObject &root) = 0;
 
+    // The first child element `tag` of `parent`, created and appended when
+    // there is none.
+    static QDomElement childElement(QDomElement &parent, QDomDocument &doc, const QString &tag);
     // Sets the text of the child element `tag` of `parent`, creating the
     // element when missing; a text written before is replaced.
     static bool writeElementText(QDomElement &parent, QDomDocument &doc, const QString &tag,

@@ -10,6 +10,7 @@
 #include <QtWidgets/QWidget>
 
 class MsgLooper;
+class QAbstractButton;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -68,6 +69,9 @@ public:
     static const QColor &unsyncedColor();
 
     static void setComboIndex(int index, QComboBox *combo);
+    // A Basic/Advanced tab button over a page stack: white, bold, only a
+    // bottom border; the selected one underlined in blue. Nothing for null.
+    static void setTabButtonStyle(QAbstractButton *button, bool selected);
     static void disableAndHide(QWidget *w);
     static void enableAndShow(QWidget *w);
     bool isFirmwareAtLeast(quint8 major, quint8 minor, quint8 patch) const;

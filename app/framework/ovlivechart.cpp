@@ -40,16 +40,22 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     m_maxLabel = find<QLabel>(m_spec.maxLabel);
     m_minLabel = find<QLabel>(m_spec.minLabel);
     m_valueLabel = find<QLabel>(m_spec.valueLabel);
+    for (const OvChartReadout &r : qAsConst(m_spec.readouts))
+        m_readoutLabels.append(find<QLabel>(r.label));
+    m_readoutRaw = QVector<double>(m_spec.readouts.size(), std::nan(""));
 
-    // The chart in its layout, with the layout's geometry; without the
-    // layout it still works, on the page.
-    m_chart = new DataChartItem;
-    m_chart->setObjectName(m_spec.layout + QStringLiteral("_chart"));
-    if (auto *layout = find<QLayout>(m_spec.layout)) {
-        layout->addWidget(m_chart);
-        m_chart->setGeometry(layout->geometry());
-    } else {
-        m_chart->setParent(page);
+    // The form's chart, or a new one in its layout, with the layout's
+    // geometry; without the layout it still works, on the page.
+    m_chart = find<DataChartItem>(m_spec.chart);
+    if (!m_chart) {
+        m_chart = new DataChartItem;
+        m_chart->setObjectName(m_spec.layout + QStringLiteral("_chart"));
+        if (auto *layout = find<QLayout>(m_spec.layout)) {
+            layout->addWidget(m_chart);
+            m_chart->setGeometry(layout->geometry());
+        } else {
+            m_chart->setParent(page);
+        }
     }
 
     // Manual range from the edits; the span kept for clearing Auto.
@@ -131,10 +137,36 @@ void OvLiveChart::applyManualRange()
 
 bool OvLiveChart::feed(const QByteArray &image)
 {
+    return feedImage(image, 0);
+}
+
+bool OvLiveChart::feed(const DispatchedTelemetryData &data, int vehicleType)
+{
+    const QByteArray image = data.highRateImage(vehicleType);
+    return !image.isEmpty() && feedImage(image, vehicleType);
+}
+
+bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)
+{
+    const auto as = [vehicleType](const OvChartSeries &s) {
+        return vehicleType ? s.forVehicle(vehicleType) : s;
+    };
     QVector<double> values(m_spec.series.size(), 0.0);
     for (int i = 0; i < m_spec.series.size(); ++i)
-        if (!m_spec.series.at(i).valueIn(image, values[i]))
+        if (!as(m_spec.series.at(i)).valueIn(image, values[i]))
             return false;
+    QVector<double> single(m_spec.readouts.size(), 0.0);
+    for (int i = 0; i < m_spec.readouts.size(); ++i)
+        if (!as(m_spec.readouts.at(i).value).valueIn(image, single[i]))
+            return false;
+    for (int i = 0; i < single.size(); ++i) {
+        // Rewritten only on a change.
+        if (single.at(i) == m_readoutRaw.at(i))
+            continue;
+        m_readoutRaw[i] = single.at(i);
+        if (QLabel *label = m_readoutLabels.at(i))
+            label->setText(QString::number(single.at(i), 'g', 6));
+    }
     m_last = values;
     if (m_valueLabel)
         m_valueLabel->setText(readoutText(values));
@@ -169,6 +201,10 @@ QString OvLiveChart::readoutText(const QVector<double> &values) const
     QStringList parts;
     for (int i = 0; i < m_spec.series.size() && i < values.size(); ++i) {
         const OvChartSeries &s = m_spec.series.at(i);
+        if (m_spec.plainReadout) {
+            parts << s.text(values.at(i));
+            continue;
+        }
         parts << QStringLiteral("<FONT COLOR=\"%1\">%2</FONT>")
                      .arg(seriesColor(s.series).name(QColor::HexRgb).toUpper(), s.text(values.at(i)));
     }

@@ -2,8 +2,10 @@
 #define OVLIVECHART_H
 
 #include "datachartitem.h"
+#include "dispatchedtelemetrydata.h"
 #include "ovparamblock.h"
 
+#include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 #include <QtCore/QStringList>
@@ -59,17 +61,48 @@ struct OvChartSeries
         s.whole = true;
         return s;
     }
+    // Where the vehicle types' images hold the value, when it moves with
+    // the type ({{2, 60}, {3, 66}}); a type not listed has no such value.
+    OvChartSeries perVehicle(const QMap<int, int> &offsets) const
+    {
+        OvChartSeries s = *this;
+        s.field = field.perVehicle(offsets);
+        return s;
+    }
+    // Only these vehicle types' images hold the value (OvFW | OvQP).
+    OvChartSeries forVehicles(uint types) const
+    {
+        OvChartSeries s = *this;
+        s.field = field.forVehicles(types);
+        return s;
+    }
+    // The series as a vehicle type's image holds it (offset -1: not at all).
+    OvChartSeries forVehicle(int vehicleType) const
+    {
+        OvChartSeries s = *this;
+        s.field = field.forVehicle(vehicleType);
+        return s;
+    }
 
     // The value in an image; false when the image does not hold the field.
     bool valueIn(const QByteArray &image, double &value) const;
     QString text(double value) const;
 };
 
+// A label beside a chart showing one value of the image on its own
+// (QString::number(value, 'g', 6)), rewritten only when the value changed.
+struct OvChartReadout
+{
+    QString label;
+    OvChartSeries value; // its series number is not used
+};
+
 // The names of a chart's widgets in the page's form (empty: the chart has
-// no such widget) and its series.
+// no such widget), its series and its single-value readouts.
 struct OvLiveChartSpec
 {
     QString layout;      // the layout the chart is placed in
+    QString chart;       // DataChartItem the form already holds (used instead of a new one)
     QString autoBox;     // QCheckBox: automatic range
     QString maxEdit;     // QLineEdit: maximum of the manual range
     QString minEdit;     // QLineEdit: minimum of the manual range
@@ -79,6 +112,8 @@ struct OvLiveChartSpec
     QString valueLabel;  // QLabel: the latest values, each in its series colour
     QStringList legends; // QLabel per series 1.., shown on its series colour
     QVector<OvChartSeries> series;
+    QVector<OvChartReadout> readouts;
+    bool plainReadout = false; // the readout as plain text, without the series colours
 
     // The usual names of a panel's range controls and extremes in a form:
     // "checkBox_<stem>", "lineEdit_<stem>MaxSet", "lineEdit_<stem>MinSet",
@@ -95,15 +130,16 @@ struct OvLiveChartSpec
 };
 
 // A strip chart of a page with its range controls, legends and readouts,
-// driven by a table. The chart (a DataChartItem) goes into the named layout;
-// the manual range starts from the two edits. Auto ticked: the chart scales
+// driven by a table. The chart (a DataChartItem) goes into the named layout,
+// unless the form holds one already (`chart`); the manual range starts from
+// the two edits. Auto ticked: the chart scales
 // itself and the edits and Set are disabled; Auto cleared: the manual range
 // from the edits with the span last set. Set takes the span of the edits and
 // applies the manual range at once. The legends and the readout take the
 // colours the chart draws its series in.
 //
 // feed() takes one sample of every series from the page's telemetry image
-// (its vehicle's area of the dispatched snapshot) and updates the readout
+// (its vehicle's area of the dispatched snapshot) and updates the readouts
 // and the extremes.
 class OvLiveChart : public QObject
 {
@@ -129,6 +165,12 @@ public:
         return image && size > 0
                && feed(QByteArray::fromRawData(reinterpret_cast<const char *>(image), size));
     }
+    // One sample from a telemetry snapshot: the high-rate area of the
+    // vehicle type's airframe, when that record is what the snapshot
+    // brought last, with every series and readout at its offset for the
+    // type. False, with nothing fed, for any other snapshot and when the
+    // type's image lacks a series or readout.
+    bool feed(const DispatchedTelemetryData &data, int vehicleType);
     // The values of the last feed, in series order.
     const QVector<double> &lastValues() const { return m_last; }
     // The readout text of a set of values, in series order.
@@ -146,6 +188,8 @@ private:
     static double number(QLineEdit *edit);
     void applyManualRange();
     void showExtremes();
+    // One sample of the image; vehicleType 0 takes the offsets as written.
+    bool feedImage(const QByteArray &image, int vehicleType);
 
     QWidget *m_page;
     OvLiveChartSpec m_spec;
@@ -157,6 +201,8 @@ private:
     QPointer<QLabel> m_maxLabel;
     QPointer<QLabel> m_minLabel;
     QPointer<QLabel> m_valueLabel;
+    QVector<QPointer<QLabel>> m_readoutLabels;
+    QVector<double> m_readoutRaw; // value each readout shows (NaN: none yet)
     double m_span = 0.0;
     bool m_auto = false;
     QVector<double> m_last;

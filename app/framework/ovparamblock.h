@@ -323,6 +323,13 @@ struct OvParamBlock
     uint idStep = 1;
     QString selector;
     QString recordName;
+    // Ids of the records when they do not follow id + k * idStep (a set
+    // whose later records lie elsewhere): record k has recordIds[k].
+    QVector<uint> recordIds;
+    // Records of the set on boards of a hardware family, where they differ
+    // from `records`; the records past the family's count take part in
+    // nothing (editors, selector, batch, files, sync colour).
+    QMap<int, int> familyRecords;
     // A grid: every record of the set shown at once, in editors whose names
     // (and range labels) carry the record number 1..records as "%1".
     bool grid = false;
@@ -334,6 +341,9 @@ struct OvParamBlock
     bool inBatch = true;        // takes part in download/upload all
     bool uploadInBatch = true;  // with inBatch: takes part in upload all too
     bool inFiles = true;        // written to and read from the parameter files
+    // With inFiles: read back by an import; off: exported only (a block the
+    // station never restores from a file, written for the record).
+    bool fileImport = true;
     // An upload is refused until the block was read (downloaded or
     // imported); off for settings the operator may write blind.
     bool needsData = true;
@@ -401,11 +411,22 @@ struct OvParamBlock
     }
     uint idFor(int vehicleType, int record = 0, int family = -1) const
     {
+        if (record >= 0 && record < recordIds.size())
+            return recordIds.at(record);
         const uint base = familyIds.contains(family) ? familyIds.value(family)
                                                      : vehicleIds.value(vehicleType, id);
         return base + uint(record) * idStep;
     }
     int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
+    int recordsFor(int family) const { return familyRecords.value(family, records); }
+    // The most records any family has (the page keeps that many).
+    int mostRecords() const
+    {
+        int n = records;
+        for (int r : familyRecords)
+            n = qMax(n, r);
+        return n;
+    }
 };
 
 // One item of a page's batch: a record of a block, or (record < 0) every

@@ -387,7 +387,7 @@ bool OvParamPage::importBlocks(bool json, bool apply,
 {
     bool all = true;
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!blockInFile(b, json))
+        if (!blockInFile(b, json) || !importedFromFiles(b))
             continue;
         bool complete = true;
         FileRecord failed;

@@ -63,9 +63,10 @@ void OvParamPage::setBlocks(const QVector<OvParamBlock> &blocks)
     m_units.clear();
     m_views.resize(m_blocks.size());
     for (int b = 0; b < m_blocks.size(); ++b) {
-        const OvParamBlock &block = m_blocks.at(b);
         m_views[b].firstUnit = m_units.size();
-        for (int r = 0; r < block.records; ++r) {
+        // Records of every family: a board of another family keeps the
+        // states of the records it lacks.
+        for (int r = 0; r < m_table.at(b).mostRecords(); ++r) {
             Unit u;
             u.block = b;
             u.record = r;
@@ -82,7 +83,7 @@ void OvParamPage::resolveBlocks()
 {
     m_blocks = m_table;
     for (OvParamBlock &block : m_blocks) {
-        block.records = qMax(1, block.records);
+        block.records = qMax(1, block.recordsFor(hardwareType));
         for (OvParamField &field : block.fields)
             field = field.forVehicle(m_vehicleType);
     }
@@ -128,7 +129,18 @@ void OvParamPage::refreshDeviceInfo()
 {
     OvStratelInstance *state = OvStratelInstance::instance();
     firmwareVersion = state->firmwareVersion();
+    const int family = hardwareType;
     hardwareType = state->hardwareType();
+    bool recordsMove = false;
+    for (const OvParamBlock &block : qAsConst(m_table))
+        recordsMove = recordsMove || block.recordsFor(family) != block.recordsFor(hardwareType);
+    if (recordsMove) {
+        // Record sets grow or shrink with the board's family.
+        resolveBlocks();
+        bindViews();
+        applyLimits();
+        refreshEditors();
+    }
     updateVisibility();
 }
 
@@ -787,21 +799,26 @@ void OvParamPage::markSync(int block, int record, bool synced)
 void OvParamPage::clearSyncState()
 {
     errorText.clear();
-    // Blocks the files do not hold keep their marks: an import says nothing
+    // Blocks an import does not read keep their marks: it says nothing
     // about them.
     for (Unit &u : m_units)
-        if (m_blocks.at(u.block).inFiles)
+        if (importedFromFiles(u.block))
             u.inSync = false;
     for (int b = 0; b < m_views.size(); ++b)
-        if (m_views[b].group && m_blocks.at(b).inFiles)
+        if (m_views[b].group && importedFromFiles(b))
             m_views[b].group->setProperty("ovSynced", false);
 }
 
 void OvParamPage::highlightUnsyncedGroups()
 {
     for (int b = 0; b < m_blocks.size(); ++b)
-        if (isAvailable(b) && m_blocks.at(b).inFiles && !groupInSync(b))
+        if (isAvailable(b) && importedFromFiles(b) && !groupInSync(b))
             paintSyncState(m_views.at(b).group, false);
+}
+
+bool OvParamPage::importedFromFiles(int block) const
+{
+    return m_blocks.at(block).inFiles && m_blocks.at(block).fileImport;
 }
 
 // ---- Batch ------------------------------------------------------------------------

@@ -110,9 +110,10 @@ public:
     // IMsgHandler (looper thread)
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
 
-    // Around a whole-set import (the container calls them).
-    void clearSyncState();
-    void highlightUnsyncedGroups();
+    // Around a whole-set import (the container calls them); a page with
+    // parts of its own outside the tables adds them.
+    virtual void clearSyncState();
+    virtual void highlightUnsyncedGroups();
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()); a block with
@@ -130,6 +131,9 @@ public:
     // the connected vehicle type has it (field offsets resolved; a field the
     // type lacks has offset -1).
     const QVector<OvParamBlock> &blocks() const { return m_blocks; }
+    // Batch items in order (the page's item order): a record of a block, or
+    // (chained) a block's whole walk.
+    QVector<OvBatchItem> batchItems(bool download) const;
     const Unit &unit(int block, int record = 0) const;
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
@@ -217,15 +221,18 @@ protected:
     // An editor of the page's own (one the engine does not bind, such as one
     // editor showing the output an index picks) was changed by the operator:
     // writes the raw value of field `field` into the working copy of the
-    // selected record. False when the value does not fit the field.
-    bool editWorking(int block, int field, double raw);
-    // The same for one record of a set (a row of a grid), shown or not.
-    bool editWorking(int block, int record, int field, double raw);
+    // selected record (or of `record`). False when the value does not fit
+    // the field.
+    bool editWorking(int block, int field, double raw, int record = -1);
     // A whole record the page read and checked itself from a file form of
     // its own: committed like an imported record (both copies, has-data,
     // VerNo, shown, in sync). False for a record or length the page does
     // not have.
     bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo);
+
+    // Enables or disables the page's widgets of these object names (rows
+    // open only under a station switch, say); a missing name is skipped.
+    void setWidgetsEnabled(const QStringList &names, bool enabled);
 
     // Writes one operation-log line: each "%s" of the template takes the
     // next of args, "%d" the record number.
@@ -236,6 +243,11 @@ protected:
     void reportBatch(bool ok);
     // Title of a block in the current language.
     QString blockTitleText(int block) const;
+
+    // A walk of the page's own over chosen records of a block (their working
+    // copies as the page prepared them); false when another walk runs or no
+    // record is available.
+    bool runRecordWalk(const OvParamRecordWalk &walk, bool download);
 
     // One-shot actions of the page (table order); runAction(i) sends one.
     void setActions(const QVector<OvParamAction> &actions);
@@ -319,6 +331,8 @@ private:
     // Walks (ovparamwalk.cpp).
     QVector<QPair<int, int>> walkSteps(int head, bool download) const;
     void startWalk(int head, bool download);
+    bool beginWalk(int head, const QVector<QPair<int, int>> &steps, const OvParamWalk &how,
+                   bool download, const QString &lamp, const QStringList &locks);
     void sendWalkStep();
     bool walkRetries() const;
     void walkStepDone();
@@ -336,6 +350,8 @@ private:
     void refuseLineInput(const QString &textId, int block, int row, int field);
     void markSync(int block, int record, bool synced);
     bool groupInSync(int block) const;
+    // Read back by a whole-set import (in the files and not exported only).
+    bool importedFromFiles(int block) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
 
@@ -349,9 +365,6 @@ private:
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
 
-    // Batch items in order (the page's item order): a record of a block, or
-    // (chained) a block's whole walk.
-    QVector<OvBatchItem> batchItems(bool download) const;
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;
     QString modeText() const;

@@ -433,7 +433,10 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         const int lo = w->property("ovLimitMin").toInt();
         const int hi = w->property("ovLimitMax").toInt();
         const double v = std::round(shown);
-        outside = v < lo || v > hi || v != shown;
+        // A float shown in whole units is exact when the editor's value
+        // gives the same float back.
+        const bool exact = field.isFloat() ? float(rawOf(field, v)) == float(raw) : v == shown;
+        outside = v < lo || v > hi || !exact;
         spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
         spin->setValue(int(v));
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
@@ -608,17 +611,15 @@ void OvParamPage::refuseLineInput(const QString &textId, int block, int row, int
     m_refusing = false;
 }
 
-bool OvParamPage::editWorking(int block, int field, double raw)
+bool OvParamPage::editWorking(int block, int field, double raw, int record)
 {
-    return editWorking(block, selectedRecord(block), field, raw);
-}
-
-bool OvParamPage::editWorking(int block, int record, int field, double raw)
-{
-    if (m_showing || unitIndex(block, record) < 0 || field < 0
+    if (m_showing || block < 0 || block >= m_blocks.size() || field < 0
         || field >= m_blocks.at(block).fields.size())
         return false;
-    return m_blocks.at(block).fields.at(field).write(unitRef(block, record).working, raw);
+    const int r = record < 0 ? selectedRecord(block) : record;
+    if (unitIndex(block, r) < 0)
+        return false;
+    return m_blocks.at(block).fields.at(field).write(unitRef(block, r).working, raw);
 }
 
 // ---- Texts ----------------------------------------------------------------------
@@ -680,4 +681,11 @@ void OvParamPage::retranslate()
 {
     applyTexts(m_texts);
     refreshEditors();
+}
+
+void OvParamPage::setWidgetsEnabled(const QStringList &names, bool enabled)
+{
+    for (const QString &name : names)
+        if (QWidget *w = findChild<QWidget *>(name))
+            w->setEnabled(enabled);
 }

@@ -54,12 +54,31 @@ QVector<QPair<int, int>> OvParamPage::walkSteps(int head, bool download) const
 
 void OvParamPage::startWalk(int head, bool download)
 {
+    beginWalk(head, walkSteps(head, download), m_blocks.at(head).walk, download, QString(), {});
+}
+
+bool OvParamPage::runRecordWalk(const OvParamRecordWalk &walk, bool download)
+{
+    if (m_walk.running || !isAvailable(walk.block)
+        || (!download && m_blocks.at(walk.block).command.readOnly()))
+        return false;
+    QVector<QPair<int, int>> steps;
+    for (int r : walk.records)
+        if (unitIndex(walk.block, r) >= 0)
+            steps.append(qMakePair(walk.block, r));
+    return beginWalk(walk.block, steps, walk.walk, download, walk.lamp, walk.locks);
+}
+
+bool OvParamPage::beginWalk(int head, const QVector<QPair<int, int>> &allSteps,
+                            const OvParamWalk &how, bool download, const QString &lamp,
+                            const QStringList &locks)
+{
     abandonWalk();
     const OvParamBlock &b = m_blocks.at(head);
-    QVector<QPair<int, int>> steps = walkSteps(head, download);
+    QVector<QPair<int, int>> steps = allSteps;
     // Records never read are passed over where the walk says so: there is
     // nothing of them to write back.
-    if (!download && b.walk.skipUnread) {
+    if (!download && how.skipUnread) {
         QVector<QPair<int, int>> read;
         for (const auto &step : qAsConst(steps))
             if (uploadPermitted(step.first, step.second))
@@ -68,24 +87,24 @@ void OvParamPage::startWalk(int head, bool download)
             steps = read;
     }
     if (steps.isEmpty())
-        return;
+        return false;
     blockTitle = blockTitleText(head);
     m_transferBlock = -1; // the walk reports for itself
     const int first = steps.first().second + 1;
     if (download) {
-        logLine(true, b.walk.downloadLine.isEmpty() ? b.log.download : b.walk.downloadLine,
+        logLine(true, how.downloadLine.isEmpty() ? b.log.download : how.downloadLine,
                 {modeText()}, first);
     } else {
         // Every record the walk sends must hold data, not only the first.
         bool permit = true;
         for (const auto &step : steps)
             permit = permit && uploadPermitted(step.first, step.second);
-        logLine(true, b.walk.uploadLine.isEmpty() ? b.log.upload : b.walk.uploadLine,
+        logLine(true, how.uploadLine.isEmpty() ? b.log.upload : how.uploadLine,
                 {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()},
                 first);
         if (!permit) {
             refuseUnread();
-            return;
+            return false;
         }
     }
 
@@ -95,14 +114,24 @@ void OvParamPage::startWalk(int head, bool download)
     m_walk.batch = batchMode != Manual;
     m_walk.head = head;
     m_walk.steps = steps;
+    m_walk.how = how;
+    m_walk.lamp = lamp;
     lockWalkWidgets();
-    if (auto *bar = namedChild<QProgressBar>(this, b.walk.progressBar)) {
+    for (const QString &name : locks) {
+        QWidget *w = namedChild<QWidget>(this, name);
+        if (w && !w->testAttribute(Qt::WA_Disabled) && !m_walk.locked.contains(w)) {
+            w->setEnabled(false);
+            m_walk.locked.append(w);
+        }
+    }
+    if (auto *bar = namedChild<QProgressBar>(this, how.progressBar)) {
         bar->setRange(0, steps.size());
         bar->setValue(0);
         bar->show();
         m_walk.bar = bar;
     }
     sendWalkStep();
+    return true;
 }
 
 void OvParamPage::lockWalkWidgets()
@@ -135,7 +164,6 @@ void OvParamPage::lockWalkWidgets()
 
 void OvParamPage::sendWalkStep()
 {
-    const OvParamBlock &head = m_blocks.at(m_walk.head);
     const int block = m_walk.steps.at(m_walk.index).first;
     const int record = m_walk.steps.at(m_walk.index).second;
     Unit &u = unitRef(block, record);
@@ -149,8 +177,8 @@ void OvParamPage::sendWalkStep()
             m_walkTimer->setSingleShot(true);
             connect(m_walkTimer, &QTimer::timeout, this, &OvParamPage::onWalkTimeout);
         }
-        m_walkTimer->start(OvParamTimeouts::scaled(head.walk.timeoutMs > 0 ? head.walk.timeoutMs
-                                                                            : kDefaultWalkTimeoutMs));
+        m_walkTimer->start(OvParamTimeouts::scaled(m_walk.how.timeoutMs > 0 ? m_walk.how.timeoutMs
+                                                                             : kDefaultWalkTimeoutMs));
     }
     if (m_walk.download) {
         sendDownload(block, record, Download);
@@ -166,7 +194,7 @@ void OvParamPage::sendWalkStep()
 
 bool OvParamPage::walkRetries() const
 {
-    return !m_walk.batch && m_walk.tries < qMax(1, m_blocks.at(m_walk.head).walk.tries);
+    return !m_walk.batch && m_walk.tries < qMax(1, m_walk.how.tries);
 }
 
 void OvParamPage::walkStepDone()
@@ -200,7 +228,7 @@ void OvParamPage::onWalkTimeout()
     }
     // Given up: the request is over, and a reply that still comes finds
     // nothing waiting for it.
-    const OvParamWalk &walk = m_blocks.at(m_walk.head).walk;
+    const OvParamWalk walk = m_walk.how;
     const int block = m_walk.steps.at(m_walk.index).first;
     const int record = m_walk.steps.at(m_walk.index).second;
     unitRef(block, record).pending = None;
@@ -211,8 +239,9 @@ void OvParamPage::onWalkTimeout()
         logLine(false, log.downloadFailed, {modeText()}, record + 1);
     else
         logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, record + 1);
-    const QString text =
-        !m_walk.download && !walk.uploadTimeoutText.isEmpty() ? walk.uploadTimeoutText : walk.timeoutText;
+    const QString text = !m_walk.download && !walk.uploadTimeoutText.isEmpty()
+                             ? walk.uploadTimeoutText
+                             : walk.timeoutText;
     endWalk(false);
     if (!text.isEmpty())
         infoBox(pageText(text));
@@ -221,8 +250,14 @@ void OvParamPage::onWalkTimeout()
 void OvParamPage::endWalk(bool ok)
 {
     const int head = m_walk.head;
+    const QString lamp = m_walk.lamp;
     abandonWalk();
-    reportLamp(head, ok);
+    if (auto *own = namedChild<OvTwinkleLabel>(this, lamp)) {
+        own->setColor(ok ? Qt::green : Qt::red);
+        own->flash();
+    } else {
+        reportLamp(head, ok);
+    }
     reportBatch(ok);
 }
 

@@ -5,6 +5,7 @@
 #include <QtCore/QPair>
 #include <QtCore/QPointer>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QVector>
 
 #include <functional>
@@ -70,6 +71,19 @@ struct OvParamWalk
     bool isSet() const { return allRecords || !chain.isEmpty() || timeoutMs > 0; }
 };
 
+// A walk the page starts itself (OvParamPage::runRecordWalk()) over chosen
+// records of one block, whose working copies it has prepared (one value
+// written into several records, say), apart from what the block's buttons
+// move. It runs like a block's walk, with these settings.
+struct OvParamRecordWalk
+{
+    int block = 0;
+    QVector<int> records;
+    OvParamWalk walk;  // time-out, tries, lines, box and bar as for a block
+    QString lamp;      // OvTwinkleLabel showing the result; empty: the block's
+    QStringList locks; // further widgets (object names) locked while it runs
+};
+
 // A one-shot command with a status reply and no record (restore defaults,
 // take a photo, clear the records). runAction() sends it, logs sentLine and
 // waits timeoutMs for the reply: status 0 logs resultLine with okWord and
@@ -114,6 +128,8 @@ struct OvParamWalkRun
     int tries = 0; // tries used on the current step
     QVector<QPointer<QWidget>> locked;
     QPointer<QWidget> bar;
+    OvParamWalk how; // the settings it runs with
+    QString lamp;    // the lamp of its result; empty: the head block's
 
     bool awaits(int block, int record, bool down) const
     {

@@ -94,13 +94,7 @@ MRHeightForm::MRHeightForm(QWidget *parent, MsgLooper *looper)
     });
     badAckFailsBatchItem = true;
 
-    m_gauge = new AcceleratorHUDWidget(this);
-    m_gauge->setObjectName(QStringLiteral("throttleGauge"));
-    ui->MrFcMeterWidgetLayout->addWidget(m_gauge);
-    m_gauge->setGeometry(ui->MrFcMeterWidgetLayout->geometry());
-    m_gauge->setColors(QColor(171, 231, 208), QColor(130, 175, 159), QColor(97, 131, 118));
-    m_gauge->setTitle(tr("LabThrottle"));
-    m_gauge->setValue(0);
+    m_gauge = AcceleratorHUDWidget::throttleDial(this, ui->MrFcMeterWidgetLayout, tr("LabThrottle"));
 }
 
 MRHeightForm::~MRHeightForm()
@@ -133,6 +127,11 @@ void MRHeightForm::setProtocol(OVFcsProtocolBase *protocol)
     OvChartSeries targetOnThree = targetSpeed;
     targetOnThree.series = 3;
     upper.series = {heightError, speed, targetOnThree};
+    upper.readouts = {
+        {QStringLiteral("label_TargetHeightValue"), OvChartSeries::i32(qp ? 74 : 70, 0.001, 1)},
+        {QStringLiteral("label_CurrentHeightValue"), OvChartSeries::i32(23, 0.001, 1)},
+        {QStringLiteral("label_DiffHeightValue"), heightError},
+    };
     m_charts.append(new OvLiveChart(this, upper));
 
     OvLiveChartSpec lower;
@@ -143,12 +142,6 @@ void MRHeightForm::setProtocol(OVFcsProtocolBase *protocol)
                                 QStringLiteral("label_Throttle")};
     lower.series = {targetSpeed, speed, throttle};
     m_charts.append(new OvLiveChart(this, lower));
-
-    m_readouts = {
-        {QStringLiteral("label_TargetHeightValue"), OvChartSeries::i32(qp ? 74 : 70, 0.001, 1)},
-        {QStringLiteral("label_CurrentHeightValue"), OvChartSeries::i32(23, 0.001, 1)},
-        {QStringLiteral("label_DiffHeightValue"), heightError},
-    };
 }
 
 void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData &data)
@@ -158,12 +151,6 @@ void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData &data)
         return;
     for (OvLiveChart *chart : qAsConst(m_charts))
         chart->feed(image);
-    for (const Readout &r : qAsConst(m_readouts)) {
-        double v = 0;
-        QLabel *label = findChild<QLabel *>(r.label);
-        if (label && r.value.valueIn(image, v))
-            label->setText(QString::number(v, 'g', 6));
-    }
     // Throttle / 2 reaches 127; the dial shows no more than its scale.
     if (m_gauge && m_charts.size() == 2 && m_charts.at(1)->lastValues().size() == 3)
         m_gauge->setValue(qBound(AcceleratorHUDWidget::ScaleMin, m_charts.at(1)->lastValues().at(2),

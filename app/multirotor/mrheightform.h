@@ -48,16 +48,8 @@ private slots:
 
 private:
     static QVector<OvParamBlock> blockTable();
-    // The height readouts: label and value in the high-rate record.
-    struct Readout
-    {
-        QString label;
-        OvChartSeries value;
-    };
-
     Ui::MRHeightForm *ui;
     QVector<OvLiveChart *> m_charts;
-    QVector<Readout> m_readouts;
     AcceleratorHUDWidget *m_gauge = nullptr; // the page's child
 };
 

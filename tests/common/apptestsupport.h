@@ -16,6 +16,7 @@
 #include <QtCore/QString>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QHostAddress>
+#include <QtTest/QTest>
 #include <QtNetwork/QUdpSocket>
 
 #include <memory>
@@ -118,6 +119,26 @@ struct DialogRecorder
     QList<Box> boxes;
     OvDialogService::Responder previous;
 };
+
+// Data columns "vehicle", "deviceCode" (0: the simulator's default board)
+// and "tiltRotor", a row per variant of the station: each vehicle type on
+// its default board, a fixed wing on a board of family 4, the three with
+// D-BUS outputs (device codes 80, 81, 82) and a quad-plane with the
+// tilt-rotor switch on.
+inline void addStationVariantRows()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<bool>("tiltRotor");
+    QTest::newRow("MR") << 1 << 0 << false;
+    QTest::newRow("FW") << 2 << 0 << false;
+    QTest::newRow("QP") << 3 << 0 << false;
+    QTest::newRow("FW family 4") << 2 << 48 << false;
+    QTest::newRow("MR with D-BUS outputs") << 1 << 80 << false;
+    QTest::newRow("FW with D-BUS outputs") << 2 << 81 << false;
+    QTest::newRow("QP with D-BUS outputs") << 3 << 82 << false;
+    QTest::newRow("QP tilt-rotor") << 3 << 0 << true;
+}
 
 } // namespace apptest
 

@@ -13,11 +13,16 @@
 // Suites derive from it for helpers of their page (and a title of their own).
 
 #include "batchdriver.h"
+#include "krprivatewidget.h"
 #include "fakelink.h"
 #include "ovstratelinstance.h"
 #include "pagetestsupport.h"
 
+#include <QtCore/QElapsedTimer>
+#include <QtCore/QJsonObject>
 #include <QtCore/QString>
+#include <QtTest/QTest>
+#include <QtXml/QDomDocument>
 #include <QtWidgets/QAbstractButton>
 
 #include <utility>
@@ -73,6 +78,21 @@ public:
     // Every batch item of one direction, each answered before the next.
     void runBatch(bool download) { runBatchItems(page, link, download); }
 
+    // Answers every request and lets the clock run until the page's walk is
+    // over; false when it still runs after `ms`.
+    bool settle(int ms = 5000)
+    {
+        QElapsedTimer t;
+        t.start();
+        do {
+            link.pump();
+            if (!page.walkRunning())
+                return true;
+            QTest::qWait(2);
+        } while (t.elapsed() < ms);
+        return false;
+    }
+
     // A block's id on the connected controller, and its bytes there.
     uint idOf(int block, int record = 0) const { return page.blockId(block, record); }
     QByteArray simBlock(int block, int record = 0) const { return link.sim.block(idOf(block, record)); }
@@ -81,6 +101,42 @@ public:
     Page page;
     TaskRecorder tasks;
 };
+
+// A page's sections of the whole-set parameter file, in both forms: its XML
+// element (named as its container names it) and its JSON object. Sections
+// can be dropped before another page reads them.
+struct PageFiles
+{
+    PageFiles(KrPrivateWidget &page, const QString &element)
+    {
+        xml = doc.createElement(element);
+        doc.appendChild(xml);
+        page.exportToXml(xml, doc);
+        page.exportToJson(json);
+    }
+    // Drops a section from both forms.
+    void remove(const QString &section)
+    {
+        xml.removeChild(xml.firstChildElement(section));
+        json.remove(section);
+    }
+    bool importInto(KrPrivateWidget &page, bool inJson) const
+    {
+        return inJson ? page.importFromJson(json) : page.importFromXml(xml);
+    }
+
+    QDomDocument doc;
+    QDomElement xml;
+    QJsonObject json;
+};
+
+// A data column "json" with a row for each file form.
+inline void addFileFormRows()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("XML") << false;
+    QTest::newRow("JSON") << true;
+}
 
 } // namespace apptest
 

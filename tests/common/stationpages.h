@@ -16,6 +16,7 @@
 #include "gncparaconfigmainwindow.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
+#include "otherinfopageform.h"
 #include "ovother2paramcfgpageform.h"
 #include "ovparampage.h"
 #include "ovstratelinstance.h"
@@ -72,6 +73,8 @@ inline const QVector<StationContainer> &stationContainers()
              c->initPages(nullptr);
              return c;
          }},
+        {"Information", W::InformationContainer,
+         [](MsgLooper *l) -> KrPrivateWidget * { return new OtherInfoPageForm(nullptr, l); }},
     };
     return all;
 }

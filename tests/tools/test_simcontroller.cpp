@@ -237,7 +237,7 @@ void TestSimController::requestsWithoutReply_data()
         << 2 << uploadRequest(*mr, 0x01D2, 2, QByteArray(9, 'x'));
     QTest::newRow("download with a short payload") << 1 << QByteArray::fromHex("fd0120");
     QTest::newRow("upload without a block code") << 1 << QByteArray::fromHex("fc0120");
-    QTest::newRow("unknown command") << 1 << QByteArray::fromHex("7b0100");
+    QTest::newRow("unknown command") << 1 << QByteArray::fromHex("7a0100");
     QTest::newRow("heartbeat") << 1 << QByteArray::fromHex("10020500");
 }
 
@@ -444,8 +444,7 @@ void TestSimController::telemetryDecodes()
         QVERIFY(qAbs(record->location[0] - s.latitude) <= 1e-7);
         QVERIFY(qAbs(record->location[1] - s.longitude) <= 1e-7);
         QVERIFY(qAbs(record->altitude - s.altitude) <= 0.001);
-        if (vehicle != 2)
-            QVERIFY(qAbs(record->targetAltitude - s.targetAltitude) <= 0.001);
+        QVERIFY(qAbs(record->targetAltitude - s.targetAltitude) <= 0.001);
         QVERIFY(qAbs(record->velocityNed[0] - s.velNorth) <= 0.0051);
         QVERIFY(qAbs(record->velocityNed[1] - s.velEast) <= 0.0051);
         QCOMPARE(int(record->satelliteCount), s.satellites);
@@ -463,14 +462,26 @@ void TestSimController::telemetryDecodes()
             else
                 fw = &static_cast<OVFcsQpTelemetryData *>(record)->cas;
             QVERIFY(qAbs(*fw - s.airspeed) <= 0.006);
+            // What the autopilot steers for, as the control pages chart it.
+            const float targetCas = vehicle == 2 ? static_cast<OVFcsFwTelemetryData *>(record)->targetCas
+                                                 : static_cast<OVFcsQpTelemetryData *>(record)->targetCas;
+            QVERIFY(qAbs(targetCas - s.targetAirspeed) <= 0.006);
+            QVERIFY(qAbs(record->targetAttitude[0] - s.targetPitch) <= 0.051);
+            QVERIFY(qAbs(record->targetAttitude[1] - s.targetRoll) <= 0.051);
         }
     }
-    // The values move between ticks.
+    // The values move between ticks, the targets of the fixed-wing and
+    // quad-plane records too.
     const SimFlightSample a = SimTelemetry::sampleAt(vehicle, 0, start);
     const SimFlightSample b = SimTelemetry::sampleAt(vehicle, 50, start);
     QVERIFY(qAbs(a.latitude - b.latitude) > 1e-5 || qAbs(a.longitude - b.longitude) > 1e-5);
     QVERIFY(qAbs(a.yaw - b.yaw) > 1.0);
     QVERIFY(qAbs(a.targetAltitude - b.targetAltitude) > 0.1);
+    if (vehicle != 1) {
+        QVERIFY(qAbs(a.targetPitch - b.targetPitch) > 0.5);
+        QVERIFY(qAbs(a.targetRoll - b.targetRoll) > 0.5);
+        QVERIFY(qAbs(a.targetAirspeed - b.targetAirspeed) > 0.5);
+    }
     QVERIFY(frames[0] != frames[1]);
 
     // The telemetry leading a reply frame decodes the same way.

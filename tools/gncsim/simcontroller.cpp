@@ -135,6 +135,13 @@ void SimController::restoreDefaults()
     m_store.clear();
     for (const SimBlockInfo &b : SimBlockTable::blocksFor(m_vehicleType))
         m_store.insert(b.id, initialBlock(b.id, b.size(m_vehicleType), m_seed));
+    // The pages' blocks that ask for plausible contents.
+    for (const SimBlockSpec &spec : SimRegistry::pages().blockSpecs()) {
+        if (!spec.seed)
+            continue;
+        for (auto it = m_store.lowerBound(spec.firstId); it != m_store.end() && it.key() <= spec.lastId; ++it)
+            spec.seed(it.value(), it.key());
+    }
     changed();
 }
 

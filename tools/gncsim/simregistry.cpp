@@ -72,7 +72,8 @@ const SimRegistry &SimRegistry::pages()
     return registry;
 }
 
-SimRegistry &SimRegistry::blocks(uint firstId, uint lastId, SimSizes sizes)
+SimRegistry &SimRegistry::blocks(uint firstId, uint lastId, SimSizes sizes,
+                                 std::function<void(QByteArray &bytes, uint id)> seed)
 {
     const QString what = QStringLiteral("blocks %1..%2").arg(hexId(int(firstId)), hexId(int(lastId)));
     if (lastId < firstId || lastId > 0xFFF || !sizesFit(sizes, SimBlockTable::MaxBlockSize)) {
@@ -85,7 +86,7 @@ SimRegistry &SimRegistry::blocks(uint firstId, uint lastId, SimSizes sizes)
             return *this;
         }
     }
-    m_blocks.append({firstId, lastId, sizes});
+    m_blocks.append({firstId, lastId, sizes, seed});
     return *this;
 }
 

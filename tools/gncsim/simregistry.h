@@ -58,6 +58,8 @@ struct SimBlockSpec
     uint firstId = 0;
     uint lastId = 0;
     SimSizes sizes;
+    // Turns a seeded block into a plausible one; optional.
+    std::function<void(QByteArray &bytes, uint id)> seed;
 };
 
 // A page's own command pair serving `records` records of `sizes` bytes:
@@ -119,7 +121,8 @@ public:
     static const SimRegistry &pages();
 
     SimRegistry &block(uint id, SimSizes sizes) { return blocks(id, id, sizes); }
-    SimRegistry &blocks(uint firstId, uint lastId, SimSizes sizes);
+    SimRegistry &blocks(uint firstId, uint lastId, SimSizes sizes,
+                        std::function<void(QByteArray &bytes, uint id)> seed = nullptr);
     SimRegistry &command(const SimRecordCommand &pair);
     SimRegistry &handler(int requestId, SimHandler handler, uint vehicleMask = 0x0E);
     SimRegistry &stream(const SimStream &stream);

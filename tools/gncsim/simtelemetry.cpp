@@ -62,8 +62,8 @@ int encodeNavBlock(QByteArray &p, int at, const SimFlightSample &s)
     putU8(p, at + 10, 4);                              // flight phase: cruise
     putU8(p, at + 11, 0);                              // info codes
     putU8(p, at + 12, 0);
-    putI16(p, at + 13, scaled<qint16>(s.pitch * 0.9, 0.1)); // target attitude
-    putI16(p, at + 15, scaled<qint16>(s.roll * 0.9 + std::sin(s.tick * 0.1), 0.1));
+    putI16(p, at + 13, scaled<qint16>(s.targetPitch, 0.1)); // target attitude
+    putI16(p, at + 15, scaled<qint16>(s.targetRoll, 0.1));
     putI16(p, at + 17, scaled<qint16>(s.yaw, 0.1));
     return at + 19;
 }
@@ -96,8 +96,8 @@ QByteArray encodeFw(const SimFlightSample &s)
     putI16(p, 62, scaled<qint16>(std::sin(s.tick * 0.05) * 3.0, 0.1)); // lateral distance
     putI16(p, 64, scaled<qint16>(std::cos(s.tick * 0.05) * 0.5, 0.01)); // lateral velocity
     putI16(p, 66, scaled<qint16>(s.turnRate, 0.1));          // target turn rate
-    putI32(p, 68, scaled<qint32>(kHomeAlt, 0.001));          // target altitude
-    putU16(p, 72, scaled<quint16>(22.0, 0.01));              // target cas
+    putI32(p, 68, scaled<qint32>(s.targetAltitude, 0.001));  // target altitude
+    putU16(p, 72, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     for (int i = 0; i < 4; ++i)
         putU8(p, 74 + i, 100);                               // yoke sticks centred
     putU8(p, 78, 100);
@@ -158,7 +158,7 @@ QByteArray encodeQp(const SimFlightSample &s)
     putI16(p, 70, scaled<qint16>(std::cos(s.tick * 0.05) * 0.3, 0.01));
     putI16(p, 72, scaled<qint16>(s.turnRate, 0.1));
     putI32(p, 74, scaled<qint32>(s.targetAltitude, 0.001));
-    putU16(p, 78, scaled<quint16>(20.0, 0.01));              // target cas
+    putU16(p, 78, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     putI16(p, 80, scaled<qint16>(s.velNorth, 0.01));
     putI16(p, 82, scaled<qint16>(s.velEast, 0.01));
     putI16(p, 84, scaled<qint16>(s.velDown, 0.01));
@@ -237,6 +237,11 @@ SimFlightSample SimTelemetry::sampleAt(int vehicleType, quint32 tick, const QDat
     for (int i = 0; i < 3; ++i)
         s.control[i] = 20.0 * std::sin(0.3 * t + 2.0 * i);
     s.airspeed = (vehicleType == 1) ? 0.0 : speed;
+    // The attitude loop follows its targets closely; the roll target
+    // carries the loop's corrections.
+    s.targetPitch = s.pitch * 0.9;
+    s.targetRoll = s.roll * 0.9 + std::sin(t);
+    s.targetAirspeed = (vehicleType == 1) ? 0.0 : speed + 1.5 * std::sin(0.08 * t);
     s.satellites = 16 + int((tick / 300) % 3);
     s.utc = start.addMSecs(qint64(tick) * 100);
     return s;

@@ -19,6 +19,9 @@ struct SimFlightSample
     double velNorth = 0, velEast = 0, velDown = 0; // metres per second
     double turnRate = 0;                     // degrees per second
     double airspeed = 0;                     // metres per second (CAS)
+    // What the attitude and airspeed loops steer for.
+    double targetPitch = 0, targetRoll = 0;  // degrees
+    double targetAirspeed = 0;               // metres per second (CAS)
     int satellites = 0;
     QDateTime utc;                           // clock of the sample
 };

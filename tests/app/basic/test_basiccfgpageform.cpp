@@ -103,23 +103,40 @@ struct Rig
     std::unique_ptr<BasicCfgPageForm> form;
 };
 
+bool tiltRotorOn()
+{
+    return OvStratelInstance::instance()->tiltRotorFeature();
+}
+
 // Sub-pages built for each vehicle today, in creation order.
 QStringList expectedPages(int vehicle)
 {
     QStringList pages;
-    if (vehicle != 2 && vehicle != 3)
-        pages << "MRAssignControlForm";
+    if (vehicle == 1)
+        pages << "MRControlLayoutForm";
+    if (vehicle == 3)
+        pages << "QPControlLayoutForm";
+    if (vehicle == 3 && tiltRotorOn())
+        pages << "TRCtrlAllocParaForm";
+    pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     pages << "OvTaskServosForm" << "AssignCameraForm" << "OvComLinkCfgForm";
     return pages;
 }
 
-// The same pages in batch slot order (camera, assignment, link, task servos).
+// The same pages in batch slot order (camera, assignment, multirotor
+// layout, link, quad-plane layout, task servos, tilt-rotor allocation).
 QStringList slotOrder(int vehicle)
 {
     QStringList pages{"AssignCameraForm"};
-    if (vehicle != 2 && vehicle != 3)
-        pages << "MRAssignControlForm";
-    pages << "OvComLinkCfgForm" << "OvTaskServosForm";
+    pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
+    if (vehicle == 1)
+        pages << "MRControlLayoutForm";
+    pages << "OvComLinkCfgForm";
+    if (vehicle == 3)
+        pages << "QPControlLayoutForm";
+    pages << "OvTaskServosForm";
+    if (vehicle == 3 && tiltRotorOn())
+        pages << "TRCtrlAllocParaForm";
     return pages;
 }
 
@@ -517,9 +534,11 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QStringList>("elements");
     QTest::newRow("MR") << 1
-                        << QStringList{"Camera", "TaskServos", "MRAssignControl", "ComLink"};
-    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "ComLink"};
-    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "ComLink"};
+                        << QStringList{"Camera", "TaskServos", "MRAssignControl",
+                                       "MRControlAllocation", "ComLink"};
+    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "AssignControl", "ComLink"};
+    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "AssignControl",
+                                            "QPControlAllocation", "ComLink"};
 }
 
 void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
@@ -548,6 +567,9 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
     const QMap<QString, QString> pageOf = {{"Camera", "AssignCameraForm"},
                                            {"TaskServos", "OvTaskServosForm"},
                                            {"MRAssignControl", "MRAssignControlForm"},
+                                           {"AssignControl", "AssignControlForm"},
+                                           {"MRControlAllocation", "MRControlLayoutForm"},
+                                           {"QPControlAllocation", "QPControlLayoutForm"},
                                            {"ComLink", "OvComLinkCfgForm"}};
     for (const QString &name : elements) {
         QDomDocument own;
@@ -569,7 +591,8 @@ void TestBasicCfgPageForm::jsonExportHoldsEveryPagesObjects()
 
     QJsonObject expected{{"Header", QJsonObject{{"Version", 1}}}};
     for (const char *cls :
-         {"AssignCameraForm", "OvTaskServosForm", "MRAssignControlForm", "OvComLinkCfgForm"})
+         {"AssignCameraForm", "OvTaskServosForm", "MRAssignControlForm", "MRControlLayoutForm",
+          "OvComLinkCfgForm"})
         rig.pageNamed(cls)->exportToJson(expected);
     QCOMPARE(root, expected);
     QVERIFY(root.size() > 4);
@@ -699,6 +722,7 @@ void TestBasicCfgPageForm::jsonImportReportCarriesPageLines()
         {"AssignCameraForm", "MsgCamera"},
         {"OvTaskServosForm", "MsgTaskServos"},
         {"MRAssignControlForm", "MsgAssignControl"},
+        {"MRControlLayoutForm", "MsgMRControlAllocation"},
         {"OvComLinkCfgForm", "MsgComLink"}};
     for (const auto &p : order) {
         const QString pageLines = rig.pageNamed(p.first)->errorText;

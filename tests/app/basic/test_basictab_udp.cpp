@@ -2,7 +2,9 @@
 // configuration container, driven by its reports the way the main window
 // drives a batch, against the simulated flight controller on 127.0.0.1.
 
+#include "mrcontrollayoutform.h"
 #include "stationpages.h"
+#include "trctrlallocparaform.h"
 
 #include <QtTest/QtTest>
 
@@ -17,18 +19,30 @@ private slots:
 
 void TestBasicTabUdp::downloadAndUploadAll_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    // Groups and pages only some controllers and settings have too.
+    apptest::addStationVariantRows();
 }
 
 void TestBasicTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
-    apptest::checkDownloadAndUploadAll(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
-        return new BasicCfgPageForm(nullptr, looper, nullptr);
-    });
+    QFETCH(int, deviceCode);
+    QFETCH(bool, tiltRotor);
+    apptest::TempWorkDir work;
+    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    OvStratelInstance::instance()->setTiltRotorFeature(tiltRotor);
+    {
+        apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
+            return new BasicCfgPageForm(nullptr, looper, nullptr);
+        }, deviceCode);
+        QVERIFY(run.open());
+        // The D-BUS outputs and the tilt-rotor page take part where they exist.
+        auto *layout = run.container->findChild<MRControlLayoutForm *>();
+        QCOMPARE(layout ? layout->blockCount(true) : 0, vehicle != 1 ? 0 : deviceCode == 80 ? 34 : 2);
+        QCOMPARE(run.container->findChild<TRCtrlAllocParaForm *>() != nullptr, tiltRotor);
+        apptest::checkDownloadAndUploadAll(run);
+    }
+    OvStratelInstance::instance()->setTiltRotorFeature(false);
 }
 
 QTEST_MAIN(TestBasicTabUdp)

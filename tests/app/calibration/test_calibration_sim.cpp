@@ -167,11 +167,22 @@ void CalibrationSimTest::calibrateBothCompasses()
     // The controller streams on its ticks until both workers have a result.
     QPushButton *send = s.w<QPushButton>("btn_CaliMagResultParaSend");
     QPushButton *exSend = s.w<QPushButton>("btn_CaliMagResultParaSend_Ex");
+    // One controller tick per worker tick, as on a real link (both run at
+    // about 10 Hz): a loaded machine that starves the workers must not let
+    // samples pile up until one look sees every octant at once.
+    int workerTicks = 0;
+    for (CaliMagWorkTask *worker : {&s.page.builtInWorker(), &s.page.externalWorker()})
+        connect(worker, &CaliMagWorkTask::magCaliProg, this, [&workerTicks] { ++workerTicks; },
+                Qt::QueuedConnection);
     QElapsedTimer clock;
     clock.start();
-    while (!(send->isEnabled() && exSend->isEnabled()) && clock.elapsed() < 20000) {
+    while (!(send->isEnabled() && exSend->isEnabled()) && clock.elapsed() < 60000) {
+        const int before = workerTicks;
         s.tick();
-        QTest::qWait(10);
+        QElapsedTimer wait;
+        wait.start();
+        while (workerTicks == before && wait.elapsed() < 1000)
+            QTest::qWait(5);
     }
     QVERIFY2(send->isEnabled() && exSend->isEnabled(), "no accepted result for both compasses");
     QCOMPARE(boxes.boxes.size(), 0);

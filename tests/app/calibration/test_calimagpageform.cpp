@@ -9,6 +9,7 @@
 #include "pagetestsupport.h"
 
 #include "compasscorrectitem.h"
+#include "datachartitem.h"
 #include "krbytes.h"
 #include "ovlogger.h"
 
@@ -159,6 +160,8 @@ private slots:
     void firstSubframeIsNotActedOn();
     void oscillographShowsWithoutCalibrating();
     void sampleDisplay();
+    void oscillographRange_data();
+    void oscillographRange();
     void layoutsByCompassState_data();
     void layoutsByCompassState();
     void retranslateSetsThePageTexts();
@@ -561,6 +564,54 @@ void CaliMagPageTest::sampleDisplay()
     rig.click("btn_CaliMagParaStartEnd");
     QCOMPARE(rig.w<CompassCorrectItem>("widget_XYFlat")->samples().size(), 0);
     rig.click("btn_CaliMagParaStartEnd");
+}
+
+void CaliMagPageTest::oscillographRange_data()
+{
+    QTest::addColumn<int>("compass");
+    QTest::newRow("built-in") << int(CaliMagPageForm::BuiltIn);
+    QTest::newRow("external") << int(CaliMagPageForm::External);
+}
+
+void CaliMagPageTest::oscillographRange()
+{
+    QFETCH(int, compass);
+    const CompassCase c = compassCase(compass);
+    Rig rig(false, 2);
+    // The form's two charts are the oscillographs; none is added.
+    QCOMPARE(rig.page.findChildren<DataChartItem *>().size(), 2);
+    DataChartItem *chart = rig.w<DataChartItem>("widget_HardMagParaOsc" + c.suffix);
+    QCheckBox *autoBox = rig.w<QCheckBox>("checkBox_CaliMag" + c.suffix);
+    QLineEdit *maxEdit = rig.w<QLineEdit>("lineEdit_CaliMagMaxSet" + c.suffix);
+    QLineEdit *minEdit = rig.w<QLineEdit>("lineEdit_CaliMagMinSet" + c.suffix);
+    QPushButton *set = rig.w<QPushButton>("pushButton_CaliMag_Set" + c.suffix);
+
+    // Automatic at first, the manual controls resting.
+    QVERIFY(autoBox->isChecked() && chart->isAutoRange());
+    QVERIFY(!maxEdit->isEnabled() && !minEdit->isEnabled() && !set->isEnabled());
+
+    // Cleared after typing, without Set: the edits' limits with the span of
+    // the form's texts; Set makes the span the edits' own.
+    maxEdit->setText("50");
+    minEdit->setText("-50");
+    autoBox->setChecked(false);
+    QVERIFY(!chart->isAutoRange());
+    QVERIFY(maxEdit->isEnabled() && minEdit->isEnabled() && set->isEnabled());
+    QCOMPARE(chart->manualMax(), 50.0);
+    QCOMPARE(chart->manualMin(), -50.0);
+    QCOMPARE(chart->range(), 160.0);
+    set->click();
+    QCOMPARE(chart->range(), 100.0);
+    QVERIFY(!chart->isAutoRange());
+
+    // The compass's samples reach its own chart and readouts.
+    rig.click("btn_ShowStopOsc" + c.suffix);
+    rig.receive(sampleSub(c.sampleId, 7, -8, 9));
+    QCOMPARE(rig.text("label_OscParaVecValue" + c.suffix), QStringLiteral("[7, -8, 9]"));
+    QCOMPARE(chart->series(2), QVector<double>{-8});
+    QCOMPARE(rig.text("label_CaliMagMaxValue" + c.suffix), QStringLiteral("9"));
+    QCOMPARE(rig.text("label_CaliMagMinValue" + c.suffix), QStringLiteral("-8"));
+    rig.click("btn_ShowStopOsc" + c.suffix);
 }
 
 void CaliMagPageTest::layoutsByCompassState_data()

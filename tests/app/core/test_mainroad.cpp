@@ -16,15 +16,20 @@
 #include "basiccfgpageform.h"
 #include "communicationcfgdialog.h"
 #include "gncparaconfigmainwindow.h"
+#include "gncverinfopageform.h"
 #include "msglooper.h"
+#include "otherinfopageform.h"
 #include "ovbkgsyncparamthread.h"
 #include "ovdialogservice.h"
+#include "ovfirmwaremodels.h"
 #include "ovfirmwaredetector.h"
 #include "ovlogger.h"
 #include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstratelinstance.h"
 #include "ovsynccatalogue.h"
+
+#include <algorithm>
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -65,6 +70,12 @@ enum Vehicle { MR = 1, FW = 2, QP = 3 };
 const char *vehicleTag(int vehicle)
 {
     return vehicle == MR ? "MR" : vehicle == FW ? "FW" : "QP";
+}
+
+// The version text the information tab reads from the simulator's board.
+QString boardVersionText(int vehicle)
+{
+    return QStringLiteral("[%1]2.3.4").arg(OvFirmwareModels::name(SimController::defaultDeviceCode(vehicle)));
 }
 
 QString paramFileVersion(int vehicle)
@@ -286,8 +297,13 @@ struct Station
                 const OvParamBlock &blk = page->blocks().at(k);
                 if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())
                     continue;
+                // Blocks a page leaves out of download-all (a firmware rule).
+                const QVector<OvBatchItem> items = page->batchItems(true);
                 for (int r = 0; r < blk.records; ++r)
-                    out.append({page, k, r, page->blockId(k, r)});
+                    if (std::any_of(items.cbegin(), items.cend(), [&](const OvBatchItem &i) {
+                            return i.block == k && (i.chained || i.record < 0 || i.record == r);
+                        }))
+                        out.append({page, k, r, page->blockId(k, r)});
             }
         }
         return out;
@@ -507,8 +523,10 @@ void TestMainRoad::downloadExportImportUpload()
              QStringLiteral("StratelUAV-2.3.1.81"));
     QCOMPARE(json.value("StratelVer").toObject().value("ParamFile").toString(),
              paramFileVersion(vehicle));
-    QCOMPARE(json.value("Information").toObject().value("GNCVerInfo").toObject().value("Version").toString(),
-             QStringLiteral("[%1 GNC]2.3.4").arg(vehicleTag(vehicle)));
+    // The information tab's items read the version and build time.
+    const QJsonObject verInfo = json.value("Information").toObject().value("GNCVerInfo").toObject();
+    QCOMPARE(verInfo.value("Version").toString(), boardVersionText(vehicle));
+    QCOMPARE(verInfo.value("BuildTime").toString(), QStringLiteral("2024-02-29 02:18:07"));
     if (vehicle == MR)
         QVERIFY(json.contains("ActuatorPWMInfo"));
 
@@ -536,7 +554,7 @@ void TestMainRoad::downloadExportImportUpload()
                  .firstChildElement("GNCVerInfo")
                  .firstChildElement("Version")
                  .text(),
-             QStringLiteral("[%1 GNC]2.3.4").arg(vehicleTag(vehicle)));
+             boardVersionText(vehicle));
 
     QSet<QString> pageKeys{"StratelVer", "Information"};
     QSet<uint> pageIds;
@@ -992,14 +1010,18 @@ void TestMainRoad::lateAndDuplicateReportsAreIgnored()
 void TestMainRoad::oneBatchAtATime()
 {
     // While a download of all parameters runs (its page items, then the
-    // background sync), the batch buttons are off and a second start, an
-    // upload or a file action changes nothing: one start line, one result.
+    // background sync), the batch buttons and the information tab's file
+    // buttons are off and a second start, an upload or a file action changes
+    // nothing: one start line, one result.
     Station s(MR);
     QVERIFY(s.ready());
     auto *download = s.w().findChild<QPushButton *>("btn_downloadAllParas");
     auto *upload = s.w().findChild<QPushButton *>("btn_uploadAllParas");
-    QVERIFY(download && upload);
+    auto *exportAll = s.w().findChild<QPushButton *>("btn_ExportAllPara");
+    auto *importAll = s.w().findChild<QPushButton *>("btn_ImportAllPara");
+    QVERIFY(download && upload && exportAll && importAll);
     QVERIFY(download->isEnabled() && upload->isEnabled());
+    QVERIFY(exportAll->isEnabled() && importAll->isEnabled());
     OprLog log;
 
     s.w().on_btn_downloadAllParas_clicked();
@@ -1013,7 +1035,8 @@ void TestMainRoad::oneBatchAtATime()
     QVERIFY(waitFor([&] {
         if (s.boxes.count() > 0)
             return true;
-        buttonOn = buttonOn || download->isEnabled() || upload->isEnabled();
+        buttonOn = buttonOn || download->isEnabled() || upload->isEnabled()
+                   || exportAll->isEnabled() || importAll->isEnabled();
         sawBackground = sawBackground || s.w().backgroundSync().isSyncing();
         if (asked < 2 || (sawBackground && asked < 3)) {
             ++asked;
@@ -1038,6 +1061,7 @@ void TestMainRoad::oneBatchAtATime()
     QCOMPARE(batchDialogCount(), 0);
     QVERIFY(!s.w().isBatchRunning());
     QVERIFY(download->isEnabled() && upload->isEnabled());
+    QVERIFY(exportAll->isEnabled() && importAll->isEnabled());
     QString why;
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
 }
@@ -1095,20 +1119,18 @@ void TestMainRoad::firstDownloadFollowsTheBoardFamily()
     for (uint id : notAsked)
         QVERIFY2(!pageAsked.contains(id), qPrintable(QString::number(id, 16)));
     QCOMPARE(voltageAsked, pwmVoltage);
-    // Exactly the blocks the pages show for this board (the other tabs'
-    // pages ask for their own blocks in the same batch).
-    for (auto id : {GNCParaConfigMainWindow::AdvancedContainer, GNCParaConfigMainWindow::MRContainer,
-                    GNCParaConfigMainWindow::FWContainer, GNCParaConfigMainWindow::ExtensionContainer}) {
-        KrPrivateWidget *tab = s.window->containerPage(id);
-        for (OvParamPage *page : tab ? tab->findChildren<OvParamPage *>() : QList<OvParamPage *>())
-            for (int k = 0; k < page->blocks().size(); ++k)
-                pageAsked.remove(page->blockId(k));
-    }
+    // Exactly the blocks the pages show for this board.
     QSet<uint> shown;
     for (const PageBlock &p : s.pageBlocks())
-        if (s.basic()->isAncestorOf(p.page))
-            shown.insert(p.id);
-    QCOMPARE(pageAsked, shown);
+        shown.insert(p.id);
+    QStringList extra, missing;
+    for (uint id : pageAsked - shown)
+        extra << QString::number(id, 16);
+    for (uint id : shown - pageAsked)
+        missing << QString::number(id, 16);
+    QVERIFY2(extra.isEmpty() && missing.isEmpty(),
+             qPrintable(QStringLiteral("asked, not shown: %1; shown, not asked: %2")
+                            .arg(extra.join(' '), missing.join(' '))));
 }
 
 void TestMainRoad::laterVersionReplyReachesThePages()
@@ -1125,6 +1147,13 @@ void TestMainRoad::laterVersionReplyReachesThePages()
         return false;
     };
     QVERIFY(hasBlock(0x00D9) && !hasBlock(0x00EF) && !hasBlock(0x0EA0));
+    // The information tab has read the board's version itself, so nothing
+    // asks the board again below.
+    auto *info = qobject_cast<OtherInfoPageForm *>(
+        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
+    QVERIFY(info);
+    info->onGetVersionType();
+    QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData);
 
     const QByteArray reply = packageOf(wiretest::bytes({0xE2, 4, 47, 2, 19, 0}));
     s.w().msgLooper()->dispatchPackage(reply, true);
@@ -1374,12 +1403,15 @@ void TestMainRoad::fileDialogs()
     s.w().onExportToFileClicked();
     QCOMPARE(s.files.dirs.last(), QStringLiteral("."));
 
-    // Export before any download: the header, the information and every
-    // background key are there; the file reads back on this station.
+    // Export before any download: the header, the information section with
+    // its three texts (empty until the controller's are read) and every
+    // background key are there.
     const QJsonObject json = readJson(s.path("first.json"));
     QCOMPARE(json.value("StratelVer").toObject().value("ParamFile").toString(), paramFileVersion(QP));
-    QCOMPARE(json.value("Information").toObject().value("GNCVerInfo").toObject().value("Version").toString(),
-             QStringLiteral("[QP GNC]2.3.4"));
+    const QJsonObject verInfo = json.value("Information").toObject().value("GNCVerInfo").toObject();
+    QCOMPARE(verInfo.keys(), (QStringList{"BuildTime", "PlaneMark", "Version"}));
+    for (const QJsonValue &text : verInfo)
+        QVERIFY(text.isString());
 
     // Export to a folder that does not exist.
     s.files.next = s.path("no/such/folder/set.json");

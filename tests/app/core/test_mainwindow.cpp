@@ -14,10 +14,13 @@
 #include "fwparacfgpageform.h"
 #include "fwtelemetrycfgpageform.h"
 #include "gncparaconfigmainwindow.h"
+#include "gncverinfopageform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
+#include "otherinfopageform.h"
 #include "ovlogger.h"
 #include "ovother2paramcfgpageform.h"
+#include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstartup.h"
 #include "ovstratelinstance.h"
@@ -395,9 +398,29 @@ void TestMainWindow::pageContainers()
     for (OvPageContainer *tab : qAsConst(tabs))
         QCOMPARE(relayed.value(tab), 8);
 
-    // Before a download the basic, advanced and multirotor pages have nothing
-    // to give back (the main road suite runs the whole round trip); the empty
-    // tabs find their sections and report nothing.
+    // The information tab has read the controller's version and build time
+    // (the key of a parameter file, asked for once the link is up).
+    auto *info = qobject_cast<OtherInfoPageForm *>(w.containerPage(W::InformationContainer));
+    QVERIFY(info && s.waitForService());
+    GNCVerInfoPageForm *version = info->versionPage();
+    QVERIFY(version);
+    QElapsedTimer asked;
+    asked.start();
+    while (version->buildTimeText().isEmpty() && asked.elapsed() < 10000) {
+        info->onGetVersionType();
+        version->requestBuildTime();
+        QTest::qWait(200);
+    }
+    QTRY_VERIFY(!version->versionText().isEmpty());
+
+    // Before a download the pages have nothing to give back (the main road
+    // suite runs the whole round trip): the basic tab and every tab with
+    // parameter pages report a failure line; tabs still empty find their
+    // sections and report nothing.
+    int failing = 1;
+    for (OvPageContainer *tab : qAsConst(tabs))
+        if (!tab->findChildren<OvParamPage *>().isEmpty())
+            ++failing;
     for (const char *name : {"set.xml", "set.json"}) {
         const QString path = s.work.path() + QLatin1Char('/') + QLatin1String(name);
         QString file = path;
@@ -411,8 +434,9 @@ void TestMainWindow::pageContainers()
         QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadBasicFailed\n  "),
                  qPrintable(text));
         QVERIFY2(text.contains("\nMsgLoadAdvancedFailed\n  "), qPrintable(text));
-        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), mr ? 3 : 2);
+        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), failing);
         QCOMPARE(text.contains("\nMsgLoadMRConfiguationFailed\n"), mr);
+        QCOMPARE(text.contains(QRegularExpression("\n(Msg|msg)LoadFWConfiguationFailed\n")), fw);
         errors->close();
     }
     QDomDocument xml;

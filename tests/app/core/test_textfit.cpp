@@ -327,19 +327,23 @@ void TestTextFit::initTestCase()
 
 void TestTextFit::mainWindow_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    // Groups and pages only some controllers and settings have too.
+    apptest::addStationVariantRows();
 }
 
 void TestTextFit::mainWindow()
 {
     QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(bool, tiltRotor);
     TempWorkDir work;
     DialogRecorder boxes;
     const quint16 stationPort = freeUdpPort();
-    SimPeer sim(vehicle, stationPort);
+    SimPeer sim(vehicle, stationPort, deviceCode);
+    OvStratelInstance *state = OvStratelInstance::instance();
+    const bool tiltBefore = state->tiltRotorFeature();
+    const tVer firmwareBefore = state->firmwareVersion();
+    state->setTiltRotorFeature(tiltRotor);
     QVERIFY(writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort)));
     // The editor limits the station is shipped with: the range labels show them.
     QVERIFY(QFile::copy(QStringLiteral(GNC_SOURCE_DIR "/config/gncctrlparaformconfig.xml"),
@@ -352,6 +356,17 @@ void TestTextFit::mainWindow()
     window.setTranslator(&unused, &files);
     window.setLanguage(QStringLiteral("en_US"));
     window.show();
+    state->setTiltRotorFeature(tiltBefore);
+    if (deviceCode) {
+        // The controller's version as the detector reports it.
+        tVer version;
+        version.deviceCode = uchar(deviceCode);
+        version.major = 2;
+        version.minor = 3;
+        version.patch = 4;
+        state->setFirmwareVersion(version);
+        window.onUpdateGNCVerType();
+    }
 
     // The status bar with values as wide as a flight gives them.
     TelemetryKeyItem item;
@@ -377,6 +392,7 @@ void TestTextFit::mainWindow()
         check.walk(link);
     }
     link->hide();
+    state->setFirmwareVersion(firmwareBefore);
 
     QVERIFY2(check.clipped.isEmpty(), qPrintable(check.summary()));
     QVERIFY(check.measured > 0); // the walk reached the widgets

@@ -333,6 +333,19 @@ void ExamplePageForm::retranslate()
     OvParamPage::retranslate();
 }
 
+bool ExamplePageForm::writeTravelUnload(int unload)
+{
+    constexpr int kUnloadField = 4;
+    OvParamRecordWalk walk;
+    walk.block = Travel;
+    walk.records = {0, 1};
+    walk.walk.tries = 2;
+    walk.walk.uploadLine = QStringLiteral("Upload SBUS1-2 Unload parameter[%s][%s]");
+    for (int r : walk.records)
+        editWorking(Travel, kUnloadField, unload, r);
+    return runRecordWalk(walk, false);
+}
+
 void ExamplePageForm::on_btn_BatProtDownload_clicked() { downloadBlock(BatProt); }
 void ExamplePageForm::on_btn_BatProtUpload_clicked() { uploadBlock(BatProt); }
 void ExamplePageForm::on_btn_VertVelDownload_clicked() { downloadBlock(VertVel); }

@@ -22,8 +22,9 @@ class ExamplePageForm;
 // item, camera trigger timing (0x00F0) then the structure monitor (0x0F0F)
 // on one button pair and one batch item; three serial ports moved by a
 // per-record command pair (read 0xDF, write 0xDE); the read-only firmware
-// version (0xE2); and two actions, restore defaults (0xD1, with a reply) and
-// take a photo (0xBD, none).
+// version (0xE2); two actions, restore defaults (0xD1, with a reply) and
+// take a photo (0xBD, none); and a walk of its own over two travel channels
+// (writeTravelUnload()).
 class ExamplePageForm : public OvParamPage
 {
     Q_OBJECT
@@ -58,7 +59,11 @@ public:
     // fourth first: a family rule over the records of a set.
     QVector<int> recordsMoved(int block) const override;
 
-    using OvParamPage::editWorking;
+    // One unload value written into the first two travel channels, each
+    // keeping its other values: a walk of the page's own over records it
+    // prepared (two tries each, result on the travel lamp).
+    bool writeTravelUnload(int unload);
+
     using OvParamPage::setBatchItems;
     using OvParamPage::setTexts;
     void setSeesFirstSubframe(bool on) { seesFirstSubframe = on; }

@@ -1,9 +1,11 @@
 // The live chart panel on a small page built in code: series values read
 // from a byte image, the readout and extremes, automatic and manual range,
-// Set applying at once, the legends in the colours the chart draws, and the
-// drawn curve on an offscreen render.
+// Set applying at once, the legends in the colours the chart draws, the
+// drawn curve on an offscreen render, and a chart the form already holds
+// with a plain readout.
 
 #include "datachartitem.h"
+#include "krbytes.h"
 #include "ovlivechart.h"
 
 #include <QtGui/QImage>
@@ -31,7 +33,7 @@ struct ChartPage : QWidget
         add(new QLineEdit("-25"), "lineEdit_TestMinSet");
         add(new QPushButton("Set"), "pushButton_Test_Set");
         for (const char *name : {"label_TestMaxValue", "label_TestMinValue", "label_TestVecValue",
-                                 "label_Legend1", "label_Legend2", "label_Legend3"})
+                                 "label_Legend1", "label_Legend2", "label_Legend3", "label_Readout"})
             add(new QLabel("0"), name);
         // The form's own third legend colour, which the chart does not draw.
         findChild<QLabel *>("label_Legend3")->setStyleSheet("background-color: rgb(170, 85, 255);");
@@ -93,6 +95,10 @@ private slots:
     void seriesFromTheImage();
     void rangeControls();
     void legendsAndCurveInTheChartsColours();
+    void snapshotAreaOfTheVehicle_data();
+    void snapshotAreaOfTheVehicle();
+    void readoutRewrittenOnlyOnChange();
+    void formsOwnChartAndPlainReadout();
 };
 
 void TestLiveChart::seriesFromTheImage_data()
@@ -227,6 +233,106 @@ void TestLiveChart::legendsAndCurveInTheChartsColours()
     const QList<int> blue = rowsWith(DataChartItem::seriesColor(3));
     QVERIFY2(!blue.isEmpty() && blue.first() >= 43 && blue.last() <= 46, qPrintable(QStringLiteral("blue rows %1").arg(blue.value(0))));
     QVERIFY(rowsWith(QColor(170, 85, 255)).isEmpty());
+}
+
+namespace {
+
+// Height difference at 60 (FW) / 66 (QP), vertical speed at 31 on both, a
+// target height readout at 68 / 74; multirotors have none of them.
+OvLiveChartSpec vehicleSpec()
+{
+    OvLiveChartSpec s = spec({OvChartSeries::i16(60, 0.1, 1).perVehicle({{2, 60}, {3, 66}}),
+                              OvChartSeries::i16(31, 0.01, 2).shown(2).forVehicles(OvFW | OvQP)});
+    s.readouts = {{"label_Readout", OvChartSeries::i32(68, 0.001, 0).perVehicle({{2, 68}, {3, 74}})}};
+    return s;
+}
+
+// A snapshot whose FW and QP areas hold different values for the series.
+DispatchedTelemetryData snapshot(int source)
+{
+    DispatchedTelemetryData d;
+    d.source = source;
+    KrBytes::putI16(d.fwArea + 60, -15);
+    KrBytes::putI16(d.fwArea + 31, 120);
+    KrBytes::putI32(d.fwArea + 68, 101500);
+    KrBytes::putI16(d.qpArea + 66, 42);
+    KrBytes::putI16(d.qpArea + 31, -7);
+    KrBytes::putI32(d.qpArea + 74, 2000);
+    KrBytes::putI16(d.mrArea + 60, 99); // where a careless reader would look
+    return d;
+}
+
+} // namespace
+
+void TestLiveChart::snapshotAreaOfTheVehicle_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("source");
+    QTest::addColumn<QVector<double>>("values"); // empty: nothing fed
+    QTest::addColumn<QString>("readout");
+    using D = DispatchedTelemetryData;
+    QTest::newRow("FW high rate") << 2 << int(D::FWHighRate) << QVector<double>{-1.5, 1.2} << "101.5";
+    QTest::newRow("FW, extended record") << 2 << int(D::FWExtended) << QVector<double>{} << "0";
+    QTest::newRow("FW, QP record") << 2 << int(D::QPHighRate) << QVector<double>{} << "0";
+    QTest::newRow("QP high rate") << 3 << int(D::QPHighRate) << QVector<double>{4.2, -0.07} << "2";
+    QTest::newRow("QP, FW record") << 3 << int(D::FWHighRate) << QVector<double>{} << "0";
+    QTest::newRow("MR: no such series") << 1 << int(D::MRHighRate) << QVector<double>{} << "0";
+}
+
+void TestLiveChart::snapshotAreaOfTheVehicle()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, source);
+    QFETCH(QVector<double>, values);
+    QFETCH(QString, readout);
+    ChartPage page;
+    page.w<QLabel>("label_Readout")->setText("0");
+    OvLiveChart live(&page, vehicleSpec());
+    QCOMPARE(live.feed(snapshot(source), vehicle), !values.isEmpty());
+    QCOMPARE(live.chart()->series(1).size(), values.isEmpty() ? 0 : 1);
+    for (int i = 0; i < values.size(); ++i)
+        QVERIFY(qAbs(live.lastValues().at(i) - values.at(i)) < 1e-9);
+    QCOMPARE(page.w<QLabel>("label_Readout")->text(), readout);
+}
+
+void TestLiveChart::readoutRewrittenOnlyOnChange()
+{
+    ChartPage page;
+    OvLiveChart live(&page, vehicleSpec());
+    DispatchedTelemetryData d = snapshot(DispatchedTelemetryData::FWHighRate);
+    QVERIFY(live.feed(d, 2));
+    auto *label = page.w<QLabel>("label_Readout");
+    QCOMPARE(label->text(), QStringLiteral("101.5"));
+    label->setText("kept");
+    QVERIFY(live.feed(d, 2));
+    QCOMPARE(label->text(), QStringLiteral("kept"));
+    KrBytes::putI32(d.fwArea + 68, -250);
+    QVERIFY(live.feed(d, 2));
+    QCOMPARE(label->text(), QStringLiteral("-0.25"));
+}
+
+void TestLiveChart::formsOwnChartAndPlainReadout()
+{
+    ChartPage page;
+    auto *own = new DataChartItem(&page);
+    own->setObjectName("widget_TestChart");
+    OvLiveChartSpec s = spec(kSeries);
+    s.chart = "widget_TestChart";
+    s.plainReadout = true;
+    OvLiveChart live(&page, s);
+
+    // The form's chart is driven; none is added to the layout.
+    QCOMPARE(live.chart(), own);
+    QCOMPARE(page.findChildren<DataChartItem *>().size(), 1);
+    QCOMPARE(own->range(), 50.0);
+    page.w<QCheckBox>("checkBox_Test")->setChecked(true);
+    QVERIFY(own->isAutoRange());
+
+    // The readout without colours, in each series' digits.
+    QCOMPARE(page.w<QLabel>("label_TestVecValue")->text(), QStringLiteral("[0.0, 0.00, 0]"));
+    QVERIFY(live.feed(image(-123, 250, 100)));
+    QCOMPARE(page.w<QLabel>("label_TestVecValue")->text(), QStringLiteral("[-12.3, 2.50, 0]"));
+    QCOMPARE(own->series(1).size(), 1);
 }
 
 QTEST_MAIN(TestLiveChart)

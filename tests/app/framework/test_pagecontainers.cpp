@@ -12,6 +12,7 @@
 #include "fwparacfgpageform.h"
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
+#include "otherinfopageform.h"
 #include "ovother2paramcfgpageform.h"
 #include "ovpagecontainer.h"
 #include "ovresources.h"
@@ -931,7 +932,8 @@ void TestPageContainers::everyIconLoads()
     } tables[] = {{":/images/advancedconfig/", AdvancedCfgPageForm::pageRows()},
                   {":/images/mrconfig/", MRParaCfgPageForm::pageRows()},
                   {":/images/fwconfig/", FWParaCfgPageForm::pageRows()},
-                  {":/images/otherinfoconfig2/", OvOther2ParamCfgPageForm::pageRows()}};
+                  {":/images/otherinfoconfig2/", OvOther2ParamCfgPageForm::pageRows()},
+                  {":/images/otherinfoconfig/", OtherInfoPageForm::pageRows()}};
     for (const auto &t : tables) {
         QSet<QString> icons;
         for (const Row &row : t.rows) {

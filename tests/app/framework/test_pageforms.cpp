@@ -79,6 +79,7 @@ private slots:
     void lineEdit();
     void radioAndBitEditors();
     void gridShowsEveryRecord();
+    void recordsOfTheBoardsFamily();
     void sharedGroupBox();
     void limits_data();
     void limits();
@@ -438,6 +439,49 @@ void TestPageForms::gridShowsEveryRecord()
     QCOMPARE(int(KrBytes::getU16(wiretest::u(rig.page.unit(ExamplePageForm::Gain, 2).working))), 1500);
     QCOMPARE(rig.page.unit(ExamplePageForm::Gain, 1).working, rig.page.unit(ExamplePageForm::Gain, 1).kept);
     QCOMPARE(rig.w<QSpinBox>("spinBox_Gain2")->value(), 1100);
+}
+
+// A set whose later records lie elsewhere and that only boards of one
+// family have: ids, editors, batch items and files follow the board.
+void TestPageForms::recordsOfTheBoardsFamily()
+{
+    OvParamBlock gain = ExamplePageForm::blockTable().at(ExamplePageForm::Gain);
+    gain.records = 2;
+    gain.recordIds = {0x00DA, 0x00DB, 0x00EB, 0x00EC};
+    gain.familyRecords = {{4, 4}};
+    Rig rig(1, {gain});
+    const auto recordNames = [&rig] {
+        QDomDocument doc;
+        QDomElement root = doc.createElement(QStringLiteral("Page"));
+        rig.page.exportToXml(root, doc);
+        QStringList names;
+        for (QDomElement e = root.firstChildElement(QStringLiteral("Gain")).firstChildElement();
+             !e.isNull(); e = e.nextSiblingElement())
+            names << e.tagName();
+        return names;
+    };
+    QCOMPARE(rig.page.blockCount(true), 2);
+    QCOMPARE(recordNames(), QStringList({"SBUS1", "SBUS2"}));
+
+    rig.announce(47); // family 4
+    QCOMPARE(rig.page.blocks().at(0).records, 4);
+    QCOMPARE(rig.page.blockId(0, 2), 0x00EBu);
+    rig.link.sent.clear();
+    rig.runBatch(true);
+    QCOMPARE(rig.link.sent.size(), 4);
+    QCOMPARE(rig.link.sent.at(3), downloadRequest(rig.link.protocol(), 0x00EC, 1));
+    QCOMPARE(rig.w<QSpinBox>("spinBox_Gain3")->value(), u16At(rig.link.sim.block(0x00EB), 0));
+    QCOMPARE(recordNames(), QStringList({"SBUS1", "SBUS2", "SBUS3", "SBUS4"}));
+
+    // Back on a board of another family the extra records take part in
+    // nothing, and keep what they hold.
+    rig.announce(23);
+    QCOMPARE(rig.page.blockCount(false), 2);
+    QCOMPARE(recordNames(), QStringList({"SBUS1", "SBUS2"}));
+    rig.announce(41); // nor does family 5
+    QCOMPARE(rig.page.blockCount(false), 2);
+    rig.announce(47);
+    QVERIFY(rig.page.unit(0, 3).hasData);
 }
 
 // Blocks sharing one group box: shown while any is available, white when

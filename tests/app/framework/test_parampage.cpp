@@ -54,6 +54,8 @@ private slots:
     void importReportsMissingAndHalfBlocks();
     void jsonValuesAsNumbersAndOverflow();
     void neverReadBlocksExportAsVerNoZero();
+    void exportOnlyBlockIsWrittenNeverRead_data();
+    void exportOnlyBlockIsWrittenNeverRead();
     void valuesOutsideLimitsAreShownAndKept();
     void limitsFromFile();
     void destroyedPageIsNotCalled();
@@ -504,6 +506,48 @@ void TestParamPage::neverReadBlocksExportAsVerNoZero()
     target.click("btn_BatProtUpload");
     QCOMPARE(target.link.pump(), 0);
     QCOMPARE(boxes.boxes.size(), 1);
+}
+
+void TestParamPage::exportOnlyBlockIsWrittenNeverRead_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::newRow("XML") << false;
+    QTest::newRow("JSON") << true;
+}
+
+// A block written for the record only: the export carries what the page
+// holds, an import neither takes it nor reports it, and its group keeps its
+// mark.
+void TestParamPage::exportOnlyBlockIsWrittenNeverRead()
+{
+    QFETCH(bool, json);
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    table[ExamplePageForm::Options].fileImport = false;
+    Rig source(2, table);
+    source.runBatch(true);
+    QVERIFY(source.page.unit(ExamplePageForm::Options).hasData);
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Parameter");
+    doc.appendChild(root);
+    QJsonObject object;
+    QVERIFY(json ? source.page.exportToJson(object) : source.page.exportToXml(root, doc));
+    const QString verNo = json ? QString::number(object.value("Options").toObject().value("VerNo").toInt())
+                               : root.firstChildElement("Options").attribute("VerNo");
+    QCOMPARE(verNo, QStringLiteral("1"));
+
+    Rig target(2, table, 7);
+    target.click("btn_OptionsDownload");
+    target.link.pump();
+    const QByteArray own = target.page.unit(ExamplePageForm::Options).kept;
+    QVERIFY(own != source.page.unit(ExamplePageForm::Options).kept);
+    target.page.clearSyncState();
+    QVERIFY(json ? target.page.importFromJson(object) : target.page.importFromXml(root));
+    target.page.highlightUnsyncedGroups();
+    QCOMPARE(target.page.errorText, QString());
+    QCOMPARE(target.page.unit(ExamplePageForm::Options).kept, own);
+    QCOMPARE(target.page.unit(ExamplePageForm::BatProt).kept.left(10),
+             source.page.unit(ExamplePageForm::BatProt).kept.left(10));
+    QVERIFY(painted(target.w<QGroupBox>("groupBox_Options"), KrPrivateWidget::syncedColor()));
 }
 
 void TestParamPage::valuesOutsideLimitsAreShownAndKept()

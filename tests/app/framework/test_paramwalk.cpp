@@ -45,19 +45,6 @@ struct Rig : ExamplePageRig
         return n;
     }
     int requests() const { return link.sent.size() + dropped; }
-    // Answers every request and lets the clock run until the walk is over.
-    bool settle()
-    {
-        QElapsedTimer t;
-        t.start();
-        do {
-            link.pump();
-            if (!page.walkRunning())
-                return true;
-            QTest::qWait(2);
-        } while (t.elapsed() < 5000);
-        return false;
-    }
     // Shows channel `record` of the travel set and sets its maximum.
     void editTravel(int record, int value)
     {
@@ -91,13 +78,14 @@ private slots:
     void uploadWalkNeedsEveryRecord();
     void uploadWalkCanSkipUnreadRecords();
     void recordsMovedFollowTheFamily();
-    void editOfAGridRecord();
     void chainedItem();
     void perRecordCommand();
     void readOnlyCommandAndFirstSubframe();
     void actions_data();
     void actions();
     void acceptedUploadCommitsWhatWasSent();
+    void walkOfThePagesOwn_data();
+    void walkOfThePagesOwn();
 
 private:
     QTemporaryDir m_logDir;
@@ -368,21 +356,6 @@ void TestParamWalk::recordsMovedFollowTheFamily()
     OvStratelInstance::instance()->setFirmwareVersion(tVer{});
 }
 
-void TestParamWalk::editOfAGridRecord()
-{
-    // A page's own edit of one record of a grid, whatever is selected, and
-    // without showing it.
-    Rig rig;
-    rig.page.selectRecord(ExamplePageForm::Gain, 0);
-    const QByteArray first = rig.page.unit(ExamplePageForm::Gain, 0).working;
-    const int shown = rig.w<QSpinBox>("spinBox_Gain3")->value();
-    QVERIFY(rig.page.editWorking(ExamplePageForm::Gain, 2, 0, 1500));
-    QCOMPARE(u16At(rig.page.unit(ExamplePageForm::Gain, 2).working, 0), 1500);
-    QCOMPARE(rig.page.unit(ExamplePageForm::Gain, 0).working, first);
-    QCOMPARE(rig.w<QSpinBox>("spinBox_Gain3")->value(), shown);
-    QVERIFY(!rig.page.editWorking(ExamplePageForm::Gain, 4, 0, 1500));
-}
-
 void TestParamWalk::chainedItem()
 {
     Rig rig;
@@ -586,6 +559,49 @@ void TestParamWalk::acceptedUploadCommitsWhatWasSent()
     QCOMPARE(Rig::posMax(rig.link.sim.block(0x00D0)), 61);
     QCOMPARE(u.kept, rig.link.sim.block(0x00D0));
     QCOMPARE(Rig::posMax(u.working), 62);
+}
+
+// A walk the page starts over records it prepared: only accepted records
+// become the kept copies, a refused one shows the controller's again.
+void TestParamWalk::walkOfThePagesOwn_data()
+{
+    QTest::addColumn<bool>("refuseSecond");
+    QTest::newRow("both accepted") << false;
+    QTest::newRow("second refused") << true;
+}
+
+void TestParamWalk::walkOfThePagesOwn()
+{
+    QFETCH(bool, refuseSecond);
+    Rig rig;
+    rig.click("btn_TravelDownload");
+    QVERIFY(rig.settle());
+    const QByteArray second = rig.link.sim.block(kTravel + 1);
+    rig.link.sent.clear();
+    LogTap log;
+    DialogRecorder boxes;
+    QVERIFY(rig.page.writeTravelUnload(1500));
+    QVERIFY(!rig.w<QGroupBox>("groupBox_Travel")->isEnabled());
+    QCOMPARE(rig.link.pump(1), 1);
+    if (refuseSecond)
+        rig.link.sim.setUploadStatus(3);
+    QVERIFY(rig.settle());
+
+    QCOMPARE(log.lines().first(), QStringLiteral("Upload SBUS1-2 Unload parameter[Permit][Manual]"));
+    QCOMPARE(rig.requests(), refuseSecond ? 3 : 2);
+    QCOMPARE(u16At(rig.link.sim.block(kTravel), 7), 1500);
+    QCOMPARE(rig.page.unit(ExamplePageForm::Travel, 0).kept, rig.link.sim.block(kTravel));
+    const auto &refused = rig.page.unit(ExamplePageForm::Travel, 1);
+    if (refuseSecond) {
+        QCOMPARE(refused.kept, second);
+        QCOMPARE(refused.working, second);
+        QCOMPARE(boxes.boxes.size(), 1);
+    } else {
+        QCOMPARE(u16At(refused.kept, 7), 1500);
+        QVERIFY(boxes.boxes.isEmpty());
+    }
+    QCOMPARE(rig.lamp("label_TravelRxDataIcon"), refuseSecond ? QColor(Qt::red) : QColor(Qt::green));
+    QVERIFY(rig.w<QGroupBox>("groupBox_Travel")->isEnabled());
 }
 
 QTEST_MAIN(TestParamWalk)

@@ -3,9 +3,13 @@
 // simregistry.h). Kept in alphabetical order.
 GNCSIM_PAGE(registerAdvancedSim)
 GNCSIM_PAGE(registerAssignCameraSim)
+GNCSIM_PAGE(registerAssignControlSim)
 GNCSIM_PAGE(registerCaliMagSim)
 GNCSIM_PAGE(registerComLinkCfgSim)
+GNCSIM_PAGE(registerCtrlAllocSim)
 GNCSIM_PAGE(registerDBusAssignSim)
+GNCSIM_PAGE(registerFwControlSim)
+GNCSIM_PAGE(registerInformationSim)
 GNCSIM_PAGE(registerMrAssignControlSim)
 GNCSIM_PAGE(registerMrControlSim)
 GNCSIM_PAGE(registerTakeOffLandSim)
