@@ -263,6 +263,9 @@ struct Station
         window.reset();
         window.reset(new GNCParaConfigMainWindow);
         window->show();
+        // The simulator answers at once: a send tick of 10 ms instead of the
+        // link's 100 ms keeps the many whole-set batches of this suite short.
+        window->msgLooper()->setRate(100);
     }
     bool ready()
     {
@@ -1150,6 +1153,9 @@ void TestMainRoad::laterVersionReplyReachesThePages()
     info->onGetVersionType();
     QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData);
 
+    // The board behind the link is now a family 4 one: whatever asks it
+    // from here on hears so too.
+    s.sim.controller.setDeviceCode(47);
     const QByteArray reply = packageOf(wiretest::bytes({0xE2, 4, 47, 2, 19, 0}));
     s.w().msgLooper()->dispatchPackage(reply, true);
     QTRY_COMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
