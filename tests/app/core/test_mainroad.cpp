@@ -515,6 +515,15 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY(log.lines().contains("Success to download all bkg parameters from your GNC!"));
     QVERIFY(log.lines().contains("Successful to download all parameters from your GNC!"));
 
+    // The plane mark is no batch item: the information tab asks for it on its
+    // own clock. Read it now, so no export below is written before it and
+    // the next one after it.
+    auto *info = qobject_cast<OtherInfoPageForm *>(
+        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
+    QVERIFY(info);
+    info->versionPage()->requestPlaneMark();
+    QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::PlaneMark).hasData);
+
     // Export: JSON with the header, the information and the background
     // blocks; XML with the sections of this vehicle type.
     QVERIFY(s.exportTo("set.json"));
