@@ -80,6 +80,9 @@ public:
 
     int vehicleType() const { return m_vehicleType; }
     int deviceCode() const { return m_deviceCode; }
+    // Another board behind the same link from now on (its version replies
+    // name this code); the blocks keep what they hold.
+    void setDeviceCode(int deviceCode) { m_deviceCode = deviceCode & 0xFF; }
     Version firmware() const { return m_firmware; }
     quint32 seed() const { return m_seed; }
 

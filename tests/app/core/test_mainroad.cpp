@@ -263,6 +263,9 @@ struct Station
         window.reset();
         window.reset(new GNCParaConfigMainWindow);
         window->show();
+        // The simulator answers at once: a send tick of 10 ms instead of the
+        // link's 100 ms keeps the many whole-set batches of this suite short.
+        window->msgLooper()->setRate(100);
     }
     bool ready()
     {
@@ -511,6 +514,15 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
     QVERIFY(log.lines().contains("Success to download all bkg parameters from your GNC!"));
     QVERIFY(log.lines().contains("Successful to download all parameters from your GNC!"));
+
+    // The plane mark is no batch item: the information tab asks for it on its
+    // own clock. Read it now, so no export below is written before it and
+    // the next one after it.
+    auto *info = qobject_cast<OtherInfoPageForm *>(
+        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
+    QVERIFY(info);
+    info->versionPage()->requestPlaneMark();
+    QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::PlaneMark).hasData);
 
     // Export: JSON with the header, the information and the background
     // blocks; XML with the sections of this vehicle type.
@@ -1155,6 +1167,9 @@ void TestMainRoad::laterVersionReplyReachesThePages()
     info->onGetVersionType();
     QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData);
 
+    // The board behind the link is now a family 4 one: whatever asks it
+    // from here on hears so too.
+    s.sim.controller.setDeviceCode(47);
     const QByteArray reply = packageOf(wiretest::bytes({0xE2, 4, 47, 2, 19, 0}));
     s.w().msgLooper()->dispatchPackage(reply, true);
     QTRY_COMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
