@@ -750,6 +750,197 @@
     </message>
 </context>
 <context>
+    <name>AttitudeSmoothForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAttitudeSmoothPara</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>GpbIMUFilterPara</source>
+        <translation>IMU measurement filter</translation>
+    </message>
+    <message>
+        <source>GpbIMULowPassFilterPara</source>
+        <translation>IMU low-pass filter</translation>
+    </message>
+    <message>
+        <source>GpbMRAngRateFilterPara</source>
+        <translation>MR angular rate filter</translation>
+    </message>
+    <message>
+        <source>GpbMRILCtrlPara</source>
+        <translation>MR inner-loop control</translation>
+    </message>
+    <message>
+        <source>GpbTarAttRateLimitPara</source>
+        <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>LabAccXHertz</source>
+        <translation>Accel. X:</translation>
+    </message>
+    <message>
+        <source>LabAccYHertz</source>
+        <translation>Accel. Y:</translation>
+    </message>
+    <message>
+        <source>LabAccZHertz</source>
+        <translation>Accel. Z:</translation>
+    </message>
+    <message>
+        <source>LabAcceleration </source>
+        <translation>Acceleration:</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCtrlMode</source>
+        <translation>Control mode:</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFWPitch</source>
+        <translation>FW pitch:</translation>
+    </message>
+    <message>
+        <source>LabFWRoll</source>
+        <translation>FW roll:</translation>
+    </message>
+    <message>
+        <source>LabFWRudder</source>
+        <translation>FW rudder:</translation>
+    </message>
+    <message>
+        <source>LabGyroXHertz</source>
+        <translation>Gyro X:</translation>
+    </message>
+    <message>
+        <source>LabGyroYHertz</source>
+        <translation>Gyro Y:</translation>
+    </message>
+    <message>
+        <source>LabGyroZHertz</source>
+        <translation>Gyro Z:</translation>
+    </message>
+    <message>
+        <source>LabHz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>LabMRAngleRate</source>
+        <translation>MR angular rate:</translation>
+    </message>
+    <message>
+        <source>LabMRPitch</source>
+        <translation>MR pitch:</translation>
+    </message>
+    <message>
+        <source>LabMRRoll</source>
+        <translation>MR roll:</translation>
+    </message>
+    <message>
+        <source>LabMode</source>
+        <translation>Mode:</translation>
+    </message>
+    <message>
+        <source>LabPitchRateLimit</source>
+        <translation>Pitch rate limit:</translation>
+    </message>
+    <message>
+        <source>LabRollRateLimit</source>
+        <translation>Roll rate limit:</translation>
+    </message>
+    <message>
+        <source>LabXHertz</source>
+        <translation>X axis:</translation>
+    </message>
+    <message>
+        <source>LabYHertz</source>
+        <translation>Y axis:</translation>
+    </message>
+    <message>
+        <source>LabZHertz</source>
+        <translation>Z axis:</translation>
+    </message>
+    <message>
+        <source>LagAnglarRate</source>
+        <translation>Angular rate:</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeSmooth</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeSmotthForm</source>
+        <translation>Attitude smoothing</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgIMUFilter</source>
+        <translation>IMU measurement filter</translation>
+    </message>
+    <message>
+        <source>MsgIMULowPassedFilter</source>
+        <translation>IMU low-pass filter</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAngRateFilter</source>
+        <translation>MR angular rate filter</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTargetAttitudeRateLimit</source>
+        <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>AutoLiftKeyParaForm</name>
     <message>
         <source>BtnDownload</source>
@@ -3801,6 +3992,461 @@
     </message>
 </context>
 <context>
+    <name>GNCSerialPortConfigForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ChkInvElecLevel</source>
+        <translation>Inverted</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRx5StandardGimbal</source>
+        <translation>Standard gimbal (5-pin)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxCustSatelliteRecv</source>
+        <translation>Custom satellite receiver</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxDG3</source>
+        <translation>DG3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxDG32</source>
+        <translation>DG3 (2)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxEcuEp</source>
+        <translation>ECU (EP)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxExectuctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxExtNavFD630</source>
+        <translation>External nav FD630</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxG3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNOVATEL</source>
+        <translation>NovAtel GNSS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxNacelle</source>
+        <translation>Nacelle</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxRS2</source>
+        <translation>RS2</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSBusServo</source>
+        <translation>SBUS servos</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSIMPlatformTel</source>
+        <translation>Simulator telemetry</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxSlaveDataLink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxU982</source>
+        <translation>UM982</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUBLOX</source>
+        <translation>u-blox GNSS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComRxUM982</source>
+        <translation>UM982 GNSS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5EcuEp</source>
+        <translation>ECU (EP)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5ExecturctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5ExtNav</source>
+        <translation>External navigation</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5PinCamera</source>
+        <translation>5-pin camera</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTx5SBusServo</source>
+        <translation>SBUS servos</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxEcuEp</source>
+        <translation>ECU (EP)</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxExectuctorBus</source>
+        <translation>Actuator bus</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxForward</source>
+        <translation>Forwarding</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxG3</source>
+        <translation>G3</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxLocalRTK</source>
+        <translation>Local RTK</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMCS</source>
+        <translation>MCS</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxMapingLidar</source>
+        <translation>Mapping lidar</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxNacelle</source>
+        <translation>Nacelle</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxPosVelAttNav</source>
+        <translation>Position, speed, attitude</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxRS1</source>
+        <translation>RS1</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxResevred</source>
+        <translation>Reserved</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSIMPlatformCtrl</source>
+        <translation>Simulator control</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxSlaveDatalink</source>
+        <translation>Secondary data link</translation>
+    </message>
+    <message>
+        <source>CmbGNCComTxStandardGimbal</source>
+        <translation>Standard gimbal</translation>
+    </message>
+    <message>
+        <source>GpbGNCSerailPortConfigure</source>
+        <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>GpbSerialFunc2</source>
+        <translation>More serial ports</translation>
+    </message>
+    <message>
+        <source>LabCOM5BudRate</source>
+        <translation>COM5 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM5RxFeature</source>
+        <translation>COM5 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM5TxFeature</source>
+        <translation>COM5 sends:</translation>
+    </message>
+    <message>
+        <source>LabCOM6BaudRate</source>
+        <translation>COM6 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM6RxFeature</source>
+        <translation>COM6 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM6TxFeature</source>
+        <translation>COM6 sends:</translation>
+    </message>
+    <message>
+        <source>LabCOM7BaudRate</source>
+        <translation>COM7 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM7RxFeature</source>
+        <translation>COM7 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM7TxFeature</source>
+        <translation>COM7 sends:</translation>
+    </message>
+    <message>
+        <source>LabCOM8BaudRate</source>
+        <translation>COM8 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCOM8RxFeature</source>
+        <translation>COM8 receives:</translation>
+    </message>
+    <message>
+        <source>LabCOM8TxFeature</source>
+        <translation>COM8 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom2BudRate</source>
+        <translation>COM2 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom2RxFeature</source>
+        <translation>COM2 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom2TxFeature</source>
+        <translation>COM2 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom3BudRate</source>
+        <translation>COM3 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom3RxFeature</source>
+        <translation>COM3 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom3TxFeature</source>
+        <translation>COM3 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom3Type</source>
+        <translation>COM3 line:</translation>
+    </message>
+    <message>
+        <source>LabCom4BudRate</source>
+        <translation>COM4 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom4RxFeature</source>
+        <translation>COM4 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom4TxFeature</source>
+        <translation>COM4 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom5BudRate</source>
+        <translation>COM5 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom5RxFeature</source>
+        <translation>COM5 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom5TxFeature</source>
+        <translation>COM5 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom5Type</source>
+        <translation>COM5 line:</translation>
+    </message>
+    <message>
+        <source>LabCom6BudRate</source>
+        <translation>COM6 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom6RxFeature</source>
+        <translation>COM6 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom6TxFeature</source>
+        <translation>COM6 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom7BudRate</source>
+        <translation>COM7 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom7RxFeature</source>
+        <translation>COM7 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom7TxFeature</source>
+        <translation>COM7 sends:</translation>
+    </message>
+    <message>
+        <source>LabCom8BudRate</source>
+        <translation>COM8 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabCom8RxFeature</source>
+        <translation>COM8 receives:</translation>
+    </message>
+    <message>
+        <source>LabCom8TxFeature</source>
+        <translation>COM8 sends:</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFUNC1BudRate</source>
+        <translation>FUNC1 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabFUNC1Rcv</source>
+        <translation>FUNC1 receives:</translation>
+    </message>
+    <message>
+        <source>LabFUNC1Send</source>
+        <translation>FUNC1 sends:</translation>
+    </message>
+    <message>
+        <source>LabFUNC2BaudRate</source>
+        <translation>FUNC2 baud rate:</translation>
+    </message>
+    <message>
+        <source>LabFUNC2Rcv</source>
+        <translation>FUNC2 receives:</translation>
+    </message>
+    <message>
+        <source>LabFUNC2Send</source>
+        <translation>FUNC2 sends:</translation>
+    </message>
+    <message>
+        <source>LabFUNCBudRate</source>
+        <translation>FUNC baud rate:</translation>
+    </message>
+    <message>
+        <source>LabFUNCRcv</source>
+        <translation>FUNC receives:</translation>
+    </message>
+    <message>
+        <source>LabFUNCSend</source>
+        <translation>FUNC sends:</translation>
+    </message>
+    <message>
+        <source>LabRPM1API</source>
+        <translation>RPM1 API sends:</translation>
+    </message>
+    <message>
+        <source>LabRPM2API</source>
+        <translation>RPM2 API receives:</translation>
+    </message>
+    <message>
+        <source>LabRPMBudRate</source>
+        <translation>RPM baud rate:</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDownloadTimeOut</source>
+        <translation>The controller did not answer in time; the serial-port download stopped. Check the link and download again.</translation>
+    </message>
+    <message>
+        <source>MsgGNCComConfigForm</source>
+        <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>MsgGNCSerialPortConfig</source>
+        <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortNotInFile</source>
+        <translation>not in the file</translation>
+    </message>
+    <message>
+        <source>MsgSerialPortUnreadable</source>
+        <translation>unreadable in the file (wrong port number or value)</translation>
+    </message>
+    <message>
+        <source>MsgUploadTimeOut</source>
+        <translation>The controller did not answer in time; the serial-port upload stopped. Check the link and upload again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGNCComConfigFailed</source>
+        <translation>The controller refused a serial port's settings; that port shows its last confirmed values again and the upload stopped.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>GNCVerInfoPageForm</name>
     <message>
         <source>BtnClickFourTimesQuickly</source>
@@ -4136,6 +4782,89 @@
     <message>
         <source>MsgInputOutOfRange</source>
         <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>LimitParaFlightPhaseForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFlightPhaseControlPara</source>
+        <translation>Flight phase thresholds</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFlightToGroundCAS</source>
+        <translation>Flight to ground CAS:</translation>
+    </message>
+    <message>
+        <source>LabFlightToGroundVelocity</source>
+        <translation>Flight to ground vel.:</translation>
+    </message>
+    <message>
+        <source>LabGroundToFlightCAS</source>
+        <translation>Ground to flight CAS:</translation>
+    </message>
+    <message>
+        <source>LabGroundToFlightVelocity</source>
+        <translation>Ground to flight vel.:</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFlightPhaseThreshold</source>
+        <translation>Flight-phase thresholds</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgLimitParaForm</source>
+        <translation>Flight phase thresholds</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -6447,6 +7176,89 @@
     </message>
 </context>
 <context>
+    <name>OvPayLoadParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbGimbalFrame</source>
+        <translation>Gimbal frame</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabTiltAngPitchFrame</source>
+        <translation>Frame pitch tilt:</translation>
+    </message>
+    <message>
+        <source>LabTiltAngRollFrame</source>
+        <translation>Frame roll tilt:</translation>
+    </message>
+    <message>
+        <source>LabTiltAnglePitchFrame</source>
+        <translation>Frame pitch tilt:</translation>
+    </message>
+    <message>
+        <source>LabTiltAngleRollFrame</source>
+        <translation>Frame roll tilt:</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGimbalFrame</source>
+        <translation>Gimbal frame</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPayLoadParaForm</source>
+        <translation>Payload</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>OvSelectFirmwareDialog</name>
     <message>
         <source>LabProtDetectFW</source>
@@ -7728,6 +8540,113 @@
     <message>
         <source>MsgQPTelForm</source>
         <translation>Quad-plane telemetry</translation>
+    </message>
+</context>
+<context>
+    <name>QpConvertCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbQpConvertPara</source>
+        <translation>Quad-plane conversion</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFWClimbHeightInc</source>
+        <translation>FW extra climb:</translation>
+    </message>
+    <message>
+        <source>LabFWClimbPitch</source>
+        <translation>FW climb pitch:</translation>
+    </message>
+    <message>
+        <source>LabMRClimbHeight</source>
+        <translation>MR climb height:</translation>
+    </message>
+    <message>
+        <source>LabMRClimbSpeed</source>
+        <translation>MR climb speed:</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPer</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabTransThrottle</source>
+        <translation>Transition throttle:</translation>
+    </message>
+    <message>
+        <source>LabWaitTime</source>
+        <translation>Wait time:</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgConvert</source>
+        <translation>Quad-plane conversion</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>QpConvertCtrlForm</source>
+        <translation>Quad-plane conversion</translation>
     </message>
 </context>
 <context>

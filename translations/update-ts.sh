@@ -202,7 +202,7 @@ def scan_sources():
             if s.get("notr") == "true" or not s.text:
                 continue
             if UI_ID.match(s.text.strip()):
-                add(cls, s.text.strip(), rel)
+                add(cls, s.text.strip("\r\n\t"), rel)
 
     # Identifiers a base class translates in the context of the object's class.
     def derives(cls, base, seen=()):

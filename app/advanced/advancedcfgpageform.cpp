@@ -1,10 +1,15 @@
 #include "advancedcfgpageform.h"
 
 #include "altlandform.h"
+#include "attitudesmoothform.h"
 #include "autoliftkeyparaform.h"
 #include "dynlandform.h"
 #include "ejecttakeoffform.h"
+#include "gncserialportconfigform.h"
 #include "guntakeoffform.h"
+#include "limitparaflightphaseform.h"
+#include "ovpayloadparaform.h"
+#include "qpconvertctrlform.h"
 
 namespace {
 
@@ -37,14 +42,14 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .make(&make<AutoLiftKeyParaForm>),
         Row::page("LimitParaFlightPhase", T("MsgSubPageLimitParaFlightPhase")).on(FW | QP).batch(1)
             .file(3, "FlightPhaseThreshold", T("MsgFlightPhaseThreshold")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<LimitParaFlightPhaseForm>),
         Row::page("EjectTakeOff", T("MsgSubPageEjectTakeOff")).on(FW).batch(4)
             .file(5, "EjectTakeOff", T("MsgEjectTakeOff")).lines(L::XmlAndJson)
             .make(&make<EjectTakeoffForm>),
         Row::page("AttitudeSmooth", T("MsgSubPageAttitudeSmooth")).batch(10)
             .file(11, "AttitudeSmooth", T("MsgAttitudeSmooth")).lines(L::JsonOnly)
             .imports(I::Plain, I::Report)
-            .make(nullptr),
+            .make(&make<AttitudeSmoothForm>),
         Row::page("LowPowerProtection", T("MsgSubPageLowPowerProtection")).batch(2)
             .file(1, "PowerProtection", T("MsgPowerProtection")).lines(L::JsonOnly)
             .deviceInfo(0)
@@ -75,20 +80,20 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
         Row::page("GNCComConfig", T("MsgSubPageGNCComConfig")).batch(8)
             .file(9, "GNCSerialPortConfig", T("MsgGNCSerialPortConfig")).lines(L::JsonOnly)
             .deviceInfo(1)
-            .make(nullptr),
+            .make(&make<GNCSerialPortConfigForm>),
         Row::page("DynLandCtrl", T("MsgSubPageDynLandCtrl")).on(MR | QP).batch(9)
             .file(10, "DynLandCtrl", T("DynLandCtrl")).lines(L::XmlAndJson)
             .make(&make<DynLandForm>),
         Row::page("QpConvert", T("MsgSubPageQpConvert")).on(QP).batch(13)
             .file(14, "QpConvertControl", T("MsgQpConvertControl")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<QpConvertCtrlForm>),
         Row::page("AltLand", T("MsgSubPageAltLand")).on(QP).batch(15)
             .file(16, "AlternateLand", T("MsgAlternateLand")).lines(L::XmlAndJson)
             .make(&make<AltLandForm>),
         Row::page("Payload", T("MsgSubPagePayload")).batch(16)
             .file(17, "Payload", T("MsgPayloadForm")).jsonReport(T("MsgPayload"))
             .lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<OvPayLoadParaForm>),
         Row::page("GunTakeOff", T("MsgSubPageGunTakeOff")).on(FW).batch(17)
             .file(18, "GunTakeOff", T("MsgGunTakeOff")).lines(L::XmlAndJson)
             .deviceInfo(3)

@@ -111,6 +111,11 @@ struct OvParamField
         return doubleSpin(QStringLiteral("spinBox_%1Value").arg(stem), limitName,
                           QStringLiteral("label_%1Range").arg(stem));
     }
+    OvParamField spinRow(const QString &stem, const QString &limitName) const
+    {
+        return spin(QStringLiteral("spinBox_%1Value").arg(stem), limitName,
+                    QStringLiteral("label_%1Range").arg(stem));
+    }
     OvParamField combo(const QString &editorName, const QVector<int> &values = {}) const
     {
         return withEditor(OvEditorKind::Combo, editorName, QString(), QString())

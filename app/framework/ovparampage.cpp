@@ -202,6 +202,14 @@ bool OvParamPage::acceptRecord(int, int, const QByteArray &) const
 
 void OvParamPage::recordShown(int, int) {}
 
+QVector<int> OvParamPage::recordsMoved(int block) const
+{
+    QVector<int> records;
+    for (int r = 0; r < m_blocks.at(block).records; ++r)
+        records.append(r);
+    return records;
+}
+
 // ---- Units ----------------------------------------------------------------------
 
 int OvParamPage::unitIndex(int block, int record) const
@@ -754,8 +762,8 @@ void OvParamPage::infoBox(const QString &text) const
 bool OvParamPage::groupInSync(int block) const
 {
     const BlockView &v = m_views.at(block);
-    for (int r = 0; r < m_blocks.at(block).records; ++r)
-        if (!m_units.at(v.firstUnit + r).inSync)
+    for (int r : recordsMoved(block))
+        if (r >= 0 && r < m_blocks.at(block).records && !m_units.at(v.firstUnit + r).inSync)
             return false;
     return true;
 }
@@ -849,8 +857,9 @@ QVector<OvBatchItem> OvParamPage::batchItems(bool download) const
                 items.append(OvBatchItem{b, item.record});
             continue;
         }
-        for (int r = 0; r < block.records; ++r)
-            items.append(OvBatchItem{b, r});
+        for (int r : recordsMoved(b))
+            if (r >= 0 && r < block.records)
+                items.append(OvBatchItem{b, r});
     }
     return items;
 }

@@ -138,6 +138,11 @@ public:
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
     bool isAvailable(int block) const;
+    // The records of a set the connected controller has, in the order they
+    // are moved (default: every record, in order). Walks, batch items of the
+    // whole set and the group's sync colour follow it; a page with a family
+    // rule overrides it to leave records out or reorder them.
+    virtual QVector<int> recordsMoved(int block) const;
     // The id a record of a block has on the connected controller (vehicle
     // type and hardware family).
     uint blockId(int block, int record = 0) const;

@@ -129,6 +129,20 @@ void OvParamPage::bindViews()
         for (int row = 0; row < rows; ++row)
             for (int f = 0; f < block.fields.size(); ++f)
                 bindEditor(b, row, f);
+        // A grid's editor may exist for some records only; one that no
+        // record has is a name the form lacks.
+        for (int f = 0; block.grid && f < block.fields.size(); ++f) {
+            const OvParamField &field = block.fields.at(f);
+            if (field.kind == OvEditorKind::None || !field.isPresent())
+                continue;
+            bool any = false;
+            for (const QVector<Binding> &row : qAsConst(v.rows))
+                any = any || row.at(f).editor || !row.at(f).buttons.isEmpty();
+            if (!any)
+                qWarning("%s: no editor \"%s\" for field %s in any record",
+                         metaObject()->className(), qPrintable(field.editor),
+                         qPrintable(field.name));
+        }
         if (auto *spin = qobject_cast<QSpinBox *>(v.selector.data())) {
             spin->setRange(1, block.records);
             connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
@@ -153,8 +167,9 @@ void OvParamPage::bindEditor(int block, int row, int fieldIndex)
         for (const auto &button : field.buttons) {
             auto *w = findChild<QAbstractButton *>(rowName(button.first, row, b.grid));
             if (!w) {
-                qWarning("%s: no button \"%s\" for field %s", metaObject()->className(),
-                         qPrintable(button.first), qPrintable(field.name));
+                if (!b.grid)
+                    qWarning("%s: no button \"%s\" for field %s", metaObject()->className(),
+                             qPrintable(button.first), qPrintable(field.name));
                 continue;
             }
             binding.buttons.append(w);
@@ -166,8 +181,9 @@ void OvParamPage::bindEditor(int block, int row, int fieldIndex)
     const QString name = rowName(field.editor, row, b.grid);
     QWidget *w = findChild<QWidget *>(name);
     if (!w) {
-        qWarning("%s: no editor \"%s\" for field %s", metaObject()->className(), qPrintable(name),
-                 qPrintable(field.name));
+        if (!b.grid)
+            qWarning("%s: no editor \"%s\" for field %s", metaObject()->className(),
+                     qPrintable(name), qPrintable(field.name));
         return;
     }
     binding.editor = w;

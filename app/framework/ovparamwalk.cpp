@@ -41,8 +41,9 @@ QVector<QPair<int, int>> OvParamPage::walkSteps(int head, bool download) const
             steps.append(qMakePair(block, selectedRecord(block)));
             return;
         }
-        for (int r = 0; r < m_blocks.at(block).records; ++r)
-            steps.append(qMakePair(block, r));
+        for (int r : recordsMoved(block))
+            if (r >= 0 && r < m_blocks.at(block).records)
+                steps.append(qMakePair(block, r));
     };
     add(head, walk.allRecords);
     for (int c : walk.chain)
@@ -68,12 +69,23 @@ bool OvParamPage::runRecordWalk(const OvParamRecordWalk &walk, bool download)
     return beginWalk(walk.block, steps, walk.walk, download, walk.lamp, walk.locks);
 }
 
-bool OvParamPage::beginWalk(int head, const QVector<QPair<int, int>> &steps,
+bool OvParamPage::beginWalk(int head, const QVector<QPair<int, int>> &allSteps,
                             const OvParamWalk &how, bool download, const QString &lamp,
                             const QStringList &locks)
 {
     abandonWalk();
     const OvParamBlock &b = m_blocks.at(head);
+    QVector<QPair<int, int>> steps = allSteps;
+    // Records never read are passed over where the walk says so: there is
+    // nothing of them to write back.
+    if (!download && how.skipUnread) {
+        QVector<QPair<int, int>> read;
+        for (const auto &step : qAsConst(steps))
+            if (uploadPermitted(step.first, step.second))
+                read.append(step);
+        if (!read.isEmpty())
+            steps = read;
+    }
     if (steps.isEmpty())
         return false;
     blockTitle = blockTitleText(head);
@@ -227,7 +239,9 @@ void OvParamPage::onWalkTimeout()
         logLine(false, log.downloadFailed, {modeText()}, record + 1);
     else
         logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, record + 1);
-    const QString text = walk.timeoutText;
+    const QString text = !m_walk.download && !walk.uploadTimeoutText.isEmpty()
+                             ? walk.uploadTimeoutText
+                             : walk.timeoutText;
     endWalk(false);
     if (!text.isEmpty())
         infoBox(pageText(text));

@@ -59,8 +59,14 @@ struct OvParamWalk
     // the step, "%s" Batch/Manual); empty: the step's failure line.
     QString timeoutLine;
     // Translation id of the information box after a give-up in manual
-    // mode; empty: no box.
+    // mode; empty: no box. An upload walk shows uploadTimeoutText instead
+    // when it is set.
     QString timeoutText;
+    QString uploadTimeoutText;
+    // An upload walk passes over the records never read (downloaded or
+    // imported) and is refused only when none was; off: every record must
+    // have been read.
+    bool skipUnread = false;
 
     bool isSet() const { return allRecords || !chain.isEmpty() || timeoutMs > 0; }
 };

@@ -3,9 +3,11 @@
 
 // What the parameter-page suites share: a batch handler that records its
 // reports, a tap on the operation log, the sync colour of a group box, the
-// connected controller's device code, and replies built by hand.
+// connected controller's device code, replies built by hand, and a page's
+// share of a parameter file.
 
 #include "downuptask.h"
+#include "krprivatewidget.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
 #include "simframelink.h"
@@ -16,8 +18,11 @@
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
 #include <QtWidgets/QWidget>
+#include <QtXml/QDomDocument>
 
 namespace apptest {
 
@@ -129,6 +134,40 @@ inline int u16At(const QByteArray &b, int offset)
 {
     return int(KrBytes::getU16(reinterpret_cast<const uchar *>(b.constData()) + offset));
 }
+
+// A page's share of a parameter file as a file gives it back: written in
+// one form, then read again from its text. XML lies under an element of the
+// container's name, JSON in the root object.
+struct PageFile
+{
+    explicit PageFile(const QString &section)
+    {
+        element = doc.createElement(section);
+        doc.appendChild(element);
+    }
+    bool write(KrPrivateWidget &page, bool json)
+    {
+        if (json) {
+            if (!page.exportToJson(root))
+                return false;
+            root = QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
+            return true;
+        }
+        if (!page.exportToXml(element, doc) || !doc.setContent(doc.toString()))
+            return false;
+        element = doc.documentElement();
+        return true;
+    }
+    // The plain imports of the form written.
+    bool read(KrPrivateWidget &page, bool json) const
+    {
+        return json ? page.importFromJson(root) : page.importFromXml(element);
+    }
+
+    QDomDocument doc;
+    QDomElement element;
+    QJsonObject root;
+};
 
 } // namespace apptest
 

@@ -207,7 +207,7 @@ public:
                 const OvParamBlock &block = page->blocks().at(b);
                 if (!page->isAvailable(b) || !block.inBatch || (upload && !block.uploadInBatch))
                     continue;
-                for (int r = 0; r < block.records; ++r) {
+                for (int r : page->recordsMoved(b)) {
                     const OvParamPage::Unit &unit = page->unit(b, r);
                     const QByteArray controller = controllerBytes(*page, b, r);
                     if (controller.isNull() && block.command.isSet())

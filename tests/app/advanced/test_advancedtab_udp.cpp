@@ -1,7 +1,8 @@
 // The advanced tab over a real link: download all and upload all of the
-// advanced configuration container with its take-off and landing pages,
-// driven by its reports the way the main window drives a batch, against the
-// simulated flight controller on 127.0.0.1.
+// advanced configuration container with its pages (take-off and landing,
+// flight phase, attitude smoothing, serial ports, quad-plane conversion,
+// payload), driven by its reports the way the main window drives a batch,
+// against the simulated flight controller on 127.0.0.1.
 
 #include "stationpages.h"
 
@@ -19,9 +20,9 @@ private slots:
 void TestAdvancedTabUdp::downloadAndUploadAll_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1; // take-off and landing keys, dynamic landing
-    QTest::newRow("FW") << 2; // catapult and gun take-off
-    QTest::newRow("QP") << 3; // keys, dynamic landing, alternate landing
+    QTest::newRow("MR") << 1; // take-off and landing keys, dynamic landing, ...
+    QTest::newRow("FW") << 2; // catapult and gun take-off, flight phase, ...
+    QTest::newRow("QP") << 3; // keys, dynamic and alternate landing, conversion, ...
 }
 
 void TestAdvancedTabUdp::downloadAndUploadAll()

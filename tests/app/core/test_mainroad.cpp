@@ -574,6 +574,11 @@ void TestMainRoad::downloadExportImportUpload()
         pageKeys.insert(p.page->blocks().at(p.block).fileKey(true));
         pageIds.insert(p.id);
     }
+    // Records moved by a page's own commands (serial ports) are page keys too.
+    for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
+        for (const OvParamBlock &block : page->blocks())
+            if (block.command.isSet() && block.inFiles)
+                pageKeys.insert(block.fileKey(true));
     QSet<QString> sharedChannels;
     for (int id : s.backgroundIds())
         if (pageIds.contains(uint(id)) && !OvSyncCatalogue::channelName(id).isEmpty())

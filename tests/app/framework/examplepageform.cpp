@@ -320,6 +320,13 @@ ExamplePageForm::~ExamplePageForm()
     delete ui;
 }
 
+QVector<int> ExamplePageForm::recordsMoved(int block) const
+{
+    if (block == Travel && hardwareType == 4)
+        return {3, 0, 1};
+    return OvParamPage::recordsMoved(block);
+}
+
 void ExamplePageForm::retranslate()
 {
     ui->retranslateUi(this);

@@ -55,6 +55,10 @@ public:
     static QVector<OvText> textTable();
     static QVector<OvParamAction> actionTable();
 
+    // Boards of hardware family 4 have no third travel channel and move the
+    // fourth first: a family rule over the records of a set.
+    QVector<int> recordsMoved(int block) const override;
+
     // One unload value written into the first two travel channels, each
     // keeping its other values: a walk of the page's own over records it
     // prepared (two tries each, result on the travel lamp).

@@ -9,6 +9,7 @@
 #include "examplepagerig.h"
 
 #include "ovlogger.h"
+#include "ovstratelinstance.h"
 #include "ovtwinklelabel.h"
 
 #include "krbytes.h"
@@ -75,6 +76,8 @@ private slots:
     void uploadWalk_data();
     void uploadWalk();
     void uploadWalkNeedsEveryRecord();
+    void uploadWalkCanSkipUnreadRecords();
+    void recordsMovedFollowTheFamily();
     void chainedItem();
     void perRecordCommand();
     void readOnlyCommandAndFirstSubframe();
@@ -293,6 +296,64 @@ void TestParamWalk::uploadWalkNeedsEveryRecord()
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
     QVERIFY(!rig.page.walkRunning());
+}
+
+void TestParamWalk::uploadWalkCanSkipUnreadRecords()
+{
+    // A walk that sends what was read: the channel never read stays out,
+    // and an upload that times out says so with its own text.
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    table[ExamplePageForm::Travel].walk.skipUnread = true;
+    table[ExamplePageForm::Travel].walk.uploadTimeoutText = QStringLiteral("MsgUploadTimedOut");
+    ExamplePageRig rig(1, table);
+    DialogRecorder boxes;
+    rig.link.sim.dropReplies(kTravel + 3, -1);
+    rig.click("btn_TravelDownload");
+    QElapsedTimer t;
+    t.start();
+    while ((rig.link.pump() > 0 || rig.page.walkRunning()) && t.elapsed() < 5000)
+        QTest::qWait(2);
+    QVERIFY(!rig.page.unit(ExamplePageForm::Travel, 3).hasData);
+    QCOMPARE(boxes.boxes.size(), 1);
+
+    LogTap log;
+    rig.link.sent.clear();
+    rig.click("btn_TravelUpload");
+    rig.link.pump();
+    QCOMPARE(rig.link.sent.size(), 3);
+    for (int r = 0; r < 3; ++r)
+        QCOMPARE(uint(uchar(rig.link.sent.at(r).at(3))), (kTravel + uint(r)) & 0xFF);
+    QCOMPARE(log.lines().first(), QStringLiteral("Upload SBUS Travel parameter[Permit][Manual]"));
+
+    rig.link.sim.setSilent(true);
+    rig.click("btn_TravelUpload");
+    t.restart();
+    while (rig.page.walkRunning() && t.elapsed() < 5000) {
+        rig.link.pump();
+        QTest::qWait(2);
+    }
+    QCOMPARE(boxes.boxes.size(), 2);
+    QCOMPARE(boxes.boxes.last().text, QStringLiteral("MsgUploadTimedOut"));
+}
+
+void TestParamWalk::recordsMovedFollowTheFamily()
+{
+    // The example page's family rule: no third travel channel on family 4
+    // boards, the fourth moved first. Walk, batch items and the group's
+    // colour follow the records the board has.
+    Rig rig;
+    const int before = rig.page.blockCount(true);
+    rig.announce(47); // a family 4 board
+    QCOMPARE(rig.page.blockCount(true), before - 1);
+    rig.click("btn_TravelDownload");
+    QVERIFY(rig.settle());
+    QVector<uint> asked;
+    for (const QByteArray &request : qAsConst(rig.link.sent))
+        asked << ((uint(uchar(request.at(2))) & 0x0F) << 8 | uchar(request.at(3)));
+    QCOMPARE(asked, QVector<uint>({kTravel + 3, kTravel, kTravel + 1}));
+    QVERIFY(!rig.page.unit(ExamplePageForm::Travel, 2).hasData);
+    QVERIFY(painted(rig.w<QGroupBox>("groupBox_Travel"), KrPrivateWidget::syncedColor()));
+    OvStratelInstance::instance()->setFirmwareVersion(tVer{});
 }
 
 void TestParamWalk::chainedItem()

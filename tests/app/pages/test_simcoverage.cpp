@@ -83,7 +83,8 @@ void TestSimCoverage::everyPageBlockIsSimulated()
                     const OvParamBlock &block = page.blocks().at(b);
                     const int length = block.lengthFor(vehicle);
                     if (!block.command.isSet()) {
-                        for (int r = 0; r < block.records; ++r, ++checked) {
+                        for (int r : page.recordsMoved(b)) {
+                            ++checked;
                             const uint id = page.blockId(b, r);
                             if (sim.block(id).size() != length)
                                 missing << QStringLiteral("%1: %2 block 0x%3 (%4 bytes, simulator %5)")
@@ -95,7 +96,8 @@ void TestSimCoverage::everyPageBlockIsSimulated()
                     // An own command pair: read each record, write it back
                     // (read-only ones are only read).
                     const OvParamCommand &c = block.command;
-                    for (int r = 0; r < block.records; ++r, ++checked) {
+                    for (int r : page.recordsMoved(b)) {
+                        ++checked;
                         QByteArray record;
                         const QByteArray reply = answer(sim, c.read(probe.get(), r), c.readReplyId);
                         if (reply.isEmpty() || c.parseRead(u(reply), reply.size(), record) != r

@@ -1,6 +1,7 @@
 // The simulator files of the pages, one line each: GNCSIM_PAGE(f) where the
 // page's file in this folder defines `void f(SimRegistry &)` (see
 // simregistry.h). Kept in alphabetical order.
+GNCSIM_PAGE(registerAdvancedSim)
 GNCSIM_PAGE(registerAssignCameraSim)
 GNCSIM_PAGE(registerAssignControlSim)
 GNCSIM_PAGE(registerCaliMagSim)
