@@ -20,24 +20,12 @@ mw="$images/mainwindow"
 cg="$images/contentguide"
 mkdir -p "$mw" "$cg"
 
-IM="${CONVERT:-}"
-if [ -z "$IM" ]; then
-  for c in convert /usr/bin/convert; do
-    if "$c" -version 2>/dev/null | grep -q ImageMagick; then IM="$c"; break; fi
-  done
-fi
-[ -n "$IM" ] || { echo "ImageMagick convert not found" >&2; exit 1; }
-
-font_en="DejaVu-Sans-Bold"
-font_cn=""
-for f in /usr/share/fonts/truetype/wqy/wqy-microhei.ttc /usr/share/fonts/truetype/wqy/wqy-zenhei.ttc \
-         /usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc; do
-  if [ -f "$f" ]; then font_cn="$f"; break; fi
-done
-
-ink="#2b6cb0"
-accent="#f08c28"
-text="#3c3c3c"
+# The content-guide tiles are 80 x 70 px, the caption 4 px above the bottom.
+out="$cg"
+tile_height=70
+tile_caption_y=4
+# shellcheck source=icon-tile.sh
+. "$here/icon-tile.sh"
 strip=(-define png:exclude-chunks=date,time -strip)
 
 # ---- background, 1000 x 700: a light top bar, a grey guide column, a white
@@ -125,26 +113,6 @@ small small-streak.png white "#2b6cb0"
 small small-select.png white "#1d4f86"
 
 # ---- content guide, 80 x 70 -----------------------------------------------
-tile() {
-  local name="$1" en="$2" cn="$3"; shift 3
-  local -a glyph=("$@")
-  local lang caption font size
-  for lang in en cn; do
-    if [ "$lang" = en ] || [ -z "$font_cn" ]; then
-      caption="$en"; font="$font_en"; size=10
-    else
-      caption="$cn"; font="$font_cn"; size=12
-    fi
-    "$IM" -size 80x70 xc:none \
-      -fill white -stroke "#c4c4c4" -strokewidth 1 \
-      -draw "roundrectangle 2,2 77,67 10,10" \
-      -stroke "$ink" -strokewidth 3 -fill none \
-      "${glyph[@]}" \
-      -stroke none -fill "$text" -font "$font" -pointsize "$size" \
-      -gravity south -annotate +0+4 "$caption" \
-      "${strip[@]}" "PNG32:$cg/$name-widget-icon-$lang.png"
-  done
-}
 
 # Telemetry: a strip chart.
 tile telemetryconfig "Telemetry" "遥测" \

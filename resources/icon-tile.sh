@@ -1,6 +1,7 @@
 # Shared by the icon scripts (sourced, not run): finds ImageMagick and a CJK
-# font and defines tile(), which draws one 80 x 76 px list icon in two sets
-# into the folder "$out": "<name>-widget-icon-en.png" (English caption) and
+# font and defines tile(), which draws one 80 x 76 px list icon (80 x
+# $tile_height with the caption $tile_caption_y px above the bottom, when the
+# sourcing script sets them) in two sets into the folder "$out": "<name>-widget-icon-en.png" (English caption) and
 # "<name>-widget-icon-cn.png" (Chinese caption).
 
 # The real ImageMagick, not a stand-in of the same name earlier in PATH.
@@ -21,6 +22,8 @@ done
 ink="#2b6cb0"     # glyph lines
 accent="#f08c28"  # one highlighted part per glyph
 text="#3c3c3c"    # caption
+tile_height="${tile_height:-76}"
+tile_caption_y="${tile_caption_y:-5}"
 
 # The camera glyph: a body, a lens and a flash shoe (shown on two tabs).
 camera_glyph=(-draw "roundrectangle 14,16 66,48 5,5"
@@ -40,13 +43,13 @@ tile() {
     else
       caption="$cn"; font="$font_cn"; size=12
     fi
-    "$IM" -size 80x76 xc:none \
+    "$IM" -size "80x$tile_height" xc:none \
       -fill white -stroke "#c4c4c4" -strokewidth 1 \
-      -draw "roundrectangle 2,2 77,73 10,10" \
+      -draw "roundrectangle 2,2 77,$((tile_height - 3)) 10,10" \
       -stroke "$ink" -strokewidth 3 -fill none \
       "${glyph[@]}" \
       -stroke none -fill "$text" -font "$font" -pointsize "$size" \
-      -gravity south -annotate +0+5 "$caption" \
+      -gravity south -annotate "+0+$tile_caption_y" "$caption" \
       -define png:exclude-chunks=date,time -strip \
       "PNG32:$out/$name-widget-icon-$lang.png"
   done
