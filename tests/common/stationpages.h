@@ -176,9 +176,20 @@ public:
     // Starts the looper with the link open; false when the link did not open.
     bool open(int ms = 3000)
     {
-        QSignalSpy opened(&looper, &MsgLooper::openPlaneComm);
+        // The looper's thread may announce the open before this thread
+        // waits for it: the answer is queued here and waited for by value.
+        bool answered = false;
+        bool opened = false;
+        QObject here;
+        QObject::connect(
+            &looper, &MsgLooper::openPlaneComm, &here,
+            [&](bool, bool ok) {
+                answered = true;
+                opened = ok;
+            },
+            Qt::QueuedConnection);
         looper.startService(true);
-        return sim.started && opened.wait(ms) && opened.at(0).at(1).toBool();
+        return sim.started && QTest::qWaitFor([&] { return answered; }, ms) && opened;
     }
 
     // Download or upload of all the container's items, driven by the
