@@ -308,7 +308,8 @@ void CaliMagWorkTaskTest::runInItsThread()
         QMetaObject::invokeMethod(&task, "onReadMagRawData", Qt::QueuedConnection,
                                   Q_ARG(tMagRawData, d));
     }
-    QVERIFY(result.wait(5000));
+    // The result is emitted in the worker's thread, perhaps before this one waits.
+    QTRY_VERIFY_WITH_TIMEOUT(result.count() >= 1, 5000);
     QCOMPARE(result.count(), 1);
     QVERIFY(result.at(0).at(1).toBool());
     QCOMPARE(prog.last().at(0).toInt(), 100);
