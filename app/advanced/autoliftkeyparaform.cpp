@@ -22,16 +22,11 @@ OvParamBlock keyBlock(const char *key, const char *title, uint vehicles, uint id
 }
 
 // The five log lines: the request lines, the download results and the
-// upload result each name the block in words of their own.
+// upload result each name the block in words of their own (the upload
+// result with a blank before its mode).
 OvParamLogLines logLines(const QString &request, const QString &downloaded, const QString &uploaded)
 {
-    OvParamLogLines l;
-    l.download = QStringLiteral("Download %1[%s]").arg(request);
-    l.upload = QStringLiteral("Upload %1[%s][%s]").arg(request);
-    l.downloadOk = QStringLiteral("Successful to download %1[%s]").arg(downloaded);
-    l.downloadFailed = QStringLiteral("Failed to download %1[%s]").arg(downloaded);
-    l.uploadResult = QStringLiteral("%s to upload %1 [%s]").arg(uploaded);
-    return l;
+    return OvParamLogLines::phrased(request, downloaded, uploaded + QLatin1Char(' '));
 }
 
 const char *const kTabRest =

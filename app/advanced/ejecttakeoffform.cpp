@@ -6,26 +6,18 @@ using F = OvParamField;
 
 namespace {
 
-// The five log lines of a block, from the words that name it.
-OvParamLogLines logLines(const QString &what, const QString &controlWord)
-{
-    OvParamLogLines l;
-    l.download = QStringLiteral("Download %1 parameter[%s]").arg(what);
-    l.downloadOk = QStringLiteral("Successful to download %1 %2parameter[%s]").arg(what, controlWord);
-    l.downloadFailed = QStringLiteral("Failed to download %1 %2parameter[%s]").arg(what, controlWord);
-    l.upload = QStringLiteral("Upload %1 parameter[%s][%s]").arg(what);
-    l.uploadResult = QStringLiteral("%s to upload %1 parameter [%s]").arg(what);
-    return l;
-}
-
 OvParamBlock ejectBlock(const char *key, const char *title, uint id, int length,
                         const char *group, const char *widgets, const char *lamp,
                         const char *logWords, bool controlWord)
 {
     OvParamBlock b = OvParamBlock::inGroup(key, title, OvFW, id, length, group, widgets, lamp);
     b.limitsPath = QStringLiteral("EjectTakeoffForm");
-    b.log = logLines(QLatin1String(logWords),
-                     controlWord ? QStringLiteral("control ") : QString());
+    // The results say "control parameter" where the block has a control
+    // word; the upload result has a blank before its mode.
+    const QString what = QLatin1String(logWords) + QStringLiteral(" parameter");
+    b.log = OvParamLogLines::phrased(
+        what, controlWord ? QLatin1String(logWords) + QStringLiteral(" control parameter") : what,
+        what + QLatin1Char(' '));
     return b;
 }
 

@@ -664,7 +664,7 @@ bool AssignControlForm::handleOwnSubframe(const uchar *sub, int subLen)
     if (sub[2] != kBrakeSet || subLen != 4 || sub[1] != 2 || m_brakeSent < 0)
         return true; // nothing of ours waits for it
     const bool ok = sub[3] == 0;
-    const QString mode = batchMode != Manual ? QStringLiteral("Batch") : QStringLiteral("Manual");
+    const QString mode = modeText();
     logLine(false, QStringLiteral("%s to upload PWM 9 To Brake parameter[%s]"),
             {ok ? QStringLiteral("Successful") : QStringLiteral("Failed"), mode});
     if (ok)
@@ -692,7 +692,7 @@ void AssignControlForm::on_cmb_Actuator_PWM9_Brake_activated(int index)
 
 void AssignControlForm::on_btn_APWM9BrakeDownload_clicked()
 {
-    const QString mode = batchMode != Manual ? QStringLiteral("Batch") : QStringLiteral("Manual");
+    const QString mode = modeText();
     logLine(true, QStringLiteral("Download PWM 9 To Brake parameter[%s]"), {mode});
     // Nothing is requested: the controller reports the brake by itself.
     if (!m_brakeReportSeen) {
@@ -706,7 +706,7 @@ void AssignControlForm::on_btn_APWM9BrakeDownload_clicked()
 
 void AssignControlForm::on_btn_APWM9BrakeUpload_clicked()
 {
-    const QString mode = batchMode != Manual ? QStringLiteral("Batch") : QStringLiteral("Manual");
+    const QString mode = modeText();
     logLine(true, QStringLiteral("Upload PWM 9 To Brake parameter[%s][%s]"),
             {QStringLiteral("Permit"), mode});
     const int choice = ui->cmb_Actuator_PWM9_Brake->currentIndex() == 1 ? 1 : 0;

@@ -219,11 +219,18 @@ bool OvParamField::jsonNumberValue(const QJsonValue &value, double &out)
 
 OvParamLogLines OvParamLogLines::named(const QString &name)
 {
+    const QString words = name + QStringLiteral(" parameter");
+    return phrased(words, words, words);
+}
+
+OvParamLogLines OvParamLogLines::phrased(const QString &request, const QString &downloaded,
+                                         const QString &uploaded)
+{
     OvParamLogLines l;
-    l.download = QStringLiteral("Download %1 parameter[%s]").arg(name);
-    l.downloadOk = QStringLiteral("Successful to download %1 parameter[%s]").arg(name);
-    l.downloadFailed = QStringLiteral("Failed to download %1 parameter[%s]").arg(name);
-    l.upload = QStringLiteral("Upload %1 parameter[%s][%s]").arg(name);
-    l.uploadResult = QStringLiteral("%s to upload %1 parameter[%s]").arg(name);
+    l.download = QStringLiteral("Download %1[%s]").arg(request);
+    l.upload = QStringLiteral("Upload %1[%s][%s]").arg(request);
+    l.downloadOk = QStringLiteral("Successful to download %1[%s]").arg(downloaded);
+    l.downloadFailed = QStringLiteral("Failed to download %1[%s]").arg(downloaded);
+    l.uploadResult = QStringLiteral("%s to upload %1[%s]").arg(uploaded);
     return l;
 }

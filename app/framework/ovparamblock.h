@@ -260,6 +260,12 @@ struct OvParamLogLines
 
     // The usual shapes for a block named `name`.
     static OvParamLogLines named(const QString &name);
+    // The same shapes where the lines name the block in words of their own:
+    // `request` in "Download <request>[%s]" and "Upload <request>[%s][%s]",
+    // `downloaded` in "Successful/Failed to download <downloaded>[%s]",
+    // `uploaded` in "%s to upload <uploaded>[%s]".
+    static OvParamLogLines phrased(const QString &request, const QString &downloaded,
+                                   const QString &uploaded);
 };
 
 // A command pair of the page's own instead of the parameter-block commands:

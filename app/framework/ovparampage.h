@@ -238,6 +238,8 @@ protected:
     // next of args, "%d" the record number.
     static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
     static QString fillTemplate(const QString &templ, const QStringList &args, int number = 0);
+    // The mode word of the log lines: "Batch" while a batch runs, else "Manual".
+    QString modeText() const;
     // Lamp report: green for success, red for failure.
     void reportLamp(int block, bool ok);
     void reportBatch(bool ok);
@@ -367,7 +369,6 @@ private:
 
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;
-    QString modeText() const;
 
     OVFcsProtocolBase *m_protocol;
     int m_vehicleType;

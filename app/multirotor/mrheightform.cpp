@@ -24,11 +24,8 @@ OvParamBlock heightBlock(const char *key, const char *titleKey, uint id, int len
     b.useWidgets(QLatin1String(base));
     b.limitsPath = QStringLiteral("MRHeightForm/") + b.key;
     const QString w = QLatin1String(what);
-    b.log.download = QStringLiteral("Download %1 parameter in MR Height[%s]").arg(w);
-    b.log.upload = QStringLiteral("Upload %1 parameter in MR Height[%s][%s]").arg(w);
-    b.log.downloadOk = QStringLiteral("Successful to download %1 parameter in MR height[%s]").arg(w);
-    b.log.downloadFailed = QStringLiteral("Failed to download %1 parameter in MR height[%s]").arg(w);
-    b.log.uploadResult = QStringLiteral("%s to upload %1 parameter in MR height[%s]").arg(w);
+    const QString result = QStringLiteral("%1 parameter in MR height").arg(w);
+    b.log = OvParamLogLines::phrased(QStringLiteral("%1 parameter in MR Height").arg(w), result, result);
     return b;
 }
 
