@@ -29,21 +29,6 @@ OvParamLogLines logLines(const QString &request, const QString &downloaded, cons
     return OvParamLogLines::phrased(request, downloaded, uploaded + QLatin1Char(' '));
 }
 
-const char *const kTabRest =
-    "QPushButton{background-color:white;border-bottom:6px;border-left:0px;border-right:0px;"
-    "border-top:0px;font:10pt bold;}";
-const char *const kTabHover =
-    "QPushButton:hover{background-color:white;border-bottom:6px;border-left:0px;border-right:0px;"
-    "border-top:0px;font:9pt bold;}";
-const char *const kTabPressed =
-    "QPushButton:pressed{background-color:white;border-bottom:6px;border-left:0px;"
-    "border-right:0px;border-top:0px;font:11pt bold;}";
-// The selected tab: the same fonts, with a blue line below.
-const char *const kTabSelectedRule =
-    "{background-color:white;border-bottom-style: solid;border-bottom-width: 6px;"
-    "border-bottom-color: rgb(0,112,192);border-bottom: 5px solid rgb(0,112,192);"
-    "border-left:0px;border-right:0px;border-top:0px;font:%1pt bold;}";
-
 } // namespace
 
 QVector<OvParamBlock> AutoLiftKeyParaForm::blockTable()
@@ -328,21 +313,6 @@ void AutoLiftKeyParaForm::retranslate()
 {
     ui->retranslateUi(this);
     OvParamPage::retranslate();
-}
-
-QString AutoLiftKeyParaForm::tabStyle(bool selected)
-{
-    if (!selected)
-        return QLatin1String(kTabRest) + QLatin1String(kTabHover) + QLatin1String(kTabPressed);
-    const QString rule = QLatin1String(kTabSelectedRule);
-    return QStringLiteral("QPushButton") + rule.arg(10) + QStringLiteral("QPushButton:hover")
-           + rule.arg(9) + QStringLiteral("QPushButton:pressed") + rule.arg(11);
-}
-
-void AutoLiftKeyParaForm::setTabButtonStyle(QPushButton *button, bool selected)
-{
-    if (button)
-        button->setStyleSheet(tabStyle(selected));
 }
 
 void AutoLiftKeyParaForm::on_btnTabTakeOffPara_clicked()

@@ -4,7 +4,6 @@
 #include "ovparampage.h"
 
 class QGroupBox;
-class QPushButton;
 
 namespace Ui {
 class AutoLiftKeyParaForm;
@@ -44,9 +43,6 @@ public:
     static QVector<OvText> textTable();
     static QVector<OvText> comboTexts();
 
-    // The tab style of a selected or unselected tab button.
-    static QString tabStyle(bool selected);
-
 private slots:
     void on_btn_TakeOffDownload_clicked();
     void on_btn_FallOffDownload_clicked();
@@ -72,7 +68,6 @@ private slots:
 private:
     void arrangeForMultirotor();
     void arrangeForQuadPlane();
-    void setTabButtonStyle(QPushButton *button, bool selected);
 
     Ui::AutoLiftKeyParaForm *ui;
     // The quad-plane's take-off group holds its multirotor and fixed-wing

@@ -14,10 +14,6 @@ using F = OvParamField;
 
 namespace {
 
-// Background of an editor showing a value it cannot hold exactly (outside
-// its limits, or not a whole percent); the same mark the engine uses.
-const char *const kMarkedStyle = "background-color: rgb(255, 226, 140);";
-
 // Every start position the editor offers, times 100, must fit the int16 and
 // differ from the unload mark.
 constexpr int kPercentLimit = 327;
@@ -345,7 +341,8 @@ void OvTaskServosForm::showOutput(int block)
         g.startPos->setRange(lo, hi);
     if (inexact != g.marked) {
         g.marked = inexact;
-        g.startPos->setStyleSheet(inexact ? QString::fromLatin1(kMarkedStyle) : QString());
+        // Outside its limits, or not a whole percent: marked as the engine marks.
+        markEditor(g.startPos, inexact);
     }
     updateEditorStates(block);
 }

@@ -93,8 +93,12 @@ void KrPrivateWidget::paintSyncState(QWidget *group, bool synced)
 
 void KrPrivateWidget::setTabButtonStyle(QAbstractButton *button, bool selected)
 {
-    if (!button)
-        return;
+    if (button)
+        button->setStyleSheet(tabButtonStyle(selected));
+}
+
+QString KrPrivateWidget::tabButtonStyle(bool selected)
+{
     // One rule per state, the font 10 pt, 9 pt under the mouse, 11 pt pressed.
     static const QString plain = QStringLiteral(
         "QPushButton{background-color:white;border-bottom:6px;border-left:0px;border-right:0px;border-top:0px;font:10pt bold;}"
@@ -104,7 +108,7 @@ void KrPrivateWidget::setTabButtonStyle(QAbstractButton *button, bool selected)
         "QPushButton{background-color:white;border-bottom-style: solid;border-bottom-width: 6px;border-bottom-color: rgb(0,112,192);border-bottom: 5px solid rgb(0,112,192);border-left:0px;border-right:0px;border-top:0px;font:10pt bold;}"
         "QPushButton:hover{background-color:white;border-bottom-style: solid;border-bottom-width: 6px;border-bottom-color: rgb(0,112,192);border-bottom: 5px solid rgb(0,112,192);border-left:0px;border-right:0px;border-top:0px;font:9pt bold;}"
         "QPushButton:pressed{background-color:white;border-bottom-style: solid;border-bottom-width: 6px;border-bottom-color: rgb(0,112,192);border-bottom: 5px solid rgb(0,112,192);border-left:0px;border-right:0px;border-top:0px;font:11pt bold;}");
-    button->setStyleSheet(selected ? chosen : plain);
+    return selected ? chosen : plain;
 }
 
 void KrPrivateWidget::setSyncState(QWidget *group, bool *syncedFlag, bool synced)

@@ -72,6 +72,8 @@ public:
     // A Basic/Advanced tab button over a page stack: white, bold, only a
     // bottom border; the selected one underlined in blue. Nothing for null.
     static void setTabButtonStyle(QAbstractButton *button, bool selected);
+    // The style sheet it gives a selected or unselected tab button.
+    static QString tabButtonStyle(bool selected);
     static void disableAndHide(QWidget *w);
     static void enableAndShow(QWidget *w);
     bool isFirmwareAtLeast(quint8 major, quint8 minor, quint8 patch) const;

@@ -238,6 +238,9 @@ protected:
     // next of args, "%d" the record number.
     static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
     static QString fillTemplate(const QString &templ, const QStringList &args, int number = 0);
+    // Marks an editor whose value it cannot show as it is (outside its
+    // limits, or finer than its steps), or takes the mark away.
+    static void markEditor(QWidget *editor, bool marked);
     // The mode word of the log lines: "Batch" while a batch runs, else "Manual".
     QString modeText() const;
     // Lamp report: green for success, red for failure.

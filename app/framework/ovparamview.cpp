@@ -24,9 +24,6 @@
 
 namespace {
 
-// Background of an editor showing a value outside its configured limits.
-const char *const kMarkedStyle = "background-color: rgb(255, 226, 140);";
-
 // The tooltip of a marked editor: why it is marked, the controller's value
 // and the editor's limits (for a list, that the value is not offered); lo
 // and hi are the limits of an editor without a range of its own (a line edit).
@@ -108,6 +105,14 @@ QString lineText(const OvParamField &f, double shown)
 }
 
 } // namespace
+
+void OvParamPage::markEditor(QWidget *editor, bool marked)
+{
+    // The background of an editor showing a value outside its limits.
+    if (editor)
+        editor->setStyleSheet(marked ? QStringLiteral("background-color: rgb(255, 226, 140);")
+                                     : QString());
+}
 
 // ---- Binding ------------------------------------------------------------------
 
@@ -415,7 +420,7 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             button->setAutoExclusive(false);
             button->setChecked(k == hit);
             button->setAutoExclusive(exclusive);
-            button->setStyleSheet(hit < 0 ? QString::fromLatin1(kMarkedStyle) : QString());
+            markEditor(button, hit < 0);
         }
         binding.marked = hit < 0;
         m_showing = false;
@@ -498,7 +503,7 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
 
     if (outside != binding.marked) {
         binding.marked = outside;
-        w->setStyleSheet(outside ? QString::fromLatin1(kMarkedStyle) : QString());
+        markEditor(w, outside);
         // The form's own tooltip comes back once the value is inside again.
         if (outside)
             w->setProperty("ovFormToolTip", w->toolTip());

@@ -475,9 +475,9 @@ void TestTakeOffLandPages::vehicleArrangements()
     QCOMPARE(stack->currentIndex(), 0);
     keys.click("btnTabLandPara");
     QCOMPARE(stack->currentIndex(), 1);
-    QCOMPARE(keys.w<QPushButton>("btnTabLandPara")->styleSheet(), AutoLiftKeyParaForm::tabStyle(true));
-    QCOMPARE(keys.w<QPushButton>("btnTabTakeOffPara")->styleSheet(), AutoLiftKeyParaForm::tabStyle(false));
-    QCOMPARE(AutoLiftKeyParaForm::tabStyle(true).size(), 694);
+    QCOMPARE(keys.w<QPushButton>("btnTabLandPara")->styleSheet(), KrPrivateWidget::tabButtonStyle(true));
+    QCOMPARE(keys.w<QPushButton>("btnTabTakeOffPara")->styleSheet(), KrPrivateWidget::tabButtonStyle(false));
+    QCOMPARE(KrPrivateWidget::tabButtonStyle(true).size(), 694);
 }
 
 void TestTakeOffLandPages::retranslationKeepsTheFormsTexts()
