@@ -296,11 +296,7 @@ void TestPageForms::reportNamesMissingParts()
 void TestPageForms::reportImportWithoutApply()
 {
     Rig source(1);
-    source.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    for (int i = 0; i < source.page.blockCount(true); ++i) {
-        source.page.execute(true, i);
-        source.link.pump();
-    }
+    source.runBatch(true);
     QDomDocument doc;
     QDomElement root = doc.createElement("Page");
     doc.appendChild(root);

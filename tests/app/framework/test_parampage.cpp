@@ -383,12 +383,7 @@ void TestParamPage::fileRoundTrip()
     QByteArray bat = source.link.sim.block(0x00FE);
     KrBytes::putF32(reinterpret_cast<uchar *>(bat.data()) + 5, -1234.5678f);
     QVERIFY(source.link.sim.setBlock(0x00FE, bat));
-    source.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    for (int i = 0; i < source.page.blockCount(true); ++i) {
-        source.page.execute(true, i);
-        source.link.pump();
-    }
-    source.page.setBatchMode(DownUpTaskItem::Manual);
+    source.runBatch(true);
 
     QDomDocument doc;
     QDomElement root = doc.createElement("Parameter");
@@ -437,11 +432,7 @@ void TestParamPage::fileRoundTrip()
 void TestParamPage::importReportsMissingAndHalfBlocks()
 {
     Rig source(1);
-    source.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    for (int i = 0; i < source.page.blockCount(true); ++i) {
-        source.page.execute(true, i);
-        source.link.pump();
-    }
+    source.runBatch(true);
     QDomDocument doc;
     QDomElement root = doc.createElement("Parameter");
     doc.appendChild(root);
