@@ -21,20 +21,14 @@ OvParamBlock smoothBlock(const QString &key, const QString &titleKey, uint id, i
                          const QString &group, const QString &widgets, const QString &logName,
                          const QString &downloadOkName)
 {
-    OvParamBlock b;
-    b.key = key;
-    b.titleKey = titleKey;
-    b.id = id;
-    b.length = length;
-    b.group = group;
-    b.useWidgets(widgets);
+    OvParamBlock b = OvParamBlock::inGroup(key, titleKey, OvAllVehicles, id, length, group, widgets);
     b.limitsPath = QStringLiteral("AttitudeSmoothForm");
     b.jsonDirect = true;
-    b.log.download = QStringLiteral("Download %1 parameter[%s]").arg(logName);
-    b.log.downloadOk = QStringLiteral("Successful to download %1 parameter[%s]").arg(downloadOkName);
-    b.log.downloadFailed = QStringLiteral("Failed to download %1 parameter[%s]").arg(downloadOkName);
-    b.log.upload = QStringLiteral("Upload %1 parameter[%s][%s]").arg(logName);
-    b.log.uploadResult = QStringLiteral("%s to upload %1 parameter [%s]").arg(downloadOkName);
+    // The results name the block in words of their own; the upload result
+    // has a blank before its mode.
+    const QString result = downloadOkName + QStringLiteral(" parameter");
+    b.log = OvParamLogLines::phrased(logName + QStringLiteral(" parameter"), result,
+                                     result + QLatin1Char(' '));
     return b;
 }
 
