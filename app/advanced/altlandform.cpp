@@ -8,11 +8,7 @@ QVector<OvParamBlock> AltLandForm::blockTable()
 {
     OvParamBlock b = OvParamBlock::inGroup("AltLanding", "MsgAltLanding", OvQP, 0x0F01, 15,
                                            "groupBox_AltLandPara", "AltLand", "AL");
-    b.log.download = QStringLiteral("Download Alternate Land parameter[%s]");
-    b.log.downloadOk = QStringLiteral("Successful to download Alternate Land parameter[%s]");
-    b.log.downloadFailed = QStringLiteral("Failed to download Alternate Land parameter[%s]");
-    b.log.upload = QStringLiteral("Upload Alternate Land parameter[%s][%s]");
-    b.log.uploadResult = QStringLiteral("%s to upload Alternate Land parameter[%s]");
+    b.log = OvParamLogLines::named(QStringLiteral("Alternate Land"));
     b.fields = {
         F::u8("BatLow", 0).combo("cmb_ALBatLowValue"),
         F::u8("EngineStop", 1).combo("cmb_ALEngineStopValue"),

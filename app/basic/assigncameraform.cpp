@@ -59,11 +59,7 @@ QVector<OvParamBlock> AssignCameraForm::blockTable()
     actuator.group = QStringLiteral("groupBox_ActuatorPWMInfoCtrlPara");
     actuator.useWidgets(QStringLiteral("ActuatorPWMInfo"));
     actuator.limitsPath = QStringLiteral("AssignCameraForm/Actuator");
-    actuator.log.download = QStringLiteral("Download Camera Actuator control parameter[%s]");
-    actuator.log.downloadOk = QStringLiteral("Successful to download Camera Actuator control parameter[%s]");
-    actuator.log.downloadFailed = QStringLiteral("Failed to download Camera Actuator control parameter[%s]");
-    actuator.log.upload = QStringLiteral("Upload Camera Actuator control parameter[%s][%s]");
-    actuator.log.uploadResult = QStringLiteral("%s to upload Camera Actuator control parameter[%s]");
+    actuator.log = OvParamLogLines::named(QStringLiteral("Camera Actuator control"));
     actuator.fields = {
         F::u16("PosMax", 0).spin("spinBox_Actuator_PWM_MaxValue", "Max", "label_Actuator_PWM_MaxRange"),
         F::u16("PosMid", 2).spin("spinBox_Actuator_PWM_MidValue", "Mid", "label_Actuator_PWM_MidRange"),

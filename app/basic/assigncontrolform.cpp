@@ -77,11 +77,7 @@ OvParamBlock outputBlock(const QString &kind, const QString &what, const QString
     b.group = QStringLiteral("groupBox_%1%2InfoCtrlPara").arg(what, kind);
     b.useWidgets(what + kind + QStringLiteral("Info"));
     const QString output = QStringLiteral("%1[%d] %2").arg(kind, what);
-    b.log.download = QStringLiteral("Download %1 control parameter[%s]").arg(output);
-    b.log.downloadOk = QStringLiteral("Successful to download %1 control parameter[%s]").arg(output);
-    b.log.downloadFailed = QStringLiteral("Failed to download %1 control parameter[%s]").arg(output);
-    b.log.upload = QStringLiteral("Upload %1 control parameter[%s][%s]").arg(output);
-    b.log.uploadResult = QStringLiteral("%s to upload %1 control parameter[%s]").arg(output);
+    b.log = OvParamLogLines::named(output + QStringLiteral(" control"));
     return b;
 }
 

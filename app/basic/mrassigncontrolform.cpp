@@ -28,11 +28,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     sbus.group = QStringLiteral("groupBox_ActuatorSBUSInfoCtrlPara");
     sbus.useWidgets(QStringLiteral("ActuatorSBUSInfo"));
     sbus.limitsPath = QStringLiteral("MRAssignControlForm/ActuatorControl");
-    sbus.log.download = QStringLiteral("Download SBUS[%d] Actuator control parameter[%s]");
-    sbus.log.downloadOk = QStringLiteral("Successful to download SBUS[%d] Actuator control parameter[%s]");
-    sbus.log.downloadFailed = QStringLiteral("Failed to download SBUS[%d] Actuator control parameter[%s]");
-    sbus.log.upload = QStringLiteral("Upload SBUS[%d] Actuator control parameter[%s][%s]");
-    sbus.log.uploadResult = QStringLiteral("%s to upload SBUS[%d] Actuator control parameter[%s]");
+    sbus.log = OvParamLogLines::named(QStringLiteral("SBUS[%d] Actuator control"));
     sbus.fields = actuatorFields(QStringLiteral("SBUS"), QStringLiteral("Reverse"),
                                  QStringLiteral("SBUS"));
 

@@ -51,11 +51,7 @@ QVector<OvParamBlock> MRControlLayoutForm::blockTable()
     layout.downloadButton = QStringLiteral("btn_downloand");
     layout.uploadButton = QStringLiteral("btn_upload");
     layout.limitsPath = QStringLiteral("MRControlLayoutForm");
-    layout.log.download = QStringLiteral("Download MR Control Layout control parameter[%s]");
-    layout.log.downloadOk = QStringLiteral("Successful to download MR Control Layout control parameter[%s]");
-    layout.log.downloadFailed = QStringLiteral("Failed to download MR Control Layout control parameter[%s]");
-    layout.log.upload = QStringLiteral("Upload MR Control Layout control parameter[%s][%s]");
-    layout.log.uploadResult = QStringLiteral("%s to upload MR Control Layout control parameter[%s]");
+    layout.log = OvParamLogLines::named(QStringLiteral("MR Control Layout control"));
     layout.fields = {
         F::u8("Type", 0).combo("cmb_FlightTypeValue"),
         F::f32("TiltK", 1).doubleSpin("spinBox_TiltKValue", "TiltK", "label_TiltKValueRange"),

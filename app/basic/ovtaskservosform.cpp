@@ -35,13 +35,9 @@ OvParamBlock outputBlock(const QString &key, const QString &titleKey, uint id, i
     b.downloadButton = downloadButton;
     b.uploadButton = uploadButton;
     b.limitsPath = QStringLiteral("OvTaskServosForm/") + limitsGroup;
-    b.log.download = QStringLiteral("Download %1 Control Assign parameter[%s]").arg(tag);
-    b.log.downloadOk =
-        QStringLiteral("Successful to download %1 Output parameter in Task Servos[%s]").arg(tag);
-    b.log.downloadFailed =
-        QStringLiteral("Failed to download %1 Output parameter in Task Servos[%s]").arg(tag);
-    b.log.upload = QStringLiteral("Upload %1 Control Assign parameter[%s][%s]").arg(tag);
-    b.log.uploadResult = QStringLiteral("%s to upload %1 Default Output parameter [%s]").arg(tag);
+    b.log = OvParamLogLines::phrased(tag + QStringLiteral(" Control Assign parameter"),
+                                     tag + QStringLiteral(" Output parameter in Task Servos"),
+                                     tag + QStringLiteral(" Default Output parameter "));
     // One int16 per output; the editors are the page's own (one output at a
     // time), so no field is bound to an editor. XML holds one element per
     // output, JSON the array "Output", of which a shorter one sets the first

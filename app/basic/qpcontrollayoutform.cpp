@@ -22,11 +22,7 @@ QVector<OvParamBlock> QPControlLayoutForm::blockTable()
     layout.lamp = QStringLiteral("label_RxDataIcon");
     layout.downloadButton = QStringLiteral("btn_downloand");
     layout.uploadButton = QStringLiteral("btn_upload");
-    layout.log.download = QStringLiteral("Download QP Control Layout control parameter[%s]");
-    layout.log.downloadOk = QStringLiteral("Successful to download QP Control Layout control parameter[%s]");
-    layout.log.downloadFailed = QStringLiteral("Failed to download QP Control Layout control parameter[%s]");
-    layout.log.upload = QStringLiteral("Upload QP Control Layout control parameter[%s][%s]");
-    layout.log.uploadResult = QStringLiteral("%s to upload QP Control Layout control parameter[%s]");
+    layout.log = OvParamLogLines::named(QStringLiteral("QP Control Layout control"));
     layout.fields = {
         // The combo's items are the codes 1, 10 and 19; another code is
         // shown as itself and kept.
