@@ -4,9 +4,7 @@
 
 #include "ovfcsprotocolbase.h"
 #include "ovfcsrecords.h"
-#include "ovfloattext.h"
 #include "ovstratelinstance.h"
-#include "ovutils.h"
 
 #include <QtCore/QJsonObject>
 #include <QtXml/QDomDocument>
@@ -19,7 +17,6 @@ constexpr int kFirstPort = 2;
 constexpr int kLastPort = 8;
 constexpr int kRecordSize = 13;
 const QString kElement = QStringLiteral("GNCSerialPortConfig");
-const QString kVerNo = QStringLiteral("VerNo");
 
 // Function code of each combo item.
 const QVector<int> kRxCodes = {0, 2, 3, 4, 5, 6, 7, 10, 11, 12, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23, 24};
@@ -85,6 +82,16 @@ QVector<OvParamBlock> GNCSerialPortConfigForm::blockTable(const GNCSerialPortCon
     b.records = kLastPort; // ports 1..8, record = port - 1
     b.grid = true;
     b.recordName = QStringLiteral("COM%1");
+    // In the files the ports form one element (object) with one "VerNo";
+    // a field's name carries its port ("ComIndex1" in XML, "1ComIndex" in
+    // JSON for COM2), and a port holds the fields of its family.
+    b.setVerNo = true;
+    b.flatName = [](const QString &field, int record, bool json) {
+        return fileName(field, record + 1, json);
+    };
+    b.flatField = [](const QString &field, int record, int family) {
+        return fileFields(record + 1, family).contains(field);
+    };
     b.group = QStringLiteral("group_GNCComConfig");
     b.useWidgets(QStringLiteral("Info"));
     b.limitsPath = QStringLiteral("GNCComFuncConfigForm");
@@ -352,82 +359,14 @@ void GNCSerialPortConfigForm::on_btn_InfoUpload_clicked() { uploadBlock(Ports); 
 
 // ---- Files ------------------------------------------------------------------------
 
-int GNCSerialPortConfigForm::filesVersion() const
-{
-    for (int port : portChain(hardwareType))
-        if (unit(Ports, port - 1).hasData)
-            return unit(Ports, port - 1).verNo;
-    return 0;
-}
-
-bool GNCSerialPortConfigForm::exportToXml(QDomElement &parent, QDomDocument &doc)
-{
-    KrPrivateWidget::exportToXml(parent, doc);
-    QDomElement e = parent.firstChildElement(kElement);
-    if (e.isNull()) {
-        e = doc.createElement(kElement);
-        parent.appendChild(e);
-    }
-    e.setAttribute(kVerNo, filesVersion());
-    const QVector<OvParamField> &fields = blocks().at(Ports).fields;
-    for (int port : portChain(hardwareType)) {
-        const Unit &u = unit(Ports, port - 1);
-        if (!u.hasData)
-            continue; // a port never read has nothing to restore
-        for (const QString &key : fileFields(port, hardwareType))
-            for (const OvParamField &f : fields)
-                if (f.name == key)
-                    writeElementText(e, doc, fileName(key, port, false), f.fileText(u.kept));
-    }
-    return true;
-}
-
-bool GNCSerialPortConfigForm::exportToJson(QJsonObject &root)
-{
-    KrPrivateWidget::exportToJson(root);
-    QJsonObject o;
-    o.insert(kVerNo, filesVersion());
-    const QVector<OvParamField> &fields = blocks().at(Ports).fields;
-    for (int port : portChain(hardwareType)) {
-        const Unit &u = unit(Ports, port - 1);
-        if (!u.hasData)
-            continue;
-        for (const QString &key : fileFields(port, hardwareType))
-            for (const OvParamField &f : fields)
-                if (f.name == key)
-                    o.insert(fileName(key, port, true), f.fileText(u.kept));
-    }
-    root.insert(kElement, o);
-    return true;
-}
-
 bool GNCSerialPortConfigForm::importFromXml(const QDomElement &parent)
 {
-    const QDomElement e = parent.firstChildElement(kElement);
-    bool verOk = false;
-    int verNo = e.attribute(kVerNo).toInt(&verOk);
-    if (!verOk)
-        verNo = 0;
-    return importPorts(!e.isNull(), verNo, [&e](const QString &name, double &v) {
-        const QDomElement fe = e.firstChildElement(name);
-        if (fe.isNull())
-            return Missing;
-        return OvFloatText::fromText(fe.text(), v) ? Found : Invalid;
-    }, false);
+    return importPorts([&](int record) { return locateXml(parent, Ports, record); });
 }
 
 bool GNCSerialPortConfigForm::importFromJson(const QJsonObject &root)
 {
-    bool found = false;
-    const QJsonObject o = OvUtils::findJsonObject(root, kElement, &found);
-    const QJsonValue ver = o.value(kVerNo);
-    const int verNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
-    return importPorts(found && !o.isEmpty(), verNo, [&o](const QString &name, double &v) {
-        const QJsonValue value = o.value(name);
-        if (value.isUndefined())
-            return Missing;
-        return OvParamField::jsonNumberValue(value, v) ? Found : Invalid;
-    }, true);
+    return importPorts([&](int record) { return locateJson(root, Ports, record); });
 }
 
 bool GNCSerialPortConfigForm::importFromXmlReport(const QDomElement &parent, bool)
@@ -440,9 +379,7 @@ bool GNCSerialPortConfigForm::importFromJsonReport(const QJsonObject &root, bool
     return importFromJson(root);
 }
 
-bool GNCSerialPortConfigForm::importPorts(
-    bool present, int verNo, const std::function<FileValue(const QString &, double &)> &value,
-    bool json)
+bool GNCSerialPortConfigForm::importPorts(const std::function<FileRecord(int record)> &locate)
 {
     errorText.clear();
     if (!OvStratelInstance::instance()->importSerialParam) {
@@ -454,27 +391,27 @@ bool GNCSerialPortConfigForm::importPorts(
                 {});
         return true;
     }
-    if (!present || verNo <= 0) {
+    const QVector<int> ports = recordsMoved(Ports);
+    if (ports.isEmpty())
+        return true;
+    const FileRecord set = locate(ports.first());
+    if (!set.present || set.verNo <= 0) {
         addMissing(Ports);
         return false;
     }
     bool all = true;
-    for (int port : portChain(hardwareType)) {
-        const QStringList keys = fileFields(port, hardwareType);
-        FileRecord in;
-        in.present = true;
-        in.json = json;
-        in.verNo = verNo;
+    for (int record : ports) {
+        const int port = record + 1;
+        FileRecord in = locate(record);
         bool any = false;
+        const auto value = in.value;
         in.value = [&](const OvParamField &f, double &v) {
-            if (!keys.contains(f.name))
-                return Missing; // not in the files: kept
-            const FileValue got = value(fileName(f.name, port, json), v);
+            const FileValue got = value(f, v);
             any = any || got != Missing;
             return got;
         };
         QByteArray scratch;
-        const bool read = readRecord(in, Ports, port - 1, scratch);
+        const bool read = readRecord(in, Ports, record, scratch);
         const QString line = indent + QStringLiteral("COM%1: ").arg(port);
         if (!any) {
             errorText += line + tr("MsgSerialPortNotInFile") + QLatin1Char('\n');
@@ -483,7 +420,7 @@ bool GNCSerialPortConfigForm::importPorts(
             errorText += line + tr("MsgSerialPortUnreadable") + QLatin1Char('\n');
             all = false;
         } else {
-            commitFileRecord(Ports, port - 1, scratch, verNo);
+            commitFileRecord(Ports, record, scratch, in.verNo);
         }
     }
     return all;

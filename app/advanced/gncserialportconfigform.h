@@ -48,8 +48,6 @@ public:
     // The ports of the board's chain (record = port - 1), in its order.
     QVector<int> recordsMoved(int block) const override;
 
-    bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
-    bool exportToJson(QJsonObject &root) override;
     bool importFromXml(const QDomElement &parent) override;
     bool importFromJson(const QJsonObject &root) override;
     // What is read is always taken: `apply` is not consulted.
@@ -91,11 +89,9 @@ private:
     // A send function picked by the operator carries the station's mark
     // (bit 7) unless the byte already is that bare code.
     void markSendPick(int port, int index);
-    int filesVersion() const;
-    // Reads the file's ports (found through `value`) into the records.
-    bool importPorts(bool present, int verNo,
-                     const std::function<FileValue(const QString &name, double &v)> &value,
-                     bool json);
+    // Reads the file's ports, each found by `locate` (its record), into the
+    // records; a line of the report for each port not taken.
+    bool importPorts(const std::function<FileRecord(int record)> &locate);
 
     Ui::GNCSerialPortConfigForm *ui;
 };

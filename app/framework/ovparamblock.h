@@ -343,6 +343,14 @@ struct OvParamBlock
     // none in its records; records without data are left out of the files.
     // The set's JSON object is written whole, replacing one already there.
     bool setVerNo = false;
+    // With setVerNo, a set written flat: the fields of its records sit in
+    // the set's element (object) itself, named by flatName(field, record,
+    // json) ("ComIndex1" in XML, "1ComIndex" in JSON, say). The records the
+    // board has (recordsMoved) are written in their order, and of each the
+    // fields flatField keeps for the board's hardware family (every field
+    // when unset).
+    std::function<QString(const QString &field, int record, bool json)> flatName;
+    std::function<bool(const QString &field, int record, int family)> flatField;
 
     bool inBatch = true;        // takes part in download/upload all
     bool uploadInBatch = true;  // with inBatch: takes part in upload all too

@@ -179,6 +179,18 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
         QDomElement set = makePath(parent, doc, block.key);
         if (block.setVerNo && block.verNoInFiles && !block.xmlVerNo.isEmpty())
             set.setAttribute(block.xmlVerNo, setVersion(b));
+        if (block.flatName) {
+            for (int r : recordsMoved(b)) {
+                const Unit &u = unit(b, r);
+                if (!u.hasData)
+                    continue;
+                for (const OvParamField &f : block.fields)
+                    if (inFlatFile(b, f, r))
+                        writeElementText(set, doc, block.flatName(f.name, r, false),
+                                         f.fileText(u.kept));
+            }
+            continue;
+        }
         for (int r = 0; r < block.records; ++r) {
             if (block.setVerNo && !unit(b, r).hasData)
                 continue; // a record never read has nothing to restore
@@ -207,12 +219,21 @@ bool OvParamPage::exportToJson(QJsonObject &root)
                 set.insert(kVerNo, block.jsonVerNoText ? QJsonValue(QString::number(verNo))
                                                        : QJsonValue(verNo));
             }
-            for (int r = 0; r < block.records; ++r) {
+            for (int r = 0; r < block.records && !block.flatName; ++r) {
                 if (!unit(b, r).hasData)
                     continue; // a record never read has nothing to restore
                 QJsonObject o = jsonRecord(b, unit(b, r));
                 o.remove(kVerNo);
                 set.insert(block.recordName.arg(r + 1), o);
+            }
+            for (int r : block.flatName ? recordsMoved(b) : QVector<int>()) {
+                const Unit &u = unit(b, r);
+                if (!u.hasData)
+                    continue;
+                for (const OvParamField &f : block.fields)
+                    if (inFlatFile(b, f, r))
+                        set.insert(block.flatName(f.name, r, true),
+                                   f.jsonNumber ? f.fileJson(u.kept) : QJsonValue(f.fileText(u.kept)));
             }
             insertJsonAt(root, key, set);
             continue;
@@ -288,11 +309,29 @@ OvParamPage::FileRecord OvParamPage::jsonFileRecord(int block, const QJsonObject
     return in;
 }
 
+bool OvParamPage::inFlatFile(int block, const OvParamField &f, int record) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    return f.isPresent() && f.inFiles && (!b.flatField || b.flatField(f.name, record, hardwareType));
+}
+
 OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int block,
                                                 int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);
     const QDomElement top = findPath(parent, b.key);
+    if (b.flatName) {
+        FileRecord in = xmlFileRecord(block, top, top);
+        in.value = [this, block, record, top](const OvParamField &f, double &v) {
+            if (!inFlatFile(block, f, record))
+                return Missing;
+            const QDomElement fe = top.firstChildElement(m_blocks.at(block).flatName(f.name, record, false));
+            if (fe.isNull())
+                return Missing;
+            return OvFloatText::fromText(fe.text(), v) ? Found : Invalid;
+        };
+        return in;
+    }
     const QDomElement e =
         b.records == 1 ? top : top.firstChildElement(b.recordName.arg(record + 1));
     return xmlFileRecord(block, e, b.setVerNo ? top : e);
@@ -304,6 +343,19 @@ OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int blo
     const OvParamBlock &b = m_blocks.at(block);
     bool found = false;
     const QJsonObject top = jsonAt(root, b.fileKey(true), b.jsonDirect, &found);
+    if (b.flatName) {
+        FileRecord in = jsonFileRecord(block, top, top);
+        in.present = found && in.present;
+        in.value = [this, block, record, top](const OvParamField &f, double &v) {
+            if (!inFlatFile(block, f, record))
+                return Missing;
+            const QJsonValue value = top.value(m_blocks.at(block).flatName(f.name, record, true));
+            if (value.isUndefined())
+                return Missing;
+            return OvParamField::jsonNumberValue(value, v) ? Found : Invalid;
+        };
+        return in;
+    }
     const QJsonObject o =
         b.records == 1 ? top : top.value(b.recordName.arg(record + 1)).toObject();
     FileRecord in = jsonFileRecord(block, o, b.setVerNo ? top : o);

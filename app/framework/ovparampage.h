@@ -175,6 +175,8 @@ protected:
     // block's key, path and record name; JSON lookup direct or at any depth).
     FileRecord locateXml(const QDomElement &parent, int block, int record) const;
     FileRecord locateJson(const QJsonObject &root, int block, int record) const;
+    // A field of a record in a flat set's files (OvParamBlock::flatName).
+    bool inFlatFile(int block, const OvParamField &f, int record) const;
     // Reads a whole record into scratch (starting from the kept copy, so
     // bytes the file does not hold keep their value); false when a required
     // field is missing, anything does not fit, or the record was written
