@@ -183,6 +183,18 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     port.records = 3;
     port.selector = QStringLiteral("cmb_Port");
     port.recordName = QStringLiteral("Port%1");
+    // In the files the ports are written flat: one "SerialPort" element
+    // (object) with one "VerNo", a field's name carrying its port
+    // ("BaudRate2" in XML, "2BaudRate" in JSON); only the second port has a
+    // line standard.
+    port.setVerNo = true;
+    port.flatName = [](const QString &field, int record, bool json) {
+        const QString n = QString::number(record + 2);
+        return json ? n + field : field + n;
+    };
+    port.flatField = [](const QString &field, int record, int) {
+        return field != QLatin1String("PortType") || record == 1;
+    };
     port.group = QStringLiteral("groupBox_Port");
     port.useWidgets(QStringLiteral("Port"));
     port.log = OvParamLogLines::named(QStringLiteral("COM[%d]"));
@@ -192,7 +204,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
         F::u8("ReceiveFeature", 1).spin("spinBox_PortRx"),
         F::u8("SendFeature", 2),
         F::i32("BaudRate", 3).spin("spinBox_PortBaud"),
-        F::u8("PortType", 7),
+        F::u8("PortType", 7).optional(),
         F::u8("InvLevel", 8),
     };
     port.command.read = [](OVFcsProtocolBase *p, int record) {

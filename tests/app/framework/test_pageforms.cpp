@@ -72,6 +72,7 @@ private slots:
     void importRules_data();
     void importRules();
     void reportImportWithoutApply();
+    void flatSetFiles();
     void reportNamesMissingParts_data();
     void reportNamesMissingParts();
 
@@ -320,6 +321,57 @@ void TestPageForms::reportImportWithoutApply()
         QCOMPARE(target.page.unit(ExamplePageForm::Actuator, 2).kept,
                  source.page.unit(ExamplePageForm::Actuator, 2).kept);
         QVERIFY(target.page.unit(ExamplePageForm::Options).hasData);
+    }
+}
+
+// A set written flat (the example's serial ports): one element (object)
+// with one "VerNo", each field named with its port, the line standard on the
+// second port only; both forms read back whole, and a port a file lacks
+// fails the set and is not taken.
+void TestPageForms::flatSetFiles()
+{
+    Rig source(1);
+    source.runBatch(true);
+    const int port = ExamplePageForm::Port;
+    for (int r = 0; r < 3; ++r)
+        QVERIFY(source.page.unit(port, r).hasData);
+    QDomDocument doc;
+    QDomElement root = doc.createElement("Page");
+    doc.appendChild(root);
+    source.page.exportToXml(root, doc);
+    const QDomElement xmlSet = root.firstChildElement("SerialPort");
+    QCOMPARE(xmlSet.attribute("VerNo"), QStringLiteral("1"));
+    QStringList xmlNames;
+    for (QDomElement e = xmlSet.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
+        xmlNames << e.tagName();
+    QCOMPARE(xmlNames, QStringList({"ComIndex2", "ReceiveFeature2", "SendFeature2", "BaudRate2", "InvLevel2",
+                                    "ComIndex3", "ReceiveFeature3", "SendFeature3", "BaudRate3", "PortType3",
+                                    "InvLevel3", "ComIndex4", "ReceiveFeature4", "SendFeature4", "BaudRate4",
+                                    "InvLevel4"}));
+    QJsonObject object;
+    source.page.exportToJson(object);
+    const QJsonObject jsonSet = object.value("SerialPort").toObject();
+    QCOMPARE(jsonSet.value("VerNo").toInt(), 1);
+    QVERIFY(jsonSet.contains("3PortType") && !jsonSet.contains("2PortType"));
+    QCOMPARE(jsonSet.keys().size(), xmlNames.size() + 1);
+
+    for (bool json : {false, true}) {
+        Rig target(1, 5);
+        QVERIFY(json ? target.page.importFromJson(object) : target.page.importFromXml(root));
+        for (int r = 0; r < 3; ++r)
+            QCOMPARE(target.page.unit(port, r).kept, source.page.unit(port, r).kept);
+    }
+
+    root.firstChildElement("SerialPort").removeChild(root.firstChildElement("SerialPort").firstChildElement("BaudRate4"));
+    QJsonObject lacking = object;
+    QJsonObject lackingSet = jsonSet;
+    lackingSet.remove("4BaudRate");
+    lacking.insert("SerialPort", lackingSet);
+    for (bool json : {false, true}) {
+        Rig target(1, 5);
+        QVERIFY(!(json ? target.page.importFromJson(lacking) : target.page.importFromXml(root)));
+        QCOMPARE(target.page.errorText, QStringLiteral("    MsgSerialPort\n"));
+        QVERIFY(!target.page.unit(port, 2).hasData);
     }
 }
 
