@@ -17,14 +17,9 @@ here="$(cd "$(dirname "$0")" && pwd)"
 images="${1:-$here/images}"
 mkdir -p "$images/utils" "$images/mainwindow" "$images/login"
 
-# The real ImageMagick, not a stand-in of the same name earlier in PATH.
-IM="${CONVERT:-}"
-if [ -z "$IM" ]; then
-  for c in convert /usr/bin/convert; do
-    if "$c" -version 2>/dev/null | grep -q ImageMagick; then IM="$c"; break; fi
-  done
-fi
-[ -n "$IM" ] || { echo "ImageMagick convert not found" >&2; exit 1; }
+# ImageMagick ($IM) as the list-icon scripts find it.
+# shellcheck source=icon-tile.sh
+. "$here/icon-tile.sh"
 
 font="DejaVu-Sans-Bold"
 blue="#2b7cd3"
