@@ -257,6 +257,9 @@ struct OvParamLogLines
     // The words the upload result line starts with.
     QString uploadOkWord = QStringLiteral("Successful");
     QString uploadFailedWord = QStringLiteral("Failed");
+    // "%d" of the upload result line takes the device status of the
+    // acknowledgement instead of the record number.
+    bool statusInResult = false;
 
     // The usual shapes for a block named `name`.
     static OvParamLogLines named(const QString &name);
@@ -373,6 +376,10 @@ struct OvParamBlock
     // a device status of its own and wins over refusedText.
     QString refusedText;
     QMap<int, QString> refusedTexts;
+    // A refused manual upload's box as "<text>,<reason>": the text as above
+    // (refusedText or the default), the reason's translation id per device
+    // status, key -1 for any other status. refusedTexts still wins.
+    QMap<int, QString> refusedReasons;
     // An import report that names the parts of the block a file lacks: per
     // sub-element/sub-object of its fields (OvParamField::in()), the
     // translation id of its line. A record that fails for no part's sake

@@ -631,8 +631,8 @@ void TestPageForms::refusalTextByStatus_data()
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
     QTest::newRow("status with a text of its own") << 7 << "MsgOptionsLocked";
-    QTest::newRow("any other status") << 3
-                                 << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("status with a reason") << 3 << "MsgUploadingParaFailed: MsgOptions,MsgOptionsBusy";
+    QTest::newRow("any other status") << 5 << "MsgUploadingParaFailed: MsgOptions,MsgUnknownError";
 }
 
 void TestPageForms::refusalTextByStatus()
@@ -643,10 +643,13 @@ void TestPageForms::refusalTextByStatus()
     rig.download(ExamplePageForm::Options, QByteArray(6, '\0'));
     rig.link.sim.setUploadStatus(status);
     DialogRecorder boxes;
+    LogTap log;
     rig.page.uploadBlock(ExamplePageForm::Options);
     rig.link.pump();
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, text);
+    // The result line carries the status, not the record number.
+    QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Options parameter[Manual],status:%1").arg(status));
 }
 
 // A retranslation that refills a combo leaves it showing the record's value,
