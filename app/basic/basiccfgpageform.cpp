@@ -2,6 +2,7 @@
 
 #include "assigncameraform.h"
 #include "assigncontrolform.h"
+#include "basicprofileflightform.h"
 #include "mrassigncontrolform.h"
 #include "mrcontrollayoutform.h"
 #include "ovcomlinkcfgform.h"
@@ -55,8 +56,8 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
             .make(&make<TRCtrlAllocParaForm>),
         Row::page("BasicProfileFlight", T("MsgSubPageBasicProfileFlight")).batch(1)
             .file(1, "BasicProfileFlight", T("MsgBasicProfileFlight"))
-            .imports(I::Report, I::Report).lines(L::JsonOnly)
-            .make(nullptr),
+            .imports(I::Report, I::Report).lines(L::XmlAndJson)
+            .make(&make<BasicProfileFlightForm>),
         Row::page("YokeModePara", T("MsgSubPageYokeModePara")).batch(2)
             .file(4, "YokeMode", T("MsgYokeMode"))
             .lines(L::JsonOnly)
