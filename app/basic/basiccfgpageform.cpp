@@ -8,6 +8,7 @@
 #include "ovcomlinkcfgform.h"
 #include "ovtaskservosform.h"
 #include "qpcontrollayoutform.h"
+#include "rotateeletricstarterform.h"
 #include "trctrlallocparaform.h"
 
 #include "ovstratelinstance.h"
@@ -81,7 +82,7 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
         Row::page("TACHEleStarter", T("MsgSubPageTACHEleStarter")).on(FW | QP | OtherType).batch(6)
             .file(10, "TachometerElectricStarter", T("MsgTachometerElectricStarter"))
             .lines(L::JsonOnly).deviceInfo(1)
-            .make(nullptr),
+            .make(&make<RotateEletricStarterForm>),
         Row::page("ComLinkCfg", T("MsgSubPageComLinkCfg")).batch(7)
             .file(11, "ComLink", T("MsgComLink"))
             .imports(I::Report, I::Report).lines(L::JsonOnly)
