@@ -9,6 +9,7 @@
 #include "batchdriver.h"
 
 #include "assigncameraform.h"
+#include "assigncontrolform.h"
 #include "mrassigncontrolform.h"
 #include "ovcomlinkcfgform.h"
 #include "ovlogger.h"
@@ -118,19 +119,26 @@ QStringList expectedPages(int vehicle)
         pages << "QPControlLayoutForm";
     if (vehicle == 3 && tiltRotorOn())
         pages << "TRCtrlAllocParaForm";
+    pages << "BasicProfileFlightForm";
     pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
-    pages << "OvTaskServosForm" << "AssignCameraForm" << "OvComLinkCfgForm";
+    pages << "OvTaskServosForm" << "AssignCameraForm";
+    if (vehicle != 1)
+        pages << "RotateEletricStarterForm";
+    pages << "OvComLinkCfgForm";
     return pages;
 }
 
-// The same pages in batch slot order (camera, assignment, multirotor
-// layout, link, quad-plane layout, task servos, tilt-rotor allocation).
+// The same pages in batch slot order (flight profile, camera, assignment,
+// multirotor layout, engine, link, quad-plane layout, task servos,
+// tilt-rotor allocation).
 QStringList slotOrder(int vehicle)
 {
-    QStringList pages{"AssignCameraForm"};
+    QStringList pages{"BasicProfileFlightForm", "AssignCameraForm"};
     pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
+    else
+        pages << "RotateEletricStarterForm";
     pages << "OvComLinkCfgForm";
     if (vehicle == 3)
         pages << "QPControlLayoutForm";
@@ -488,8 +496,9 @@ void TestBasicCfgPageForm::unknownVehicleRunsNoItem()
     // assignment page stands in the assignment slot, and nothing executes.
     MsgLooper looper;
     BasicCfgPageForm form(nullptr, &looper, nullptr);
-    QCOMPARE(qobject_cast<MRAssignControlForm *>(form.builtPage(0)) != nullptr, true);
-    QCOMPARE(form.builtCount(), 4);
+    QVERIFY(form.findChild<MRAssignControlForm *>());
+    QVERIFY(!form.findChild<AssignControlForm *>());
+    QCOMPARE(form.builtCount(), 6);
     const int total = form.blockCount(true);
     for (int g = -1; g <= total; ++g)
         QVERIFY(!form.execute(true, g));
@@ -534,11 +543,13 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QStringList>("elements");
     QTest::newRow("MR") << 1
-                        << QStringList{"Camera", "TaskServos", "MRAssignControl",
+                        << QStringList{"BasicProfileFlight", "Camera", "TaskServos", "MRAssignControl",
                                        "MRControlAllocation", "ComLink"};
-    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "AssignControl", "ComLink"};
-    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "AssignControl",
-                                            "QPControlAllocation", "ComLink"};
+    QTest::newRow("FW") << 2 << QStringList{"BasicProfileFlight", "Camera", "TaskServos",
+                                            "AssignControl", "TachometerElectricStarter", "ComLink"};
+    QTest::newRow("QP") << 3 << QStringList{"BasicProfileFlight", "Camera", "TaskServos",
+                                            "AssignControl", "QPControlAllocation",
+                                            "TachometerElectricStarter", "ComLink"};
 }
 
 void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
@@ -564,7 +575,9 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
     QVERIFY(childNames(root) == QStringList{"Basic"});
 
     // Each element holds what its page writes.
-    const QMap<QString, QString> pageOf = {{"Camera", "AssignCameraForm"},
+    const QMap<QString, QString> pageOf = {{"BasicProfileFlight", "BasicProfileFlightForm"},
+                                           {"TachometerElectricStarter", "RotateEletricStarterForm"},
+                                           {"Camera", "AssignCameraForm"},
                                            {"TaskServos", "OvTaskServosForm"},
                                            {"MRAssignControl", "MRAssignControlForm"},
                                            {"AssignControl", "AssignControlForm"},
@@ -591,8 +604,8 @@ void TestBasicCfgPageForm::jsonExportHoldsEveryPagesObjects()
 
     QJsonObject expected{{"Header", QJsonObject{{"Version", 1}}}};
     for (const char *cls :
-         {"AssignCameraForm", "OvTaskServosForm", "MRAssignControlForm", "MRControlLayoutForm",
-          "OvComLinkCfgForm"})
+         {"BasicProfileFlightForm", "AssignCameraForm", "OvTaskServosForm", "MRAssignControlForm",
+          "MRControlLayoutForm", "OvComLinkCfgForm"})
         rig.pageNamed(cls)->exportToJson(expected);
     QCOMPARE(root, expected);
     QVERIFY(root.size() > 4);
@@ -719,6 +732,7 @@ void TestBasicCfgPageForm::jsonImportReportCarriesPageLines()
     QVERIFY(!rig.form->importFromJson(QJsonObject()));
     QString expected;
     const QList<QPair<const char *, const char *>> order = {
+        {"BasicProfileFlightForm", "MsgBasicProfileFlight"},
         {"AssignCameraForm", "MsgCamera"},
         {"OvTaskServosForm", "MsgTaskServos"},
         {"MRAssignControlForm", "MsgAssignControl"},
