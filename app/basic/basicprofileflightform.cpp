@@ -8,13 +8,6 @@ using F = OvParamField;
 
 namespace {
 
-// Log lines whose upload result puts a blank before its mode.
-OvParamLogLines blockLines(const QString &name)
-{
-    const QString words = name + QStringLiteral(" parameter");
-    return OvParamLogLines::phrased(words, words, words + QLatin1Char(' '));
-}
-
 // Offsets in the flight profile of a fixed wing and of a quad-plane.
 QMap<int, int> fwQp(int fw, int qp)
 {
@@ -39,7 +32,7 @@ QVector<OvParamBlock> BasicProfileFlightForm::blockTable()
     profile.downloadButton = QStringLiteral("btn_downloand");
     profile.uploadButton = QStringLiteral("btn_upload");
     profile.limitsPath = QStringLiteral("BasicProfileFlightForm");
-    profile.log = blockLines(QStringLiteral("Basic Profile of Flight control"));
+    profile.log = OvParamLogLines::namedSpaced(QStringLiteral("Basic Profile of Flight control"));
     auto row = [](const QString &stem) {
         return QStringLiteral("spinBox_%1Value").arg(stem);
     };
@@ -80,7 +73,7 @@ QVector<OvParamBlock> BasicProfileFlightForm::blockTable()
                                              OvAllVehicles, 0x0004, 18, "groupBox_GNCMode",
                                              "GNCMode");
     gnc.vehicleIds = {{2, 0x00A1}, {3, 0x0083}};
-    gnc.log = blockLines(QStringLiteral("GNC Mode Configure"));
+    gnc.log = OvParamLogLines::namedSpaced(QStringLiteral("GNC Mode Configure"));
     gnc.fields = {
         F::u8("HomePointMode", 0).combo("cmb_HomePointModeValue"),
         F::u8("LandMode", 1).combo("cmb_LandModeValue"),
@@ -100,7 +93,7 @@ QVector<OvParamBlock> BasicProfileFlightForm::blockTable()
                                               OvAllVehicles, 0x00F6, 16, "groupBox_HPTDefPara",
                                               "HPTDefPara");
     home.limitsPath = QStringLiteral("BasicProfileFlightForm");
-    home.log = blockLines(QStringLiteral("Home Point Default"));
+    home.log = OvParamLogLines::namedSpaced(QStringLiteral("Home Point Default"));
     home.fields = {
         // Millimetres and cm/s on the wire, metres and m/s in the editors.
         F::i32("RelativeHeight", 0).scaled(0.001)
@@ -120,7 +113,7 @@ QVector<OvParamBlock> BasicProfileFlightForm::blockTable()
     OvParamBlock glide = OvParamBlock::inGroup("FWGlideParameter", "MsgFWGlideParameter", OvQP,
                                                0x00AC, 16, "groupBox_GlidePara", "GlidePara");
     glide.limitsPath = QStringLiteral("BasicProfileFlightForm");
-    glide.log = blockLines(QStringLiteral("Glide"));
+    glide.log = OvParamLogLines::namedSpaced(QStringLiteral("Glide"));
     glide.fields = {
         F::f32("GlideRatio", 0).doubleSpin("spinBox_GlideRValue", "GPGlideRatio", "label_GlideRRange"),
     };

@@ -19,13 +19,6 @@ const QMap<int, QString> kRefusalReasons = {
     {-1, QStringLiteral("MsgUnknownError")},
 };
 
-// Log lines whose upload result puts a blank before its mode.
-OvParamLogLines blockLines(const QString &name)
-{
-    const QString words = name + QStringLiteral(" parameter");
-    return OvParamLogLines::phrased(words, words, words + QLatin1Char(' '));
-}
-
 bool isBoardWithoutTachometer()
 {
     const int code = OvStratelInstance::instance()->firmwareVersion().deviceCode;
@@ -41,7 +34,7 @@ QVector<OvParamBlock> RotateEletricStarterForm::blockTable()
     OvParamBlock source = OvParamBlock::inGroup("TachometerSource", "MsgTachometerSource", engines,
                                                 0x00F9, 9, "groupBox_TachSrc", "TachSrc");
     source.limitsPath = QStringLiteral("EngineRPMSelParaForm");
-    source.log = blockLines(QStringLiteral("Tachmeter Source"));
+    source.log = OvParamLogLines::namedSpaced(QStringLiteral("Tachmeter Source"));
     source.fields = {
         F::u8("Source", 0).combo("cmb_TachSrcValue"),
         // Milliseconds on the wire, seconds in the editors.
@@ -142,13 +135,13 @@ QVector<OvParamBlock> RotateEletricStarterForm::blockTable()
 
     OvParamBlock type = OvParamBlock::inGroup("EngineCtrlType", "MsgEngineType", engines, 0x0F25,
                                               25, "groupBox_ECT", "ECT");
-    type.log = blockLines(QStringLiteral("Engine Type"));
+    type.log = OvParamLogLines::namedSpaced(QStringLiteral("Engine Type"));
     type.fields = {F::u8("Type", 0).combo("cmb_ECT_EngineTypeValue")};
 
     OvParamBlock ecu = OvParamBlock::inGroup("ECUEngineControl", "MsgECUEngineControl", engines,
                                              0x0F24, 36, "groupBox_ECUEC", "ECUEC");
     ecu.limitsPath = QStringLiteral("ECUEngineControlForm");
-    ecu.log = blockLines(QStringLiteral("ECU Engine Control"));
+    ecu.log = OvParamLogLines::namedSpaced(QStringLiteral("ECU Engine Control"));
     ecu.fields = {
         F::f32("MinThrustThr", 0)
             .doubleSpin("spinBox_ECUEC_IdleTHRValue", "IdleThrottle", "label_ECUEC_IdleTHRRange"),

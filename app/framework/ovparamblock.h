@@ -263,6 +263,9 @@ struct OvParamLogLines
 
     // The usual shapes for a block named `name`.
     static OvParamLogLines named(const QString &name);
+    // The same with a blank before the upload result's mode:
+    // "%s to upload <name> parameter [%s]".
+    static OvParamLogLines namedSpaced(const QString &name);
     // The same shapes where the lines name the block in words of their own:
     // `request` in "Download <request>[%s]" and "Upload <request>[%s][%s]",
     // `downloaded` in "Successful/Failed to download <downloaded>[%s]",

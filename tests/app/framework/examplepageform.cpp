@@ -174,7 +174,8 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     monitor.id = 0x0F0F;
     monitor.length = 10;
     monitor.group = QStringLiteral("groupBox_Camera");
-    monitor.log = OvParamLogLines::named(QStringLiteral("Structure Monitor"));
+    // Its upload result line puts a blank before the mode.
+    monitor.log = OvParamLogLines::namedSpaced(QStringLiteral("Structure Monitor"));
     monitor.fields = {
         F::u16("Limit", 0).spin("spinBox_MonitorLimit"),
         F::u32("Count", 2),
