@@ -7,6 +7,9 @@
 #include "mranglevelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrheightoverloadctrlform.h"
+#include "mrlocationform.h"
+#include "mrposoverloadctrlform.h"
 
 #include "datachartitem.h"
 #include "ovlivechart.h"
@@ -26,7 +29,7 @@ using namespace apptest;
 using Bytes = QVector<QPair<int, QByteArray>>;
 using Values = QVector<QVector<double>>;
 
-enum PageKind { Attitude, AngleVelocity, Height };
+enum PageKind { Attitude, AngleVelocity, Height, Location, HeightOverload, PositionOverload };
 
 // A page of the kind on the in-process controller, wired as its container
 // wires it, with its charts.
@@ -38,6 +41,9 @@ struct AnyPage
         case Attitude: build<MRAttitudeForm>(); break;
         case AngleVelocity: build<MRAngleVelocityForm>(); break;
         case Height: build<MRHeightForm>(); break;
+        case Location: build<MRLocationForm>(); break;
+        case HeightOverload: build<MRHeightOverLoadCtrlForm>(); break;
+        case PositionOverload: build<MRPosOverLoadCtrlForm>(); break;
         }
     }
     template <class Page> void build()
@@ -189,10 +195,13 @@ void TestMrControlCharts::setAppliesAtOnce_data()
     QTest::newRow("angular rate") << AngleVelocity << QStringList{"AngleVelX", "AngleVelY", "AngleVelZ"}
                                   << 300.0;
     QTest::newRow("height") << Height << QStringList{"HeightAngle", "VelThr"} << 10.0;
+    QTest::newRow("location") << Location << QStringList{"NErrVel", "EErrVel"} << 20.0;
+    QTest::newRow("height overload") << HeightOverload << QStringList{"AccThr", "VelThr"} << 10.0;
+    QTest::newRow("position overload") << PositionOverload << QStringList{"NErrVel", "EErrVel"} << 20.0;
 }
 
 // Every chart starts in the form's manual range; Set applies the edits'
-// range at once (the height chart's too).
+// range at once (the height charts' too).
 void TestMrControlCharts::setAppliesAtOnce()
 {
     QFETCH(PageKind, kind);
@@ -227,6 +236,9 @@ void TestMrControlCharts::simulatorRecordsMoveTheCharts_data()
         QTest::addRow("attitude, %s", v) << Attitude << vehicle;
         QTest::addRow("angular rate, %s", v) << AngleVelocity << vehicle;
         QTest::addRow("height, %s", v) << Height << vehicle;
+        QTest::addRow("location, %s", v) << Location << vehicle;
+        QTest::addRow("height overload, %s", v) << HeightOverload << vehicle;
+        QTest::addRow("position overload, %s", v) << PositionOverload << vehicle;
     }
 }
 
@@ -251,8 +263,14 @@ void TestMrControlCharts::simulatorRecordsMoveTheCharts()
             continue;
         }
         for (int c = 0; c < now.size(); ++c) {
-            // Series 1 is a target on every chart but the height error's.
-            const int target = (kind == Height && c == 0) ? 2 : 0;
+            // Series 1 is a target on every chart but the height error's,
+            // the horizontal errors' and the overload accelerations' (whose
+            // throttle, or on a quad-plane target, moves).
+            int target = 0;
+            if ((kind == Height && c == 0) || (kind == HeightOverload && c == 0))
+                target = 2;
+            else if (kind == Location || kind == PositionOverload)
+                target = 1;
             QVERIFY2(now.at(c).at(target) != first.at(c).at(target),
                      qPrintable(QStringLiteral("chart %1 target stands at %2").arg(c).arg(now.at(c).at(target))));
         }

@@ -1,0 +1,128 @@
+#include "mrposoverloadctrlform.h"
+
+#include "ui_mrposoverloadctrlform.h"
+
+#include "mrcontrolblock.h"
+#include "ovlivechart.h"
+
+using F = OvParamField;
+
+namespace {
+
+// The log lines of a block: `request` in the request lines ("... in MR
+// Position"), `downloaded` and `uploaded` in the result lines.
+OvParamLogLines positionLines(const char *request, const char *downloaded, const char *uploaded)
+{
+    return OvParamLogLines::phrased(QLatin1String(request) + QStringLiteral(" in MR Position"),
+                                    QLatin1String(downloaded) + QStringLiteral(" in MR POSition"),
+                                    QLatin1String(uploaded));
+}
+
+} // namespace
+
+QVector<OvParamBlock> MRPosOverLoadCtrlForm::blockTable()
+{
+    // The XML elements are those of the height overload page, each in its
+    // page's own element; in the flat JSON document they are named apart.
+    OvParamBlock alg = mrControlBlock("OLCAlg", "MsgOLCAlg", 0x1C0, 1);
+    alg.jsonKey = QStringLiteral("MRPosOLCAlg");
+    alg.group = QStringLiteral("groupBox_MROLCAlgPara");
+    alg.useWidgets(QStringLiteral("MROLCAlg"));
+    alg.log = positionLines("Overload control algorithm parameter", "algorithm of overload control",
+                            "Overload control algorithm parameter in MR Position");
+    alg.log.upload = QStringLiteral("Upload Overload control algorithm parameterin MR Position[%s][%s]");
+    alg.fields = {F::u8("Alg", 0).combo("cmb_OLCAlgValue")};
+
+    // The files name the fields in byte order; three limits elements are
+    // named apart from them.
+    OvParamBlock para = mrControlBlock("OLCPara", "MsgOLCPara", 0x1C1, 24);
+    para.jsonKey = QStringLiteral("MRPosOLCPara");
+    para.group = QStringLiteral("groupBox_MROLCPara");
+    para.useWidgets(QStringLiteral("MROLCPara"));
+    para.limitsPath = QStringLiteral("MRPosOverLoadCtrlForm/OverloadCtrlPara");
+    para.log = positionLines("Overload control parameter", "MR Overload control parameter",
+                             "Overload control parameter in MR Postion");
+    para.fields = {
+        F::f32("Forward", 0).doubleSpinRow("FFOLC", "Forward"),
+        F::f32("KPVelAcc", 4).doubleSpinRow("KpVelAccOLC", "KPVelAcc"),
+        F::f32("AcceleterLimit", 8).doubleSpinRow("AccLimitOLC", "AccLimit"),
+        F::f32("KpAccAtt", 12).doubleSpinRow("KpAccAttOLC", "KPAccAtt"),
+        F::f32("KIAccAtt", 16).doubleSpinRow("KIAccAttOLC", "KIAccAtt"),
+        F::f32("AttitudeLimit", 20).doubleSpinRow("AttLimitOLC", "AttLimit"),
+    };
+    return {alg, para};
+}
+
+MRPosOverLoadCtrlForm::MRPosOverLoadCtrlForm(QWidget *parent, MsgLooper *looper)
+    : OvParamPage(parent, looper), ui(new Ui::MRPosOverLoadCtrlForm)
+{
+    ui->setupUi(this);
+    setBlocks(blockTable());
+    const QVector<OvText> combo = {{"cmb_OLCAlgValue", {"LitVelCtrlAlg", "LitOLCAlg"}}};
+    // The language's own texts where the form's differ.
+    setTexts(combo + QVector<OvText>{
+        {"label_KpVelAccOLCUnit", {"LabMeterPerSecTWOPerMeterPerSec"}},
+        {"label_KpAccAttOLCUnit", {"LabDegPerMeterPerSecTWO"}},
+    });
+    applyTexts(combo);
+    badAckFailsBatchItem = true;
+}
+
+MRPosOverLoadCtrlForm::~MRPosOverLoadCtrlForm()
+{
+    delete ui;
+}
+
+void MRPosOverLoadCtrlForm::setProtocol(OVFcsProtocolBase *protocol)
+{
+    OvParamPage::setProtocol(protocol);
+    if (!m_charts.isEmpty())
+        return;
+
+    // Per axis (north, east): the velocity error, worked out on the raw
+    // integers, the target velocity (74/76 of the multirotor record, 80/82
+    // of the quad-plane's) and the velocity. A multirotor shows the error
+    // with one digit.
+    const bool qp = vehicleType() == 3;
+    for (int k = 0; k < 2; ++k) {
+        const bool east = k == 1;
+        const QString axis = east ? QStringLiteral("East") : QStringLiteral("North");
+        OvLiveChartSpec spec;
+        spec.useWidgets(east ? QStringLiteral("EErrVel") : QStringLiteral("NErrVel"));
+        spec.layout = QStringLiteral("VLayout_%1LineErrVInfoOscillogram").arg(axis.left(1));
+        spec.valueLabel = east ? QStringLiteral("label_EastBoundErrVelValue")
+                               : QStringLiteral("label_NorthBoundErrVelVecValue");
+        spec.legends = QStringList{QStringLiteral("label_%1BoundError").arg(axis),
+                                   QStringLiteral("label_Target%1BoundVel").arg(axis),
+                                   QStringLiteral("label_Current%1BoundVel").arg(axis)};
+        const F target = F::i16(QString(), (qp ? 80 : 74) + 2 * k);
+        const F current = F::i16(QString(), 27 + 2 * k);
+        const auto error = [target, current](const QByteArray &image, double &value) {
+            if (image.size() < target.offset + 2)
+                return false;
+            value = (target.read(image) - current.read(image)) * 0.01;
+            return true;
+        };
+        spec.series = {OvChartSeries::computed(error, 1).shown(qp ? 2 : 1),
+                       OvChartSeries::of(target, 0.01, 2).shown(2),
+                       OvChartSeries::of(current, 0.01, 3).shown(2)};
+        m_charts.append(new OvLiveChart(this, spec));
+    }
+}
+
+void MRPosOverLoadCtrlForm::onDispatchTelemetry(DispatchedTelemetryData &data)
+{
+    for (OvLiveChart *chart : qAsConst(m_charts))
+        chart->feed(data, vehicleType());
+}
+
+void MRPosOverLoadCtrlForm::retranslate()
+{
+    ui->retranslateUi(this);
+    OvParamPage::retranslate();
+}
+
+void MRPosOverLoadCtrlForm::on_btn_MROLCAlgDownload_clicked() { downloadBlock(OLCAlg); }
+void MRPosOverLoadCtrlForm::on_btn_MROLCAlgUpload_clicked() { uploadBlock(OLCAlg); }
+void MRPosOverLoadCtrlForm::on_btn_MROLCParaDownload_clicked() { downloadBlock(OLCPara); }
+void MRPosOverLoadCtrlForm::on_btn_MROLCParaUpload_clicked() { uploadBlock(OLCPara); }
