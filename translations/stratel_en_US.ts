@@ -5982,11 +5982,11 @@
     </message>
     <message>
         <source>LabPercentPerMeterPerMeterPerSecTwo</source>
-        <translation>%/(m/s²)</translation>
+        <translation>%·s²/m</translation>
     </message>
     <message>
         <source>LabRange</source>
-        <translation>Range</translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>LabTarVelDownLimit</source>
@@ -6169,7 +6169,7 @@
     </message>
     <message>
         <source>LabIntegralLimit</source>
-        <translation>Integral limit</translation>
+        <translation>KI limit</translation>
     </message>
     <message>
         <source>LabIntegralThreshold</source>
@@ -6193,7 +6193,7 @@
     </message>
     <message>
         <source>LabMeterPerSecPerMeterPerSec</source>
-        <translation>(m/s)/(m/s)</translation>
+        <translation>1</translation>
     </message>
     <message>
         <source>LabMeterPerSecTwo</source>
@@ -6213,7 +6213,7 @@
     </message>
     <message>
         <source>LabRange</source>
-        <translation>Range</translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>LabTargetEastBoundVelocity</source>
@@ -6435,7 +6435,7 @@
     </message>
     <message>
         <source>LabRange</source>
-        <translation>Range</translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>LabTargetEastBoundVelocity</source>
