@@ -8,20 +8,6 @@
 
 using F = OvParamField;
 
-namespace {
-
-// The log lines of a block: `request` in the request lines ("... in MR
-// Height"), `downloaded` and `uploaded` in the result lines ("... in MR
-// height").
-OvParamLogLines heightLines(const char *request, const char *downloaded, const char *uploaded)
-{
-    const QString height = QStringLiteral(" in MR height");
-    return OvParamLogLines::phrased(QLatin1String(request) + QStringLiteral(" in MR Height"),
-                                    QLatin1String(downloaded) + height, QLatin1String(uploaded) + height);
-}
-
-} // namespace
-
 QVector<OvParamBlock> MRHeightOverLoadCtrlForm::blockTable()
 {
     const QString limits = QStringLiteral("MRHeightOverLoadCtrlForm/");
@@ -29,8 +15,9 @@ QVector<OvParamBlock> MRHeightOverLoadCtrlForm::blockTable()
     OvParamBlock alg = mrControlBlock("OLCAlg", "MsgOLCAlg", 0x1D, 1);
     alg.group = QStringLiteral("groupBox_MROLCAlgPara");
     alg.useWidgets(QStringLiteral("MROLCAlg"));
-    alg.log = heightLines("Overload control algorithm parameter", "algorithm of overload control",
-                          "overload control algorithm parameter");
+    alg.log = OvParamLogLines::phrased(QStringLiteral("Overload control algorithm parameter in MR Height"),
+                                       QStringLiteral("algorithm of overload control in MR height"),
+                                       QStringLiteral("overload control algorithm parameter in MR height"));
     alg.log.upload = QStringLiteral("Upload Overload control algorithm parameterin MR Height[%s][%s]");
     alg.fields = {F::u8("Alg", 0).combo("cmb_OLCAlgValue")};
 
@@ -39,8 +26,9 @@ QVector<OvParamBlock> MRHeightOverLoadCtrlForm::blockTable()
     para.group = QStringLiteral("groupBox_MROLCPara");
     para.useWidgets(QStringLiteral("MROLCPara"));
     para.limitsPath = limits + QStringLiteral("OverloadCtrlPara");
-    para.log = heightLines("Overload control parameter", "MR Overload control parameter",
-                           "Overload control parameter");
+    para.log = OvParamLogLines::phrased(QStringLiteral("Overload control parameter in MR Height"),
+                                        QStringLiteral("MR Overload control parameter in MR height"),
+                                        QStringLiteral("Overload control parameter in MR height"));
     para.fields = {
         F::f32("KPVelAcc", 0).doubleSpinRow("KpVerAccOLC", "KPVelocityAcc"),
         F::f32("KPAccThr", 12).doubleSpinRow("KpAccThrOLC", "KPAccThr"),
@@ -60,8 +48,9 @@ QVector<OvParamBlock> MRHeightOverLoadCtrlForm::blockTable()
     airline.useWidgets(QStringLiteral("MrAc"));
     airline.limitsPath = limits + QStringLiteral("MrAirlineCtrlPara");
     airline.jsonDirect = true;
-    airline.log = heightLines("Airline control parameter", "MR Airline control parameter",
-                              "Airline control parameter");
+    airline.log = OvParamLogLines::phrased(QStringLiteral("Airline control parameter in MR Height"),
+                                           QStringLiteral("MR Airline control parameter in MR height"),
+                                           QStringLiteral("Airline control parameter in MR height"));
     airline.fields = {
         F::f32("TarVelLimitDown", 0).doubleSpinRow("TarVelDownLimit", "TarVelLimit_Down").fallbackLimits(-5, 0, 1, 0.1),
         F::f32("TarVelLimitUp", 4).doubleSpinRow("TarVelUpLimit", "TarVelLimit_Up").fallbackLimits(0, 5, 1, 0.1),

@@ -3,7 +3,7 @@
 #include "ui_mrlocationform.h"
 
 #include "mrcontrolblock.h"
-#include "ovlivechart.h"
+#include "mrhorizontalchart.h"
 
 #include <cmath>
 
@@ -135,28 +135,14 @@ void MRLocationForm::setProtocol(OVFcsProtocolBase *protocol)
     if (!m_charts.isEmpty())
         return;
 
-    // Per axis (north, east): the position error, the target velocity (at
-    // 74/76 of the multirotor record, 80/82 of the quad-plane's) and the
-    // velocity.
+    // Per axis (north, east): the position error, the target velocity and
+    // the velocity.
     const int vehicle = vehicleType();
-    for (int k = 0; k < 2; ++k) {
-        const bool east = k == 1;
-        const QString axis = east ? QStringLiteral("East") : QStringLiteral("North");
-        OvLiveChartSpec spec;
-        spec.useWidgets(east ? QStringLiteral("EErrVel") : QStringLiteral("NErrVel"));
-        spec.layout = QStringLiteral("VLayout_%1LineErrVInfoOscillogram").arg(axis.left(1));
-        spec.valueLabel = east ? QStringLiteral("label_EastBoundErrVelValue")
-                               : QStringLiteral("label_NorthBoundErrVelVecValue");
-        spec.legends = QStringList{QStringLiteral("label_%1BoundError").arg(axis),
-                                   QStringLiteral("label_Target%1BoundVel").arg(axis),
-                                   QStringLiteral("label_Current%1BoundVel").arg(axis)};
+    for (bool east : {false, true}) {
         const auto error = [vehicle, east](const QByteArray &image, double &metres) {
             return positionError(image, vehicle, east, metres);
         };
-        spec.series = {OvChartSeries::computed(error, 1),
-                       OvChartSeries::i16(74, 0.01, 2).perVehicle({{1, 74 + 2 * k}, {3, 80 + 2 * k}}).shown(2),
-                       OvChartSeries::i16(27 + 2 * k, 0.01, 3).shown(2)};
-        m_charts.append(new OvLiveChart(this, spec));
+        m_charts.append(new OvLiveChart(this, mrHorizontalChart(east, OvChartSeries::computed(error, 1))));
     }
 }
 

@@ -3,22 +3,9 @@
 #include "ui_mrposoverloadctrlform.h"
 
 #include "mrcontrolblock.h"
-#include "ovlivechart.h"
+#include "mrhorizontalchart.h"
 
 using F = OvParamField;
-
-namespace {
-
-// The log lines of a block: `request` in the request lines ("... in MR
-// Position"), `downloaded` and `uploaded` in the result lines.
-OvParamLogLines positionLines(const char *request, const char *downloaded, const char *uploaded)
-{
-    return OvParamLogLines::phrased(QLatin1String(request) + QStringLiteral(" in MR Position"),
-                                    QLatin1String(downloaded) + QStringLiteral(" in MR POSition"),
-                                    QLatin1String(uploaded));
-}
-
-} // namespace
 
 QVector<OvParamBlock> MRPosOverLoadCtrlForm::blockTable()
 {
@@ -28,8 +15,9 @@ QVector<OvParamBlock> MRPosOverLoadCtrlForm::blockTable()
     alg.jsonKey = QStringLiteral("MRPosOLCAlg");
     alg.group = QStringLiteral("groupBox_MROLCAlgPara");
     alg.useWidgets(QStringLiteral("MROLCAlg"));
-    alg.log = positionLines("Overload control algorithm parameter", "algorithm of overload control",
-                            "Overload control algorithm parameter in MR Position");
+    alg.log = OvParamLogLines::phrased(QStringLiteral("Overload control algorithm parameter in MR Position"),
+                                       QStringLiteral("algorithm of overload control in MR POSition"),
+                                       QStringLiteral("Overload control algorithm parameter in MR Position"));
     alg.log.upload = QStringLiteral("Upload Overload control algorithm parameterin MR Position[%s][%s]");
     alg.fields = {F::u8("Alg", 0).combo("cmb_OLCAlgValue")};
 
@@ -40,8 +28,9 @@ QVector<OvParamBlock> MRPosOverLoadCtrlForm::blockTable()
     para.group = QStringLiteral("groupBox_MROLCPara");
     para.useWidgets(QStringLiteral("MROLCPara"));
     para.limitsPath = QStringLiteral("MRPosOverLoadCtrlForm/OverloadCtrlPara");
-    para.log = positionLines("Overload control parameter", "MR Overload control parameter",
-                             "Overload control parameter in MR Postion");
+    para.log = OvParamLogLines::phrased(QStringLiteral("Overload control parameter in MR Position"),
+                                        QStringLiteral("MR Overload control parameter in MR POSition"),
+                                        QStringLiteral("Overload control parameter in MR Postion"));
     para.fields = {
         F::f32("Forward", 0).doubleSpinRow("FFOLC", "Forward"),
         F::f32("KPVelAcc", 4).doubleSpinRow("KpVelAccOLC", "KPVelAcc"),
@@ -80,21 +69,10 @@ void MRPosOverLoadCtrlForm::setProtocol(OVFcsProtocolBase *protocol)
         return;
 
     // Per axis (north, east): the velocity error, worked out on the raw
-    // integers, the target velocity (74/76 of the multirotor record, 80/82
-    // of the quad-plane's) and the velocity. A multirotor shows the error
-    // with one digit.
+    // integers, the target velocity and the velocity. A multirotor shows the
+    // error with one digit.
     const bool qp = vehicleType() == 3;
     for (int k = 0; k < 2; ++k) {
-        const bool east = k == 1;
-        const QString axis = east ? QStringLiteral("East") : QStringLiteral("North");
-        OvLiveChartSpec spec;
-        spec.useWidgets(east ? QStringLiteral("EErrVel") : QStringLiteral("NErrVel"));
-        spec.layout = QStringLiteral("VLayout_%1LineErrVInfoOscillogram").arg(axis.left(1));
-        spec.valueLabel = east ? QStringLiteral("label_EastBoundErrVelValue")
-                               : QStringLiteral("label_NorthBoundErrVelVecValue");
-        spec.legends = QStringList{QStringLiteral("label_%1BoundError").arg(axis),
-                                   QStringLiteral("label_Target%1BoundVel").arg(axis),
-                                   QStringLiteral("label_Current%1BoundVel").arg(axis)};
         const F target = F::i16(QString(), (qp ? 80 : 74) + 2 * k);
         const F current = F::i16(QString(), 27 + 2 * k);
         const auto error = [target, current](const QByteArray &image, double &value) {
@@ -103,10 +81,7 @@ void MRPosOverLoadCtrlForm::setProtocol(OVFcsProtocolBase *protocol)
             value = (target.read(image) - current.read(image)) * 0.01;
             return true;
         };
-        spec.series = {OvChartSeries::computed(error, 1).shown(qp ? 2 : 1),
-                       OvChartSeries::of(target, 0.01, 2).shown(2),
-                       OvChartSeries::of(current, 0.01, 3).shown(2)};
-        m_charts.append(new OvLiveChart(this, spec));
+        m_charts.append(new OvLiveChart(this, mrHorizontalChart(k == 1, OvChartSeries::computed(error, 1).shown(qp ? 2 : 1))));
     }
 }
 

@@ -8,12 +8,14 @@
 #include "apptestsupport.h"
 #include "dispatchedtelemetrydata.h"
 #include "krprivatewidget.h"
+#include "ovparamblock.h"
 #include "pagerig.h"
 
 #include "krbytes.h"
 
 #include <QtCore/QJsonDocument>
 #include <QtCore/QMap>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtXml/QDomDocument>
 
 #include <algorithm>
@@ -153,6 +155,56 @@ template <class Page> void checkCycle(PageRig<Page> &rig, const MrCycle &c)
                             KrPrivateWidget::syncedColor()));
         }
     }
+}
+
+// The tags of an element's child elements, in order.
+inline QStringList childNames(const QDomElement &e)
+{
+    QStringList out;
+    for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement())
+        out << f.tagName();
+    return out;
+}
+
+// The rows a station switch governs follow it, shown either way, while
+// `open` stays open; the block's fields travel either way: a download fills
+// the governed editors and an upload sends what was read.
+template <class Page>
+void checkSwitchedRows(PageRig<Page> &rig, bool on, const QStringList &rows, const char *open, int block)
+{
+    Page &page = rig.page;
+    for (const QString &name : rows) {
+        QWidget *w = page.template findChild<QWidget *>(name);
+        QVERIFY2(w, qPrintable(name));
+        QCOMPARE(w->isEnabled(), on);
+        QVERIFY(!w->isHidden());
+    }
+    QVERIFY(rig.template w<QWidget>(open)->isEnabled());
+
+    const int length = page.blocks().at(block).lengthFor(page.vehicleType());
+    const QByteArray bytes = floatBlock(length / 4, 1, 1);
+    QVERIFY(rig.link.sim.setBlock(rig.idOf(block), bytes));
+    page.downloadBlock(block);
+    QCOMPARE(rig.link.pump(), 1);
+    int governed = 0;
+    for (const OvParamField &f : page.blocks().at(block).fields) {
+        if (!rows.contains(f.editor))
+            continue;
+        ++governed;
+        QCOMPARE(rig.template w<QDoubleSpinBox>(qPrintable(f.editor))->value(), double(floatAt(bytes, f.offset)));
+    }
+    QVERIFY(governed > 0);
+    QVERIFY(rig.link.sim.setBlock(rig.idOf(block), QByteArray(length, '\0')));
+    page.uploadBlock(block);
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(rig.simBlock(block), bytes);
+}
+
+// The coloured readout of a chart of three series.
+inline QString readoutOf(const QString &s1, const QString &s2, const QString &s3)
+{
+    return QStringLiteral(R"([<FONT COLOR="#FF0000">%1</FONT>, <FONT COLOR="#00FF00">%2</FONT>, <FONT COLOR="#0055FF">%3</FONT>])")
+        .arg(s1, s2, s3);
 }
 
 // A snapshot refreshed by the high-rate record of `vehicle` (1 MR, 3 QP),

@@ -1,21 +1,18 @@
 // The height overload page against the simulated controller in-process: its
 // blocks on multirotors and quad-planes with their log lines and file field
 // order, the airline control offered from firmware 2.19 on multirotors only
-// (group, batch, files), the acceleration and vertical-speed charts with the
-// height readouts and the throttle dial, and the texts of each vehicle.
+// (group, batch, files), and the texts of each vehicle (its charts, readouts
+// and dial: test_mrcontrolcharts).
 
 #include "mrpagecheck.h"
 #include "mrheightoverloadctrlform.h"
 
-#include "acceleratorhudwidget.h"
-#include "ovlivechart.h"
 #include "ovlogger.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLayout>
 #include <QtTest/QtTest>
 
 namespace {
@@ -26,14 +23,6 @@ using Rig = PageRig<MRHeightOverLoadCtrlForm>;
 constexpr uint kAlg = 0x1D;
 constexpr uint kPara = 0x1C;
 constexpr uint kAirline = 0x1D1;
-
-QStringList childNames(const QDomElement &e)
-{
-    QStringList out;
-    for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement())
-        out << f.tagName();
-    return out;
-}
 
 // The connected controller's version, as the container hands it to the page.
 void announce(Rig &rig, const QVector<int> &version)
@@ -55,8 +44,6 @@ private slots:
     void airlineControlGate_data();
     void airlineControlGate();
     void airlineControlOnlyAtTheTopOfJson();
-    void chartsReadoutsAndDial_data();
-    void chartsReadoutsAndDial();
     void textsOfEachVehicle_data();
     void textsOfEachVehicle();
 
@@ -195,61 +182,6 @@ void TestMrHeightOverLoadCtrlForm::airlineControlOnlyAtTheTopOfJson()
     rig.page.clearSyncState();
     QVERIFY2(rig.page.importFromJson(files.json), qPrintable(rig.page.errorText));
     QVERIFY(rig.page.unit(MRHeightOverLoadCtrlForm::MrAirlineCtrl).hasData);
-}
-
-void TestMrHeightOverLoadCtrlForm::chartsReadoutsAndDial_data()
-{
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<int>("throttle");
-    QTest::addColumn<int>("shown"); // in the charts and their readouts
-    QTest::addColumn<double>("dial");
-    QTest::newRow("MR, throttle 0") << 1 << 0 << 0 << 0.0;
-    QTest::newRow("MR, throttle 200") << 1 << 200 << 100 << 100.0;
-    QTest::newRow("MR, throttle 255: the dial stops at its scale") << 1 << 255 << 127 << 100.0;
-    QTest::newRow("QP, throttle 255") << 3 << 255 << 127 << 100.0;
-    QTest::newRow("QP, throttle 101") << 3 << 101 << 50 << 50.0;
-}
-
-void TestMrHeightOverLoadCtrlForm::chartsReadoutsAndDial()
-{
-    QFETCH(int, vehicle);
-    QFETCH(int, throttle);
-    QFETCH(int, shown);
-    QFETCH(double, dial);
-    Rig rig(vehicle);
-    AcceleratorHUDWidget *gauge = rig.page.throttleGauge();
-    QVERIFY(gauge);
-    QCOMPARE(gauge->value(), 0.0);
-    QVERIFY(rig.page.findChild<QLayout *>("MrFcMeterWidgetLayout")->indexOf(gauge) >= 0);
-
-    const bool qp = vehicle == 3;
-    DispatchedTelemetryData d = snapshot(vehicle, {{23, i32(105250)},
-                                                   {qp ? 66 : 62, i16(-35)},
-                                                   {qp ? 74 : 70, i32(110000)},
-                                                   {31, i16(150)},
-                                                   {qp ? 84 : 78, i16(-250)},
-                                                   {68, i16(-420)},
-                                                   {33, i16(981)},
-                                                   {qp ? 98 : 87, u8(throttle)}});
-    rig.page.onDispatchTelemetry(d);
-    QCOMPARE(rig.w<QLabel>("label_TargetHeightValue")->text(), QStringLiteral("110"));
-    QCOMPARE(rig.w<QLabel>("label_CurrentHeightValue")->text(), QStringLiteral("105.25"));
-    QCOMPARE(rig.w<QLabel>("label_DiffHeightValue")->text(), QStringLiteral("-3.5"));
-    const QString t = QString::number(shown);
-    QCOMPARE(rig.w<QLabel>("label_VelocityThrVecValue")->text(),
-             QStringLiteral(R"([<FONT COLOR="#FF0000">-2.50</FONT>, <FONT COLOR="#00FF00">1.50</FONT>, <FONT COLOR="#0055FF">%1</FONT>])").arg(t));
-    // Target and measured acceleration on a multirotor; height error and
-    // vertical speeds on a quad-plane.
-    QCOMPARE(rig.w<QLabel>("label_TarAccCurACCThrValue")->text(),
-             qp ? QStringLiteral(R"([<FONT COLOR="#FF0000">-3.5</FONT>, <FONT COLOR="#00FF00">1.50</FONT>, <FONT COLOR="#0055FF">-2.50</FONT>])")
-                : QStringLiteral(R"([<FONT COLOR="#FF0000">-4.20</FONT>, <FONT COLOR="#00FF00">9.81</FONT>, <FONT COLOR="#0055FF">%1</FONT>])").arg(t));
-    QCOMPARE(gauge->value(), dial);
-
-    // A snapshot of the other airframe's record changes nothing.
-    DispatchedTelemetryData other = snapshot(vehicle, {{qp ? 98 : 87, u8(20)}}, false);
-    rig.page.onDispatchTelemetry(other);
-    QCOMPARE(gauge->value(), dial);
-    QCOMPARE(rig.w<QLabel>("label_TargetHeightValue")->text(), QStringLiteral("110"));
 }
 
 void TestMrHeightOverLoadCtrlForm::textsOfEachVehicle_data()

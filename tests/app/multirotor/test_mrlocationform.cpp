@@ -20,21 +20,6 @@ using namespace apptest;
 using Rig = PageRig<MRLocationForm>;
 using Bytes = QVector<QPair<int, QByteArray>>;
 
-QStringList childNames(const QDomElement &e)
-{
-    QStringList out;
-    for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement())
-        out << f.tagName();
-    return out;
-}
-
-// The readout of a chart: error, target and current velocity.
-QString readout(const QString &error, const QString &target, const QString &current)
-{
-    return QStringLiteral(R"([<FONT COLOR="#FF0000">%1</FONT>, <FONT COLOR="#00FF00">%2</FONT>, <FONT COLOR="#0055FF">%3</FONT>])")
-        .arg(error, target, current);
-}
-
 } // namespace
 
 class TestMrLocationForm : public QObject
@@ -134,31 +119,14 @@ void TestMrLocationForm::advancedRows_data()
     QTest::newRow("advanced feature on") << true;
 }
 
-// The rows follow the switch; their fields travel either way.
 void TestMrLocationForm::advancedRows()
 {
     QFETCH(bool, advanced);
     OvStratelInstance::instance()->setAdvancedFeature(advanced);
     Rig rig(1);
-    const QStringList rows = MRLocationForm::advancedRows();
-    QCOMPARE(rows.size(), 20);
-    for (const QString &name : rows) {
-        QWidget *w = rig.page.findChild<QWidget *>(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->isEnabled(), advanced);
-        QVERIFY(!w->isHidden());
-    }
-    QVERIFY(rig.w<QDoubleSpinBox>("spinBox_KpMRHVelAttrCtrlValue")->isEnabled());
-    QVERIFY(rig.w<QDoubleSpinBox>("spinBox_KdMRHVelAttrCtrlValue")->isEnabled());
-
-    QVERIFY(rig.link.sim.setBlock(0x14, floatBlock(7, 1, 1)));
-    rig.click("btn_MRHVelAttrCtrlDownload");
-    QCOMPARE(rig.link.pump(), 1);
-    QCOMPARE(rig.w<QDoubleSpinBox>("spinBox_KILimitMRHVelAttrCtrlValue")->value(), 4.0);
-    QVERIFY(rig.link.sim.setBlock(0x14, QByteArray(28, '\0')));
-    rig.click("btn_MRHVelAttrCtrlUpload");
-    QCOMPARE(rig.link.pump(), 1);
-    QCOMPARE(rig.link.sim.block(0x14), floatBlock(7, 1, 1));
+    QCOMPARE(MRLocationForm::advancedRows().size(), 20);
+    checkSwitchedRows(rig, advanced, MRLocationForm::advancedRows(), "spinBox_KdMRHVelAttrCtrlValue",
+                      MRLocationForm::LocationAttitude);
 }
 
 void TestMrLocationForm::positionErrors_data()
@@ -178,19 +146,19 @@ void TestMrLocationForm::positionErrors_data()
     QTest::newRow("MR, target north") << 1
         << Bytes{{15, i32(450000000)}, {19, i32(100000000)}, {mrTarget + 2, i32(450001000)},
                  {mrTarget + 6, i32(100000000)}, {27, i16(150)}, {29, i16(-20)}, {74, i16(250)}, {76, i16(35)}}
-        << readout("11.1", "2.50", "1.50") << readout("0.0", "0.35", "-0.20") << 11.1195 << 0.0;
+        << readoutOf("11.1", "2.50", "1.50") << readoutOf("0.0", "0.35", "-0.20") << 11.1195 << 0.0;
     QTest::newRow("QP, target west") << 3
         << Bytes{{15, i32(600000000)}, {19, i32(-1200000000)}, {qpTarget + 2, i32(600000000)},
                  {qpTarget + 6, i32(-1200001000)}, {27, i16(150)}, {29, i16(-20)}, {80, i16(250)}, {82, i16(35)},
                  {74, i16(999)}}
-        << readout("0.0", "2.50", "1.50") << readout("5.6", "0.35", "-0.20") << 0.0 << 5.5597;
+        << readoutOf("0.0", "2.50", "1.50") << readoutOf("5.6", "0.35", "-0.20") << 0.0 << 5.5597;
     QTest::newRow("MR, no target received yet") << 1
         << Bytes{{15, i32(450000000)}, {19, i32(100000000)}, {27, i16(150)}, {74, i16(250)}}
-        << readout("--", "2.50", "1.50") << readout("--", "0.00", "0.00") << 0.0 << 0.0;
+        << readoutOf("--", "2.50", "1.50") << readoutOf("--", "0.00", "0.00") << 0.0 << 0.0;
     QTest::newRow("QP, target latitude past the pole") << 3
         << Bytes{{15, i32(600000000)}, {19, i32(100000000)}, {qpTarget + 2, i32(900000000)},
                  {qpTarget + 6, i32(100001000)}}
-        << readout("--", "0.00", "0.00") << readout("5.6", "0.00", "0.00") << 0.0 << 5.5597;
+        << readoutOf("--", "0.00", "0.00") << readoutOf("5.6", "0.00", "0.00") << 0.0 << 5.5597;
 }
 
 void TestMrLocationForm::positionErrors()

@@ -22,12 +22,6 @@ using Rig = PageRig<MRPosOverLoadCtrlForm>;
 constexpr uint kAlg = 0x1C0;
 constexpr uint kPara = 0x1C1;
 
-QString readout(const QString &error, const QString &target, const QString &current)
-{
-    return QStringLiteral(R"([<FONT COLOR="#FF0000">%1</FONT>, <FONT COLOR="#00FF00">%2</FONT>, <FONT COLOR="#0055FF">%3</FONT>])")
-        .arg(error, target, current);
-}
-
 } // namespace
 
 class TestMrPosOverLoadCtrlForm : public QObject
@@ -84,11 +78,7 @@ void TestMrPosOverLoadCtrlForm::cycle()
         return;
     QCOMPARE(rig.page.execute(true, 2), false);
     PageFiles files(rig.page, "MRPositionOverload");
-    QDomElement para = files.xml.firstChildElement("OLCPara");
-    QStringList names;
-    for (QDomElement f = para.firstChildElement(); !f.isNull(); f = f.nextSiblingElement())
-        names << f.tagName();
-    QCOMPARE(names, (QStringList{"Forward", "KPVelAcc", "AcceleterLimit", "KpAccAtt", "KIAccAtt", "AttitudeLimit"}));
+    QCOMPARE(childNames(files.xml.firstChildElement("OLCPara")), (QStringList{"Forward", "KPVelAcc", "AcceleterLimit", "KpAccAtt", "KIAccAtt", "AttitudeLimit"}));
 }
 
 // Both overload pages in one flat JSON document, the height page first as
@@ -125,8 +115,8 @@ void TestMrPosOverLoadCtrlForm::velocityErrors_data()
     QTest::addColumn<QString>("east");
     // North: velocity 150, target 250; east: velocity -25, target 35.
     // A multirotor shows the error with one digit.
-    QTest::newRow("MR") << 1 << readout("1.0", "2.50", "1.50") << readout("0.6", "0.35", "-0.25");
-    QTest::newRow("QP") << 3 << readout("1.00", "2.50", "1.50") << readout("0.60", "0.35", "-0.25");
+    QTest::newRow("MR") << 1 << readoutOf("1.0", "2.50", "1.50") << readoutOf("0.6", "0.35", "-0.25");
+    QTest::newRow("QP") << 3 << readoutOf("1.00", "2.50", "1.50") << readoutOf("0.60", "0.35", "-0.25");
 }
 
 void TestMrPosOverLoadCtrlForm::velocityErrors()
