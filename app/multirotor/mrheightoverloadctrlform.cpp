@@ -2,9 +2,8 @@
 
 #include "ui_mrheightoverloadctrlform.h"
 
-#include "acceleratorhudwidget.h"
 #include "mrcontrolblock.h"
-#include "ovlivechart.h"
+#include "mrthrottledial.h"
 
 using F = OvParamField;
 
@@ -12,14 +11,11 @@ QVector<OvParamBlock> MRHeightOverLoadCtrlForm::blockTable()
 {
     const QString limits = QStringLiteral("MRHeightOverLoadCtrlForm/");
 
-    OvParamBlock alg = mrControlBlock("OLCAlg", "MsgOLCAlg", 0x1D, 1);
-    alg.group = QStringLiteral("groupBox_MROLCAlgPara");
-    alg.useWidgets(QStringLiteral("MROLCAlg"));
+    OvParamBlock alg = mrAlgorithmBlock("MsgOLCAlg", 0x1D);
     alg.log = OvParamLogLines::phrased(QStringLiteral("Overload control algorithm parameter in MR Height"),
                                        QStringLiteral("algorithm of overload control in MR height"),
                                        QStringLiteral("overload control algorithm parameter in MR height"));
     alg.log.upload = QStringLiteral("Upload Overload control algorithm parameterin MR Height[%s][%s]");
-    alg.fields = {F::u8("Alg", 0).combo("cmb_OLCAlgValue")};
 
     // Fields in the order of the files, which is not the byte order.
     OvParamBlock para = mrControlBlock("OLCPara", "MsgOLCPara", 0x1C, 32);
@@ -159,13 +155,9 @@ void MRHeightOverLoadCtrlForm::setProtocol(OVFcsProtocolBase *protocol)
 
 void MRHeightOverLoadCtrlForm::onDispatchTelemetry(DispatchedTelemetryData &data)
 {
-    bool fed = false;
     for (OvLiveChart *chart : qAsConst(m_charts))
-        fed = chart->feed(data, vehicleType()) || fed;
-    // Throttle / 2 reaches 127; the dial shows no more than its scale.
-    if (fed && m_gauge && m_charts.size() == 2)
-        m_gauge->setValue(qBound(AcceleratorHUDWidget::ScaleMin, m_charts.at(1)->lastValues().at(2),
-                                 AcceleratorHUDWidget::ScaleMax));
+        chart->feed(data, vehicleType());
+    followThrottle(m_gauge, m_charts.value(1));
 }
 
 void MRHeightOverLoadCtrlForm::retranslate()

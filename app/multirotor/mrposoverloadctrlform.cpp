@@ -11,15 +11,12 @@ QVector<OvParamBlock> MRPosOverLoadCtrlForm::blockTable()
 {
     // The XML elements are those of the height overload page, each in its
     // page's own element; in the flat JSON document they are named apart.
-    OvParamBlock alg = mrControlBlock("OLCAlg", "MsgOLCAlg", 0x1C0, 1);
+    OvParamBlock alg = mrAlgorithmBlock("MsgOLCAlg", 0x1C0);
     alg.jsonKey = QStringLiteral("MRPosOLCAlg");
-    alg.group = QStringLiteral("groupBox_MROLCAlgPara");
-    alg.useWidgets(QStringLiteral("MROLCAlg"));
     alg.log = OvParamLogLines::phrased(QStringLiteral("Overload control algorithm parameter in MR Position"),
                                        QStringLiteral("algorithm of overload control in MR POSition"),
                                        QStringLiteral("Overload control algorithm parameter in MR Position"));
     alg.log.upload = QStringLiteral("Upload Overload control algorithm parameterin MR Position[%s][%s]");
-    alg.fields = {F::u8("Alg", 0).combo("cmb_OLCAlgValue")};
 
     // The files name the fields in byte order; three limits elements are
     // named apart from them.
