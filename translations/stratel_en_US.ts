@@ -10617,4 +10617,366 @@
         <translation>RC</translation>
     </message>
 </context>
+<context>
+    <name>YokeModeParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFWGroup</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>GpbFWRCCfgara</source>
+        <translation>Fixed-wing RC</translation>
+    </message>
+    <message>
+        <source>GpbMRGroup</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>GpbSBUSRCTaskCfg</source>
+        <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>GpbYokeFilterPara</source>
+        <translation>RC filter</translation>
+    </message>
+    <message>
+        <source>GpbYokeLocModePara</source>
+        <translation>RC location mode</translation>
+    </message>
+    <message>
+        <source>GpbYokeLostProtectPara</source>
+        <translation>RC loss protection</translation>
+    </message>
+    <message>
+        <source>GpbYokeModePara</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>LabAirBorneBackUp</source>
+        <translation>Airborne backup</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMax</source>
+        <translation>Max airspeed</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMin</source>
+        <translation>Min airspeed</translation>
+    </message>
+    <message>
+        <source>LabAscentVMax</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabBarSwt</source>
+        <translation>Bar switch</translation>
+    </message>
+    <message>
+        <source>LabBrokenTime</source>
+        <translation>Loss time</translation>
+    </message>
+    <message>
+        <source>LabCh1DeadZone</source>
+        <translation>CH1 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh2DeadZone</source>
+        <translation>CH2 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh3DeadZone</source>
+        <translation>CH3 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh4DeadZone</source>
+        <translation>CH4 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh5DeadZone</source>
+        <translation>CH5 dead zone</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCruiseAirSpeed</source>
+        <translation>Cruise airspeed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDescendVMax</source>
+        <translation>Max sink speed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineShutDown</source>
+        <translation>Engine shutdown</translation>
+    </message>
+    <message>
+        <source>LabEularLimit</source>
+        <translation>Attitude limit</translation>
+    </message>
+    <message>
+        <source>LabLRSwitcher</source>
+        <translation>Location switch</translation>
+    </message>
+    <message>
+        <source>LabLeftSwtFunc</source>
+        <translation>Left switch</translation>
+    </message>
+    <message>
+        <source>LabLevelVMax</source>
+        <translation>Max level speed</translation>
+    </message>
+    <message>
+        <source>LabMRAscentVMax</source>
+        <translation>MR climb speed</translation>
+    </message>
+    <message>
+        <source>LabMRDescendVMax</source>
+        <translation>MR sink speed</translation>
+    </message>
+    <message>
+        <source>LabMREularLimit</source>
+        <translation>MR attitude limit</translation>
+    </message>
+    <message>
+        <source>LabMRLevelVMax</source>
+        <translation>MR level speed</translation>
+    </message>
+    <message>
+        <source>LabMRYawVMax</source>
+        <translation>MR yaw rate</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPitchFilter</source>
+        <translation>Pitch filter</translation>
+    </message>
+    <message>
+        <source>LabPitchLimit</source>
+        <translation>Pitch limit</translation>
+    </message>
+    <message>
+        <source>LabQPTranVel</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabRUDFilter</source>
+        <translation>Rudder filter</translation>
+    </message>
+    <message>
+        <source>LabRollFilter</source>
+        <translation>Roll filter</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabSurfaceRC</source>
+        <translation>Surfaces by RC</translation>
+    </message>
+    <message>
+        <source>LabYawFilter</source>
+        <translation>Yaw filter</translation>
+    </message>
+    <message>
+        <source>LabYawVMax</source>
+        <translation>Max yaw rate</translation>
+    </message>
+    <message>
+        <source>LitAttPosRC</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LitAttrPosRc</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>LitSpeedPosRc</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LitVelPosRC</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWRCConfiguration</source>
+        <translation>Fixed-wing RC configuration</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgRCFilter</source>
+        <translation>RC filter</translation>
+    </message>
+    <message>
+        <source>MsgRCLocation</source>
+        <translation>RC location mode</translation>
+    </message>
+    <message>
+        <source>MsgRCLostProtection</source>
+        <translation>RC loss protection</translation>
+    </message>
+    <message>
+        <source>MsgSBUSRCTaskConfig</source>
+        <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>MsgYokeModeForm</source>
+        <translation>RC mode</translation>
+    </message>
+</context>
+<context>
+    <name>YokeTestForm</name>
+    <message>
+        <source>BtnClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>BtnOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>BtnSearchSerialPort</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>LabCH17</source>
+        <translation>CH17</translation>
+    </message>
+    <message>
+        <source>LabCH18</source>
+        <translation>CH18</translation>
+    </message>
+    <message>
+        <source>LabConnected</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>LabLinkState</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>LabState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>LabUnconnected</source>
+        <translation>no link</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgFailedOpenSerialPort</source>
+        <translation>The serial port could not be opened.</translation>
+    </message>
+    <message>
+        <source>MsgMustChooseSerialport</source>
+        <translation>Choose a serial port first.</translation>
+    </message>
+    <message>
+        <source>MsgSBusRawData</source>
+        <translation>SBUS raw data</translation>
+    </message>
+    <message>
+        <source>MsgSBusYokeData</source>
+        <translation>SBUS stick data</translation>
+    </message>
+    <message>
+        <source>MsgYokeLinkNotSerial</source>
+        <translation>The RC receiver needs a serial link in sysconfig.xml (yokeCtrl, type 1).</translation>
+    </message>
+    <message>
+        <source>MsgYokeTestForm</source>
+        <translation>RC receiver test</translation>
+    </message>
+</context>
 </TS>

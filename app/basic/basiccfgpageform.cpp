@@ -10,6 +10,8 @@
 #include "qpcontrollayoutform.h"
 #include "rotateeletricstarterform.h"
 #include "trctrlallocparaform.h"
+#include "yokemodeparaform.h"
+#include "yoketestform.h"
 
 #include "ovstratelinstance.h"
 
@@ -29,6 +31,13 @@ const OvPageContainer::Frame kFrame = {
     0,
 };
 
+// The RC test page takes the RC receiver's link settings instead of the
+// looper.
+KrPrivateWidget *makeYokeTest(OvPageContainer *container, MsgLooper *)
+{
+    return new YokeTestForm(container, static_cast<BasicCfgPageForm *>(container)->yokeConfig());
+}
+
 } // namespace
 
 // The sub-pages of the tab. Pages still to come have no factory: they are
@@ -44,7 +53,7 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
             .imports(I::Report, I::Report).lines(L::XmlAndJson).deviceInfo(4)
             .make(nullptr),
         Row::page("YokeTest", T("MsgSubPageYokeTest")).unlinked()
-            .make(nullptr),
+            .make(&makeYokeTest),
         Row::page("MRCtrlAlloc", T("MsgSubPageCtrlAlloc")).on(MR).batch(5)
             .file(7, "MRControlAllocation", T("MsgMRControlAllocation"))
             .deviceInfo(5)
@@ -61,8 +70,8 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
             .make(&make<BasicProfileFlightForm>),
         Row::page("YokeModePara", T("MsgSubPageYokeModePara")).batch(2)
             .file(4, "YokeMode", T("MsgYokeMode"))
-            .lines(L::JsonOnly)
-            .make(nullptr),
+            .lines(L::XmlAndJson)
+            .make(&make<YokeModeParaForm>),
         Row::page("AssignControl", T("MsgSubPageAssignControl")).on(MR | OtherType).batch(4)
             .file(6, "MRAssignControl", T("MsgAssignControl"))
             .lines(L::XmlAndJson).deviceInfo(2)
