@@ -2,10 +2,10 @@
 
 #include "ui_runtakeoffform.h"
 
-#include "fwguidanceseries.h"
+#include "fwcharts.h"
 
 using F = OvParamField;
-using namespace FwGuidanceSeries;
+using namespace FwCharts;
 
 QVector<OvParamBlock> RunTakeOffForm::blockTable()
 {

@@ -1,12 +1,13 @@
-#ifndef FWGUIDANCESERIES_H
-#define FWGUIDANCESERIES_H
+#ifndef FWCHARTS_H
+#define FWCHARTS_H
 
 #include "ovlivechart.h"
 
-// The guidance quantities of the fixed-wing and quad-plane high-rate records
-// that the lateral guidance and runway take-off pages chart, each at its
-// offset in either record, and the chart panel both pages build of them.
-namespace FwGuidanceSeries {
+// What the fixed-wing pages' charts are made of: a chart panel, and the
+// guidance quantities of the fixed-wing and quad-plane high-rate records that
+// the lateral guidance and runway take-off pages chart, each at its offset in
+// either record.
+namespace FwCharts {
 
 using S = OvChartSeries;
 
@@ -39,6 +40,6 @@ inline OvLiveChartSpec panel(const char *stem, const char *layout, const char *v
     return c;
 }
 
-} // namespace FwGuidanceSeries
+} // namespace FwCharts
 
-#endif // FWGUIDANCESERIES_H
+#endif // FWCHARTS_H
