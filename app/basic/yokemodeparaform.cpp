@@ -209,30 +209,56 @@ void YokeModeParaForm::on_btnTabAdvPara_clicked()
 
 // ---- Layouts ----------------------------------------------------------------------
 
-void YokeModeParaForm::layoutMultirotor()
+QVector<QVector<QWidget *>> YokeModeParaForm::fixedWingRows() const
+{
+    return {{ui->label_PitchLimit, ui->label_PitchLimitUnit, ui->spinBox_PitchLimitValue,
+             ui->label_PitchLimitRange},
+            {ui->label_RollLimit, ui->label_RollLimitUnit, ui->spinBox_RollLimitValue,
+             ui->label_RollLimitRange},
+            {ui->label_AirSpeedMin, ui->label_AirSpeedMinUnit, ui->spinBox_AirSpeedMinValue,
+             ui->label_AirSpeedMinRange},
+            {ui->label_CruiseAirSpeed, ui->label_CruiseAirSpeedUnit, ui->spinBox_CruiseAirSpeedValue,
+             ui->label_CruiseAirSpeedRange},
+            {ui->label_AirSpeedMax, ui->label_AirSpeedMaxUnit, ui->spinBox_AirSpeedMaxValue,
+             ui->label_AirSpeedMaxRange}};
+}
+
+QVector<QVector<QWidget *>> YokeModeParaForm::multirotorRows() const
+{
+    return {{ui->label_MRAttAnglelimit, ui->label_MRAttAnglelimitUnit,
+             ui->spinBox_MRAttAnglelimitValue, ui->label_MRAttAnglelimitRange},
+            {ui->label_MRYawVelMax, ui->label_MRYawVelMaxUnit, ui->spinBox_MRYawVelMaxValue,
+             ui->label_MRYawVelMaxRange},
+            {ui->label_MRAscentVelMax, ui->label_MRAscentVelMaxUnit,
+             ui->spinBox_MRAscentVelMaxValue, ui->label_MRAscentVelMaxRange},
+            {ui->label_MRDescendVelMax, ui->label_MRDescendVelMaxUnit,
+             ui->spinBox_MRDescendVelMaxValue, ui->label_MRDescendVelMaxRange},
+            {ui->label_MRLevelVelMax, ui->label_MRLevelVelMaxUnit, ui->spinBox_MRLevelVelMaxValue,
+             ui->label_MRLevelVelMaxRange}};
+}
+
+QVector<QWidget *> YokeModeParaForm::transitionRow() const
+{
+    return {ui->label_QPTranVel, ui->label_QPTranVelUnit, ui->spinBox_QPTranVelValue,
+            ui->label_QPTranVelRange};
+}
+
+void YokeModeParaForm::hideFifthDeadZone()
 {
     for (QWidget *w : std::initializer_list<QWidget *>{
-             ui->label_PitchLimit, ui->label_PitchLimitUnit, ui->spinBox_PitchLimitValue,
-             ui->label_PitchLimitRange, ui->label_RollLimit, ui->label_RollLimitUnit,
-             ui->spinBox_RollLimitValue, ui->label_RollLimitRange, ui->label_AirSpeedMin,
-             ui->label_AirSpeedMinUnit, ui->spinBox_AirSpeedMinValue, ui->label_AirSpeedMinRange,
-             ui->label_CruiseAirSpeed, ui->label_CruiseAirSpeedUnit, ui->spinBox_CruiseAirSpeedValue,
-             ui->label_CruiseAirSpeedRange, ui->label_AirSpeedMax, ui->label_AirSpeedMaxUnit,
-             ui->spinBox_AirSpeedMaxValue, ui->label_AirSpeedMaxRange, ui->label_QPTranVel,
-             ui->label_QPTranVelUnit, ui->spinBox_QPTranVelValue, ui->label_QPTranVelRange})
-        disableAndHide(w);
+             ui->label_SBUSRCTCDZCh5, ui->spinBox_SBUSRCTCDZCh5Value, ui->label_SBUSRCTCDZCh5Range})
+        w->hide();
+}
+
+void YokeModeParaForm::layoutMultirotor()
+{
+    QVector<QVector<QWidget *>> hidden = fixedWingRows();
+    hidden << transitionRow();
+    for (const QVector<QWidget *> &row : qAsConst(hidden))
+        for (QWidget *w : row)
+            disableAndHide(w);
     // The multirotor rows move up to the top of the group.
-    const QVector<QVector<QWidget *>> rows = {
-        {ui->label_MRAttAnglelimit, ui->label_MRAttAnglelimitUnit, ui->spinBox_MRAttAnglelimitValue,
-         ui->label_MRAttAnglelimitRange},
-        {ui->label_MRYawVelMax, ui->label_MRYawVelMaxUnit, ui->spinBox_MRYawVelMaxValue,
-         ui->label_MRYawVelMaxRange},
-        {ui->label_MRAscentVelMax, ui->label_MRAscentVelMaxUnit, ui->spinBox_MRAscentVelMaxValue,
-         ui->label_MRAscentVelMaxRange},
-        {ui->label_MRDescendVelMax, ui->label_MRDescendVelMaxUnit,
-         ui->spinBox_MRDescendVelMaxValue, ui->label_MRDescendVelMaxRange},
-        {ui->label_MRLevelVelMax, ui->label_MRLevelVelMaxUnit, ui->spinBox_MRLevelVelMaxValue,
-         ui->label_MRLevelVelMaxRange}};
+    const QVector<QVector<QWidget *>> rows = multirotorRows();
     const int columns[] = {10, 139, 205, 297};
     for (int r = 0; r < rows.size(); ++r)
         for (int c = 0; c < 4; ++c)
@@ -241,38 +267,24 @@ void YokeModeParaForm::layoutMultirotor()
     ui->btn_InfoDownload->move(180, 200);
     ui->btn_InfoUpload->move(280, 200);
     ui->groupBox_InfoCtrlPara->setGeometry(10, 10, 391, 260);
-
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             ui->label_SBUSRCTCDZCh5, ui->spinBox_SBUSRCTCDZCh5Value, ui->label_SBUSRCTCDZCh5Range})
-        w->hide();
+    hideFifthDeadZone();
 }
 
 void YokeModeParaForm::layoutFixedWing()
 {
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             ui->label_MRAttAnglelimit, ui->label_MRAttAnglelimitUnit,
-             ui->spinBox_MRAttAnglelimitValue, ui->label_MRAttAnglelimitRange,
-             ui->label_MRYawVelMax, ui->label_MRYawVelMaxUnit, ui->spinBox_MRYawVelMaxValue,
-             ui->label_MRYawVelMaxRange, ui->label_MRAscentVelMax, ui->label_MRAscentVelMaxUnit,
-             ui->spinBox_MRAscentVelMaxValue, ui->label_MRAscentVelMaxRange,
-             ui->label_MRDescendVelMax, ui->label_MRDescendVelMaxUnit,
-             ui->spinBox_MRDescendVelMaxValue, ui->label_MRDescendVelMaxRange,
-             ui->label_MRLevelVelMax, ui->label_MRLevelVelMaxUnit, ui->spinBox_MRLevelVelMaxValue,
-             ui->label_MRLevelVelMaxRange, ui->label_QPTranVel, ui->label_QPTranVelUnit,
-             ui->spinBox_QPTranVelValue, ui->label_QPTranVelRange,
-             // A fixed wing has no left switch function; the file still
-             // carries its byte.
-             ui->label_LeftSwtFunc, ui->cmb_LeftSwtFuncValue})
-        disableAndHide(w);
+    // A fixed wing has no left switch function; the file still carries its
+    // byte.
+    QVector<QVector<QWidget *>> hidden = multirotorRows();
+    hidden << transitionRow() << QVector<QWidget *>{ui->label_LeftSwtFunc, ui->cmb_LeftSwtFuncValue};
+    for (const QVector<QWidget *> &row : qAsConst(hidden))
+        for (QWidget *w : row)
+            disableAndHide(w);
     ui->label_InfoRxDataIcon->move(130, 210);
     ui->btn_InfoDownload->move(180, 210);
     ui->btn_InfoUpload->move(280, 210);
     ui->groupBox_InfoCtrlPara->setGeometry(10, 10, 421, 260);
     ui->groupBox_FWRCCfgPara->setGeometry(440, 146, 341, 171);
-
-    for (QWidget *w : std::initializer_list<QWidget *>{
-             ui->label_SBUSRCTCDZCh5, ui->spinBox_SBUSRCTCDZCh5Value, ui->label_SBUSRCTCDZCh5Range})
-        w->hide();
+    hideFifthDeadZone();
 }
 
 void YokeModeParaForm::layoutQuadPlane()
@@ -293,35 +305,14 @@ void YokeModeParaForm::layoutQuadPlane()
                 grid->addWidget(rows.at(r).at(c), r, c);
         return g;
     };
-    m_fwGroup = subGroup("groupBox_FWGroup", "GpbFWGroup", {
-        {ui->label_PitchLimit, ui->label_PitchLimitUnit, ui->spinBox_PitchLimitValue,
-         ui->label_PitchLimitRange},
-        {ui->label_RollLimit, ui->label_RollLimitUnit, ui->spinBox_RollLimitValue,
-         ui->label_RollLimitRange},
-        {ui->label_AirSpeedMin, ui->label_AirSpeedMinUnit, ui->spinBox_AirSpeedMinValue,
-         ui->label_AirSpeedMinRange},
-        {ui->label_CruiseAirSpeed, ui->label_CruiseAirSpeedUnit, ui->spinBox_CruiseAirSpeedValue,
-         ui->label_CruiseAirSpeedRange},
-        {ui->label_AirSpeedMax, ui->label_AirSpeedMaxUnit, ui->spinBox_AirSpeedMaxValue,
-         ui->label_AirSpeedMaxRange}});
-    m_mrGroup = subGroup("groupBox_MRGroup", "GpbMRGroup", {
-        {ui->label_MRAttAnglelimit, ui->label_MRAttAnglelimitUnit, ui->spinBox_MRAttAnglelimitValue,
-         ui->label_MRAttAnglelimitRange},
-        {ui->label_MRYawVelMax, ui->label_MRYawVelMaxUnit, ui->spinBox_MRYawVelMaxValue,
-         ui->label_MRYawVelMaxRange},
-        {ui->label_MRAscentVelMax, ui->label_MRAscentVelMaxUnit, ui->spinBox_MRAscentVelMaxValue,
-         ui->label_MRAscentVelMaxRange},
-        {ui->label_MRDescendVelMax, ui->label_MRDescendVelMaxUnit,
-         ui->spinBox_MRDescendVelMaxValue, ui->label_MRDescendVelMaxRange},
-        {ui->label_MRLevelVelMax, ui->label_MRLevelVelMaxUnit, ui->spinBox_MRLevelVelMaxValue,
-         ui->label_MRLevelVelMaxRange}});
+    m_fwGroup = subGroup("groupBox_FWGroup", "GpbFWGroup", fixedWingRows());
+    m_mrGroup = subGroup("groupBox_MRGroup", "GpbMRGroup", multirotorRows());
     outer->addWidget(m_fwGroup);
     outer->addWidget(m_mrGroup);
     auto *transition = new QGridLayout;
-    transition->addWidget(ui->label_QPTranVel, 0, 0);
-    transition->addWidget(ui->label_QPTranVelUnit, 0, 1);
-    transition->addWidget(ui->spinBox_QPTranVelValue, 0, 2);
-    transition->addWidget(ui->label_QPTranVelRange, 0, 3);
+    const QVector<QWidget *> row = transitionRow();
+    for (int c = 0; c < row.size(); ++c)
+        transition->addWidget(row.at(c), 0, c);
     outer->addLayout(transition);
     auto *buttons = new QGridLayout;
     buttons->setColumnStretch(0, 1);

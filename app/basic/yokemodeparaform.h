@@ -60,6 +60,11 @@ private:
     void layoutMultirotor();
     void layoutFixedWing();
     void layoutQuadPlane();
+    // The stick-limit rows (name, unit, editor, range) of each kind.
+    QVector<QVector<QWidget *>> fixedWingRows() const;
+    QVector<QVector<QWidget *>> multirotorRows() const;
+    QVector<QWidget *> transitionRow() const;
+    void hideFifthDeadZone();
 
     Ui::YokeModeParaForm *ui;
     // The quad-plane's stick limits in two boxes of their own.
