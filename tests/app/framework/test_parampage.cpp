@@ -50,6 +50,17 @@ QVector<OvParamBlock> floatUnderSpinTable()
     return table;
 }
 
+// The same in a list: the battery block's float (offset 5) as the action
+// list's raw values 0, 1 and 3.
+QVector<OvParamBlock> floatInListTable()
+{
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    QVector<OvParamField> &fields = table[ExamplePageForm::BatProt].fields;
+    fields[2] = OvParamField::f32("Action", 5).combo("cmb_Action", {0, 1, 3});
+    fields.remove(3);
+    return table;
+}
+
 } // namespace
 
 class TestParamPage : public QObject
@@ -80,6 +91,8 @@ private slots:
     void valuesOutsideLimitsAreShownAndKept();
     void floatInWholeEditor_data();
     void floatInWholeEditor();
+    void floatInList_data();
+    void floatInList();
     void floatInWholeEditorFromFile_data();
     void floatInWholeEditorFromFile();
     void limitsFromFile();
@@ -646,6 +659,42 @@ void TestParamPage::floatInWholeEditor()
     QCOMPARE(KrBytes::getF32(wiretest::u(rig.page.unit(ExamplePageForm::VertVel).working) + 4), 7.0f);
     QCOMPARE(spin->text(), QStringLiteral("7"));
     QVERIFY(spin->styleSheet().isEmpty());
+}
+
+void TestParamPage::floatInList_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("NaN (erased flash)") << 0xFFFFFFFFu << "-nan" << true; // its sign bit set
+    QTest::newRow("-inf") << 0xFF800000u << "-inf" << true;
+    QTest::newRow("beyond int") << bitsOf(4.29e9f) << "4289999872" << true;
+    QTest::newRow("between items") << bitsOf(2.5f) << "2.5" << true;
+    QTest::newRow("an item's value") << bitsOf(3.0f) << "LitActLand" << false;
+}
+
+// A float a list does not offer is an item of its own, marked, and goes
+// back unchanged; picking it again changes nothing.
+void TestParamPage::floatInList()
+{
+    QFETCH(quint32, bits);
+    QFETCH(QString, text);
+    QFETCH(bool, marked);
+    Rig rig(1, floatInListTable());
+    QByteArray record = rig.link.sim.block(0x00FE);
+    KrBytes::putU32(reinterpret_cast<uchar *>(record.data()) + 5, bits);
+    rig.download(ExamplePageForm::BatProt, record);
+
+    QComboBox *list = rig.w<QComboBox>("cmb_Action");
+    QCOMPARE(list->currentText(), text);
+    QCOMPARE(!list->styleSheet().isEmpty(), marked);
+    emit list->activated(list->currentIndex());
+    QCOMPARE(rig.page.unit(ExamplePageForm::BatProt).working, record);
+
+    rig.link.sim.setBlock(0x00FE, QByteArray(13, '\0'));
+    rig.click("btn_BatProtUpload");
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(0x00FE), record);
 }
 
 void TestParamPage::floatInWholeEditorFromFile_data()
