@@ -5,6 +5,7 @@
 #include "ovparampage.h"
 
 #include "ovdialogservice.h"
+#include "ovfloattext.h"
 #include "ovtwinklelabel.h"
 
 #include <QtCore/QCoreApplication>
@@ -409,7 +410,7 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         m_showing = true;
         int hit = -1;
         for (int k = 0; k < field.buttons.size() && k < binding.buttons.size(); ++k)
-            if (field.buttons.at(k).second == int(raw))
+            if (double(field.buttons.at(k).second) == raw)
                 hit = k;
         for (int k = 0; k < binding.buttons.size(); ++k) {
             QAbstractButton *button = binding.buttons.at(k);
@@ -437,13 +438,32 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
     if (auto *spin = qobject_cast<QSpinBox *>(w)) {
         const int lo = w->property("ovLimitMin").toInt();
         const int hi = w->property("ovLimitMax").toInt();
-        const double v = std::round(shown);
-        // A float shown in whole units is exact when the editor's value
-        // gives the same float back.
-        const bool exact = field.isFloat() ? float(rawOf(field, v)) == float(raw) : v == shown;
-        outside = v < lo || v > hi || !exact;
-        spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
-        spin->setValue(int(v));
+        if (!std::isfinite(shown)) {
+            // No number to show: name it, one step below the range, and
+            // leave the record as it is unless the operator picks a value.
+            const int below = lo > INT_MIN ? lo - 1 : lo;
+            spin->setRange(below, hi);
+            spin->setSpecialValueText(std::isnan(shown) ? QStringLiteral("nan")
+                                      : shown > 0      ? QStringLiteral("inf")
+                                                       : QStringLiteral("-inf"));
+            spin->setValue(below);
+            outside = true;
+        } else {
+            // Beyond what the editor can hold: its extreme, marked; the
+            // record keeps the controller's value unless the operator edits.
+            // The extremes are +-2147483647 (a spin box writes INT_MIN with
+            // group separators).
+            const double v = std::round(shown);
+            const int n = std::max(ovBoundedInt(v), -INT_MAX);
+            // A float shown in whole units is exact when the editor's value
+            // gives the same float back.
+            const bool exact = double(n) == v
+                               && (field.isFloat() ? float(rawOf(field, v)) == float(raw) : v == shown);
+            outside = n < lo || n > hi || !exact;
+            spin->setSpecialValueText(QString());
+            spin->setRange(std::min(lo, n), std::max(hi, n));
+            spin->setValue(n);
+        }
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
         const double lo = w->property("ovLimitMin").toDouble();
         const double hi = w->property("ovLimitMax").toDouble();
@@ -467,17 +487,20 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             dspin->setValue(shown);
         }
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        const int value = int(raw);
-        int index = field.items.isEmpty() ? value : field.items.indexOf(value);
+        int value = 0;
+        const bool whole = ovExactInt(raw, value);
+        int index = !whole ? -1 : field.items.isEmpty() ? value : field.items.indexOf(value);
         const int listed = field.items.isEmpty() ? combo->count() : field.items.size();
         if (index < 0 || index >= listed || index >= combo->count()) {
             // A value the list does not offer is shown as itself, so it is
             // uploaded unchanged unless the operator picks another item.
-            index = combo->findData(value, Qt::UserRole + 1);
+            const QString text = OvFloatText::numberText(raw);
+            index = combo->findData(text, Qt::UserRole + 2);
             if (index < 0) {
-                combo->addItem(QString::number(value));
+                combo->addItem(text);
                 index = combo->count() - 1;
-                combo->setItemData(index, value, Qt::UserRole + 1);
+                combo->setItemData(index, raw, Qt::UserRole + 1);
+                combo->setItemData(index, text, Qt::UserRole + 2);
             }
             outside = true;
         }
@@ -547,6 +570,8 @@ void OvParamPage::onEditorEdited()
             return;
         raw = field.buttons.at(k).second;
     } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        if (!spin->specialValueText().isEmpty() && spin->value() == spin->minimum())
+            return; // still the value that has no number
         raw = rawOf(field, spin->value());
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
         if (!dspin->specialValueText().isEmpty() && dspin->value() == dspin->minimum())
@@ -556,14 +581,16 @@ void OvParamPage::onEditorEdited()
         const int index = combo->currentIndex();
         const QVariant own = combo->itemData(index, Qt::UserRole + 1);
         if (own.isValid())
-            raw = own.toInt();
+            raw = own.toDouble();
         else
             raw = field.items.isEmpty() ? index : field.items.value(index);
     } else if (auto *check = qobject_cast<QCheckBox *>(editor)) {
         check->setTristate(false);
         raw = check->isChecked() ? 1 : 0;
     }
-    raw = qBound(field.minRaw(), raw, field.maxRaw());
+    // A value without a number (a float's own item) goes back as it came.
+    if (std::isfinite(raw))
+        raw = qBound(field.minRaw(), raw, field.maxRaw());
     field.write(u.working, raw);
     // Show exactly what will be uploaded.
     showField(b, row, f, u.working);
