@@ -672,17 +672,24 @@ void TestPageForms::batchItemTable()
 void TestPageForms::refusalTextByStatus_data()
 {
     QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("prefix"); // the block's words before its title; empty: the usual
     QTest::addColumn<QString>("text");
-    QTest::newRow("status with a text of its own") << 7 << "MsgOptionsLocked";
-    QTest::newRow("any other status") << 3
+    QTest::newRow("status with a text of its own") << 7 << "" << "MsgOptionsLocked";
+    QTest::newRow("any other status") << 3 << ""
                                  << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("words of the block's own") << 3 << "MsgUploadinParaFailed"
+                                 << "MsgUploadinParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
 }
 
 void TestPageForms::refusalTextByStatus()
 {
     QFETCH(int, status);
+    QFETCH(QString, prefix);
     QFETCH(QString, text);
-    Rig rig(1);
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    if (!prefix.isEmpty())
+        table[ExamplePageForm::Options].refusedPrefix = prefix;
+    Rig rig(1, table);
     rig.download(ExamplePageForm::Options, QByteArray(6, '\0'));
     rig.link.sim.setUploadStatus(status);
     DialogRecorder boxes;
