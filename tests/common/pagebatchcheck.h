@@ -5,9 +5,11 @@
 // against the simulated controller: its batch items in order (block ids and
 // lengths), download all and upload all with their exact log lines, the
 // failed line of a reply of the wrong length, its file keys in file order,
-// and both file forms read back into a fresh page.
+// and both file forms read back into a fresh page; and a container's import
+// report for a section from which one block was taken.
 //
 //     apptest::checkBatchAndFiles<GunTakeoffForm>(2, {{0x2C}, {29}, lines, failed, {"GunTakeoff"}});
+//     apptest::checkImportReportWithout<AdvancedCfgPageForm>(2, "GunTakeOff", "GunTakeoff", false, report);
 
 #include "pagerig.h"
 
@@ -146,6 +148,42 @@ void checkBatchAndFiles(int vehicle, const BatchExpect &e)
     QCOMPARE(xmlOf(fromXml.page), xmlOf(rig.page));
     QVERIFY(fromJson.page.importFromJson(root));
     QCOMPARE(jsonOf(fromJson.page), jsonOf(rig.page));
+}
+
+// A container's whole-set import (through its report operations) of its
+// section from which one block was taken: the block's element in the page's
+// element (XML), or the block's member of the container's object (JSON).
+// The import fails and the container's report is `report`.
+template <class Container>
+void checkImportReportWithout(int vehicle, const QString &pageElement, const QString &block, bool json,
+                              const QString &report)
+{
+    FakeLink link(vehicle);
+    Container tab(nullptr, &link.looper);
+    tab.setTitle(QStringLiteral("Tab"));
+    BatchDriver driver(&tab);
+    tab.setTaskHandler(&driver);
+    QVERIFY(driver.run(link, true));
+
+    if (json) {
+        QJsonObject root;
+        QVERIFY(tab.exportToJson(root));
+        QVERIFY(tab.importFromJsonReport(root, true));
+        QVERIFY(root.contains(block));
+        root.remove(block);
+        QVERIFY(!tab.importFromJsonReport(root, true));
+    } else {
+        QDomDocument doc;
+        QDomElement section = doc.createElement("Section");
+        doc.appendChild(section);
+        QVERIFY(tab.exportToXml(section, doc));
+        QVERIFY(tab.importFromXmlReport(section, true));
+        QDomElement page = section.firstChildElement(pageElement);
+        QVERIFY(!page.firstChildElement(block).isNull());
+        page.removeChild(page.firstChildElement(block));
+        QVERIFY(!tab.importFromXmlReport(section, true));
+    }
+    QCOMPARE(tab.importReport(), report);
 }
 
 } // namespace apptest

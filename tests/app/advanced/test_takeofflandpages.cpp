@@ -32,30 +32,6 @@ namespace {
 
 using namespace apptest;
 
-// The page's XML import of its section without one block, through the
-// advanced tab: the tab's line, then the page's line naming the block.
-void checkMissingBlockReport(int vehicle, const QString &pageElement, const QString &block,
-                             const QString &report)
-{
-    FakeLink link(vehicle);
-    AdvancedCfgPageForm tab(nullptr, &link.looper);
-    tab.setTitle(QStringLiteral("Advanced"));
-    BatchDriver driver(&tab);
-    tab.setTaskHandler(&driver);
-    QVERIFY(driver.run(link, true));
-
-    QDomDocument doc;
-    QDomElement section = doc.createElement("Advanced");
-    doc.appendChild(section);
-    QVERIFY(tab.exportToXml(section, doc));
-    QVERIFY(tab.importFromXmlReport(section, true));
-    QDomElement page = section.firstChildElement(pageElement);
-    QVERIFY(!page.firstChildElement(block).isNull());
-    page.removeChild(page.firstChildElement(block));
-    QVERIFY(!tab.importFromXmlReport(section, true));
-    QCOMPARE(tab.importReport(), report);
-}
-
 QByteArray f32(float v)
 {
     QByteArray b(4, '\0');
@@ -276,7 +252,7 @@ void TestTakeOffLandPages::xmlImportReportsTheMissingBlock()
     QFETCH(QString, pageElement);
     QFETCH(QString, block);
     QFETCH(QString, report);
-    checkMissingBlockReport(vehicle, pageElement, block, report);
+    checkImportReportWithout<AdvancedCfgPageForm>(vehicle, pageElement, block, false, report);
 }
 
 void TestTakeOffLandPages::catapultWithoutLowSpeed_data()
