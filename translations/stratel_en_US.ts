@@ -3951,6 +3951,105 @@
     </message>
 </context>
 <context>
+    <name>FlameoutProtectionForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFlameoutProtection</source>
+        <translation>Flame-out protection</translation>
+    </message>
+    <message>
+        <source>GpbFlameoutProtectionEx</source>
+        <translation>Flame-out protection by throttle</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHoldTime</source>
+        <translation>Hold time</translation>
+    </message>
+    <message>
+        <source>LabProtectionMode</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabRPM</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>LabRPMThreshold</source>
+        <translation>Speed threshold</translation>
+    </message>
+    <message>
+        <source>LabThrThrd</source>
+        <translation>Throttle threshold</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutExInfo</source>
+        <translation>Flame-out protection by throttle</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutInfo</source>
+        <translation>Flame-out protection</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutProtectForm</source>
+        <translation>Flame-out protection</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>GNCParaConfigMainWindow</name>
     <message>
         <source>BtnHelp</source>
@@ -6906,6 +7005,137 @@
     </message>
 </context>
 <context>
+    <name>MrCrashProtectForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbMRCrashProtectCtrlPara</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>LabAngRDelay</source>
+        <translation>Rate delay</translation>
+    </message>
+    <message>
+        <source>LabAngRPrt</source>
+        <translation>Rate protection</translation>
+    </message>
+    <message>
+        <source>LabAngRTh</source>
+        <translation>Rate threshold</translation>
+    </message>
+    <message>
+        <source>LabAttDelay</source>
+        <translation>Attitude delay</translation>
+    </message>
+    <message>
+        <source>LabAttThPrt</source>
+        <translation>Attitude protection</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDescentRDelay</source>
+        <translation>Descent delay</translation>
+    </message>
+    <message>
+        <source>LabDescentRPrt</source>
+        <translation>Descent protection</translation>
+    </message>
+    <message>
+        <source>LabDescentRTh</source>
+        <translation>Descent threshold</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMillSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabOpenPrcht</source>
+        <translation>Open parachute</translation>
+    </message>
+    <message>
+        <source>LabPitchTh</source>
+        <translation>Pitch threshold</translation>
+    </message>
+    <message>
+        <source>LabPrchtDelay</source>
+        <translation>Parachute delay</translation>
+    </message>
+    <message>
+        <source>LabRollTh</source>
+        <translation>Roll threshold</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRCrashProtect</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>OtherInfoPageForm</name>
     <message>
         <source>MsgSubPageCanRoute</source>
@@ -8387,6 +8617,185 @@
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>ParachuteForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAttAngRateThrdProtect</source>
+        <translation>Attitude and rate threshold protection</translation>
+    </message>
+    <message>
+        <source>GpbDriftDownCtrlPara</source>
+        <translation>Drift down</translation>
+    </message>
+    <message>
+        <source>GpbDynRecoveryProtectParam</source>
+        <translation>Dynamic recovery protection</translation>
+    </message>
+    <message>
+        <source>GpbParachuteProtection</source>
+        <translation>Parachute protection</translation>
+    </message>
+    <message>
+        <source>LabAngleRatePotectDelay</source>
+        <translation>Rate protection delay</translation>
+    </message>
+    <message>
+        <source>LabAngleRateThrd</source>
+        <translation>Rate threshold</translation>
+    </message>
+    <message>
+        <source>LabAngleRateThrdProtect</source>
+        <translation>Rate protection</translation>
+    </message>
+    <message>
+        <source>LabAttitudeProtectDelay</source>
+        <translation>Attitude delay</translation>
+    </message>
+    <message>
+        <source>LabAttitudeThrdProtect</source>
+        <translation>Attitude protection</translation>
+    </message>
+    <message>
+        <source>LabCHErrTh_Hover</source>
+        <translation>Height error, hover</translation>
+    </message>
+    <message>
+        <source>LabCHErrTh_Target</source>
+        <translation>Height error, target</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCrashHeight</source>
+        <translation>Crash height</translation>
+    </message>
+    <message>
+        <source>LabCrashHeightDiff</source>
+        <translation>Crash height error</translation>
+    </message>
+    <message>
+        <source>LabCrashVelocity</source>
+        <translation>Crash descent rate</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDelayTime</source>
+        <translation>Start delay</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMillSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabPitchThrd</source>
+        <translation>Pitch threshold</translation>
+    </message>
+    <message>
+        <source>LabRollThrd</source>
+        <translation>Roll threshold</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgAttAngThrdProt</source>
+        <translation>Attitude and rate threshold protection</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDriftDownControl</source>
+        <translation>Drift down</translation>
+    </message>
+    <message>
+        <source>MsgDynRecoveryProtect</source>
+        <translation>Dynamic recovery protection</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>MsgPrchtProtectForm</source>
+        <translation>Parachute and recovery protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingDynRecoveryProtectParaFailed</source>
+        <translation>Uploading the dynamic recovery protection failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -10072,6 +10481,89 @@
     <message>
         <source>MsgGNCYoke</source>
         <translation>RC</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProtectForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbTransProtInfoPara</source>
+        <translation>Transfer protection</translation>
+    </message>
+    <message>
+        <source>LaTransferProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabTimeOut</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTransProtForm</source>
+        <translation>Transfer protection</translation>
+    </message>
+    <message>
+        <source>MsgTransferProtect</source>
+        <translation>Transfer protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 </TS>

@@ -7,13 +7,17 @@
 #include "dynlandform.h"
 #include "ejecttakeoffform.h"
 #include "enduranceprotectform.h"
+#include "flameoutprotectionform.h"
 #include "gncserialportconfigform.h"
 #include "gpslostprotectform.h"
 #include "guntakeoffform.h"
 #include "limitparaflightphaseform.h"
+#include "mrcrashprotectform.h"
 #include "ovpayloadparaform.h"
+#include "parachuteform.h"
 #include "powerprotectionparaform.h"
 #include "qpconvertctrlform.h"
+#include "transferprotectform.h"
 
 namespace {
 
@@ -61,7 +65,7 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
         Row::page("Parachute", T("MsgSubPageParachute")).on(FW | QP).batch(3)
             .file(4, "Parachute", T("MsgParachute")).lines(L::JsonOnly)
             .imports(I::Report, I::Report)
-            .make(nullptr),
+            .make(&make<ParachuteForm>),
         Row::page("DataLinkProtect", T("MsgSubPageDataLinkProtect")).batch(5)
             .file(6, "DatalinkProtection", T("MsgDatalinkProtection")).lines(L::JsonOnly)
             .deviceInfo(2).planeMarkReceiver()
@@ -71,16 +75,16 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .make(&make<GPSLostProtectForm>),
         Row::page("flameoutProtection", T("MsgSubPageflameoutProtection")).on(FW | QP).batch(7)
             .file(8, "FlameoutProtection", T("MsgFlameoutProtection")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<FlameoutProtectionForm>),
         Row::page("EnduranceProtect", T("MsgSubPageEnduranceProtect")).batch(12)
             .file(13, "EnduranceProtectForm", T("MsgEnduranceProtectForm")).lines(L::JsonOnly)
             .make(&make<EnduranceProtectForm>),
         Row::page("MRCrashProtect", T("MsgSubPageMRCrashProtect")).on(MR).batch(14)
-            .file(15, "MRCrashProtection", T("MsgMRCrashProtection")).lines(L::JsonOnly)
-            .make(nullptr),
+            .file(15, "MRCrashProtection", T("MsgMRCrashProtection")).lines(L::XmlAndJson)
+            .make(&make<MrCrashProtectForm>),
         Row::page("TransferProtect", T("MsgSubPageTransferProtect")).on(QP).batch(11)
             .file(12, "QPTransferProtection", T("MsgQPTransferProtection")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<TransferProtectForm>),
         Row::page("GNCComConfig", T("MsgSubPageGNCComConfig")).batch(8)
             .file(9, "GNCSerialPortConfig", T("MsgGNCSerialPortConfig")).lines(L::JsonOnly)
             .deviceInfo(1)

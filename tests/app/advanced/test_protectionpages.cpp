@@ -1,17 +1,24 @@
-// The endurance, data-link, power and GPS-loss protection pages of the
-// advanced tab against the simulated controller in-process: their blocks in
-// batch order per vehicle type with their log lines and file sections, the
-// firmware, device-code and plane-mark gates on both sides, and what each
-// page keeps its own way (a jump mode the board no longer offers, floats of
-// the slide take-off, a 32-bit time-out, the layout of the GPS block).
+// The protection pages of the advanced tab (endurance, data link, power, GPS
+// loss, parachute and recovery, multirotor crash, flame-out, transfer)
+// against the simulated controller in-process: their blocks in batch order
+// per vehicle type with their log lines and file sections, the firmware,
+// device-code and plane-mark gates on both sides, and what each page keeps
+// its own way (a jump mode the board no longer offers, floats of the slide
+// take-off, a 32-bit time-out, the layout of the GPS block, the parachute's
+// fields in the page's element, times kept in milliseconds).
 
+#include "advancedcfgpageform.h"
 #include "apptestsupport.h"
 #include "datalinkprotectform.h"
 #include "enduranceprotectform.h"
+#include "flameoutprotectionform.h"
 #include "gpslostprotectform.h"
+#include "mrcrashprotectform.h"
 #include "pagebatchcheck.h"
 #include "pagerig.h"
+#include "parachuteform.h"
 #include "powerprotectionparaform.h"
+#include "transferprotectform.h"
 
 #include "ovstratelinstance.h"
 
@@ -120,6 +127,13 @@ private slots:
     void gpsLostLayoutPerVehicle();
     void enduranceTimeOutHoldsTheWholeField_data();
     void enduranceTimeOutHoldsTheWholeField();
+    void parachuteFileWithoutItsControlBlock_data();
+    void parachuteFileWithoutItsControlBlock();
+    void parachuteDelayAndRecoveryInXml();
+    void flameoutHoldTimeInSeconds();
+    void crashImportReportedInBothForms_data();
+    void crashImportReportedInBothForms();
+    void retranslationKeepsTheFormsKeys();
 
 private:
     QTemporaryDir m_logDir;
@@ -203,6 +217,48 @@ void TestProtectionPages::batchLogsAndFiles_data()
     QTest::newRow("GPS lost MR") << "gps" << 1
         << BatchExpect{{0x03}, {6}, gps, "Failed to download GPS Lost parameter[Manual]", {"Info"},
                        {"GPSLostProtectForm"}};
+    const QStringList parachute = batchLines("Parachute control parameter", "Parachute control parameter",
+                                             "Parachute control parameter");
+    const QStringList thresholds = batchLines("Attitude AnglarRate Threshold Protect parameter",
+                                              "Attitude AnglarRate Threshold Protect parameter",
+                                              "Attitude AnglarRate Threshold Protect parameter");
+    const QStringList drift = batchLines("Drift Down Control parameter", "Drift Down Control parameter",
+                                         "Drift Down Control parameter ");
+    const QStringList recovery = batchLines("Dyn Recovery Protect parameter", "Dyn Recovery Protect parameter",
+                                            "Dyn Recovery Protect parameter ");
+    // The parachute's fields stand in the page's element itself.
+    const QStringList parachuteXml = {"DelayTime", "CrashVeloctiyThreshold", "CrashHeightThreshold",
+                                      "CrashHeightErrThreshold", "AAP-OpenAttProtect", "AAP-PitchThreshold",
+                                      "AAP-RollThreshold", "AAP-AttitudeProtectDealy", "AAP-OpenAngRateProtect",
+                                      "AAP-AnglarRateThreshold", "AAP-AnglarRateProtectDelay"};
+    const QString parachuteFailed = "Failed to download Parachute control parameter[Manual]";
+    QTest::newRow("parachute FW") << "parachute" << 2
+        << BatchExpect{{0x3A, 0x24}, {14, 10}, parachute + thresholds, parachuteFailed, parachuteXml,
+                       {"ParachuteCtrlPara", "ParachuteCtrlParaEx"}};
+    QTest::newRow("parachute QP") << "parachute" << 3
+        << BatchExpect{{0x3A, 0x24, 0xA3, 0xF11}, {14, 10, 20, 18}, parachute + thresholds + drift + recovery,
+                       parachuteFailed, parachuteXml + QStringList{"DriftDownControl", "DynRecoveryProtect"},
+                       {"ParachuteCtrlPara", "ParachuteCtrlParaEx", "DriftDownControl", "DynRecoveryProtect"}};
+    QTest::newRow("MR crash") << "crash" << 1
+        << BatchExpect{{0x1CD}, {25},
+                       batchLines("MR Crash Protection parameter", "MR Crash Protection parameter",
+                                  "MR Crash Protection parameter "),
+                       "Failed to download MR Crash Protection parameter[Manual]", {"MRCrashProtect"}};
+    const QStringList flameout =
+        batchLines("Flameout Protection parameter", "Flameout Protection control parameter",
+                   "Flameout Protection parameter ")
+        + batchLines("External Flameout Protection parameter", "External Flameout Protection parameter",
+                     "External Flameout Protection parameter ");
+    for (int vehicle : {2, 3})
+        QTest::newRow(vehicle == 2 ? "flame-out FW" : "flame-out QP") << "flameout" << vehicle
+            << BatchExpect{{0x23, 0xAE}, {3, 16}, flameout,
+                           "Failed to download Flameout Protection control parameter[Manual]",
+                           {"FlameoutInfo", "FlameoutExInfo"}};
+    QTest::newRow("transfer QP") << "transfer" << 3
+        << BatchExpect{{0x94}, {3},
+                       batchLines("QP Transfer Protection parameter", "QP Transfer Protection parameter",
+                                  "QP Transfer Protection parameter "),
+                       "Failed to download QP Transfer Protection parameter[Manual]", {"TransferProtect"}};
     QTest::newRow("GPS lost FW") << "gps" << 2
         << BatchExpect{{0x25}, {9}, gps, "Failed to download GPS Lost parameter[Manual]", {"Info"},
                        {"GPSLostProtectForm"}};
@@ -219,8 +275,16 @@ void TestProtectionPages::batchLogsAndFiles()
         checkBatchAndFiles<DatalinkProtectForm>(vehicle, expect);
     else if (page == "power")
         checkBatchAndFiles<PowerProtectionParaForm>(vehicle, expect);
-    else
+    else if (page == "gps")
         checkBatchAndFiles<GPSLostProtectForm>(vehicle, expect);
+    else if (page == "parachute")
+        checkBatchAndFiles<ParachuteForm>(vehicle, expect);
+    else if (page == "crash")
+        checkBatchAndFiles<MrCrashProtectForm>(vehicle, expect);
+    else if (page == "flameout")
+        checkBatchAndFiles<FlameoutProtectionForm>(vehicle, expect);
+    else
+        checkBatchAndFiles<TransferProtectForm>(vehicle, expect);
 }
 
 // One gate for view, batch and files: the single link protection before
@@ -580,6 +644,127 @@ void TestProtectionPages::enduranceTimeOutHoldsTheWholeField()
     other.click("btn_DuranceUpload");
     other.link.pump();
     QCOMPARE(other.link.sim.block(0xF5), rec);
+}
+
+// A JSON file whose parachute control object is missing or empty: the
+// page's import fails with the block's line and its group is the one left
+// unsynced; the other blocks are read.
+void TestProtectionPages::parachuteFileWithoutItsControlBlock_data()
+{
+    QTest::addColumn<bool>("empty");
+    QTest::newRow("missing") << false;
+    QTest::newRow("empty") << true;
+}
+
+void TestProtectionPages::parachuteFileWithoutItsControlBlock()
+{
+    QFETCH(bool, empty);
+    PageRig<ParachuteForm> rig(3);
+    rig.runBatch(true);
+    QJsonObject root;
+    rig.page.exportToJson(root);
+    if (empty)
+        root.insert("ParachuteCtrlPara", QJsonObject());
+    else
+        root.remove("ParachuteCtrlPara");
+
+    PageRig<ParachuteForm> other(3, 0, 5);
+    other.page.clearSyncState();
+    QVERIFY(!other.page.importFromJsonReport(root, true));
+    QCOMPARE(other.page.errorText, QStringLiteral("    MsgParachute\n"));
+    other.page.highlightUnsyncedGroups();
+    QVERIFY(painted(other.w<QWidget>("group_Parachute"), KrPrivateWidget::unsyncedColor()));
+    QVERIFY(!other.page.unit(ParachuteForm::Parachute).hasData);
+    // What the files carry of each: all of 0x24, 0xA3's pitch, 0xF11's two thresholds.
+    const QVector<QPair<int, int>> carried = {
+        {ParachuteForm::AttAngThrd, 10}, {ParachuteForm::DriftDown, 4}, {ParachuteForm::DynRecovery, 2}};
+    for (const auto &c : carried) {
+        const int b = c.first;
+        QCOMPARE(other.page.unit(b).kept.left(c.second), rig.simBlock(b).left(c.second));
+        QVERIFY(painted(other.w<QWidget>(other.page.blocks().at(b).group.toLatin1().constData()),
+                        KrPrivateWidget::syncedColor()));
+    }
+}
+
+// The delay is kept in milliseconds: a delay beyond 16 bits is capped, never
+// wrapped to 0. A quad-plane's XML file restores the dynamic recovery
+// thresholds from the page's element.
+void TestProtectionPages::parachuteDelayAndRecoveryInXml()
+{
+    PageRig<ParachuteForm> rig(3);
+    QByteArray rec = rig.link.sim.block(0x3A);
+    rec[0] = char(2500 & 0xFF);
+    rec[1] = char(2500 >> 8);
+    QVERIFY(rig.link.sim.setBlock(0x3A, rec));
+    rig.runBatch(true);
+    auto *delay = rig.w<QDoubleSpinBox>("spinBox_DelayTimeValue");
+    QCOMPARE(delay->value(), 2.5);
+    delay->setValue(70);
+    QVERIFY(delay->value() < 65.54);
+    rig.click("btn_PrchtUpload");
+    rig.link.pump();
+    QCOMPARE(u16At(rig.link.sim.block(0x3A), 0), 65530);
+
+    PageFile file(QStringLiteral("Parachute"));
+    QVERIFY(file.write(rig.page, false));
+    QCOMPARE(file.element.firstChildElement("DelayTime").text(), QStringLiteral("65530"));
+    QVERIFY(file.element.hasAttribute("AAP-VerNo"));
+    const QDomElement recovery = file.element.firstChildElement("DynRecoveryProtect");
+    QCOMPARE(recovery.firstChildElement("CHErrTh_Hover").text(),
+             QString::number(uchar(rig.link.sim.block(0xF11).at(0))));
+    PageRig<ParachuteForm> other(3, 0, 5);
+    QVERIFY(other.page.importFromXmlReport(file.element, true));
+    QCOMPARE(other.page.unit(ParachuteForm::DynRecovery).kept.left(2),
+             rig.simBlock(ParachuteForm::DynRecovery).left(2));
+    QCOMPARE(other.w<QSpinBox>("sbCHErrTh_Target")->value(), int(uchar(rig.link.sim.block(0xF11).at(1))));
+}
+
+void TestProtectionPages::flameoutHoldTimeInSeconds()
+{
+    PageRig<FlameoutProtectionForm> rig(2);
+    QByteArray rec = rig.link.sim.block(0xAE);
+    rec[4] = char(1500 & 0xFF);
+    rec[5] = char(1500 >> 8);
+    QVERIFY(rig.link.sim.setBlock(0xAE, rec));
+    rig.click("btn_FLPEInfoDownload");
+    rig.link.pump();
+    auto *hold = rig.w<QDoubleSpinBox>("spinBox_FLPEHoldTimeValue");
+    QCOMPARE(hold->value(), 1.5);
+    hold->setValue(2.25);
+    QCOMPARE(u16At(rig.page.unit(FlameoutProtectionForm::FlameoutEx).working, 4), 2250);
+    QJsonObject root;
+    rig.page.exportToJson(root);
+    QCOMPARE(root.value("FlameoutExInfo").toObject().value("HoldTime").toString(), QStringLiteral("1500"));
+}
+
+// The crash protection's block missing from a whole-set file: the advanced
+// tab names the page and the page names its block, in both forms.
+void TestProtectionPages::crashImportReportedInBothForms_data()
+{
+    addFileFormRows();
+}
+
+void TestProtectionPages::crashImportReportedInBothForms()
+{
+    QFETCH(bool, json);
+    checkImportReportWithout<AdvancedCfgPageForm>(1, "MRCrashProtection", "MRCrashProtect", json,
+                                                  "  MsgMRCrashProtection\n      MsgMRCrashProtect\n\n");
+}
+
+// A label keeps the key its form gives it through a language switch.
+void TestProtectionPages::retranslationKeepsTheFormsKeys()
+{
+    PageRig<MrCrashProtectForm> crash(1);
+    PageRig<TransferProtectForm> transfer(3);
+    PageRig<GPSLostProtectForm> gps(1);
+    for (int pass = 0; pass < 2; ++pass) {
+        QCOMPARE(crash.w<QLabel>("label_CPDescentRTh")->text(), QStringLiteral("LabDescentRTh"));
+        QCOMPARE(transfer.w<QLabel>("label_TransProt")->text(), QStringLiteral("LaTransferProtect"));
+        QCOMPARE(gps.w<QLabel>("label_MROpenProtect")->text(), QStringLiteral("LaOpenProtect"));
+        crash.page.retranslate();
+        transfer.page.retranslate();
+        gps.page.retranslate();
+    }
 }
 
 QTEST_MAIN(TestProtectionPages)
