@@ -751,13 +751,27 @@ void TestProtectionPages::crashImportReportedInBothForms()
                                                   "  MsgMRCrashProtection\n      MsgMRCrashProtect\n\n");
 }
 
-// A label keeps the key its form gives it through a language switch.
+// A label keeps the key its form gives it through a language switch; the
+// crash page's switches keep their items and the values read.
 void TestProtectionPages::retranslationKeepsTheFormsKeys()
 {
     PageRig<MrCrashProtectForm> crash(1);
     PageRig<TransferProtectForm> transfer(3);
     PageRig<GPSLostProtectForm> gps(1);
+    QByteArray rec = crash.link.sim.block(0x1CD);
+    rec[0] = 1;
+    rec[3] = 0;
+    QVERIFY(crash.link.sim.setBlock(0x1CD, rec));
+    crash.click("btn_CPDownload");
+    crash.link.pump();
     for (int pass = 0; pass < 2; ++pass) {
+        for (const QPair<const char *, int> &c : QVector<QPair<const char *, int>>{{"cmb_CPOPenPrchtValue", 1},
+                                                                               {"cmb_CPDescentRPrtValue", 0}}) {
+            QComboBox *combo = crash.w<QComboBox>(c.first);
+            QCOMPARE(combo->count(), 2);
+            QCOMPARE(combo->itemText(1), QStringLiteral("LitOpen"));
+            QCOMPARE(combo->currentIndex(), c.second);
+        }
         QCOMPARE(crash.w<QLabel>("label_CPDescentRTh")->text(), QStringLiteral("LabDescentRTh"));
         QCOMPARE(transfer.w<QLabel>("label_TransProt")->text(), QStringLiteral("LaTransferProtect"));
         QCOMPARE(gps.w<QLabel>("label_MROpenProtect")->text(), QStringLiteral("LaOpenProtect"));
