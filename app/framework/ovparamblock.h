@@ -382,6 +382,9 @@ struct OvParamBlock
     // a device status of its own and wins over refusedText.
     QString refusedText;
     QMap<int, QString> refusedTexts;
+    // Without those: the translation id of the words before ": <block
+    // title>" in that box; empty: the usual ones.
+    QString refusedPrefix;
     // An import report that names the parts of the block a file lacks: per
     // sub-element/sub-object of its fields (OvParamField::in()), the
     // translation id of its line. A record that fails for no part's sake

@@ -10,6 +10,7 @@
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -17,6 +18,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 
@@ -158,6 +160,7 @@ void OvParamPage::bindViews()
                     &OvParamPage::onSelectorChanged, Qt::UniqueConnection);
         }
     }
+    applyWithheldItems();
 }
 
 void OvParamPage::bindEditor(int block, int row, int fieldIndex)
@@ -503,6 +506,10 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
                 combo->setItemData(index, text, Qt::UserRole + 2);
             }
             outside = true;
+        } else if (m_withheld.value(field.editor).contains(value)) {
+            // An item the controller does not offer: shown as it stands, so
+            // it is uploaded unchanged unless the operator picks another.
+            outside = true;
         }
         combo->setCurrentIndex(index);
     } else if (auto *check = qobject_cast<QCheckBox *>(w)) {
@@ -664,6 +671,51 @@ void OvParamPage::setTexts(const QVector<OvText> &texts)
 void OvParamPage::applyTexts(const QVector<OvText> &texts)
 {
     applyTexts(this, texts, m_vehicleType);
+    // A refilled combo box offers every item again.
+    applyWithheldItems();
+}
+
+void OvParamPage::withholdItems(const QString &combo, const QVector<int> &values)
+{
+    if (values.isEmpty())
+        m_withheld.remove(combo);
+    else
+        m_withheld.insert(combo, values);
+    applyWithheldItems();
+    refreshEditors();
+}
+
+void OvParamPage::applyWithheldItems()
+{
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        for (int f = 0; f < block.fields.size(); ++f) {
+            const OvParamField &field = block.fields.at(f);
+            if (field.kind != OvEditorKind::Combo || !field.isPresent())
+                continue;
+            const QVector<int> withheld = m_withheld.value(field.editor);
+            for (const QVector<Binding> &row : qAsConst(m_views.at(b).rows)) {
+                auto *combo = qobject_cast<QComboBox *>(row.at(f).editor.data());
+                auto *model = combo ? qobject_cast<QStandardItemModel *>(combo->model()) : nullptr;
+                if (!model)
+                    continue;
+                auto *list = qobject_cast<QListView *>(combo->view());
+                for (int i = 0; i < combo->count(); ++i) {
+                    // An item added for a value the list lacks is no offer.
+                    if (combo->itemData(i, Qt::UserRole + 1).isValid())
+                        continue;
+                    const int value = field.items.isEmpty() ? i : field.items.value(i, -1);
+                    const bool out = withheld.contains(value);
+                    if (QStandardItem *item = model->item(i)) {
+                        const Qt::ItemFlags on = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                        item->setFlags(out ? item->flags() & ~on : item->flags() | on);
+                    }
+                    if (list)
+                        list->setRowHidden(i, out);
+                }
+            }
+        }
+    }
 }
 
 void OvParamPage::applyTexts(QWidget *page, const QVector<OvText> &texts, int vehicleType)
