@@ -4,6 +4,7 @@
 #include "ovdialogservice.h"
 #include "ovutils.h"
 
+#include "krbytes.h"
 #include "krprotocolbase.h"
 #include "ovfcsprotocolbase.h"
 
@@ -29,11 +30,6 @@ bool isTelemetryId(uchar id)
     default:
         return false;
     }
-}
-
-quint32 u32At(const uchar *p)
-{
-    return quint32(p[0]) | (quint32(p[1]) << 8) | (quint32(p[2]) << 16) | (quint32(p[3]) << 24);
 }
 
 } // namespace
@@ -256,8 +252,8 @@ bool DataRecordPageForm::handleOwnSubframe(const uchar *sub, int subLen)
     }
     if (id == kExportProgress) {
         if (subLen == 12 && sub[1] == 10)
-            emit readyDRExportProgress(u32At(sub + 2), u32At(sub + 6),
-                                       quint16(sub[10] | (sub[11] << 8)));
+            emit readyDRExportProgress(KrBytes::getU32(sub + 2), KrBytes::getU32(sub + 6),
+                                       KrBytes::getU16(sub + 10));
         return true;
     }
     if (isTelemetryId(id)) {
@@ -275,8 +271,8 @@ void DataRecordPageForm::recordShown(int block, int record)
     if (r.size() < 10)
         return;
     const auto *p = reinterpret_cast<const uchar *>(r.constData());
-    const quint32 storage = u32At(p);
-    const quint32 data = u32At(p + 4);
+    const quint32 storage = KrBytes::getU32(p);
+    const quint32 data = KrBytes::getU32(p + 4);
     if (storage != 0)
         ui->progBar_CapacityUsage->setValue(int(qMin(100.0, double(data) / double(storage) * 100.0)));
     if (!m_receiving) {

@@ -3,6 +3,7 @@
 
 #include "ovdialogservice.h"
 
+#include "krbytes.h"
 #include "ovfcsprotocolbase.h"
 
 #include <QtCore/QTimer>
@@ -11,15 +12,15 @@ namespace {
 
 using F = OvParamField;
 
+// Little-endian fields of a record.
 qint32 i32At(const QByteArray &b, int o)
 {
-    return qint32(quint32(uchar(b.at(o))) | (quint32(uchar(b.at(o + 1))) << 8)
-                  | (quint32(uchar(b.at(o + 2))) << 16) | (quint32(uchar(b.at(o + 3))) << 24));
+    return KrBytes::getI32(reinterpret_cast<const uchar *>(b.constData()) + o);
 }
 
 int i16At(const QByteArray &b, int o)
 {
-    return qint16(quint16(uchar(b.at(o)) | (uchar(b.at(o + 1)) << 8)));
+    return KrBytes::getI16(reinterpret_cast<const uchar *>(b.constData()) + o);
 }
 
 } // namespace
@@ -158,7 +159,7 @@ POSDataPageForm::PointTexts POSDataPageForm::pointTexts(const QByteArray &p)
     PointTexts t;
     if (p.size() != 29)
         return t;
-    t.index = quint16(uchar(p.at(0)) | (uchar(p.at(1)) << 8));
+    t.index = quint16(i16At(p, 0));
     t.attitude = QString::asprintf("%0.1f,%0.1f,%0.1f", i16At(p, 2) * 0.1, i16At(p, 4) * 0.1,
                                    i16At(p, 6) * 0.1);
     t.counter = QString::number(uchar(p.at(28)));
