@@ -306,6 +306,18 @@ void OvParamPage::logLine(bool send, const QString &templ, const QStringList &ar
     OVLogger::instance()->info(send, "%s", fillTemplate(templ, args, number).toUtf8().constData());
 }
 
+void OvParamPage::logLine(OvParamAction::LogLevel level, bool send, const QString &templ,
+                          const QStringList &args)
+{
+    if (templ.isEmpty())
+        return;
+    const QByteArray line = fillTemplate(templ, args).toUtf8();
+    if (level == OvParamAction::Fatal)
+        OVLogger::instance()->fatal(send, "%s", line.constData());
+    else
+        OVLogger::instance()->info(send, "%s", line.constData());
+}
+
 QString OvParamPage::blockTitleText(int block) const
 {
     const QByteArray id = m_blocks.at(block).titleKey.toUtf8();
@@ -730,10 +742,10 @@ void OvParamPage::showRefusedBox(int block, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
     const QString id = b.refusedTexts.value(status, b.refusedText);
-    QString text = id.isEmpty()
-                       ? QStringLiteral("%1: %2").arg(pageText(QStringLiteral("MsgUploadingParaFailed")),
-                                                      blockTitleText(block))
-                       : pageText(id);
+    const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
+                                                     : b.refusedPrefix;
+    QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block))
+                                : pageText(id);
     if (!b.refusedReasons.isEmpty() && !b.refusedTexts.contains(status)) {
         // The reason the controller's status stands for says it all.
         infoBox(QStringLiteral("%1,%2").arg(

@@ -41,7 +41,7 @@ public:
         Port = 8,
         Version = 9
     };
-    enum Action : int { Restore = 0, Photo = 1 };
+    enum Action : int { Restore = 0, Photo = 1, Clear = 2 };
 
     ExamplePageForm(QWidget *parent, MsgLooper *looper);
     // The same form driven by another block table (for tests of the engine).
@@ -58,6 +58,8 @@ public:
     // Boards of hardware family 4 have no third travel channel and move the
     // fourth first: a family rule over the records of a set.
     QVector<int> recordsMoved(int block) const override;
+    // Nor do they offer action 3 of the battery protection.
+    void refreshDeviceInfo() override;
 
     // One unload value written into the first two travel channels, each
     // keeping its other values: a walk of the page's own over records it
@@ -88,6 +90,7 @@ private slots:
     void on_btn_VersionDownload_clicked();
     void on_btn_Restore_clicked();
     void on_btn_Photo_clicked();
+    void on_btn_Clear_clicked();
 
 private:
     Ui::ExamplePageForm *ui;
