@@ -1343,6 +1343,409 @@
     </message>
 </context>
 <context>
+    <name>BasicProfileFlightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnRead</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbBasicProfileOfFlight</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>GpbFlightDynPara</source>
+        <translation>Flight dynamics</translation>
+    </message>
+    <message>
+        <source>GpbGNCModePara</source>
+        <translation>GNC modes</translation>
+    </message>
+    <message>
+        <source>GpbGlidePara</source>
+        <translation>Glide</translation>
+    </message>
+    <message>
+        <source>GpbHomePointDefPara</source>
+        <translation>Home point defaults</translation>
+    </message>
+    <message>
+        <source>GpbRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>LaMmeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabAngleAttack</source>
+        <translation>Angle of attack</translation>
+    </message>
+    <message>
+        <source>LabAssemCtrl</source>
+        <translation>Assembly control</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCrashProtectMode</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>LabCruiseVelocity</source>
+        <translation>Cruise speed</translation>
+    </message>
+    <message>
+        <source>LabDeltThr</source>
+        <translation>Throttle rate</translation>
+    </message>
+    <message>
+        <source>LabDynLand</source>
+        <translation>Landing mode</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineNumber</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>LabEngineThrustMax</source>
+        <translation>Max engine thrust</translation>
+    </message>
+    <message>
+        <source>LabFallOffMode</source>
+        <translation>Fall-off mode</translation>
+    </message>
+    <message>
+        <source>LabFlightWeight</source>
+        <translation>Flight weight</translation>
+    </message>
+    <message>
+        <source>LabGNCWeight</source>
+        <translation>Flight weight</translation>
+    </message>
+    <message>
+        <source>LabGlideRatio</source>
+        <translation>Glide ratio</translation>
+    </message>
+    <message>
+        <source>LabHeightProtect</source>
+        <translation>Height guard</translation>
+    </message>
+    <message>
+        <source>LabHomeDirection</source>
+        <translation>Home direction</translation>
+    </message>
+    <message>
+        <source>LabHomePointMode</source>
+        <translation>Home point mode</translation>
+    </message>
+    <message>
+        <source>LabInstalledAngleWing</source>
+        <translation>Wing incidence</translation>
+    </message>
+    <message>
+        <source>LabLandMode</source>
+        <translation>Landing mode</translation>
+    </message>
+    <message>
+        <source>LabMRLandAction</source>
+        <translation>MR landing action</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSec</source>
+        <translation>%/s</translation>
+    </message>
+    <message>
+        <source>LabPrchtedAction</source>
+        <translation>After parachute</translation>
+    </message>
+    <message>
+        <source>LabRadius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>LabRecoveryPointType</source>
+        <translation>Recovery point</translation>
+    </message>
+    <message>
+        <source>LabRelHeight</source>
+        <translation>Rel. height</translation>
+    </message>
+    <message>
+        <source>LabRetrieveMode</source>
+        <translation>Recovery mode</translation>
+    </message>
+    <message>
+        <source>LabRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>LabStallDevation</source>
+        <translation>Stall margin</translation>
+    </message>
+    <message>
+        <source>LabStallSpeed</source>
+        <translation>Stall speed</translation>
+    </message>
+    <message>
+        <source>LabTachometerFrequency</source>
+        <translation>Tachometer pulses</translation>
+    </message>
+    <message>
+        <source>LabTakeOffMode</source>
+        <translation>Take-off mode</translation>
+    </message>
+    <message>
+        <source>LabTransformVelocity</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabTurnMode</source>
+        <translation>Turn mode</translation>
+    </message>
+    <message>
+        <source>LabUseParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LabUseSBUS</source>
+        <translation>SBUS receiver</translation>
+    </message>
+    <message>
+        <source>LabVelocity</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Labkilogram</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>LitAnticlockwise</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>LitAutoCatch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>LitClockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>LitCombination</source>
+        <translation>Combined</translation>
+    </message>
+    <message>
+        <source>LitDynRecovery</source>
+        <translation>Dynamic</translation>
+    </message>
+    <message>
+        <source>LitDynRetrieve</source>
+        <translation>Dynamic recovery</translation>
+    </message>
+    <message>
+        <source>LitFallOffPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitFallOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitFixedPtRetrieve</source>
+        <translation>Fixed point</translation>
+    </message>
+    <message>
+        <source>LitHeightProtect</source>
+        <translation>Keep height</translation>
+    </message>
+    <message>
+        <source>LitHitNet</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>LitImmLift</source>
+        <translation>Climb at once</translation>
+    </message>
+    <message>
+        <source>LitIndependent</source>
+        <translation>Independent</translation>
+    </message>
+    <message>
+        <source>LitLockHead</source>
+        <translation>Lock heading</translation>
+    </message>
+    <message>
+        <source>LitMRProtectTopLand</source>
+        <translation>MR landing</translation>
+    </message>
+    <message>
+        <source>LitManulSet</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>LitPointTakeOff</source>
+        <translation>From the point</translation>
+    </message>
+    <message>
+        <source>LitPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitPrchtNo</source>
+        <translation>Not installed</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectNo</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectYes</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitPrchtYes</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>LitRecoveryDynPoint</source>
+        <translation>Moving point</translation>
+    </message>
+    <message>
+        <source>LitRecoveryStablePoint</source>
+        <translation>Fixed point</translation>
+    </message>
+    <message>
+        <source>LitSBUSNo</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>LitSBUSYes</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>LitSelfStabilizing</source>
+        <translation>Self-stabilizing</translation>
+    </message>
+    <message>
+        <source>LitStableHeadRate</source>
+        <translation>Hold heading rate</translation>
+    </message>
+    <message>
+        <source>LitStandBy</source>
+        <translation>Stand by</translation>
+    </message>
+    <message>
+        <source>LitTakeOffGun</source>
+        <translation>Gun</translation>
+    </message>
+    <message>
+        <source>LitTakeOffLaunch</source>
+        <translation>Catapult</translation>
+    </message>
+    <message>
+        <source>LitTakeOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitTurnModeALL</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>LitTurnModeELE</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LitUseBeacon</source>
+        <translation>Beacon</translation>
+    </message>
+    <message>
+        <source>LitUseGuidePoint</source>
+        <translation>Via guide point</translation>
+    </message>
+    <message>
+        <source>MsgBaiscProfileFlightForm</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgBasicProfileFlight</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWGlideParameter</source>
+        <translation>Glide ratio</translation>
+    </message>
+    <message>
+        <source>MsgGNCModeConfigure</source>
+        <translation>GNC modes</translation>
+    </message>
+    <message>
+        <source>MsgHomePointDefaultPara</source>
+        <translation>Home point defaults</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>CaliMagPageForm</name>
     <message>
         <source>BtnOpen</source>
@@ -10729,6 +11132,209 @@
     </message>
 </context>
 <context>
+    <name>RotateEletricStarterForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbECUEngineControl</source>
+        <translation>ECU engine control</translation>
+    </message>
+    <message>
+        <source>GpbElectricStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>GpbEngineCtrlType</source>
+        <translation>Engine control type</translation>
+    </message>
+    <message>
+        <source>GpbTachSource</source>
+        <translation>Tachometer source</translation>
+    </message>
+    <message>
+        <source>GpbTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>LaPinConfig</source>
+        <translation>Pin pull</translation>
+    </message>
+    <message>
+        <source>LabBootThrottle</source>
+        <translation>Start throttle</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEleStartHoldTime</source>
+        <translation>Start hold time</translation>
+    </message>
+    <message>
+        <source>LabEngineType</source>
+        <translation>Engine type</translation>
+    </message>
+    <message>
+        <source>LabFilterParameter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>LabFlameHoldTime</source>
+        <translation>Flame hold time</translation>
+    </message>
+    <message>
+        <source>LabHotThrottle</source>
+        <translation>Hot throttle</translation>
+    </message>
+    <message>
+        <source>LabIdleThrottle</source>
+        <translation>Idle throttle</translation>
+    </message>
+    <message>
+        <source>LabPWM10ForStartSig</source>
+        <translation>Start signal on PWM10</translation>
+    </message>
+    <message>
+        <source>LabSource</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitDLA</source>
+        <translation>DLA</translation>
+    </message>
+    <message>
+        <source>LitEP</source>
+        <translation>EP</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitFloated</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>LitGNCPWM</source>
+        <translation>GNC PWM</translation>
+    </message>
+    <message>
+        <source>LitIMU</source>
+        <translation>IMU</translation>
+    </message>
+    <message>
+        <source>LitMotorMonitor</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>LitPullDown</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LitPullUp</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>LitSimple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>LitStandard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgECUEngineControl</source>
+        <translation>ECU engine control</translation>
+    </message>
+    <message>
+        <source>MsgEngineStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>MsgEngineType</source>
+        <translation>Engine control type</translation>
+    </message>
+    <message>
+        <source>MsgGNCNonWaitMode</source>
+        <translation>the controller is not standing by</translation>
+    </message>
+    <message>
+        <source>MsgGNCSetError</source>
+        <translation>the controller could not store it</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgProtocolError</source>
+        <translation>the request was malformed</translation>
+    </message>
+    <message>
+        <source>MsgTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>MsgTachometerSource</source>
+        <translation>Tachometer source</translation>
+    </message>
+    <message>
+        <source>MsgUnknownError</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>MsgUploadingElectricStarterFailed</source>
+        <translation>Writing the electric starter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTachometerFailed</source>
+        <translation>Writing the tachometer failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>RunLandingForm</name>
     <message>
         <source>BtnDownload</source>
@@ -12023,6 +12629,368 @@
     <message>
         <source>MsgValueOutsideLimits</source>
         <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>YokeModeParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFWGroup</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>GpbFWRCCfgara</source>
+        <translation>Fixed-wing RC</translation>
+    </message>
+    <message>
+        <source>GpbMRGroup</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>GpbSBUSRCTaskCfg</source>
+        <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>GpbYokeFilterPara</source>
+        <translation>RC filter</translation>
+    </message>
+    <message>
+        <source>GpbYokeLocModePara</source>
+        <translation>RC location mode</translation>
+    </message>
+    <message>
+        <source>GpbYokeLostProtectPara</source>
+        <translation>RC loss protection</translation>
+    </message>
+    <message>
+        <source>GpbYokeModePara</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>LabAirBorneBackUp</source>
+        <translation>Airborne backup</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMax</source>
+        <translation>Max airspeed</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMin</source>
+        <translation>Min airspeed</translation>
+    </message>
+    <message>
+        <source>LabAscentVMax</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabBarSwt</source>
+        <translation>Bar switch</translation>
+    </message>
+    <message>
+        <source>LabBrokenTime</source>
+        <translation>Loss time</translation>
+    </message>
+    <message>
+        <source>LabCh1DeadZone</source>
+        <translation>CH1 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh2DeadZone</source>
+        <translation>CH2 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh3DeadZone</source>
+        <translation>CH3 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh4DeadZone</source>
+        <translation>CH4 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh5DeadZone</source>
+        <translation>CH5 dead zone</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCruiseAirSpeed</source>
+        <translation>Cruise airspeed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDescendVMax</source>
+        <translation>Max sink speed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineShutDown</source>
+        <translation>Engine shutdown</translation>
+    </message>
+    <message>
+        <source>LabEularLimit</source>
+        <translation>Attitude limit</translation>
+    </message>
+    <message>
+        <source>LabLRSwitcher</source>
+        <translation>Location switch</translation>
+    </message>
+    <message>
+        <source>LabLeftSwtFunc</source>
+        <translation>Left switch</translation>
+    </message>
+    <message>
+        <source>LabLevelVMax</source>
+        <translation>Max level speed</translation>
+    </message>
+    <message>
+        <source>LabMRAscentVMax</source>
+        <translation>MR climb speed</translation>
+    </message>
+    <message>
+        <source>LabMRDescendVMax</source>
+        <translation>MR sink speed</translation>
+    </message>
+    <message>
+        <source>LabMREularLimit</source>
+        <translation>MR attitude limit</translation>
+    </message>
+    <message>
+        <source>LabMRLevelVMax</source>
+        <translation>MR level speed</translation>
+    </message>
+    <message>
+        <source>LabMRYawVMax</source>
+        <translation>MR yaw rate</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPitchFilter</source>
+        <translation>Pitch filter</translation>
+    </message>
+    <message>
+        <source>LabPitchLimit</source>
+        <translation>Pitch limit</translation>
+    </message>
+    <message>
+        <source>LabQPTranVel</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabRUDFilter</source>
+        <translation>Rudder filter</translation>
+    </message>
+    <message>
+        <source>LabRollFilter</source>
+        <translation>Roll filter</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabSurfaceRC</source>
+        <translation>Surfaces by RC</translation>
+    </message>
+    <message>
+        <source>LabYawFilter</source>
+        <translation>Yaw filter</translation>
+    </message>
+    <message>
+        <source>LabYawVMax</source>
+        <translation>Max yaw rate</translation>
+    </message>
+    <message>
+        <source>LitAttPosRC</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LitAttrPosRc</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>LitSpeedPosRc</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LitVelPosRC</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWRCConfiguration</source>
+        <translation>Fixed-wing RC configuration</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgRCFilter</source>
+        <translation>RC filter</translation>
+    </message>
+    <message>
+        <source>MsgRCLocation</source>
+        <translation>RC location mode</translation>
+    </message>
+    <message>
+        <source>MsgRCLostProtection</source>
+        <translation>RC loss protection</translation>
+    </message>
+    <message>
+        <source>MsgSBUSRCTaskConfig</source>
+        <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>MsgYokeModeForm</source>
+        <translation>RC mode</translation>
+    </message>
+</context>
+<context>
+    <name>YokeTestForm</name>
+    <message>
+        <source>BtnClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>BtnOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>BtnSearchSerialPort</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>LabCH17</source>
+        <translation>CH17</translation>
+    </message>
+    <message>
+        <source>LabCH18</source>
+        <translation>CH18</translation>
+    </message>
+    <message>
+        <source>LabConnected</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>LabLinkState</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>LabState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>LabUnconnected</source>
+        <translation>no link</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgFailedOpenSerialPort</source>
+        <translation>The serial port could not be opened.</translation>
+    </message>
+    <message>
+        <source>MsgMustChooseSerialport</source>
+        <translation>Choose a serial port first.</translation>
+    </message>
+    <message>
+        <source>MsgSBusRawData</source>
+        <translation>SBUS raw data</translation>
+    </message>
+    <message>
+        <source>MsgSBusYokeData</source>
+        <translation>SBUS stick data</translation>
+    </message>
+    <message>
+        <source>MsgYokeLinkNotSerial</source>
+        <translation>The RC receiver needs a serial link in sysconfig.xml (yokeCtrl, type 1).</translation>
+    </message>
+    <message>
+        <source>MsgYokeTestForm</source>
+        <translation>RC receiver test</translation>
     </message>
 </context>
 </TS>

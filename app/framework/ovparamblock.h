@@ -266,9 +266,15 @@ struct OvParamLogLines
     // The words the upload result line starts with.
     QString uploadOkWord = QStringLiteral("Successful");
     QString uploadFailedWord = QStringLiteral("Failed");
+    // "%d" of the upload result line takes the device status of the
+    // acknowledgement instead of the record number.
+    bool statusInResult = false;
 
     // The usual shapes for a block named `name`.
     static OvParamLogLines named(const QString &name);
+    // The same with a blank before the upload result's mode:
+    // "%s to upload <name> parameter [%s]".
+    static OvParamLogLines namedSpaced(const QString &name);
     // The same shapes where the lines name the block in words of their own:
     // `request` in "Download <request>[%s]" and "Upload <request>[%s][%s]",
     // `downloaded` in "Successful/Failed to download <downloaded>[%s]",
@@ -385,6 +391,10 @@ struct OvParamBlock
     // Without those: the translation id of the words before ": <block
     // title>" in that box; empty: the usual ones.
     QString refusedPrefix;
+    // A refused manual upload's box as "<text>,<reason>": the text as above
+    // (refusedText or the default), the reason's translation id per device
+    // status, key -1 for any other status. refusedTexts still wins.
+    QMap<int, QString> refusedReasons;
     // An import report that names the parts of the block a file lacks: per
     // sub-element/sub-object of its fields (OvParamField::in()), the
     // translation id of its line. A record that fails for no part's sake

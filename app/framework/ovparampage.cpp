@@ -693,7 +693,8 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     u.pending = None;
     const bool ok = status == 0;
     logLine(false, b.log.uploadResult,
-            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()}, record + 1);
+            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()},
+            b.log.statusInResult ? status : record + 1);
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     const bool walked = m_walk.awaits(block, record, false);
@@ -745,6 +746,12 @@ void OvParamPage::showRefusedBox(int block, int status)
                                                      : b.refusedPrefix;
     QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block))
                                 : pageText(id);
+    if (!b.refusedReasons.isEmpty() && !b.refusedTexts.contains(status)) {
+        // The reason the controller's status stands for says it all.
+        infoBox(QStringLiteral("%1,%2").arg(
+            text, pageText(b.refusedReasons.value(status, b.refusedReasons.value(-1)))));
+        return;
+    }
     // The controller's own answer, unless a text of its own says it.
     if (status > 0 && !b.refusedTexts.contains(status))
         text += QStringLiteral("\n%1 %2").arg(pageText(QStringLiteral("MsgControllerRefusedStatus"))).arg(status);

@@ -74,8 +74,15 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
                                                  "groupBox_Options", "Options");
     options.limitsPath = QStringLiteral("ExamplePageForm/Options");
     options.log = OvParamLogLines::named(QStringLiteral("Options"));
+    // The result line names the controller's status.
+    options.log.uploadResult = QStringLiteral("%s to upload Options parameter[%s],status:%d");
+    options.log.statusInResult = true;
     options.jsonDirect = true; // a direct member of the page's object only
+    // A refusal's box: status 7 has a text of its own, status 3 a reason
+    // after the usual text, any other status the reason "unknown".
     options.refusedTexts = {{7, QStringLiteral("MsgOptionsLocked")}};
+    options.refusedReasons = {{3, QStringLiteral("MsgOptionsBusy")},
+                              {-1, QStringLiteral("MsgUnknownError")}};
     options.fields = {
         // Byte 0 travels whole in the files; its bits 0..2 have editors of
         // their own, bits 3..7 are the controller's.
@@ -169,7 +176,8 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     monitor.id = 0x0F0F;
     monitor.length = 10;
     monitor.group = QStringLiteral("groupBox_Camera");
-    monitor.log = OvParamLogLines::named(QStringLiteral("Structure Monitor"));
+    // Its upload result line puts a blank before the mode.
+    monitor.log = OvParamLogLines::namedSpaced(QStringLiteral("Structure Monitor"));
     monitor.fields = {
         F::u16("Limit", 0).spin("spinBox_MonitorLimit"),
         F::u32("Count", 2),

@@ -673,30 +673,41 @@ void TestPageForms::refusalTextByStatus_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("prefix"); // the block's words before its title; empty: the usual
+    QTest::addColumn<bool>("reasons"); // the example's reasons per status, or none
     QTest::addColumn<QString>("text");
-    QTest::newRow("status with a text of its own") << 7 << "" << "MsgOptionsLocked";
-    QTest::newRow("any other status") << 3 << ""
-                                 << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
-    QTest::newRow("words of the block's own") << 3 << "MsgUploadinParaFailed"
-                                 << "MsgUploadinParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("status with a text of its own") << 7 << "" << true << "MsgOptionsLocked";
+    QTest::newRow("status with a reason") << 3 << "" << true
+                                          << "MsgUploadingParaFailed: MsgOptions,MsgOptionsBusy";
+    QTest::newRow("any other status") << 5 << "" << true
+                                      << "MsgUploadingParaFailed: MsgOptions,MsgUnknownError";
+    QTest::newRow("no reasons") << 3 << "" << false
+                                << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("words of the block's own") << 3 << "MsgUploadinParaFailed" << false
+                                << "MsgUploadinParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
 }
 
 void TestPageForms::refusalTextByStatus()
 {
     QFETCH(int, status);
     QFETCH(QString, prefix);
+    QFETCH(bool, reasons);
     QFETCH(QString, text);
     QVector<OvParamBlock> table = ExamplePageForm::blockTable();
     if (!prefix.isEmpty())
         table[ExamplePageForm::Options].refusedPrefix = prefix;
+    if (!reasons)
+        table[ExamplePageForm::Options].refusedReasons.clear();
     Rig rig(1, table);
     rig.download(ExamplePageForm::Options, QByteArray(6, '\0'));
     rig.link.sim.setUploadStatus(status);
     DialogRecorder boxes;
+    LogTap log;
     rig.page.uploadBlock(ExamplePageForm::Options);
     rig.link.pump();
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, text);
+    // The result line carries the status, not the record number.
+    QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Options parameter[Manual],status:%1").arg(status));
 }
 
 // A retranslation that refills a combo leaves it showing the record's value,

@@ -500,7 +500,13 @@ void TestMainWindow::otherVehicleType()
     QCOMPARE(w.vehicleType(), 10);
     QVERIFY(!w.containerPage(GNCParaConfigMainWindow::MRContainer));
     QVERIFY(!w.containerPage(GNCParaConfigMainWindow::FWContainer));
-    QVERIFY(w.findChildren<ProgressBar *>().isEmpty());
+    // Only the RC receiver test, built for every type, has bars.
+    for (const ProgressBar *bar : w.findChildren<ProgressBar *>()) {
+        const QWidget *p = bar->parentWidget();
+        while (p && !p->inherits("YokeTestForm"))
+            p = p->parentWidget();
+        QVERIFY2(p, qPrintable(bar->objectName()));
+    }
     w.show();
     QTest::qWait(100);
 }
