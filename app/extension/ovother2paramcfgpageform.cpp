@@ -1,5 +1,7 @@
 #include "ovother2paramcfgpageform.h"
 
+#include "ovother2voltmeterproparamform.h"
+
 namespace {
 
 const OvPageContainer::Frame kFrame = {
@@ -63,7 +65,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
         Row::page("voltPro", T("MsgSubPageVoltPro")).batch(7)
             .file(7, nullptr, T("MsgVoltmeterProtectParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
-            .make(nullptr),
+            .make(&make<OvOther2VoltmeterProParamForm>),
         Row::page("followFlight", T("MsgSubPageFollowFlight")).on(FW | QP).batch(8)
             .file(8, nullptr, T("MsgFollowFlightParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
