@@ -1,5 +1,6 @@
 #include "ovother2paramcfgpageform.h"
 
+#include "ovother2mrobsavoidform.h"
 #include "ovother2voltmeterproparamform.h"
 
 namespace {
@@ -75,7 +76,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
             .file(9, nullptr, T("MsgMrObsAvoidParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(5)
-            .make(nullptr),
+            .make(&make<OvOther2MrObsAvoidForm>),
     };
 #undef T
     return table;
