@@ -7046,6 +7046,169 @@
     </message>
 </context>
 <context>
+    <name>OvOther2MrObsAvoidForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsCtrlPara</source>
+        <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsDetectCfg</source>
+        <translation>Avoidance switch</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsDetectPara</source>
+        <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>LabAvoidObsEnable</source>
+        <translation>Avoidance</translation>
+    </message>
+    <message>
+        <source>LabAvoidObsMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabOcpClimbSpeed</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabOcpCstClimb</source>
+        <translation>Climbing time</translation>
+    </message>
+    <message>
+        <source>LabOcpCstWait</source>
+        <translation>Waiting time</translation>
+    </message>
+    <message>
+        <source>LabOsdCamHorAng</source>
+        <translation>Camera horizontal angle</translation>
+    </message>
+    <message>
+        <source>LabOsdCamSetupPitch</source>
+        <translation>Camera mounting pitch</translation>
+    </message>
+    <message>
+        <source>LabOsdCamVerAng</source>
+        <translation>Camera vertical angle</translation>
+    </message>
+    <message>
+        <source>LabOsdMiniAvoidDistance</source>
+        <translation>All-round minimum distance</translation>
+    </message>
+    <message>
+        <source>LabOsdObsAvoidDis</source>
+        <translation>Avoidance distance</translation>
+    </message>
+    <message>
+        <source>LabOsdPassHeight</source>
+        <translation>Passage height</translation>
+    </message>
+    <message>
+        <source>LabOsdPassWidth</source>
+        <translation>Passage width</translation>
+    </message>
+    <message>
+        <source>LitAvoidObsClimb</source>
+        <translation>Climb over</translation>
+    </message>
+    <message>
+        <source>LitAvoidObsLand</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitTopLotier</source>
+        <translation>Loiter above</translation>
+    </message>
+    <message>
+        <source>MsgAvoidCtrlPara</source>
+        <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgObsDetectConfig</source>
+        <translation>Avoidance switch and mode</translation>
+    </message>
+    <message>
+        <source>MsgObsDetectPara</source>
+        <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidCfgFailed</source>
+        <translation>The controller refused the avoidance switch and mode.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidCtrlParaFailed</source>
+        <translation>The controller refused the avoidance manoeuvre parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidParaFailed</source>
+        <translation>The controller refused the obstacle detection parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndMrObsAvoidForm</source>
+        <translation>Obstacle avoidance</translation>
+    </message>
+</context>
+<context>
     <name>OvOther2ParamCfgPageForm</name>
     <message>
         <source>MsgAsFuelCurveParam</source>
@@ -7130,6 +7293,129 @@
     <message>
         <source>WndOther2ParamCfgPageForm</source>
         <translation>Extensions</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2VoltmeterProParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan1</source>
+        <translation>Voltmeter channel 1</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan2</source>
+        <translation>Voltmeter channel 2</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan3</source>
+        <translation>Voltmeter channel 3</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan4</source>
+        <translation>Voltmeter channel 4</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel1</source>
+        <translation>Level 1 delay</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel2</source>
+        <translation>Level 2 delay</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel3</source>
+        <translation>Level 3 delay</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel1</source>
+        <translation>Level 1 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel2</source>
+        <translation>Level 2 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel3</source>
+        <translation>Level 3 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>LabVpProtection</source>
+        <translation> voltage</translation>
+    </message>
+    <message>
+        <source>LabVpTriggleDelay</source>
+        <translation> delay</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingVoltmeterProtectFailed</source>
+        <translation>The controller refused the voltmeter protection parameters.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgVoltmeterProtect</source>
+        <translation>Voltmeter protection</translation>
+    </message>
+    <message>
+        <source>WndOther2VoltProForm</source>
+        <translation>Voltmeter protection</translation>
     </message>
 </context>
 <context>
