@@ -18,6 +18,7 @@ struct SimFlightSample
     double control[3] = {0, 0, 0};           // controller outputs X, Y, Z, percent
     double velNorth = 0, velEast = 0, velDown = 0; // metres per second
     double turnRate = 0;                     // degrees per second
+    double targetTurnRate = 0;               // degrees per second, the lateral loop's target
     double airspeed = 0;                     // metres per second (CAS)
     // What the attitude and airspeed loops steer for.
     double targetPitch = 0, targetRoll = 0;  // degrees
