@@ -1,5 +1,6 @@
 #include "ovother2paramcfgpageform.h"
 
+#include "ovother2missilectrlparamform.h"
 #include "ovother2mrobsavoidform.h"
 #include "ovother2voltmeterproparamform.h"
 
@@ -57,7 +58,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
             .file(5, nullptr, T("MsgMissileCtrlParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(2)
-            .make(nullptr),
+            .make(&make<OvOther2MissileCtrlParamForm>),
         Row::page("asFuel", T("MsgSubPageASFuel")).on(FW).batch(6)
             .file(6, nullptr, T("MsgAsFuelCurveParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
