@@ -1,5 +1,6 @@
 #include "ovother2paramcfgpageform.h"
 
+#include "ovother2followflightform.h"
 #include "ovother2missilectrlparamform.h"
 #include "ovother2mrobsavoidform.h"
 #include "ovother2voltmeterproparamform.h"
@@ -72,7 +73,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
             .file(8, nullptr, T("MsgFollowFlightParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(4)
-            .make(nullptr),
+            .make(&make<OvOther2FollowFlightForm>),
         Row::page("obsAvoid", T("MsgSubPageObsAvoid")).on(MR).batch(9)
             .file(9, nullptr, T("MsgMrObsAvoidParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
