@@ -2,11 +2,13 @@
 
 #include "ui_ovother2followflightform.h"
 
+#include "ovother2paramcfgpageform.h"
 #include "ovstratelinstance.h"
 
 #include <QtCore/QScopedValueRollback>
 
 using F = OvParamField;
+using Tab = OvOther2ParamCfgPageForm;
 using S = OvChartSeries;
 
 namespace {
@@ -37,11 +39,8 @@ OvLiveChartSpec area(int n, const QStringList &legends, const QVector<S> &series
 
 QVector<OvParamBlock> OvOther2FollowFlightForm::blockTable()
 {
-    OvParamBlock track = OvParamBlock::inGroup("FwTrackCtrlPara", "MsgFwTrackCtrlPara", OvFW | OvQP, 0x00AA,
-                                               27, "gbpFwTrackCtrlParam", QString());
-    track.lamp = QStringLiteral("labFtcpRxDataIcon");
-    track.downloadButton = QStringLiteral("btnFtcpDownload");
-    track.uploadButton = QStringLiteral("btnFtcpUpload");
+    OvParamBlock track = Tab::pageBlock("FwTrackCtrlPara", "MsgFwTrackCtrlPara", OvFW | OvQP, 0x00AA,
+                                        27, "gbpFwTrackCtrlParam", "Ftcp");
     track.limitsPath = QStringLiteral("Other2FollowFlightForm/FwTrackCtrl");
     track.log = OvParamLogLines::phrased(QStringLiteral("FW Track Ctrl parameter"),
                                          QStringLiteral("FW Track Ctrl parameter"),
@@ -62,11 +61,8 @@ QVector<OvParamBlock> OvOther2FollowFlightForm::blockTable()
     };
 
     // Floats shown in whole metres (m/s).
-    OvParamBlock fast = OvParamBlock::inGroup("FwFastTrackCtrlPara", "MsgFwFastTrackCtrlPara", OvFW | OvQP,
-                                              0x0187, 16, "gbpFwFastTrackCtrlParam", QString());
-    fast.lamp = QStringLiteral("labFftcpRxDataIcon");
-    fast.downloadButton = QStringLiteral("btnFftcpDownload");
-    fast.uploadButton = QStringLiteral("btnFftcpUpload");
+    OvParamBlock fast = Tab::pageBlock("FwFastTrackCtrlPara", "MsgFwFastTrackCtrlPara", OvFW | OvQP,
+                                       0x0187, 16, "gbpFwFastTrackCtrlParam", "Fftcp");
     fast.limitsPath = QStringLiteral("Other2FollowFlightForm/FwFastTrackCtrl");
     fast.log = OvParamLogLines::phrased(QStringLiteral("FW Fast Track Ctrl parameter"),
                                         QStringLiteral("FW Fast Track Ctrl parameter"),

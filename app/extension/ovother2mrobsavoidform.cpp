@@ -2,9 +2,11 @@
 
 #include "ui_ovother2mrobsavoidform.h"
 
+#include "ovother2paramcfgpageform.h"
 #include "ovstratelinstance.h"
 
 using F = OvParamField;
+using Tab = OvOther2ParamCfgPageForm;
 
 namespace {
 
@@ -19,11 +21,8 @@ bool OvOther2MrObsAvoidForm::topLoiterFirmware()
 
 QVector<OvParamBlock> OvOther2MrObsAvoidForm::blockTable()
 {
-    OvParamBlock detect = OvParamBlock::inGroup("ObsDetectPara", "MsgObsDetectPara", OvMR, 0x01CA, 36,
-                                                "gpbAvoidObsDetectPara", QString());
-    detect.lamp = QStringLiteral("labOdpRxDataIcon");
-    detect.downloadButton = QStringLiteral("btnOdpDownload");
-    detect.uploadButton = QStringLiteral("btnOdpUpload");
+    OvParamBlock detect = Tab::pageBlock("ObsDetectPara", "MsgObsDetectPara", OvMR, 0x01CA, 36,
+                                         "gpbAvoidObsDetectPara", "Odp");
     detect.limitsPath = QStringLiteral("MrObsAvoidForm/ObsDetectParam");
     detect.log = OvParamLogLines::phrased(QStringLiteral("MR Obs Detect parameter in MR Obs Avoid Parameter"),
                                           QStringLiteral("Obs Detect parameter in MR Obs Avoid"),
@@ -46,11 +45,8 @@ QVector<OvParamBlock> OvOther2MrObsAvoidForm::blockTable()
         // bytes 28..35 are the controller's own: carried, never shown
     };
 
-    OvParamBlock config = OvParamBlock::inGroup("ObsDetectCfg", "MsgObsDetectConfig", OvMR, 0x01CB, 13,
-                                                "gpbAvoidObsDetectCfg", QString());
-    config.lamp = QStringLiteral("labOdcRxDataIcon");
-    config.downloadButton = QStringLiteral("btnOdcDownload");
-    config.uploadButton = QStringLiteral("btnOdcUpload");
+    OvParamBlock config = Tab::pageBlock("ObsDetectCfg", "MsgObsDetectConfig", OvMR, 0x01CB, 13,
+                                         "gpbAvoidObsDetectCfg", "Odc");
     config.log = OvParamLogLines::phrased(QStringLiteral("MR Obs Detect Config in MR Obs Avoid Parameter"),
                                           QStringLiteral("Obs Detect Config in MR Obs Avoid"),
                                           QStringLiteral("Obs Detect Config in MR Obs Avoid"));
@@ -61,11 +57,8 @@ QVector<OvParamBlock> OvOther2MrObsAvoidForm::blockTable()
         // bytes 2..12 are the controller's own
     };
 
-    OvParamBlock control = OvParamBlock::inGroup("AvoidCtrlPara", "MsgAvoidCtrlPara", OvMR, 0x01CC, 20,
-                                                 "gpbAvoidObsCtrlPara", QString());
-    control.lamp = QStringLiteral("labOcpRxDataIcon");
-    control.downloadButton = QStringLiteral("btnOcpDownload");
-    control.uploadButton = QStringLiteral("btnOcpUpload");
+    OvParamBlock control = Tab::pageBlock("AvoidCtrlPara", "MsgAvoidCtrlPara", OvMR, 0x01CC, 20,
+                                          "gpbAvoidObsCtrlPara", "Ocp");
     control.limitsPath = QStringLiteral("MrObsAvoidForm/AvoidCtrlParam");
     control.log = OvParamLogLines::phrased(QStringLiteral("MR Obs Ctrl parameter in MR Obs Avoid Parameter"),
                                            QStringLiteral("Obs Avoid Ctrl Parameter in MR Obs Avoid"),

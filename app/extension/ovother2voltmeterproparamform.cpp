@@ -2,6 +2,8 @@
 
 #include "ui_ovother2voltmeterproparamform.h"
 
+#include "ovother2paramcfgpageform.h"
+
 using F = OvParamField;
 
 QVector<OvParamBlock> OvOther2VoltmeterProParamForm::blockTable()
@@ -9,17 +11,11 @@ QVector<OvParamBlock> OvOther2VoltmeterProParamForm::blockTable()
     QVector<OvParamBlock> table;
     for (int ch = Chan1; ch <= Chan4; ++ch) {
         const QString n = QString::number(ch + 1);
-        OvParamBlock b;
-        b.key = QStringLiteral("VoltmeterProtect_%1").arg(ch);
+        OvParamBlock b = OvOther2ParamCfgPageForm::pageBlock(
+            QStringLiteral("VoltmeterProtect_%1").arg(ch), "MsgVoltmeterProtect", OvAllVehicles,
+            0x0F20 + uint(ch), 18, "gpbChan" + n, "VpCh" + n);
         b.jsonKey = QStringLiteral("VoltmeterProtect_%1").arg(n);
         b.jsonDirect = true;
-        b.titleKey = QStringLiteral("MsgVoltmeterProtect");
-        b.id = 0x0F20 + uint(ch);
-        b.length = 18;
-        b.group = QStringLiteral("gpbChan%1").arg(n);
-        b.lamp = QStringLiteral("labVpCh%1RxDataIcon").arg(n);
-        b.downloadButton = QStringLiteral("btnVpCh%1Download").arg(n);
-        b.uploadButton = QStringLiteral("btnVpCh%1Upload").arg(n);
         b.limitsPath = QStringLiteral("Other2VoltmeterProForm/Chan%1").arg(n);
         b.refusedText = QStringLiteral("MsgUploadingVoltmeterProtectFailed");
         // Replies only; the download lines name the channel by its index.

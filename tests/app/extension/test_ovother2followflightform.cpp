@@ -4,26 +4,22 @@
 // on) on both sides, and its oscillograms fed from each airframe's own
 // record.
 
-#include "apptestsupport.h"
+#include "extensionpagecheck.h"
 #include "ovother2followflightform.h"
 #include "pagerig.h"
 #include "pagetestsupport.h"
 
-#include "krbytes.h"
 #include "simtelemetry.h"
 
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtTest/QtTest>
 
-#include <cmath>
-#include <cstring>
 
 namespace {
 
 using namespace apptest;
 using Page = OvOther2FollowFlightForm;
-using Bytes = QVector<QPair<int, QByteArray>>;
 using Values = QVector<QVector<double>>;
 
 struct Rig : PageRig<Page>
@@ -37,38 +33,6 @@ struct FirmwareKept
     tVer version = OvStratelInstance::instance()->firmwareVersion();
     ~FirmwareKept() { OvStratelInstance::instance()->setFirmwareVersion(version); }
 };
-
-QByteArray i16(int v)
-{
-    QByteArray b(2, '\0');
-    KrBytes::putI16(reinterpret_cast<uchar *>(b.data()), qint16(v));
-    return b;
-}
-
-// A snapshot refreshed by the high-rate record of `vehicle` (2 FW, 3 QP),
-// or (not own) by the other airframe's, both areas holding `bytes`.
-DispatchedTelemetryData snapshot(int vehicle, const Bytes &bytes, bool own = true)
-{
-    DispatchedTelemetryData d;
-    for (const auto &b : bytes) {
-        std::memcpy(d.fwArea + b.first, b.second.constData(), size_t(b.second.size()));
-        std::memcpy(d.qpArea + b.first, b.second.constData(), size_t(b.second.size()));
-    }
-    const bool fw = (vehicle == 2) == own;
-    d.source = fw ? DispatchedTelemetryData::FWHighRate : DispatchedTelemetryData::QPHighRate;
-    return d;
-}
-
-void compareValues(Page &page, const Values &expected)
-{
-    for (int c = 0; c < expected.size(); ++c) {
-        const QVector<double> got = page.chart(c)->lastValues();
-        QCOMPARE(got.size(), expected.at(c).size());
-        for (int s = 0; s < got.size(); ++s)
-            QVERIFY2(std::fabs(got.at(s) - expected.at(c).at(s)) < 1e-9,
-                     qPrintable(QStringLiteral("chart %1 series %2: %3").arg(c + 1).arg(s + 1).arg(got.at(s))));
-    }
-}
 
 } // namespace
 
@@ -209,16 +173,13 @@ void TestFollowFlightPage::fastTrackingGate()
 void TestFollowFlightPage::charts_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::addColumn<Bytes>("bytes");
-    // Side distance, side speed, target turn rate; target and current turn
-    // rate, target roll; the same rates and the yaw throttle, halved.
-    const Values values = {{-3.5, 1.25, 4.5}, {4.5, 6.1, -12.3}, {4.5, 6.1, 127}};
+    QTest::addColumn<TelemetryBytes>("bytes");
     QTest::newRow("FW") << 2
-        << Bytes{{62, i16(-35)}, {64, i16(125)}, {66, i16(45)}, {33, i16(61)}, {54, i16(-123)},
-                 {81, QByteArray(1, char(255))}};
+        << TelemetryBytes{{62, i16Bytes(-35)}, {64, i16Bytes(125)}, {66, i16Bytes(45)}, {33, i16Bytes(61)},
+                          {54, i16Bytes(-123)}, {81, QByteArray(1, char(255))}};
     QTest::newRow("QP") << 3
-        << Bytes{{68, i16(-35)}, {70, i16(125)}, {72, i16(45)}, {33, i16(61)}, {54, i16(-123)},
-                 {94, QByteArray(1, char(255))}};
+        << TelemetryBytes{{68, i16Bytes(-35)}, {70, i16Bytes(125)}, {72, i16Bytes(45)}, {33, i16Bytes(61)},
+                          {54, i16Bytes(-123)}, {94, QByteArray(1, char(255))}};
 }
 
 // Each airframe's charts read its own record (the fixed wing's turn rate,
@@ -227,16 +188,20 @@ void TestFollowFlightPage::charts_data()
 void TestFollowFlightPage::charts()
 {
     QFETCH(int, vehicle);
-    QFETCH(Bytes, bytes);
+    QFETCH(TelemetryBytes, bytes);
     Rig rig(vehicle);
-    DispatchedTelemetryData other = snapshot(vehicle, bytes, false);
+    DispatchedTelemetryData other = airframeSnapshot(vehicle, bytes, false);
     rig.page.onDispatchTelemetry(other);
     for (int c = 0; c < 3; ++c)
         QVERIFY(rig.page.chart(c)->chart()->series(1).isEmpty());
 
-    DispatchedTelemetryData d = snapshot(vehicle, bytes);
+    DispatchedTelemetryData d = airframeSnapshot(vehicle, bytes);
     rig.page.onDispatchTelemetry(d);
-    compareValues(rig.page, {{-3.5, 1.25, 4.5}, {4.5, 6.1, -12.3}, {4.5, 6.1, 127}});
+    // Side distance, side speed, target turn rate; target and current turn
+    // rate, target roll; the same rates and the yaw throttle, halved.
+    const Values values = {{-3.5, 1.25, 4.5}, {4.5, 6.1, -12.3}, {4.5, 6.1, 127}};
+    for (int c = 0; c < 3; ++c)
+        compareSeries(rig.page.chart(c)->lastValues(), values.at(c), QStringLiteral("chart %1").arg(c + 1));
     QCOMPARE(rig.w<QLabel>("labFFOsc3VecValue")->text(),
              QStringLiteral(R"([<FONT COLOR="#FF0000">4.5</FONT>, <FONT COLOR="#00FF00">6.1</FONT>, <FONT COLOR="#0055FF">127</FONT>])"));
     QCOMPARE(rig.w<QLabel>("labFFOsc1VecValue")->text(),
@@ -258,7 +223,7 @@ void TestFollowFlightPage::simulatorRecordsMoveTheCharts()
     for (int i = 0; i < 2; ++i) {
         const quint32 tick = i ? 107u : 0u;
         const QByteArray payload = SimTelemetry::encode(vehicle, SimTelemetry::sampleAt(vehicle, tick, start));
-        DispatchedTelemetryData d = snapshot(vehicle, {{0, payload}});
+        DispatchedTelemetryData d = airframeSnapshot(vehicle, {{0, payload}});
         rig.page.onDispatchTelemetry(d);
         for (int c = 0; c < 3; ++c)
             seen[i] << rig.page.chart(c)->lastValues();

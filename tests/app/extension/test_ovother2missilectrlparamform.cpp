@@ -4,62 +4,28 @@
 // blocks through both file forms, the loop views and its oscillograms fed
 // from the fixed-wing high-rate record.
 
-#include "apptestsupport.h"
+#include "extensionpagecheck.h"
 #include "ovother2missilectrlparamform.h"
 #include "ovother2paramcfgpageform.h"
 #include "pagerig.h"
 #include "pagetestsupport.h"
 
-#include "krbytes.h"
 #include "simtelemetry.h"
 
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QPushButton>
 #include <QtWidgets/QStackedWidget>
 #include <QtTest/QtTest>
 
-#include <cmath>
-#include <cstring>
-#include <memory>
 
 namespace {
 
 using namespace apptest;
 using Page = OvOther2MissileCtrlParamForm;
-using Bytes = QVector<QPair<int, QByteArray>>;
 
 struct Rig : PageRig<Page>
 {
     explicit Rig(quint32 seed = 1) : PageRig(2, 0, seed, QStringLiteral("TG")) {}
 };
-
-QByteArray i16(int v)
-{
-    QByteArray b(2, '\0');
-    KrBytes::putI16(reinterpret_cast<uchar *>(b.data()), qint16(v));
-    return b;
-}
-
-// A snapshot refreshed by the high-rate record of a fixed wing (or, not
-// own, of a quad-plane), its area holding `bytes` at their offsets.
-DispatchedTelemetryData fwSnapshot(const Bytes &bytes, bool own = true)
-{
-    DispatchedTelemetryData d;
-    for (const auto &b : bytes) {
-        std::memcpy(d.fwArea + b.first, b.second.constData(), size_t(b.second.size()));
-        std::memcpy(d.qpArea + b.first, b.second.constData(), size_t(b.second.size()));
-    }
-    d.source = own ? DispatchedTelemetryData::FWHighRate : DispatchedTelemetryData::QPHighRate;
-    return d;
-}
-
-void compareNear(const QVector<double> &got, const QVector<double> &want)
-{
-    QCOMPARE(got.size(), want.size());
-    for (int i = 0; i < got.size(); ++i)
-        QVERIFY2(std::fabs(got.at(i) - want.at(i)) < 1e-9,
-                 qPrintable(QStringLiteral("series %1: %2").arg(i + 1).arg(got.at(i))));
-}
 
 } // namespace
 
@@ -92,84 +58,45 @@ void TestMissileCtrlPage::initTestCase()
 
 void TestMissileCtrlPage::blocks_data()
 {
-    QTest::addColumn<int>("block");
+    QTest::addColumn<BlockCheck>("check");
+    QTest::addColumn<uint>("id");
     QTest::addColumn<int>("length");
-    QTest::addColumn<QString>("request");    // the block in the request lines
-    QTest::addColumn<QString>("downloaded"); // ... in the download result lines
-    QTest::addColumn<QString>("uploaded");   // ... in the upload result line
-    QTest::addColumn<QString>("refusal");
-    QTest::newRow("TG") << int(Page::TG) << 31 << "FW Missile Ctrl parameter"
-        << "FW Missile control parameter" << "FW Missile Control parameter "
-        << "MsgUploadingFwMissileCtrlFailed";
-    QTest::newRow("SLPG") << int(Page::SLPG) << 16 << "FW Single Looper PG parameter"
-        << "FW Single Loop PG parameter" << "FW Single Looper PG parameter " << "MsgUploadingFwSLPGParaFailed";
-    QTest::newRow("AVTR") << int(Page::AVTR) << 40 << "FW Angular Velocity To Rudder parameter"
-        << "FW Angular Velocity To Rudder parameter" << "FW Angular Velocity To Rudder parameter "
-        << "MsgUploadingFwAVTRParaFailed";
-    QTest::newRow("SDLS") << int(Page::SDLS) << 13 << "FW Single Dual Looper Setting parameter"
-        << "FW Single Dual Looper Setting parameter" << "FW Single Dual Looper Setting parameter "
-        << "MsgUploadingFwSDLSParaFailed";
-    QTest::newRow("DLPG") << int(Page::DLPG) << 16 << "FW Dual Looper PG parameter"
-        << "FW Dual Looper PG parameter" << "FW Dual Looper PG parameter " << "MsgUploadingFwDLPGParaFailed";
-    QTest::newRow("OLTAV") << int(Page::OLTAV) << 32 << "FW Overload To Angular Velocity parameter"
-        << "FW Overload To Angular Velocity parameter" << "FW Overload To Angular Velocity parameter "
-        << "MsgUploadingFwOLTAVParaFailed";
+    // The upload result lines have a blank before their bracket.
+    const auto row = [](int block, const char *base, const QString &request, const QString &downloaded,
+                        const QString &uploaded, const char *refusal) {
+        return BlockCheck{block, QByteArray("btn_") + base + "Download", QByteArray("btn_") + base + "Upload",
+                          request, downloaded, uploaded + " ", refusal};
+    };
+    QTest::newRow("TG") << row(Page::TG, "TG", "FW Missile Ctrl parameter", "FW Missile control parameter",
+                               "FW Missile Control parameter", "MsgUploadingFwMissileCtrlFailed")
+                        << 0xA5u << 31;
+    QTest::newRow("SLPG") << row(Page::SLPG, "SLPG", "FW Single Looper PG parameter", "FW Single Loop PG parameter",
+                                 "FW Single Looper PG parameter", "MsgUploadingFwSLPGParaFailed")
+                          << 0x29u << 16;
+    const QString avtr = "FW Angular Velocity To Rudder parameter";
+    QTest::newRow("AVTR") << row(Page::AVTR, "AVTR", avtr, avtr, avtr, "MsgUploadingFwAVTRParaFailed") << 0x2Bu << 40;
+    const QString sdls = "FW Single Dual Looper Setting parameter";
+    QTest::newRow("SDLS") << row(Page::SDLS, "SDLS", sdls, sdls, sdls, "MsgUploadingFwSDLSParaFailed") << 0xABu << 13;
+    const QString dlpg = "FW Dual Looper PG parameter";
+    QTest::newRow("DLPG") << row(Page::DLPG, "DLPG", dlpg, dlpg, dlpg, "MsgUploadingFwDLPGParaFailed") << 0xA7u << 16;
+    const QString oltav = "FW Overload To Angular Velocity parameter";
+    QTest::newRow("OLTAV") << row(Page::OLTAV, "OLTAV", oltav, oltav, oltav, "MsgUploadingFwOLTAVParaFailed")
+                           << 0xA6u << 32;
 }
 
-// Each block: refused before a read, read as its batch item (ids as the
-// table gives them) and by its button, a reply of the wrong length failed,
-// written back, refused by the controller with its own text.
+// Six items; each block (its id and length) by hand and as its item, with
+// its log lines and refusal text.
 void TestMissileCtrlPage::blocks()
 {
-    QFETCH(int, block);
+    QFETCH(BlockCheck, check);
+    QFETCH(uint, id);
     QFETCH(int, length);
-    QFETCH(QString, request);
-    QFETCH(QString, downloaded);
-    QFETCH(QString, uploaded);
-    QFETCH(QString, refusal);
-    const uint ids[] = {0xA5, 0x29, 0x2B, 0xAB, 0xA7, 0xA6};
-    const uint id = ids[block];
-    const QString base = QString::fromLatin1("btn_%1").arg(QLatin1String(
-        (const char *[]){"TG", "SLPG", "AVTR", "SDLS", "DLPG", "OLTAV"}[block]));
-    const QByteArray down = (base + "Download").toLatin1();
-    const QByteArray up = (base + "Upload").toLatin1();
     Rig rig;
     QCOMPARE(rig.page.blockCount(true), 6);
     QCOMPARE(rig.page.blockCount(false), 6);
-    QCOMPARE(rig.link.sim.block(id).size(), length);
-
-    LogTap log;
-    DialogRecorder boxes;
-    rig.click(up.constData());
-    QCOMPARE(rig.link.pump(), 0);
-    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    rig.page.execute(true, block);
-    QCOMPARE(rig.link.pump(), 1);
-    rig.page.setBatchMode(DownUpTaskItem::Manual);
-    QCOMPARE(rig.link.sent.last(), downloadRequest(rig.link.protocol(), id, 2));
-    QCOMPARE(rig.tasks.done, QStringList({"TG: " + rig.page.blocks().at(block).titleKey}));
-    rig.link.sim.setReplyFault(0xFD, SimController::ReplyFault::wrongLength(-1));
-    rig.click(down.constData());
-    rig.link.pump();
-    rig.link.sim.setReplyFault(0xFD, SimController::ReplyFault());
-    rig.click(up.constData());
-    QCOMPARE(rig.link.pump(), 1);
-    rig.link.sim.setUploadStatus(2);
-    rig.click(up.constData());
-    rig.link.pump();
-
-    QCOMPARE(log.lines(), QStringList({"Upload " + request + "[Forbidden][Manual]",
-                                       "Download " + request + "[Batch]",
-                                       "Successful to download " + downloaded + "[Batch]",
-                                       "Download " + request + "[Manual]",
-                                       "Failed to download " + downloaded + "[Manual]",
-                                       "Upload " + request + "[Permit][Manual]",
-                                       "Successful to upload " + uploaded + "[Manual]",
-                                       "Upload " + request + "[Permit][Manual]",
-                                       "Failed to upload " + uploaded + "[Manual]"}));
-    QCOMPARE(boxes.boxes.size(), 2);
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
-    QVERIFY2(boxes.boxes.at(1).text.startsWith(refusal), qPrintable(boxes.boxes.at(1).text));
+    QCOMPARE(rig.idOf(check.block), id);
+    QCOMPARE(rig.page.blocks().at(check.block).lengthFor(2), length);
+    checkBlock(rig, check);
 }
 
 void TestMissileCtrlPage::builtWithTheSwitch_data()
@@ -264,17 +191,17 @@ void TestMissileCtrlPage::loopViews()
 void TestMissileCtrlPage::charts()
 {
     Rig rig;
-    const Bytes bytes = {{52, i16(123)}, {13, i16(-45)}, {79, QByteArray(1, char(0x64))},
-                         {56, i16(-7)}, {11, i16(300)}, {54, i16(-251)}};
-    DispatchedTelemetryData other = fwSnapshot(bytes, false);
+    const TelemetryBytes bytes = {{52, i16Bytes(123)}, {13, i16Bytes(-45)}, {79, QByteArray(1, char(0x64))},
+                                  {56, i16Bytes(-7)}, {11, i16Bytes(300)}, {54, i16Bytes(-251)}};
+    DispatchedTelemetryData other = airframeSnapshot(2, bytes, false);
     rig.page.onDispatchTelemetry(other);
     for (int c = Page::VFOVAVOL; c <= Page::TY_AVPAVR; ++c)
         QVERIFY(rig.page.chart(c)->chart()->series(1).isEmpty());
 
-    DispatchedTelemetryData d = fwSnapshot(bytes);
+    DispatchedTelemetryData d = airframeSnapshot(2, bytes);
     rig.page.onDispatchTelemetry(d);
-    compareNear(rig.page.chart(Page::TPAVPAVR)->lastValues(), {12.3, -4.5, 0});
-    compareNear(rig.page.chart(Page::TY_AVPAVR)->lastValues(), {-0.7, 30, -25.1});
+    compareSeries(rig.page.chart(Page::TPAVPAVR)->lastValues(), {12.3, -4.5, 0}, "TPAVPAVR");
+    compareSeries(rig.page.chart(Page::TY_AVPAVR)->lastValues(), {-0.7, 30, -25.1}, "TY_AVPAVR");
     QCOMPARE(rig.w<QLabel>("label_TPAVPAVRecValue")->text(),
              QStringLiteral(R"([<FONT COLOR="#FF0000">12.3</FONT>, <FONT COLOR="#00FF00">-4.5</FONT>, <FONT COLOR="#0055FF">0</FONT>])"));
     for (const char *readout : {"label_VFOVAVOL_ecValue", "label_HFOVAVOLecValue"})
@@ -288,7 +215,7 @@ void TestMissileCtrlPage::charts()
     QVector<double> seen[2];
     for (int i = 0; i < 2; ++i) {
         const QByteArray record = SimTelemetry::encode(2, SimTelemetry::sampleAt(2, i ? 107 : 0, start));
-        DispatchedTelemetryData sim = fwSnapshot({{0, record}});
+        DispatchedTelemetryData sim = airframeSnapshot(2, {{0, record}});
         rig.page.onDispatchTelemetry(sim);
         seen[i] = rig.page.chart(Page::TPAVPAVR)->lastValues() + rig.page.chart(Page::TY_AVPAVR)->lastValues();
     }

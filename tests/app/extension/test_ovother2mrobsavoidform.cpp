@@ -4,7 +4,7 @@
 // distance and the third mode) on both sides, in the editors and in both
 // file forms.
 
-#include "apptestsupport.h"
+#include "extensionpagecheck.h"
 #include "ovother2mrobsavoidform.h"
 #include "pagerig.h"
 #include "pagetestsupport.h"
@@ -80,68 +80,29 @@ void TestObsAvoidPage::initTestCase()
 
 void TestObsAvoidPage::blocks_data()
 {
-    QTest::addColumn<int>("block");
-    QTest::addColumn<QString>("buttons"); // btn<base>Download / btn<base>Upload
-    QTest::addColumn<QString>("request");
-    QTest::addColumn<QString>("reply");
-    QTest::addColumn<QString>("refusal");
-    QTest::newRow("detection") << int(Page::DetectPara) << "Odp"
-        << "MR Obs Detect parameter in MR Obs Avoid Parameter" << "Obs Detect parameter in MR Obs Avoid"
-        << "MsgUploadingMrObsAvoidParaFailed";
-    QTest::newRow("switch and mode") << int(Page::DetectCfg) << "Odc"
-        << "MR Obs Detect Config in MR Obs Avoid Parameter" << "Obs Detect Config in MR Obs Avoid"
-        << "MsgUploadingMrObsAvoidCfgFailed";
-    QTest::newRow("manoeuvre") << int(Page::CtrlPara) << "Ocp"
-        << "MR Obs Ctrl parameter in MR Obs Avoid Parameter" << "Obs Avoid Ctrl Parameter in MR Obs Avoid"
-        << "MsgUploadingMrObsAvoidCtrlParaFailed";
+    QTest::addColumn<BlockCheck>("check");
+    const auto row = [](int block, const char *base, const char *request, const char *reply, const char *refusal) {
+        return BlockCheck{block, QByteArray("btn") + base + "Download", QByteArray("btn") + base + "Upload",
+                          request, reply, reply, refusal};
+    };
+    QTest::newRow("detection") << row(Page::DetectPara, "Odp", "MR Obs Detect parameter in MR Obs Avoid Parameter",
+                                      "Obs Detect parameter in MR Obs Avoid", "MsgUploadingMrObsAvoidParaFailed");
+    QTest::newRow("switch and mode") << row(Page::DetectCfg, "Odc", "MR Obs Detect Config in MR Obs Avoid Parameter",
+                                            "Obs Detect Config in MR Obs Avoid", "MsgUploadingMrObsAvoidCfgFailed");
+    QTest::newRow("manoeuvre") << row(Page::CtrlPara, "Ocp", "MR Obs Ctrl parameter in MR Obs Avoid Parameter",
+                                      "Obs Avoid Ctrl Parameter in MR Obs Avoid", "MsgUploadingMrObsAvoidCtrlParaFailed");
 }
 
-// Each block: refused before a read, read as batch item and by hand (0x21
-// and its id), written back, refused by the controller with its own text.
+// Three items; each block by hand and as its item (request 0x21 and its
+// id), with its log lines and refusal text.
 void TestObsAvoidPage::blocks()
 {
-    QFETCH(int, block);
-    QFETCH(QString, buttons);
-    QFETCH(QString, request);
-    QFETCH(QString, reply);
-    QFETCH(QString, refusal);
-    const uint id = 0x01CA + uint(block);
-    const QByteArray down = "btn" + buttons.toLatin1() + "Download";
-    const QByteArray up = "btn" + buttons.toLatin1() + "Upload";
+    QFETCH(BlockCheck, check);
     Rig rig;
     QCOMPARE(rig.page.blockCount(true), 3);
     QCOMPARE(rig.page.blockCount(false), 3);
-
-    LogTap log;
-    DialogRecorder boxes;
-    rig.click(up.constData());
-    QCOMPARE(rig.link.pump(), 0);
-    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
-    rig.page.execute(true, block);
-    QCOMPARE(rig.link.pump(), 1);
-    rig.page.setBatchMode(DownUpTaskItem::Manual);
-    QCOMPARE(rig.link.sent.last(), wiretest::bytes({0xFD, 2, 0x21, int(id & 0xFF)}));
-    QCOMPARE(rig.tasks.done, QStringList({"Obs: " + rig.page.blocks().at(block).titleKey}));
-    rig.click(down.constData());
-    rig.link.pump();
-    rig.click(up.constData());
-    QCOMPARE(rig.link.pump(), 1);
-    rig.link.sim.setUploadStatus(2);
-    rig.click(up.constData());
-    rig.link.pump();
-
-    QCOMPARE(log.lines(), QStringList({"Upload " + request + "[Forbidden][Manual]",
-                                       "Download " + request + "[Batch]",
-                                       "Successful to download " + reply + "[Batch]",
-                                       "Download " + request + "[Manual]",
-                                       "Successful to download " + reply + "[Manual]",
-                                       "Upload " + request + "[Permit][Manual]",
-                                       "Successful to upload " + reply + "[Manual]",
-                                       "Upload " + request + "[Permit][Manual]",
-                                       "Failed to upload " + reply + "[Manual]"}));
-    QCOMPARE(boxes.boxes.size(), 2);
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
-    QVERIFY2(boxes.boxes.at(1).text.startsWith(refusal), qPrintable(boxes.boxes.at(1).text));
+    QCOMPARE(rig.idOf(check.block), 0x01CAu + uint(check.block));
+    checkBlock(rig, check);
 }
 
 void TestObsAvoidPage::firmwareGate_data()
@@ -190,37 +151,18 @@ void TestObsAvoidPage::firmwareGate()
 
     PageFile file(QStringLiteral("Parameter"));
     QVERIFY(file.write(rig.page, json));
-    QDomElement xmlBlock = file.element.firstChildElement("ObsDetectPara");
-    QJsonObject jsonBlock = file.root.value("ObsDetectPara").toObject();
-    QCOMPARE(json ? jsonBlock.contains("OmniMinDistance") : !xmlBlock.firstChildElement("OmniMinDistance").isNull(),
+    QCOMPARE(json ? file.root.value("ObsDetectPara").toObject().contains("OmniMinDistance")
+                  : !file.element.firstChildElement("ObsDetectPara").firstChildElement("OmniMinDistance").isNull(),
              open);
-    QCOMPARE(json ? file.root.value("ObsDetectCfg").toObject().value("Mode").toString()
-                  : file.element.firstChildElement("ObsDetectCfg").firstChildElement("Mode").text(),
-             QStringLiteral("2"));
-    const auto setDistance = [&](const QString &text) {
-        if (json) {
-            jsonBlock.remove("OmniMinDistance");
-            if (!text.isNull())
-                jsonBlock.insert("OmniMinDistance", text);
-            file.root.insert("ObsDetectPara", jsonBlock);
-            return;
-        }
-        xmlBlock.removeChild(xmlBlock.firstChildElement("OmniMinDistance"));
-        if (!text.isNull()) {
-            QDomElement e = file.doc.createElement("OmniMinDistance");
-            e.appendChild(file.doc.createTextNode(text));
-            xmlBlock.appendChild(e);
-        }
-    };
 
     // A file with the distance: taken from 2.19.20 on, passed over below.
-    setDistance(QStringLiteral("7"));
+    file.setField("ObsDetectPara", "OmniMinDistance", QStringLiteral("7"));
     rig.page.clearSyncState();
     QVERIFY(json ? rig.page.importFromJsonReport(file.root, true)
                  : rig.page.importFromXmlReport(file.element, true));
     QCOMPARE(f32At(rig.page.unit(Page::DetectPara).kept, 24), open ? 7.0f : 42.5f);
     // A file written without it imports at either version.
-    setDistance(QString());
+    file.setField("ObsDetectPara", "OmniMinDistance", QString());
     rig.page.clearSyncState();
     QVERIFY(json ? rig.page.importFromJsonReport(file.root, true)
                  : rig.page.importFromXmlReport(file.element, true));

@@ -417,32 +417,17 @@ void TestPageForms::fieldFromFirmware()
 
     PageFile file(QStringLiteral("Page"));
     QVERIFY(file.write(rig.page, json));
-    QDomElement xmlBlock = file.element.firstChildElement("BatteryProtection");
-    QJsonObject jsonBlock = file.root.value("BatteryProtection").toObject();
-    QCOMPARE(json ? jsonBlock.contains("Cutoff") : !xmlBlock.firstChildElement("Cutoff").isNull(), open);
-    const auto setCutoff = [&](const QString &text) {
-        if (json) {
-            jsonBlock.remove("Cutoff");
-            if (!text.isNull())
-                jsonBlock.insert("Cutoff", text);
-            file.root.insert("BatteryProtection", jsonBlock);
-            return;
-        }
-        xmlBlock.removeChild(xmlBlock.firstChildElement("Cutoff"));
-        if (!text.isNull()) {
-            QDomElement e = file.doc.createElement("Cutoff");
-            e.appendChild(file.doc.createTextNode(text));
-            xmlBlock.appendChild(e);
-        }
-    };
+    QCOMPARE(json ? file.root.value("BatteryProtection").toObject().contains("Cutoff")
+                  : !file.element.firstChildElement("BatteryProtection").firstChildElement("Cutoff").isNull(),
+             open);
 
     // A file's value is taken only where the controller has the field.
-    setCutoff(QStringLiteral("5"));
+    file.setField("BatteryProtection", "Cutoff", QStringLiteral("5"));
     rig.page.clearSyncState();
     QVERIFY(file.read(rig.page, json));
     QCOMPARE(int(uchar(rig.page.unit(ExamplePageForm::BatProt).kept.at(10))), open ? 5 : 77);
     // A file without it is whole only below the version.
-    setCutoff(QString());
+    file.setField("BatteryProtection", "Cutoff", QString());
     rig.page.clearSyncState();
     QCOMPARE(file.read(rig.page, json), !open);
     QCOMPARE(rig.page.errorText, open ? QStringLiteral("    MsgBatProt\n") : QString());
