@@ -163,6 +163,13 @@ struct PageFile
     {
         return json ? page.importFromJson(root) : page.importFromXml(element);
     }
+    // A block's section in the form written holds the field.
+    bool hasField(const QString &block, const QString &field) const
+    {
+        if (root.contains(block))
+            return root.value(block).toObject().contains(field);
+        return !element.firstChildElement(block).firstChildElement(field).isNull();
+    }
     // Sets a field of a block's section in the form written (a null text
     // drops it).
     void setField(const QString &block, const QString &field, const QString &text)

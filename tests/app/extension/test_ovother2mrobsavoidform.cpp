@@ -107,13 +107,7 @@ void TestObsAvoidPage::blocks()
 
 void TestObsAvoidPage::firmwareGate_data()
 {
-    QTest::addColumn<int>("patch"); // of firmware 2.19.x
-    QTest::addColumn<bool>("json");
-    for (bool json : {false, true}) {
-        const QString form = json ? QStringLiteral("JSON") : QStringLiteral("XML");
-        QTest::newRow(qPrintable("2.19.19, " + form)) << 19 << json;
-        QTest::newRow(qPrintable("2.19.20, " + form)) << 20 << json;
-    }
+    addVersionSideRows();
 }
 
 // Below 2.19.20 the minimum distance is hidden, carried and out of the
@@ -151,9 +145,7 @@ void TestObsAvoidPage::firmwareGate()
 
     PageFile file(QStringLiteral("Parameter"));
     QVERIFY(file.write(rig.page, json));
-    QCOMPARE(json ? file.root.value("ObsDetectPara").toObject().contains("OmniMinDistance")
-                  : !file.element.firstChildElement("ObsDetectPara").firstChildElement("OmniMinDistance").isNull(),
-             open);
+    QCOMPARE(file.hasField("ObsDetectPara", "OmniMinDistance"), open);
 
     // A file with the distance: taken from 2.19.20 on, passed over below.
     file.setField("ObsDetectPara", "OmniMinDistance", QStringLiteral("7"));

@@ -382,13 +382,7 @@ void TestPageForms::flatSetFiles()
 
 void TestPageForms::fieldFromFirmware_data()
 {
-    QTest::addColumn<int>("patch"); // of firmware 2.19.x
-    QTest::addColumn<bool>("json");
-    for (bool json : {false, true}) {
-        const QString form = json ? QStringLiteral("JSON") : QStringLiteral("XML");
-        QTest::newRow(qPrintable("2.19.19, " + form)) << 19 << json;
-        QTest::newRow(qPrintable("2.19.20, " + form)) << 20 << json;
-    }
+    addVersionSideRows();
 }
 
 // A field present from firmware 2.19.20 on: below, its row is hidden, its
@@ -417,9 +411,7 @@ void TestPageForms::fieldFromFirmware()
 
     PageFile file(QStringLiteral("Page"));
     QVERIFY(file.write(rig.page, json));
-    QCOMPARE(json ? file.root.value("BatteryProtection").toObject().contains("Cutoff")
-                  : !file.element.firstChildElement("BatteryProtection").firstChildElement("Cutoff").isNull(),
-             open);
+    QCOMPARE(file.hasField("BatteryProtection", "Cutoff"), open);
 
     // A file's value is taken only where the controller has the field.
     file.setField("BatteryProtection", "Cutoff", QStringLiteral("5"));
