@@ -7722,7 +7722,7 @@
     </message>
     <message>
         <source>LabRange</source>
-        <translation>Range</translation>
+        <translation>Scale</translation>
     </message>
     <message>
         <source>LabSearchWaitTime</source>
@@ -7742,11 +7742,11 @@
     </message>
     <message>
         <source>LabYawFrameDeadZoneAngle</source>
-        <translation>Yaw dead zone angle</translation>
+        <translation>Yaw dead zone ang.</translation>
     </message>
     <message>
         <source>LabYawFrameDeadZonePoint</source>
-        <translation>Yaw dead zone point</translation>
+        <translation>Yaw dead zone pt.</translation>
     </message>
     <message>
         <source>LabYawThrottle</source>
