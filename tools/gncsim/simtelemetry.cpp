@@ -155,7 +155,7 @@ QByteArray encodeQp(const SimFlightSample &s)
     putI16(p, 66, scaled<qint16>(2.0, 0.1));
     putI16(p, 68, scaled<qint16>(std::sin(s.tick * 0.05) * 2.0, 0.1));
     putI16(p, 70, scaled<qint16>(std::cos(s.tick * 0.05) * 0.3, 0.01));
-    putI16(p, 72, scaled<qint16>(s.targetTurnRate, 0.1));   // target turn rate
+    putI16(p, 72, scaled<qint16>(s.targetTurnRate, 0.1));
     putI32(p, 74, scaled<qint32>(s.targetAltitude, 0.001));
     putU16(p, 78, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     putI16(p, 80, scaled<qint16>(s.targetVelNorth, 0.01));   // target velocity NED
@@ -232,10 +232,10 @@ SimFlightSample SimTelemetry::sampleAt(int vehicleType, quint32 tick, const QDat
     s.yaw = yaw;
     s.roll = qRadiansToDegrees(std::atan(speed * omega / kGravity));
     s.pitch = 2.0 * std::sin(0.2 * t);
-    // The circle's rate of turn, with the lateral loop's corrections on
-    // the measured rate and its target.
-    s.turnRate = qRadiansToDegrees(omega) + 0.4 * std::sin(0.15 * t);
-    s.targetTurnRate = qRadiansToDegrees(omega) + 0.3 * std::sin(0.15 * t + 1.0);
+    // The turn loop weaves about the circle's rate, a little behind its
+    // target.
+    s.targetTurnRate = qRadiansToDegrees(omega) + 2.0 * std::sin(0.15 * t);
+    s.turnRate = qRadiansToDegrees(omega) + 2.0 * std::sin(0.15 * (t - 1.0));
     s.rateX = 0.0;
     s.rateY = 2.0 * 0.2 * std::cos(0.2 * t);
     s.rateZ = s.turnRate;
