@@ -9067,6 +9067,691 @@
     </message>
 </context>
 <context>
+    <name>OvOther2FollowFlightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbFwFastTrackCtrlParam</source>
+        <translation>Fast tracking</translation>
+    </message>
+    <message>
+        <source>GpbFwTrackCtrlParam</source>
+        <translation>Target tracking</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurTurnDegRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFFOsc1SideDis</source>
+        <translation>Side distance</translation>
+    </message>
+    <message>
+        <source>LabFollowWaitTime</source>
+        <translation>Follow wait</translation>
+    </message>
+    <message>
+        <source>LabFrameYawToTurnRate</source>
+        <translation>Frame yaw to turn</translation>
+    </message>
+    <message>
+        <source>LabFtcpKp</source>
+        <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabFtcpKpn</source>
+        <translation>KPn</translation>
+    </message>
+    <message>
+        <source>LabHoverRadius</source>
+        <translation>Hover radius</translation>
+    </message>
+    <message>
+        <source>LabHoverWaitTime</source>
+        <translation>Hover wait</translation>
+    </message>
+    <message>
+        <source>LabKP_YawFrameDeadZoneOpt</source>
+        <translation>Yaw dead zone opt.</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxHoverRadius</source>
+        <translation>Max. radius</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinHoverRadius</source>
+        <translation>Min. radius</translation>
+    </message>
+    <message>
+        <source>LabPitchFrameDeadZoneTh</source>
+        <translation>Pitch dead zone</translation>
+    </message>
+    <message>
+        <source>LabRadiusChangeRate</source>
+        <translation>Radius rate</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>LabSearchWaitTime</source>
+        <translation>Search wait</translation>
+    </message>
+    <message>
+        <source>LabTargetLostWaitTime</source>
+        <translation>Target lost wait</translation>
+    </message>
+    <message>
+        <source>LabTargetRollAngle</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnDegRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabYawFrameDeadZoneAngle</source>
+        <translation>Yaw dead zone ang.</translation>
+    </message>
+    <message>
+        <source>LabYawFrameDeadZonePoint</source>
+        <translation>Yaw dead zone pt.</translation>
+    </message>
+    <message>
+        <source>LabYawThrottle</source>
+        <translation>Yaw throttle</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFwFastTrackCtrlPara</source>
+        <translation>Fast tracking</translation>
+    </message>
+    <message>
+        <source>MsgFwTrackCtrlPara</source>
+        <translation>Target tracking</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFollowFlightFailed</source>
+        <translation>The controller refused the target tracking parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwFastTrackCtrlFailed</source>
+        <translation>The controller refused the fast tracking parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndOther2FollowFlightForm</source>
+        <translation>Follow flight</translation>
+    </message>
+    <message>
+        <source>labFFOsc1SideSpeed</source>
+        <translation>Side speed</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2MissileCtrlParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GbpAngVelToRud</source>
+        <translation>Angular rate to rudder</translation>
+    </message>
+    <message>
+        <source>GbpDualLoopPGParam</source>
+        <translation>Dual-loop overload gains</translation>
+    </message>
+    <message>
+        <source>GbpOverloadToAngVelParam</source>
+        <translation>Overload to angular rate</translation>
+    </message>
+    <message>
+        <source>GbpSingleDualLoopSet</source>
+        <translation>Loop setting</translation>
+    </message>
+    <message>
+        <source>GbpSingleLoopPGParam</source>
+        <translation>Single-loop overload gains</translation>
+    </message>
+    <message>
+        <source>GpbTerGuideParam</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>LabBTTSensitivity</source>
+        <translation>BTT sensitivity</translation>
+    </message>
+    <message>
+        <source>LabControlMode</source>
+        <translation>Control mode</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurOverLoad</source>
+        <translation>Overload</translation>
+    </message>
+    <message>
+        <source>LabCurPitchAngVel</source>
+        <translation>Pitch rate</translation>
+    </message>
+    <message>
+        <source>LabCurYawAngVel</source>
+        <translation>Yaw rate</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabElERud</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LabGimbalHeadUpLimit</source>
+        <translation>Gimbal rise limit</translation>
+    </message>
+    <message>
+        <source>LabHgtProtectEnable</source>
+        <translation>Height protection</translation>
+    </message>
+    <message>
+        <source>LabHorAngAccLimit</source>
+        <translation>Hor. acc. limit</translation>
+    </message>
+    <message>
+        <source>LabHorAngVelLimit</source>
+        <translation>Hor. rate limit</translation>
+    </message>
+    <message>
+        <source>LabHorFOVVel</source>
+        <translation>Hor. view rate</translation>
+    </message>
+    <message>
+        <source>LabHorKI</source>
+        <translation>Hor. KI</translation>
+    </message>
+    <message>
+        <source>LabHorKILimit</source>
+        <translation>Hor. KI limit</translation>
+    </message>
+    <message>
+        <source>LabHorKP</source>
+        <translation>Hor. KP</translation>
+    </message>
+    <message>
+        <source>LabHorOverloadKP</source>
+        <translation>Hor. overload KP</translation>
+    </message>
+    <message>
+        <source>LabHorOverloadLimit</source>
+        <translation>Hor. overload limit</translation>
+    </message>
+    <message>
+        <source>LabKI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>LabKILimit</source>
+        <translation>KI limit</translation>
+    </message>
+    <message>
+        <source>LabKP</source>
+        <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxAdptCoeff</source>
+        <translation>Max. adapt.</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinAdptCoeff</source>
+        <translation>Min. adapt.</translation>
+    </message>
+    <message>
+        <source>LabProtHeight</source>
+        <translation>Protection height</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRollRateLimit</source>
+        <translation>Roll rate limit:</translation>
+    </message>
+    <message>
+        <source>LabSTTEnbaleThrd</source>
+        <translation>STT threshold</translation>
+    </message>
+    <message>
+        <source>LabTarOverLoad</source>
+        <translation>Target overload</translation>
+    </message>
+    <message>
+        <source>LabTarOverload</source>
+        <translation>Target overload</translation>
+    </message>
+    <message>
+        <source>LabTarPitchAngVel</source>
+        <translation>Target pitch rate</translation>
+    </message>
+    <message>
+        <source>LabTarRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTarYawAngVel</source>
+        <translation>Target yaw rate</translation>
+    </message>
+    <message>
+        <source>LabVHorFOVAngVelMeanLen</source>
+        <translation>Hor. rate filter</translation>
+    </message>
+    <message>
+        <source>LabVerAngAccLimit</source>
+        <translation>Ver. acc. limit</translation>
+    </message>
+    <message>
+        <source>LabVerAngVelLimit</source>
+        <translation>Ver. rate limit</translation>
+    </message>
+    <message>
+        <source>LabVerFOVAngVelMeanLen</source>
+        <translation>Ver. rate filter</translation>
+    </message>
+    <message>
+        <source>LabVerFOVVel</source>
+        <translation>Ver. view rate</translation>
+    </message>
+    <message>
+        <source>LabVerKI</source>
+        <translation>Ver. KI</translation>
+    </message>
+    <message>
+        <source>LabVerKILimit</source>
+        <translation>Ver. KI limit</translation>
+    </message>
+    <message>
+        <source>LabVerKP</source>
+        <translation>Ver. KP</translation>
+    </message>
+    <message>
+        <source>LabVerOverloadKP</source>
+        <translation>Ver. overload KP</translation>
+    </message>
+    <message>
+        <source>LabVerOverloadLimit</source>
+        <translation>Ver. overload limit</translation>
+    </message>
+    <message>
+        <source>LabYawCh</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitDualLoop</source>
+        <translation>Dual loop</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitSingleLoop</source>
+        <translation>Single loop</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFwAVTR</source>
+        <translation>Angular rate to rudder</translation>
+    </message>
+    <message>
+        <source>MsgFwDLPG</source>
+        <translation>Dual-loop overload gains</translation>
+    </message>
+    <message>
+        <source>MsgFwMissileCtrl</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>MsgFwOLTAV</source>
+        <translation>Overload to angular rate</translation>
+    </message>
+    <message>
+        <source>MsgFwSDLS</source>
+        <translation>Loop setting</translation>
+    </message>
+    <message>
+        <source>MsgFwSLPG</source>
+        <translation>Single-loop overload gains</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwAVTRParaFailed</source>
+        <translation>The controller refused the angular rate to rudder gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwDLPGParaFailed</source>
+        <translation>The controller refused the dual-loop overload gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwMissileCtrlFailed</source>
+        <translation>The controller refused the terminal guidance parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwOLTAVParaFailed</source>
+        <translation>The controller refused the overload to angular rate gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwSDLSParaFailed</source>
+        <translation>The controller refused the loop setting.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwSLPGParaFailed</source>
+        <translation>The controller refused the single-loop overload gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndMissileCtrlParamForm</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>btnDualLoop</source>
+        <translation>Dual loop</translation>
+    </message>
+    <message>
+        <source>btnSingLoop</source>
+        <translation>Single loop</translation>
+    </message>
+    <message>
+        <source>labPitchCh</source>
+        <translation>Pitch</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2MrObsAvoidForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsCtrlPara</source>
+        <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsDetectCfg</source>
+        <translation>Avoidance switch</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsDetectPara</source>
+        <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>LabAvoidObsEnable</source>
+        <translation>Avoidance</translation>
+    </message>
+    <message>
+        <source>LabAvoidObsMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabOcpClimbSpeed</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabOcpCstClimb</source>
+        <translation>Climbing time</translation>
+    </message>
+    <message>
+        <source>LabOcpCstWait</source>
+        <translation>Waiting time</translation>
+    </message>
+    <message>
+        <source>LabOsdCamHorAng</source>
+        <translation>Camera horizontal angle</translation>
+    </message>
+    <message>
+        <source>LabOsdCamSetupPitch</source>
+        <translation>Camera mounting pitch</translation>
+    </message>
+    <message>
+        <source>LabOsdCamVerAng</source>
+        <translation>Camera vertical angle</translation>
+    </message>
+    <message>
+        <source>LabOsdMiniAvoidDistance</source>
+        <translation>All-round minimum distance</translation>
+    </message>
+    <message>
+        <source>LabOsdObsAvoidDis</source>
+        <translation>Avoidance distance</translation>
+    </message>
+    <message>
+        <source>LabOsdPassHeight</source>
+        <translation>Passage height</translation>
+    </message>
+    <message>
+        <source>LabOsdPassWidth</source>
+        <translation>Passage width</translation>
+    </message>
+    <message>
+        <source>LitAvoidObsClimb</source>
+        <translation>Climb over</translation>
+    </message>
+    <message>
+        <source>LitAvoidObsLand</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitTopLotier</source>
+        <translation>Loiter above</translation>
+    </message>
+    <message>
+        <source>MsgAvoidCtrlPara</source>
+        <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgObsDetectConfig</source>
+        <translation>Avoidance switch and mode</translation>
+    </message>
+    <message>
+        <source>MsgObsDetectPara</source>
+        <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidCfgFailed</source>
+        <translation>The controller refused the avoidance switch and mode.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidCtrlParaFailed</source>
+        <translation>The controller refused the avoidance manoeuvre parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidParaFailed</source>
+        <translation>The controller refused the obstacle detection parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndMrObsAvoidForm</source>
+        <translation>Obstacle avoidance</translation>
+    </message>
+</context>
+<context>
     <name>OvOther2ParamCfgPageForm</name>
     <message>
         <source>MsgAsFuelCurveParam</source>
@@ -9151,6 +9836,129 @@
     <message>
         <source>WndOther2ParamCfgPageForm</source>
         <translation>Extensions</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2VoltmeterProParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan1</source>
+        <translation>Voltmeter channel 1</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan2</source>
+        <translation>Voltmeter channel 2</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan3</source>
+        <translation>Voltmeter channel 3</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan4</source>
+        <translation>Voltmeter channel 4</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel1</source>
+        <translation>Level 1 delay</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel2</source>
+        <translation>Level 2 delay</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel3</source>
+        <translation>Level 3 delay</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel1</source>
+        <translation>Level 1 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel2</source>
+        <translation>Level 2 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel3</source>
+        <translation>Level 3 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>LabVpProtection</source>
+        <translation> voltage</translation>
+    </message>
+    <message>
+        <source>LabVpTriggleDelay</source>
+        <translation> delay</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingVoltmeterProtectFailed</source>
+        <translation>The controller refused the voltmeter protection parameters.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgVoltmeterProtect</source>
+        <translation>Voltmeter protection</translation>
+    </message>
+    <message>
+        <source>WndOther2VoltProForm</source>
+        <translation>Voltmeter protection</translation>
     </message>
 </context>
 <context>

@@ -94,6 +94,13 @@ struct OvParamField
     char textFormat = 'g';   // line edit: QString::number format and precision
     int textPrecision = 6;
     QVector<QPair<QString, int>> buttons; // radio: object name and raw value
+    // Present only from a firmware version of the connected controller on
+    // (major << 16 | minor << 8 | patch; < 0: on every version). Below it the
+    // field's editor, range label and the further widgets of its row are
+    // hidden, and the field is neither shown, written, read nor required in
+    // files; its bytes travel as the record holds them.
+    int firmware = -1;
+    QStringList firmwareRow;
 
     static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
     static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
@@ -179,6 +186,14 @@ struct OvParamField
     }
     OvParamField optionalInJson() const { return with(&OvParamField::optionalJson, true); }
     OvParamField notInFiles() const { return with(&OvParamField::inFiles, false); }
+    // Only from firmware major.minor.patch on; `row` names the other widgets
+    // of the field's row (its caption, say), hidden with the editor.
+    OvParamField fromFirmware(int major, int minor, int patch, const QStringList &row = {}) const
+    {
+        return with(&OvParamField::firmware,
+                    (qBound(0, major, 255) << 16) | (qBound(0, minor, 255) << 8) | qBound(0, patch, 255))
+            .with(&OvParamField::firmwareRow, row);
+    }
     OvParamField fallbackLimits(double min, double max, int decimals = -1, double step = -1) const
     {
         return with(&OvParamField::fallback, OvLimits{true, min, max, decimals, step});
@@ -208,6 +223,10 @@ struct OvParamField
     QString xmlTag() const { return xmlName.isEmpty() ? name : xmlName; }
     QString jsonTag() const { return jsonName.isEmpty() ? name : jsonName; }
     bool isPresent() const { return offset >= 0; }
+    bool hasFirmwareGate() const { return firmware >= 0; }
+    int firmwareMajor() const { return firmware >> 16; }
+    int firmwareMinor() const { return (firmware >> 8) & 0xFF; }
+    int firmwarePatch() const { return firmware & 0xFF; }
     bool isBits() const { return mask != 0; }
     // The field as a vehicle type has it: its offset for that type, or -1
     // when the type has no such field.

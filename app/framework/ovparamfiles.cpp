@@ -125,7 +125,7 @@ QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
     if (withVerNo && b.verNoInFiles && !b.xmlVerNo.isEmpty())
         e.setAttribute(b.xmlVerNo, u.hasData ? u.verNo : 0);
     for (const OvParamField &f : b.fields) {
-        if (!f.isPresent() || !f.inFiles)
+        if (!fieldInFiles(f))
             continue;
         QDomElement holder = f.xmlGroup.isEmpty() ? e : makePath(e, doc, f.xmlGroup);
         writeElementText(holder, doc, f.xmlTag(), f.fileText(u.kept));
@@ -142,7 +142,7 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
         o.insert(kVerNo, b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
     }
     for (const OvParamField &f : b.fields) {
-        if (!f.isPresent() || !f.inFiles)
+        if (!fieldInFiles(f))
             continue;
         // Array elements are numbers; other members texts unless asked.
         const QJsonValue value = f.jsonNumber || !f.array.isEmpty() ? f.fileJson(u.kept)
@@ -312,7 +312,7 @@ OvParamPage::FileRecord OvParamPage::jsonFileRecord(int block, const QJsonObject
 bool OvParamPage::inFlatFile(int block, const OvParamField &f, int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);
-    return f.isPresent() && f.inFiles && (!b.flatField || b.flatField(f.name, record, hardwareType));
+    return fieldInFiles(f) && (!b.flatField || b.flatField(f.name, record, hardwareType));
 }
 
 OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int block,
@@ -372,7 +372,7 @@ bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
         return false; // a record written without data restores nothing
     scratch = unit(block, record).kept;
     for (const OvParamField &f : m_blocks.at(block).fields) {
-        if (!f.isPresent() || !f.inFiles)
+        if (!fieldInFiles(f))
             continue;
         double v = 0;
         double raw = 0;
@@ -415,7 +415,7 @@ void OvParamPage::addMissing(int block, const FileRecord &in)
     QStringList parts;
     for (const auto &part : b.reportParts) {
         for (const OvParamField &f : b.fields) {
-            if (!f.isPresent() || !f.inFiles || (in.json ? f.group : f.xmlGroup) != part.first)
+            if (!fieldInFiles(f) || (in.json ? f.group : f.xmlGroup) != part.first)
                 continue;
             double v = 0;
             const FileValue got = in.present ? in.value(f, v) : Missing;

@@ -161,6 +161,16 @@ bool OvParamPage::isAvailable(int block) const
     return block >= 0 && block < m_blocks.size() && blockAvailable(block);
 }
 
+bool OvParamPage::fieldOpen(const OvParamField &field)
+{
+    if (!field.isPresent())
+        return false;
+    if (!field.hasFirmwareGate())
+        return true;
+    return OvStratelInstance::instance()->compareFirmwareVersion(
+               field.firmwareMajor(), field.firmwareMinor(), field.firmwarePatch()) >= 0;
+}
+
 bool OvParamPage::blockInFile(int block, bool) const
 {
     return isAvailable(block) && m_blocks.at(block).inFiles;
@@ -187,6 +197,27 @@ void OvParamPage::updateVisibility()
             enableAndShow(g.first);
         else
             disableAndHide(g.first);
+    }
+    // The rows of fields the controller's firmware does not have yet.
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        for (int f = 0; f < m_blocks.at(b).fields.size(); ++f) {
+            const OvParamField &field = m_blocks.at(b).fields.at(f);
+            if (!field.hasFirmwareGate() || !field.isPresent())
+                continue;
+            const bool open = fieldOpen(field);
+            QVector<QWidget *> row;
+            for (const QVector<Binding> &bindings : qAsConst(m_views.at(b).rows)) {
+                const Binding &binding = bindings.at(f);
+                row << binding.editor << binding.label;
+                for (const auto &button : binding.buttons)
+                    row << button;
+            }
+            for (const QString &name : field.firmwareRow)
+                row << findChild<QWidget *>(name);
+            for (QWidget *w : qAsConst(row))
+                if (w)
+                    w->setVisible(open);
+        }
     }
 }
 
@@ -939,8 +970,8 @@ QByteArray OvParamPage::coveredMask(int block) const
     const OvParamBlock &b = m_blocks.at(block);
     QByteArray mask(b.lengthFor(m_vehicleType), '\0');
     for (const OvParamField &f : b.fields) {
-        if (!f.isPresent())
-            continue;
+        if (!fieldOpen(f))
+            continue; // its bytes are the controller's while it is closed
         for (int k = 0; k < f.width() && f.offset + k < mask.size(); ++k) {
             const uchar bits = f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF);
             mask[f.offset + k] = char(uchar(mask.at(f.offset + k)) | bits);

@@ -139,6 +139,11 @@ public:
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
     bool isAvailable(int block) const;
+    // Whether the connected controller has a field of the resolved table:
+    // the vehicle type has it and, for a field present only from a firmware
+    // version on, the controller's version (as the process state holds it
+    // now) is that one or newer.
+    static bool fieldOpen(const OvParamField &field);
     // The records of a set the connected controller has, in the order they
     // are moved (default: every record, in order). Walks, batch items of the
     // whole set and the group's sync colour follow it; a page with a family
@@ -178,6 +183,8 @@ protected:
     FileRecord locateJson(const QJsonObject &root, int block, int record) const;
     // A field of a record in a flat set's files (OvParamBlock::flatName).
     bool inFlatFile(int block, const OvParamField &f, int record) const;
+    // A field the files carry now (open and in the files).
+    static bool fieldInFiles(const OvParamField &f) { return fieldOpen(f) && f.inFiles; }
     // Reads a whole record into scratch (starting from the kept copy, so
     // bytes the file does not hold keep their value); false when a required
     // field is missing, anything does not fit, or the record was written

@@ -25,7 +25,12 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
         F::u8("Action", 4).combo("cmb_Action", {0, 1, 3}),
         F::f32("Delay", 5).doubleSpin("doubleSpinBox_Delay", "Delay"),
         F::u8("Enable", 9).check("chk_Enable"),
-        // bytes 10..12 are the controller's own: carried, never shown
+        // Controllers from 2.19.20 on cut off at byte 10; before, the byte
+        // is theirs and its row is hidden.
+        F::u8("Cutoff", 10)
+            .spin("spinBox_Cutoff", "Cutoff", "label_CutoffRange")
+            .fromFirmware(2, 19, 20, {"label_spinBox_Cutoff"}),
+        // bytes 11..12 are the controller's own: carried, never shown
     };
 
     OvParamBlock vertVel;

@@ -1,8 +1,9 @@
 // What a page's tables can say beyond the plain cycle: file forms (names
 // apart, bits, per-vehicle fields, sub-objects and arrays, block paths,
-// optional fields, JSON lookup), editors (line edits, radio buttons, bit
-// editors, grids, shared group boxes), limits, batch order, refusal texts
-// and texts, on the example page against the simulated controller.
+// optional fields, JSON lookup), fields from a firmware version on, editors
+// (line edits, radio buttons, bit editors, grids, shared group boxes),
+// limits, batch order, refusal texts and texts, on the example page against
+// the simulated controller.
 
 #include "apptestsupport.h"
 #include "examplepagerig.h"
@@ -77,6 +78,8 @@ private slots:
     void flatSetFiles();
     void reportNamesMissingParts_data();
     void reportNamesMissingParts();
+    void fieldFromFirmware_data();
+    void fieldFromFirmware();
 
     void lineEdit_data();
     void lineEdit();
@@ -379,6 +382,55 @@ void TestPageForms::flatSetFiles()
 }
 
 // ---- Editors ----------------------------------------------------------------------
+
+void TestPageForms::fieldFromFirmware_data()
+{
+    addVersionSideRows();
+}
+
+// A field present from firmware 2.19.20 on: below, its row is hidden, its
+// byte carried as the controller holds it and never written, read or
+// required in a file; from that version on it is a field like any other.
+void TestPageForms::fieldFromFirmware()
+{
+    QFETCH(int, patch);
+    QFETCH(bool, json);
+    const bool open = patch >= 20;
+    struct Restore
+    {
+        tVer version = OvStratelInstance::instance()->firmwareVersion();
+        ~Restore() { OvStratelInstance::instance()->setFirmwareVersion(version); }
+    } restore;
+
+    Rig rig(1);
+    rig.announce(rig.link.sim.deviceCode(), 2, 19, patch);
+    rig.runBatch(true); // every block read: a file of the page is whole
+    for (const char *w : {"spinBox_Cutoff", "label_CutoffRange", "label_spinBox_Cutoff"})
+        QCOMPARE(rig.w<QWidget>(w)->isHidden(), !open);
+    QByteArray bytes = rig.simBlock(ExamplePageForm::BatProt);
+    bytes[10] = char(77);
+    rig.download(ExamplePageForm::BatProt, bytes);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_Cutoff")->value(), open ? 77 : 0);
+
+    PageFile file(QStringLiteral("Page"));
+    QVERIFY(file.write(rig.page, json));
+    QCOMPARE(file.hasField("BatteryProtection", "Cutoff"), open);
+
+    // A file's value is taken only where the controller has the field.
+    file.setField("BatteryProtection", "Cutoff", QStringLiteral("5"));
+    rig.page.clearSyncState();
+    QVERIFY(file.read(rig.page, json));
+    QCOMPARE(int(uchar(rig.page.unit(ExamplePageForm::BatProt).kept.at(10))), open ? 5 : 77);
+    // A file without it is whole only below the version.
+    file.setField("BatteryProtection", "Cutoff", QString());
+    rig.page.clearSyncState();
+    QCOMPARE(file.read(rig.page, json), !open);
+    QCOMPARE(rig.page.errorText, open ? QStringLiteral("    MsgBatProt\n") : QString());
+    // An upload sends the byte as the page holds it.
+    rig.click("btn_BatProtUpload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(int(uchar(rig.simBlock(ExamplePageForm::BatProt).at(10))), open ? 5 : 77);
+}
 
 void TestPageForms::lineEdit_data()
 {

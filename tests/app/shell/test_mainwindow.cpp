@@ -431,8 +431,10 @@ void TestMainWindow::pageContainers()
         auto *errors = w.findChild<QMessageBox *>();
         QVERIFY(errors && errors->isVisible());
         const QString text = errors->text();
-        QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadBasicFailed\n  "),
+        // The extension tab's pages (on every vehicle type) are read first.
+        QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadQXParamFailed\n  "),
                  qPrintable(text));
+        QVERIFY2(text.contains("\nMsgLoadBasicFailed\n  "), qPrintable(text));
         QVERIFY2(text.contains("\nMsgLoadAdvancedFailed\n  "), qPrintable(text));
         QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), failing);
         QCOMPARE(text.contains("\nMsgLoadMRConfiguationFailed\n"), mr);
