@@ -306,10 +306,17 @@ void OvParamPage::logLine(bool send, const QString &templ, const QStringList &ar
     OVLogger::instance()->info(send, "%s", fillTemplate(templ, args, number).toUtf8().constData());
 }
 
-QString OvParamPage::blockTitleText(int block) const
+QString OvParamPage::blockTitleText(int block, int record) const
 {
-    const QByteArray id = m_blocks.at(block).titleKey.toUtf8();
-    return QCoreApplication::translate(metaObject()->className(), id.constData());
+    const OvParamBlock &b = m_blocks.at(block);
+    const QString key = record >= 0 && record < b.recordKeys.size() ? b.recordKeys.at(record).second
+                                                                    : b.titleKey;
+    return QCoreApplication::translate(metaObject()->className(), key.toUtf8().constData());
+}
+
+int OvParamPage::logNumber(int block, int record) const
+{
+    return record + m_blocks.at(block).log.firstNumber;
 }
 
 void OvParamPage::reportLamp(int block, bool ok)
@@ -344,8 +351,8 @@ int OvParamPage::beginTransfer(int block, bool download, const QString &templ,
                                const QStringList &args)
 {
     const int record = selectedRecord(block);
-    logLine(true, templ, args, record + 1);
-    blockTitle = blockTitleText(block);
+    logLine(true, templ, args, logNumber(block, record));
+    blockTitle = blockTitleText(block, record);
     m_transferBlock = block;
     m_transferRecord = record;
     m_transferDownload = download;
@@ -649,7 +656,7 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.downloaded = true;
     showRecord(block, record);
     markSync(block, record, true);
-    logLine(false, b.log.downloadOk, {modeText()}, record + 1);
+    logLine(false, b.log.downloadOk, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepDone();
         return;
@@ -664,7 +671,7 @@ void OvParamPage::failDownload(int block, int record)
     const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
     u.pending = None;
-    logLine(false, b.log.downloadFailed, {modeText()}, record + 1);
+    logLine(false, b.log.downloadFailed, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepFailed();
         return;
@@ -681,7 +688,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     u.pending = None;
     const bool ok = status == 0;
     logLine(false, b.log.uploadResult,
-            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()}, record + 1);
+            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()}, logNumber(block, record));
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     const bool walked = m_walk.awaits(block, record, false);
@@ -713,7 +720,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     if (walked) {
         walkStepFailed(); // no try left: the walk ends
         if (batchMode == Manual)
-            showRefusedBox(block, status);
+            showRefusedBox(block, record, status);
         return;
     }
     reportLamp(block, false);
@@ -721,17 +728,17 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
         if (inTransfer)
             reportBatch(false);
     } else {
-        showRefusedBox(block, status);
+        showRefusedBox(block, record, status);
     }
 }
 
-void OvParamPage::showRefusedBox(int block, int status)
+void OvParamPage::showRefusedBox(int block, int record, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
     const QString id = b.refusedTexts.value(status, b.refusedText);
     QString text = id.isEmpty()
                        ? QStringLiteral("%1: %2").arg(pageText(QStringLiteral("MsgUploadingParaFailed")),
-                                                      blockTitleText(block))
+                                                      blockTitleText(block, record))
                        : pageText(id);
     // The controller's own answer, unless a text of its own says it.
     if (status > 0 && !b.refusedTexts.contains(status))
