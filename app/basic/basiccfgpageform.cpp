@@ -2,6 +2,7 @@
 
 #include "assigncameraform.h"
 #include "assigncontrolform.h"
+#include "installationguideform.h"
 #include "mrassigncontrolform.h"
 #include "mrcontrollayoutform.h"
 #include "ovcomlinkcfgform.h"
@@ -40,7 +41,7 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
         Row::page("installationguide", T("MsgPageInstallationGuide")).batch(0)
             .file(2, "InstallationGuide", T("MsgInstallationGuide"))
             .imports(I::Report, I::Report).lines(L::XmlAndJson).deviceInfo(4)
-            .make(nullptr),
+            .make(&make<InstallationGuideForm>),
         Row::page("YokeTest", T("MsgSubPageYokeTest")).unlinked()
             .make(nullptr),
         Row::page("MRCtrlAlloc", T("MsgSubPageCtrlAlloc")).on(MR).batch(5)
