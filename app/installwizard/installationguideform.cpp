@@ -566,7 +566,10 @@ void InstallationGuideForm::updateAMDisplay(bool quiet)
             enableAndShow(w.setChannel);
         } else {
             w.channel->setText(tr("LabUnkownCHAM"));
-            disableAndHide(w.setChannel);
+            // Module 1 loses its button; module 2's row stays whole, the
+            // button disabled.
+            w.setChannel->setEnabled(false);
+            w.setChannel->setVisible(i == 1);
         }
         w.scope->setText(m.scope != 0 ? tr("LabUAV") : tr("LabAvionics"));
         w.setScope->setText(m.scope != 0 ? tr("BtnSetAvionicsScope") : tr("BtnSetUAVScope"));

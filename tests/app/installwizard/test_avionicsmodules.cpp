@@ -89,6 +89,7 @@ private slots:
     void moreThanTwoModulesWarnOnce();
     void malformedAnswersAndTheCap();
     void channelAndScopeButtons();
+    void undeterminedChannel();
 
 private:
     QTemporaryDir m_logDir;
@@ -271,6 +272,23 @@ void TestAvionicsModules::channelAndScopeButtons()
     rig.receive(stranger);
     QCOMPARE(rig.page.moduleTable().size(), 2);
     QCOMPARE(rig.page.moduleTable().value(0x1A2B).channel, quint8(1));
+}
+
+// A channel that is neither CH1 nor CH2 cannot be switched: module 1's
+// button goes, module 2's stays in its row, disabled.
+void TestAvionicsModules::undeterminedChannel()
+{
+    Rig rig(41);
+    SimInstallGuide::setModules(rig.link.sim, {Module{0x0100, 1, 0, 0, 7, 0}, Module{0x0200, 1, 0, 0, 7, 0}});
+    rig.poll();
+    QCOMPARE(rig.text("label_AM1CurCHState"), QStringLiteral("LabUnkownCHAM"));
+    QCOMPARE(rig.text("label_AM2CurCHState"), QStringLiteral("LabUnkownCHAM"));
+    QVERIFY(rig.w<QPushButton>("btn_SetAM1CH")->isHidden());
+    QVERIFY(!rig.w<QPushButton>("btn_SetAM2CH")->isHidden());
+    QVERIFY(!rig.w<QPushButton>("btn_SetAM2CH")->isEnabled());
+    rig.canRequests();
+    QMetaObject::invokeMethod(&rig.page, "on_btn_SetAM2CH_clicked");
+    QVERIFY(rig.canRequests().isEmpty());
 }
 
 QTEST_MAIN(TestAvionicsModules)
