@@ -35,7 +35,8 @@ OvParamCommand ownPair(ReadBuilder read, const WriteBuilder &write, uchar readId
     OvParamCommand c;
     c.read = [read](OVFcsProtocolBase *p, int) {
         uchar len = 0;
-        return OvParamCommand::bytes((p->*read)(0, len), len);
+        const uchar *sub = (p->*read)(0, len); // sets len
+        return OvParamCommand::bytes(sub, len);
     };
     c.write = [write, size](OVFcsProtocolBase *p, int, const QByteArray &bytes) {
         if (bytes.size() != size)
@@ -65,7 +66,8 @@ OvParamCommand antennaPair()
     OvParamCommand c;
     c.read = [](OVFcsProtocolBase *p, int record) {
         uchar len = 0;
-        return OvParamCommand::bytes(p->downloadInstGPSAerialPOS(uchar(0x80 + record), len), len);
+        const uchar *sub = p->downloadInstGPSAerialPOS(uchar(0x80 + record), len); // sets len
+        return OvParamCommand::bytes(sub, len);
     };
     c.write = [](OVFcsProtocolBase *p, int record, const QByteArray &bytes) {
         if (bytes.size() != size || uchar(bytes.at(0)) != record)
@@ -443,8 +445,8 @@ void InstallationGuideForm::sendCanRecord(const QByteArray &record)
     if (!protocol() || !looper)
         return;
     uchar len = uchar(record.size());
-    const QByteArray request = OvParamCommand::bytes(
-        protocol()->packCANTransReq(reinterpret_cast<const uchar *>(record.constData()), len), len);
+    const uchar *sub = protocol()->packCANTransReq(reinterpret_cast<const uchar *>(record.constData()), len);
+    const QByteArray request = OvParamCommand::bytes(sub, len);
     if (!request.isEmpty())
         looper->sendRing.push(request);
 }

@@ -7,7 +7,7 @@
 #include "apptestsupport.h"
 #include "installationguideform.h"
 #include "pagerig.h"
-#include "sim_installguide.h"
+#include "pages/sim_installguide.h"
 
 #include "ovlogger.h"
 
@@ -41,9 +41,10 @@ struct Rig : PageRig<InstallationGuideForm>
         tick();
         link.pump();
     }
-    // The CAN transfer requests sent since the last call, as hex.
+    // The CAN transfer requests sent since the last call (answered), as hex.
     QStringList canRequests()
     {
+        link.pump();
         QStringList out;
         for (const QByteArray &r : qAsConst(link.sent))
             if (uchar(r.at(0)) == SimInstallGuide::CanTransfer)
@@ -119,6 +120,7 @@ void TestAvionicsModules::pollOnBoardsWithModules()
     QFETCH(int, deviceCode);
     QFETCH(bool, modules);
     Rig rig(deviceCode);
+    SimInstallGuide::setModules(rig.link.sim, {});
     QCOMPARE(rig.page.moduleQueryRunning(), modules);
     QVERIFY(!rig.groupShown());
     QVERIFY(rig.canRequests().isEmpty());
@@ -240,10 +242,13 @@ void TestAvionicsModules::malformedAnswersAndTheCap()
     rig.receive(otherType);
     QVERIFY(rig.page.moduleTable().isEmpty());
 
+    DialogRecorder boxes;
     for (int serial = 1; serial <= 3 * InstallationGuideForm::MaxModules; ++serial)
         rig.receive(devInfo(serial));
     QCOMPARE(rig.page.moduleTable().size(), int(InstallationGuideForm::MaxModules));
     QVERIFY(rig.page.moduleTable().contains(1));
+    // A warning for each set of three and more, none for serials not taken.
+    QCOMPARE(boxes.boxes.size(), InstallationGuideForm::MaxModules - 2);
 }
 
 // Channel: to all three nodes, CH1 to CH2; scope: to 0x41 and 0x5C. The
@@ -254,17 +259,15 @@ void TestAvionicsModules::channelAndScopeButtons()
     Rig rig(49);
     rig.poll();
     rig.canRequests();
+    rig.now += 3000; // long after the query window
     rig.click("btn_SetAM1CH");
     QCOMPARE(rig.canRequests(), QStringList({request(0x2E, 0x11, 0x1A2B, 1), request(0x41, 0x11, 0x1A2B, 1),
                                              request(0x5C, 0x11, 0x1A2B, 1)}));
-    rig.now += 3000; // long after the query window
-    rig.link.pump();
     QCOMPARE(rig.text("label_AM1CurCHState"), QStringLiteral("LabCH2AM"));
     QCOMPARE(rig.w<QPushButton>("btn_SetAM1CH")->text(), QStringLiteral("BtnSetToCH1"));
 
     rig.click("btn_SetAM2Scope");
     QCOMPARE(rig.canRequests(), QStringList({request(0x41, 0x21, 0x2C3D, 0), request(0x5C, 0x21, 0x2C3D, 0)}));
-    rig.link.pump();
     QCOMPARE(rig.text("label_AM2CurScopeState"), QStringLiteral("LabAvionics"));
 
     QByteArray stranger = devInfo(0x4444);

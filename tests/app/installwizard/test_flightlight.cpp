@@ -7,7 +7,7 @@
 #include "installationguideform.h"
 #include "ovflcustomcolormgrform.h"
 #include "pagerig.h"
-#include "sim_installguide.h"
+#include "pages/sim_installguide.h"
 
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"

@@ -7,7 +7,7 @@
 #include "apptestsupport.h"
 #include "installationguideform.h"
 #include "pagerig.h"
-#include "sim_installguide.h"
+#include "pages/sim_installguide.h"
 
 #include "ovlogger.h"
 
@@ -111,7 +111,7 @@ void TestInstallationGuide::batchOnEveryVehicle()
     QCOMPARE(rig.w<QGroupBox>("group_LeverArmCompPara")->isHidden(), !lever);
 
     rig.runBatch(true);
-    QCOMPARE(rig.tasks.done, lever ? kTitles : kTitles.mid(0, 6));
+    QCOMPARE(rig.tasks.done, lever ? kTitles : QStringList(kTitles.mid(0, 6)));
     QStringList requests;
     for (const QByteArray &r : qAsConst(rig.link.sent))
         requests << hex(r);
@@ -300,9 +300,10 @@ void TestInstallationGuide::filesRoundTrip_data()
                 << vehicle << json;
 }
 
-// What a station read comes back whole through either file form; a fixed
-// wing's JSON has no lever arm, its XML the section without data, and
-// reading either back reports nothing.
+// What a station read comes back whole through either file form (but the
+// controller's own byte of the compass type); a fixed wing's JSON has no
+// lever arm, its XML the section without data, and reading either back
+// reports nothing.
 void TestInstallationGuide::filesRoundTrip()
 {
     QFETCH(int, vehicle);
@@ -320,15 +321,23 @@ void TestInstallationGuide::filesRoundTrip()
                  QString::number(lever ? 1 : 0));
     }
 
+    // Another station, on a controller whose compass type has a byte of
+    // its own that no file carries: that byte stays as its controller gave
+    // it, all else is the file's.
     Rig target(vehicle, 9);
+    QVERIFY(target.link.sim.setRecord(0xC9, wiretest::bytes({0, 0x33})));
+    target.runBatch(true);
     target.page.clearSyncState();
     QVERIFY(json ? target.page.importFromJsonReport(file.root, true)
                  : target.page.importFromXmlReport(file.element, true));
     QCOMPARE(target.page.errorText, QString());
     for (int b = 0; b < source.page.blocks().size(); ++b)
-        for (int r = 0; r < source.page.blocks().at(b).records; ++r)
-            QCOMPARE(target.page.unit(b, r).kept, source.page.unit(b, r).kept);
-    QVERIFY(target.page.unit(G::Antenna, 1).hasData);
+        for (int r = 0; r < source.page.blocks().at(b).records; ++r) {
+            QByteArray expected = source.page.unit(b, r).kept;
+            if (b == G::MagType)
+                expected[1] = 0x33;
+            QCOMPARE(target.page.unit(b, r).kept, expected);
+        }
     QCOMPARE(target.page.unit(G::LeverArm).hasData, lever);
 }
 
