@@ -5171,7 +5171,7 @@
     </message>
     <message>
         <source>LitBuiltInGPS</source>
-        <translation>Built-in GPS</translation>
+        <translation>Built-in</translation>
     </message>
     <message>
         <source>LitBuiltInGPSPriority</source>
@@ -5191,7 +5191,7 @@
     </message>
     <message>
         <source>LitExternalGPS</source>
-        <translation>External GPS</translation>
+        <translation>External</translation>
     </message>
     <message>
         <source>LitExternalGPSPriority</source>
