@@ -111,7 +111,7 @@ bool tiltRotorOn()
 // Sub-pages built for each vehicle today, in creation order.
 QStringList expectedPages(int vehicle)
 {
-    QStringList pages;
+    QStringList pages{"InstallationGuideForm"};
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
     if (vehicle == 3)
@@ -123,11 +123,11 @@ QStringList expectedPages(int vehicle)
     return pages;
 }
 
-// The same pages in batch slot order (camera, assignment, multirotor
+// The same pages in batch slot order (installation guide, camera, assignment, multirotor
 // layout, link, quad-plane layout, task servos, tilt-rotor allocation).
 QStringList slotOrder(int vehicle)
 {
-    QStringList pages{"AssignCameraForm"};
+    QStringList pages{"InstallationGuideForm", "AssignCameraForm"};
     pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
@@ -488,8 +488,8 @@ void TestBasicCfgPageForm::unknownVehicleRunsNoItem()
     // assignment page stands in the assignment slot, and nothing executes.
     MsgLooper looper;
     BasicCfgPageForm form(nullptr, &looper, nullptr);
-    QCOMPARE(qobject_cast<MRAssignControlForm *>(form.builtPage(0)) != nullptr, true);
-    QCOMPARE(form.builtCount(), 4);
+    QVERIFY(form.findChild<MRAssignControlForm *>() != nullptr);
+    QCOMPARE(form.builtCount(), 5);
     const int total = form.blockCount(true);
     for (int g = -1; g <= total; ++g)
         QVERIFY(!form.execute(true, g));
@@ -534,10 +534,11 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QStringList>("elements");
     QTest::newRow("MR") << 1
-                        << QStringList{"Camera", "TaskServos", "MRAssignControl",
+                        << QStringList{"InstallationGuide", "Camera", "TaskServos", "MRAssignControl",
                                        "MRControlAllocation", "ComLink"};
-    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "AssignControl", "ComLink"};
-    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "AssignControl",
+    QTest::newRow("FW") << 2 << QStringList{"InstallationGuide", "Camera", "TaskServos", "AssignControl",
+                                            "ComLink"};
+    QTest::newRow("QP") << 3 << QStringList{"InstallationGuide", "Camera", "TaskServos", "AssignControl",
                                             "QPControlAllocation", "ComLink"};
 }
 
@@ -564,7 +565,8 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
     QVERIFY(childNames(root) == QStringList{"Basic"});
 
     // Each element holds what its page writes.
-    const QMap<QString, QString> pageOf = {{"Camera", "AssignCameraForm"},
+    const QMap<QString, QString> pageOf = {{"InstallationGuide", "InstallationGuideForm"},
+                                           {"Camera", "AssignCameraForm"},
                                            {"TaskServos", "OvTaskServosForm"},
                                            {"MRAssignControl", "MRAssignControlForm"},
                                            {"AssignControl", "AssignControlForm"},
@@ -591,8 +593,8 @@ void TestBasicCfgPageForm::jsonExportHoldsEveryPagesObjects()
 
     QJsonObject expected{{"Header", QJsonObject{{"Version", 1}}}};
     for (const char *cls :
-         {"AssignCameraForm", "OvTaskServosForm", "MRAssignControlForm", "MRControlLayoutForm",
-          "OvComLinkCfgForm"})
+         {"InstallationGuideForm", "AssignCameraForm", "OvTaskServosForm", "MRAssignControlForm",
+          "MRControlLayoutForm", "OvComLinkCfgForm"})
         rig.pageNamed(cls)->exportToJson(expected);
     QCOMPARE(root, expected);
     QVERIFY(root.size() > 4);
@@ -719,6 +721,7 @@ void TestBasicCfgPageForm::jsonImportReportCarriesPageLines()
     QVERIFY(!rig.form->importFromJson(QJsonObject()));
     QString expected;
     const QList<QPair<const char *, const char *>> order = {
+        {"InstallationGuideForm", "MsgInstallationGuide"},
         {"AssignCameraForm", "MsgCamera"},
         {"OvTaskServosForm", "MsgTaskServos"},
         {"MRAssignControlForm", "MsgAssignControl"},
