@@ -736,10 +736,10 @@ void OvParamPage::showRefusedBox(int block, int record, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
     const QString id = b.refusedTexts.value(status, b.refusedText);
-    QString text = id.isEmpty()
-                       ? QStringLiteral("%1: %2").arg(pageText(QStringLiteral("MsgUploadingParaFailed")),
-                                                      blockTitleText(block, record))
-                       : pageText(id);
+    const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
+                                                     : b.refusedPrefix;
+    QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block, record))
+                                : pageText(id);
     // The controller's own answer, unless a text of its own says it.
     if (status > 0 && !b.refusedTexts.contains(status))
         text += QStringLiteral("\n%1 %2").arg(pageText(QStringLiteral("MsgControllerRefusedStatus"))).arg(status);
