@@ -2128,6 +2128,157 @@
     </message>
 </context>
 <context>
+    <name>DataRecordPageForm</name>
+    <message>
+        <source>BtnClearDataRecorded</source>
+        <translation>Clear Recorded Data</translation>
+    </message>
+    <message>
+        <source>BtnExportRecordData</source>
+        <translation>Export Recorded Data</translation>
+    </message>
+    <message>
+        <source>BtnGetStatus</source>
+        <translation>Read Status</translation>
+    </message>
+    <message>
+        <source>BtnStartRecordData</source>
+        <translation>Start Recording</translation>
+    </message>
+    <message>
+        <source>BtnStopDataRecorded</source>
+        <translation>End Export</translation>
+    </message>
+    <message>
+        <source>Data Record Prog</source>
+        <translation>Export progress</translation>
+    </message>
+    <message>
+        <source>ExportedSize</source>
+        <translation>exported</translation>
+    </message>
+    <message>
+        <source>GpbDataRecordCMD</source>
+        <translation>Data Recorder</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDRExportedPath</source>
+        <translation>File to export the recorded data into</translation>
+    </message>
+    <message>
+        <source>LabDataCapacity</source>
+        <translation>Recorded data (bytes)</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabExportFrequency</source>
+        <translation>Export rate (frames/s)</translation>
+    </message>
+    <message>
+        <source>LabFile</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>LabRecordFrequency</source>
+        <translation>Record rate (Hz)</translation>
+    </message>
+    <message>
+        <source>LabStorageCapacity</source>
+        <translation>Storage capacity (bytes)</translation>
+    </message>
+    <message>
+        <source>MUST Choose DR Exporting File</source>
+        <translation>Choose the file to export the recorded data into first.</translation>
+    </message>
+    <message>
+        <source>MsgClearDataRecordQuestion</source>
+        <translation>Clear all data recorded on the controller? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDRExportFileOpenFailed</source>
+        <translation>The export file cannot be opened for writing. The export was stopped; choose another file.</translation>
+    </message>
+    <message>
+        <source>MsgDRExportFileWriteFailed</source>
+        <translation>The export file could not be written completely. Check the disk and export again.</translation>
+    </message>
+    <message>
+        <source>MsgDataRecordCmdFailed</source>
+        <translation>The controller did not carry out the recorder command. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgDataRecordForm</source>
+        <translation>Data Recorder</translation>
+    </message>
+    <message>
+        <source>MsgDataRecordState</source>
+        <translation>Data recorder status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>PdrSaveAsFilename</source>
+        <translation>Save Recorded Data As</translation>
+    </message>
+    <message>
+        <source>RemainTime</source>
+        <translation>time left</translation>
+    </message>
+    <message>
+        <source>ToltalTime</source>
+        <translation>total time</translation>
+    </message>
+    <message>
+        <source>TotalSize</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>filterPdrAll</source>
+        <translation>Recorded data (*.pdr);;All files (*)</translation>
+    </message>
+</context>
+<context>
     <name>DatalinkProtectForm</name>
     <message>
         <source>BtnDownload</source>
@@ -9734,6 +9885,105 @@
     </message>
 </context>
 <context>
+    <name>POSDataPageForm</name>
+    <message>
+        <source>BtnAirPhotoAction</source>
+        <translation>Take Photo</translation>
+    </message>
+    <message>
+        <source>BtnClearRecordPoint</source>
+        <translation>Clear Points</translation>
+    </message>
+    <message>
+        <source>BtnLoadRecordPoint</source>
+        <translation>Read Point</translation>
+    </message>
+    <message>
+        <source>BtnLoadRecordState</source>
+        <translation>Read Recorder State</translation>
+    </message>
+    <message>
+        <source>GpbAerialPhotographyCmd</source>
+        <translation>Aerial Photography</translation>
+    </message>
+    <message>
+        <source>LabAttitudeAngle</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentPointNum</source>
+        <translation>Points stored</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabIndex</source>
+        <translation>Point index</translation>
+    </message>
+    <message>
+        <source>LabLocation</source>
+        <translation>Position</translation>
+    </message>
+    <message>
+        <source>LabTime</source>
+        <translation>Time</translation>
+    </message>
+    <message>
+        <source>LabTotalCapacity</source>
+        <translation>Capacity (points)</translation>
+    </message>
+    <message>
+        <source>MsgAerialPointRefused</source>
+        <translation>The controller has no point at this index (status %1).</translation>
+    </message>
+    <message>
+        <source>MsgClearAerialPointsQuestion</source>
+        <translation>Clear all aerial-photo points stored on the controller? This cannot be undone.</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPosDataForm</source>
+        <translation>Aerial-Photo Points</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>ParachuteForm</name>
     <message>
         <source>BtnDownload</source>
@@ -11164,6 +11414,73 @@
     <message>
         <source>MsgUploadingRunTakeOffParaFailed</source>
         <translation>Uploading the runway take-off parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>SimulationModeForm</name>
+    <message>
+        <source>BtnEnterSimulation</source>
+        <translation>Enter Simulation</translation>
+    </message>
+    <message>
+        <source>BtnExistSimulation</source>
+        <translation>Leave Simulation</translation>
+    </message>
+    <message>
+        <source>Form</source>
+        <translation>Simulation Mode</translation>
+    </message>
+    <message>
+        <source>GpbSimulationMode</source>
+        <translation>Simulation Mode</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabSimulation</source>
+        <translation>Simulation on the controller</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgSimulationLeaveFailed</source>
+        <translation>The controller did not confirm leaving simulation; it may still simulate. Try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
     </message>
     <message>
         <source>MsgValueNotInList</source>

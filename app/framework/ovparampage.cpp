@@ -306,6 +306,18 @@ void OvParamPage::logLine(bool send, const QString &templ, const QStringList &ar
     OVLogger::instance()->info(send, "%s", fillTemplate(templ, args, number).toUtf8().constData());
 }
 
+void OvParamPage::logLine(OvParamAction::LogLevel level, bool send, const QString &templ,
+                          const QStringList &args)
+{
+    if (templ.isEmpty())
+        return;
+    const QByteArray line = fillTemplate(templ, args).toUtf8();
+    if (level == OvParamAction::Fatal)
+        OVLogger::instance()->fatal(send, "%s", line.constData());
+    else
+        OVLogger::instance()->info(send, "%s", line.constData());
+}
+
 QString OvParamPage::blockTitleText(int block, int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);

@@ -247,6 +247,8 @@ protected:
     // Writes one operation-log line: each "%s" of the template takes the
     // next of args, "%d" the record number.
     static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
+    static void logLine(OvParamAction::LogLevel level, bool send, const QString &templ,
+                        const QStringList &args);
     static QString fillTemplate(const QString &templ, const QStringList &args, int number = 0);
     // Marks an editor whose value it cannot show as it is (outside its
     // limits, or finer than its steps), or takes the mark away.
@@ -269,7 +271,12 @@ protected:
 
     // One-shot actions of the page (table order); runAction(i) sends one.
     void setActions(const QVector<OvParamAction> &actions);
-    void runAction(int action);
+    // Sends action `action` (after its question, when it has one); false
+    // when nothing was sent (no such action, or the operator said No).
+    bool runAction(int action);
+    // An action ended: its reply status (0 done, > 0 refused, < 0 malformed
+    // or not sent) or its time-out. Called after the log line and lamp.
+    virtual void actionFinished(int action, int status, bool timedOut);
 
     QString m_context; // translation context: the page's class name
     TelemetryQueue receiveQueue;

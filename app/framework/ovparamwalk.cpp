@@ -3,6 +3,7 @@
 
 #include "ovparampage.h"
 
+#include "ovdialogservice.h"
 #include "ovtwinklelabel.h"
 
 #include "ovfcsprotocolbase.h"
@@ -291,25 +292,31 @@ void OvParamPage::setActions(const QVector<OvParamAction> &actions)
     m_actionRuns = QVector<OvParamActionRun>(actions.size());
 }
 
-void OvParamPage::runAction(int action)
+bool OvParamPage::runAction(int action)
 {
     if (action < 0 || action >= m_actions.size())
-        return;
+        return false;
     const OvParamAction &a = m_actions.at(action);
+    if (!a.question.isEmpty()
+        && OvDialogService::question(nullptr, pageText(QStringLiteral("MsgInfo")),
+                                     pageText(a.question), QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
     OvParamActionRun &run = m_actionRuns[action];
-    logLine(true, a.sentLine, {});
+    logLine(a.logLevel, true, a.sentLine, {});
     const QByteArray request = m_protocol && a.request ? a.request(m_protocol) : QByteArray();
     if (!pushRequest(request)) {
         finishAction(action, -1, false);
-        return;
+        return true;
     }
     if (a.replyId < 0) {
         finishAction(action, 0, false); // nothing comes back: done once sent
-        return;
+        return true;
     }
     run.waiting = true;
     if (a.timeoutMs <= 0)
-        return;
+        return true;
     if (!run.timer) {
         run.timer = new QTimer(this);
         run.timer->setSingleShot(true);
@@ -319,6 +326,7 @@ void OvParamPage::runAction(int action)
         });
     }
     run.timer->start(OvParamTimeouts::scaled(a.timeoutMs));
+    return true;
 }
 
 bool OvParamPage::handleActionReply(const uchar *sub, int subLen)
@@ -345,16 +353,19 @@ void OvParamPage::finishAction(int action, int status, bool timedOut)
         run.timer->stop();
     const bool ok = status == 0 && !timedOut;
     if (timedOut && !a.timeoutLine.isEmpty())
-        logLine(false, a.timeoutLine, {});
+        logLine(a.logLevel, false, a.timeoutLine, {});
     else
-        logLine(false, a.resultLine, {ok ? a.okWord : a.failedWord});
+        logLine(a.logLevel, false, a.resultLine, {ok ? a.okWord : a.failedWord});
     if (auto *lamp = namedChild<OvTwinkleLabel>(this, a.lamp)) {
         lamp->setColor(ok ? Qt::green : Qt::red);
         lamp->flash();
     }
     if (!ok && !a.failedText.isEmpty())
         infoBox(pageText(a.failedText));
+    actionFinished(action, status, timedOut);
 }
+
+void OvParamPage::actionFinished(int, int, bool) {}
 
 // ---- Time-outs ------------------------------------------------------------------
 

@@ -310,7 +310,22 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
     photo.sentLine = QStringLiteral("Take a photo");
     photo.resultLine = QStringLiteral("%s to send the photo command");
 
-    return {restore, photo};
+    // Clearing the stored points asks first and logs at the fatal level.
+    OvParamAction clear;
+    clear.titleKey = QStringLiteral("MsgClearPoints");
+    clear.request = [](OVFcsProtocolBase *p) {
+        uchar len = 0;
+        const uchar *sub = p->cleanAerialPointsInfo(len);
+        return OvParamCommand::bytes(sub, len);
+    };
+    clear.replyId = OVFcsProtocolBase::ID_CLEAN_AERIAL_POINTS;
+    clear.lamp = QStringLiteral("label_ClearRxDataIcon");
+    clear.question = QStringLiteral("MsgClearPointsQuestion");
+    clear.logLevel = OvParamAction::Fatal;
+    clear.sentLine = QStringLiteral("Clear the aerial-photo points");
+    clear.resultLine = QStringLiteral("%s to clear the aerial-photo points");
+
+    return {restore, photo, clear};
 }
 
 ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper)
@@ -385,3 +400,4 @@ void ExamplePageForm::on_btn_PortUpload_clicked() { uploadBlock(Port); }
 void ExamplePageForm::on_btn_VersionDownload_clicked() { downloadBlock(Version); }
 void ExamplePageForm::on_btn_Restore_clicked() { runAction(Restore); }
 void ExamplePageForm::on_btn_Photo_clicked() { runAction(Photo); }
+void ExamplePageForm::on_btn_Clear_clicked() { runAction(Clear); }

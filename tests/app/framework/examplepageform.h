@@ -41,7 +41,7 @@ public:
         Port = 8,
         Version = 9
     };
-    enum Action : int { Restore = 0, Photo = 1 };
+    enum Action : int { Restore = 0, Photo = 1, Clear = 2 };
 
     ExamplePageForm(QWidget *parent, MsgLooper *looper);
     // The same form driven by another block table (for tests of the engine).
@@ -90,6 +90,7 @@ private slots:
     void on_btn_VersionDownload_clicked();
     void on_btn_Restore_clicked();
     void on_btn_Photo_clicked();
+    void on_btn_Clear_clicked();
 
 private:
     Ui::ExamplePageForm *ui;
