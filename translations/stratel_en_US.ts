@@ -6114,6 +6114,313 @@
     </message>
 </context>
 <context>
+    <name>InstallationGuideForm</name>
+    <message>
+        <source>BtnAvionics</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnGNC</source>
+        <translation>GNC</translation>
+    </message>
+    <message>
+        <source>BtnSetAvionicsScope</source>
+        <translation>Set to avionics</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH1</source>
+        <translation>Set to CH1</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH2</source>
+        <translation>Set to CH2</translation>
+    </message>
+    <message>
+        <source>BtnSetUAVScope</source>
+        <translation>Set to UAV</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ErrLeverArmCompPara</source>
+        <translation>Lever-arm compensation</translation>
+    </message>
+    <message>
+        <source>GpbAMCHSetting</source>
+        <translation>Avionics modules</translation>
+    </message>
+    <message>
+        <source>GpbFlightLight</source>
+        <translation>Flight light</translation>
+    </message>
+    <message>
+        <source>GpbGPSRedundacnyManagement</source>
+        <translation>GPS redundancy</translation>
+    </message>
+    <message>
+        <source>GpbInstallAttitudeAngle</source>
+        <translation>Installation attitude</translation>
+    </message>
+    <message>
+        <source>GpbInstallGPSAerialPostion</source>
+        <translation>GPS antenna position</translation>
+    </message>
+    <message>
+        <source>GpbLeverArmCompPara</source>
+        <translation>Lever-arm compensation</translation>
+    </message>
+    <message>
+        <source>GpbMagneticDeclination</source>
+        <translation>Magnetic declination</translation>
+    </message>
+    <message>
+        <source>GpbMagneticType</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>LabAvionics</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>LabCH1AM</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>LabCH2AM</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDirAngle</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabId</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>LabLightColcor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>LabLightMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabLightState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>LabMagneticDeclination</source>
+        <translation>Declination</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabPitchAngle</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabType</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LabUAV</source>
+        <translation>UAV</translation>
+    </message>
+    <message>
+        <source>LabUnkownCHAM</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>LabXFront</source>
+        <translation>X front</translation>
+    </message>
+    <message>
+        <source>LabYRight</source>
+        <translation>Y right</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabZDown</source>
+        <translation>Z down</translation>
+    </message>
+    <message>
+        <source>LitBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LitBuiltInGPS</source>
+        <translation>Built-in</translation>
+    </message>
+    <message>
+        <source>LitBuiltInGPSPriority</source>
+        <translation>Built-in GPS first</translation>
+    </message>
+    <message>
+        <source>LitDirectAntDualRed</source>
+        <translation>Dual-antenna heading</translation>
+    </message>
+    <message>
+        <source>LitDualRedundancyMode</source>
+        <translation>Dual redundancy</translation>
+    </message>
+    <message>
+        <source>LitExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LitExternalGPS</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>LitExternalGPSPriority</source>
+        <translation>External GPS first</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeAngle</source>
+        <translation>Installation attitude</translation>
+    </message>
+    <message>
+        <source>MsgCompassType</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgExGNSSAerialPostion</source>
+        <translation>External GPS antenna position</translation>
+    </message>
+    <message>
+        <source>MsgGPSAerialPostion</source>
+        <translation>Built-in GPS antenna position</translation>
+    </message>
+    <message>
+        <source>MsgGPSRedundantManagement</source>
+        <translation>GPS redundancy</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInstGuideMainForm</source>
+        <translation>Installation guide</translation>
+    </message>
+    <message>
+        <source>MsgInvalidCustomColor</source>
+        <translation>No valid colour was chosen; the light stays red. Pick a colour button or type one as #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>MsgMagneticDeclination</source>
+        <translation>Magnetic declination</translation>
+    </message>
+    <message>
+        <source>MsgMorethan2AMPlsCheck</source>
+        <translation>More than two avionics modules answer on the CAN bus. Only the two with the lowest serial numbers are shown; please check the modules.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadLacCCfgParaFailed</source>
+        <translation>Uploading the lever-arm compensation failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMagDecFailed</source>
+        <translation>Uploading the magnetic declination failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>RdbAlwayBright</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>RdbCustom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>RdbFlash</source>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>RdbFlight</source>
+        <translation>Flight</translation>
+    </message>
+    <message>
+        <source>RdbGreen</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>RdbRed</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>RdbState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>RdbWhite</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>btnCusstomColor</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
     <name>LimitParaFlightPhaseForm</name>
     <message>
         <source>BtnDownload</source>
@@ -8854,6 +9161,33 @@
     <message>
         <source>BtnYes</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>OvFLCustomColorMgrForm</name>
+    <message>
+        <source>BtnCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>BtnOK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInvalidColor</source>
+        <translation>Invalid colour: type # and hexadecimal digits, such as #FFA500.</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>WndColorMgr</source>
+        <translation>Custom colour</translation>
     </message>
 </context>
 <context>

@@ -3,6 +3,7 @@
 #include "assigncameraform.h"
 #include "assigncontrolform.h"
 #include "basicprofileflightform.h"
+#include "installationguideform.h"
 #include "mrassigncontrolform.h"
 #include "mrcontrollayoutform.h"
 #include "ovcomlinkcfgform.h"
@@ -51,7 +52,7 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
         Row::page("installationguide", T("MsgPageInstallationGuide")).batch(0)
             .file(2, "InstallationGuide", T("MsgInstallationGuide"))
             .imports(I::Report, I::Report).lines(L::XmlAndJson).deviceInfo(4)
-            .make(nullptr),
+            .make(&make<InstallationGuideForm>),
         Row::page("YokeTest", T("MsgSubPageYokeTest")).unlinked()
             .make(&makeYokeTest),
         Row::page("MRCtrlAlloc", T("MsgSubPageCtrlAlloc")).on(MR).batch(5)

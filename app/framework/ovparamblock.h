@@ -101,6 +101,11 @@ struct OvParamField
     // files; its bytes travel as the record holds them.
     int firmware = -1;
     QStringList firmwareRow;
+    // >= 0: the field holds the number of its record (plus this base), as a
+    // record that names itself does. The files carry that number whatever
+    // the bytes hold, and a record read from a file takes it from where the
+    // file keeps the record, not from the file's value.
+    int recordBase = -1;
 
     static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
     static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
@@ -158,6 +163,7 @@ struct OvParamField
             .with(&OvParamField::buttons, buttonValues);
     }
     OvParamField scaled(double s) const { return with(&OvParamField::scale, s); }
+    OvParamField recordNumber(int base = 0) const { return with(&OvParamField::recordBase, base); }
     OvParamField inFile(double s) const { return with(&OvParamField::fileScale, s); }
     OvParamField asJsonNumber() const { return with(&OvParamField::jsonNumber, true); }
     OvParamField asFlag() const { return with(&OvParamField::flag, true); }
@@ -228,6 +234,7 @@ struct OvParamField
     int firmwareMinor() const { return (firmware >> 8) & 0xFF; }
     int firmwarePatch() const { return firmware & 0xFF; }
     bool isBits() const { return mask != 0; }
+    bool isRecordNumber() const { return recordBase >= 0; }
     // The field as a vehicle type has it: its offset for that type, or -1
     // when the type has no such field.
     OvParamField forVehicle(int vehicleType) const;
@@ -274,9 +281,11 @@ private:
 
 // The five operation-log lines of a block. "%s" takes, in order, what each
 // line names ("Manual"/"Batch", "Permit"/"Forbidden", "Successful"/"Failed");
-// "%d" takes the record number of a record set.
+// "%d" takes the record number of a record set, firstNumber for its first
+// record.
 struct OvParamLogLines
 {
+    int firstNumber = 1;
     QString download;       // "Download X parameter[%s]"
     QString downloadOk;     // "Successful to download X parameter[%s]"
     QString downloadFailed; // "Failed to download X parameter[%s]"
@@ -363,6 +372,12 @@ struct OvParamBlock
     uint idStep = 1;
     QString selector;
     QString recordName;
+    // A set whose records lie in file sections of their own, beside the
+    // page's other blocks: record k in the element (object) recordKeys[k]
+    // .first, found in JSON as jsonDirect says. Its translation id .second
+    // titles the record (batch reports, boxes) and is the import report's
+    // line when a file lacks the record. The records share one "VerNo".
+    QVector<QPair<QString, QString>> recordKeys;
     // Ids of the records when they do not follow id + k * idStep (a set
     // whose later records lie elsewhere): record k has recordIds[k].
     QVector<uint> recordIds;
@@ -460,6 +475,17 @@ struct OvParamBlock
     static QString pageElement() { return QStringLiteral("."); }
 
     QString fileKey(bool json) const { return json && !jsonKey.isEmpty() ? jsonKey : key; }
+    // Where record k lies in a page's files: its own section, the block's
+    // key, or the set's child named recordName ("Set/Child").
+    QString recordFileKey(int record, bool json) const
+    {
+        if (!recordKeys.isEmpty())
+            return recordKeys.value(record).first;
+        if (records == 1)
+            return fileKey(json);
+        return fileKey(json) == QLatin1String(".") ? recordName.arg(record + 1)
+                                                   : fileKey(json) + QLatin1Char('/') + recordName.arg(record + 1);
+    }
     bool availableFor(int vehicleType) const
     {
         return vehicleType >= 1 && vehicleType <= 3 && (vehicles & (1u << vehicleType));

@@ -349,10 +349,17 @@ void OvParamPage::logLine(OvParamAction::LogLevel level, bool send, const QStrin
         OVLogger::instance()->info(send, "%s", line.constData());
 }
 
-QString OvParamPage::blockTitleText(int block) const
+QString OvParamPage::blockTitleText(int block, int record) const
 {
-    const QByteArray id = m_blocks.at(block).titleKey.toUtf8();
-    return QCoreApplication::translate(metaObject()->className(), id.constData());
+    const OvParamBlock &b = m_blocks.at(block);
+    const QString key = record >= 0 && record < b.recordKeys.size() ? b.recordKeys.at(record).second
+                                                                    : b.titleKey;
+    return QCoreApplication::translate(metaObject()->className(), key.toUtf8().constData());
+}
+
+int OvParamPage::logNumber(int block, int record) const
+{
+    return record + m_blocks.at(block).log.firstNumber;
 }
 
 void OvParamPage::reportLamp(int block, bool ok)
@@ -387,8 +394,8 @@ int OvParamPage::beginTransfer(int block, bool download, const QString &templ,
                                const QStringList &args)
 {
     const int record = selectedRecord(block);
-    logLine(true, templ, args, record + 1);
-    blockTitle = blockTitleText(block);
+    logLine(true, templ, args, logNumber(block, record));
+    blockTitle = blockTitleText(block, record);
     m_transferBlock = block;
     m_transferRecord = record;
     m_transferDownload = download;
@@ -692,7 +699,7 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.downloaded = true;
     showRecord(block, record);
     markSync(block, record, true);
-    logLine(false, b.log.downloadOk, {modeText()}, record + 1);
+    logLine(false, b.log.downloadOk, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepDone();
         return;
@@ -707,7 +714,7 @@ void OvParamPage::failDownload(int block, int record)
     const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
     u.pending = None;
-    logLine(false, b.log.downloadFailed, {modeText()}, record + 1);
+    logLine(false, b.log.downloadFailed, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepFailed();
         return;
@@ -725,7 +732,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     const bool ok = status == 0;
     logLine(false, b.log.uploadResult,
             {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()},
-            b.log.statusInResult ? status : record + 1);
+            b.log.statusInResult ? status : logNumber(block, record));
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     const bool walked = m_walk.awaits(block, record, false);
@@ -757,7 +764,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     if (walked) {
         walkStepFailed(); // no try left: the walk ends
         if (batchMode == Manual)
-            showRefusedBox(block, status);
+            showRefusedBox(block, record, status);
         return;
     }
     reportLamp(block, false);
@@ -765,17 +772,17 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
         if (inTransfer)
             reportBatch(false);
     } else {
-        showRefusedBox(block, status);
+        showRefusedBox(block, record, status);
     }
 }
 
-void OvParamPage::showRefusedBox(int block, int status)
+void OvParamPage::showRefusedBox(int block, int record, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
     const QString id = b.refusedTexts.value(status, b.refusedText);
     const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
                                                      : b.refusedPrefix;
-    QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block))
+    QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block, record))
                                 : pageText(id);
     if (!b.refusedReasons.isEmpty() && !b.refusedTexts.contains(status)) {
         // The reason the controller's status stands for says it all.

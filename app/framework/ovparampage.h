@@ -196,7 +196,7 @@ protected:
                                const Unit &u, bool withVerNo = true) const;
     // Adds the report line of a block that a file did not restore; given
     // the file's record, the lines of the block's report parts it lacks.
-    void addMissing(int block);
+    void addMissing(int block, int record = -1);
     void addMissing(int block, const FileRecord &in);
 
     // Installs the page's tables; the form must exist (editors are found by
@@ -265,8 +265,11 @@ protected:
     // Lamp report: green for success, red for failure.
     void reportLamp(int block, bool ok);
     void reportBatch(bool ok);
-    // Title of a block in the current language.
-    QString blockTitleText(int block) const;
+    // Title of a block in the current language (of one of its records,
+    // when the set titles its records apart).
+    QString blockTitleText(int block, int record = -1) const;
+    // The number "%d" of a log line gives a record.
+    int logNumber(int block, int record) const;
 
     // A walk of the page's own over chosen records of a block (their working
     // copies as the page prepared them); false when another walk runs or no
@@ -339,7 +342,7 @@ private:
     void downloadSelected(int block);
     void uploadSelected(int block);
     bool uploadPermitted(int block, int record) const;
-    void showRefusedBox(int block, int status);
+    void showRefusedBox(int block, int record, int status);
     // A manual upload of a record never read: the box; a batch item: failed.
     void refuseUnread();
     // A text of the page's translation context, and an information box.
@@ -395,6 +398,8 @@ private:
     // (they share it), 0 when none has data.
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
+    // A record's bytes as the files carry them (OvParamField::recordNumber).
+    QByteArray fileImage(const Unit &u) const;
 
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;

@@ -112,7 +112,7 @@ bool tiltRotorOn()
 // Sub-pages built for each vehicle today, in creation order.
 QStringList expectedPages(int vehicle)
 {
-    QStringList pages{"YokeTestForm"};
+    QStringList pages{"InstallationGuideForm", "YokeTestForm"};
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
     if (vehicle == 3)
@@ -128,12 +128,13 @@ QStringList expectedPages(int vehicle)
     return pages;
 }
 
-// The same pages in batch slot order (flight profile, RC mode, camera, assignment,
-// multirotor layout, engine, link, quad-plane layout, task servos,
+// The same pages in batch slot order (installation guide, flight profile, RC mode,
+// camera, assignment, multirotor layout, engine, link, quad-plane layout, task servos,
 // tilt-rotor allocation).
 QStringList slotOrder(int vehicle)
 {
-    QStringList pages{"BasicProfileFlightForm", "YokeModeParaForm", "AssignCameraForm"};
+    QStringList pages{"InstallationGuideForm", "BasicProfileFlightForm", "YokeModeParaForm",
+                      "AssignCameraForm"};
     pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
@@ -502,7 +503,7 @@ void TestBasicCfgPageForm::unknownVehicleRunsNoItem()
     BasicCfgPageForm form(nullptr, &looper, nullptr);
     QVERIFY(form.findChild<MRAssignControlForm *>());
     QVERIFY(!form.findChild<AssignControlForm *>());
-    QCOMPARE(form.builtCount(), 8);
+    QCOMPARE(form.builtCount(), 9);
     const int total = form.blockCount(true);
     for (int g = -1; g <= total; ++g)
         QVERIFY(!form.execute(true, g));
@@ -551,12 +552,13 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QStringList>("elements");
     QTest::newRow("MR") << 1
-                        << QStringList{"BasicProfileFlight", "Camera", "YokeMode", "TaskServos", "MRAssignControl",
-                                       "MRControlAllocation", "ComLink"};
-    QTest::newRow("FW") << 2 << QStringList{"BasicProfileFlight", "Camera", "YokeMode", "TaskServos",
-                                            "AssignControl", "TachometerElectricStarter", "ComLink"};
-    QTest::newRow("QP") << 3 << QStringList{"BasicProfileFlight", "Camera", "YokeMode", "TaskServos",
-                                            "AssignControl", "QPControlAllocation",
+                        << QStringList{"BasicProfileFlight", "InstallationGuide", "Camera", "YokeMode",
+                                       "TaskServos", "MRAssignControl", "MRControlAllocation", "ComLink"};
+    QTest::newRow("FW") << 2 << QStringList{"BasicProfileFlight", "InstallationGuide", "Camera", "YokeMode",
+                                            "TaskServos", "AssignControl", "TachometerElectricStarter",
+                                            "ComLink"};
+    QTest::newRow("QP") << 3 << QStringList{"BasicProfileFlight", "InstallationGuide", "Camera", "YokeMode",
+                                            "TaskServos", "AssignControl", "QPControlAllocation",
                                             "TachometerElectricStarter", "ComLink"};
 }
 
@@ -584,6 +586,7 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
 
     // Each element holds what its page writes.
     const QMap<QString, QString> pageOf = {{"BasicProfileFlight", "BasicProfileFlightForm"},
+                                           {"InstallationGuide", "InstallationGuideForm"},
                                            {"YokeMode", "YokeModeParaForm"},
                                            {"TachometerElectricStarter", "RotateEletricStarterForm"},
                                            {"Camera", "AssignCameraForm"},
@@ -613,8 +616,8 @@ void TestBasicCfgPageForm::jsonExportHoldsEveryPagesObjects()
 
     QJsonObject expected{{"Header", QJsonObject{{"Version", 1}}}};
     for (const char *cls :
-         {"BasicProfileFlightForm", "AssignCameraForm", "YokeModeParaForm", "OvTaskServosForm",
-          "MRAssignControlForm", "MRControlLayoutForm", "OvComLinkCfgForm"})
+         {"BasicProfileFlightForm", "InstallationGuideForm", "AssignCameraForm", "YokeModeParaForm",
+          "OvTaskServosForm", "MRAssignControlForm", "MRControlLayoutForm", "OvComLinkCfgForm"})
         rig.pageNamed(cls)->exportToJson(expected);
     QCOMPARE(root, expected);
     QVERIFY(root.size() > 4);
@@ -742,6 +745,7 @@ void TestBasicCfgPageForm::jsonImportReportCarriesPageLines()
     QString expected;
     const QList<QPair<const char *, const char *>> order = {
         {"BasicProfileFlightForm", "MsgBasicProfileFlight"},
+        {"InstallationGuideForm", "MsgInstallationGuide"},
         {"AssignCameraForm", "MsgCamera"},
         {"YokeModeParaForm", "MsgYokeMode"},
         {"OvTaskServosForm", "MsgTaskServos"},

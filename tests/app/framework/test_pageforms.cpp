@@ -76,6 +76,7 @@ private slots:
     void importRules();
     void reportImportWithoutApply();
     void flatSetFiles();
+    void recordsInSectionsOfTheirOwn();
     void reportNamesMissingParts_data();
     void reportNamesMissingParts();
     void fieldFromFirmware_data();
@@ -379,6 +380,50 @@ void TestPageForms::flatSetFiles()
         QCOMPARE(target.page.errorText, QStringLiteral("    MsgSerialPort\n"));
         QVERIFY(!target.page.unit(port, 2).hasData);
     }
+}
+
+// A set whose records lie in file sections of their own (two actuator
+// channels, each naming itself in byte 0, counted from 1): a section carries
+// its record's number whatever the bytes hold, a record never read goes
+// without data and is reported under its own title, the section decides
+// which record a file's values fill, and the set keeps one VerNo. The
+// records title their batch items; the log counts them from 0.
+void TestPageForms::recordsInSectionsOfTheirOwn()
+{
+    OvParamBlock pwm = ExamplePageForm::blockTable().at(ExamplePageForm::Actuator);
+    pwm.records = 2;
+    pwm.recordKeys = {{"PwmA", "MsgPwmA"}, {"PwmB", "MsgPwmB"}};
+    pwm.log.firstNumber = 0;
+    pwm.fields = {F::u8("Chan", 0).recordNumber(1), F::u16("Max", 1).spin("spinBox_PosMax")};
+
+    Rig source(1, {pwm});
+    LogTap log;
+    source.download(0, wiretest::bytes({0x77, 0x10, 0x27, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(log.lines().value(0), QStringLiteral("Download PWM[0] Actuator control parameter[Manual]"));
+    const QString xml = "<Page><PwmA VerNo=\"1\"><Chan>1</Chan><Max>10000</Max></PwmA>"
+                        "<PwmB VerNo=\"0\"><Chan>2</Chan><Max>0</Max></PwmB></Page>";
+    const QString json = "{\"PwmA\":{\"Chan\":\"1\",\"Max\":\"10000\",\"VerNo\":1},"
+                         "\"PwmB\":{\"Chan\":\"2\",\"Max\":\"0\",\"VerNo\":0}}";
+    QCOMPARE(source.xmlText(), xml);
+    QCOMPARE(source.jsonText(), json);
+    for (bool fromJson : {false, true}) {
+        Rig target(1, {pwm}, 7);
+        QVERIFY(!(fromJson ? target.page.importFromJson(jsonRoot(json)) : target.page.importFromXml(xmlRoot(xml))));
+        QCOMPARE(target.page.errorText, QStringLiteral("    MsgPwmB\n"));
+        QCOMPARE(target.page.unit(0, 0).kept.left(3), wiretest::bytes({1, 0x10, 0x27}));
+        QVERIFY(!target.page.unit(0, 1).hasData);
+    }
+
+    Rig target(1, {pwm}, 7);
+    QVERIFY(target.page.importFromXml(xmlRoot("<Page><PwmA VerNo=\"3\"><Chan>1</Chan><Max>5</Max></PwmA>"
+                                              "<PwmB VerNo=\"4\"><Chan>1</Chan><Max>6</Max></PwmB></Page>")));
+    QCOMPARE(target.page.unit(0, 0).kept.left(3), wiretest::bytes({1, 5, 0}));
+    QCOMPARE(target.page.unit(0, 1).kept.left(3), wiretest::bytes({2, 6, 0}));
+    QCOMPARE(target.xmlText(), QStringLiteral("<Page><PwmA VerNo=\"4\"><Chan>1</Chan><Max>5</Max></PwmA>"
+                                              "<PwmB VerNo=\"4\"><Chan>2</Chan><Max>6</Max></PwmB></Page>"));
+
+    source.runBatch(true);
+    QCOMPARE(source.tasks.done, QStringList({"Example: MsgPwmA", "Example: MsgPwmB"}));
 }
 
 // ---- Editors ----------------------------------------------------------------------
