@@ -48,7 +48,7 @@ const BlockRow kBlocks[] = {
 // (whole rev/min), voltage channel and threshold.
 QVector<F> motorTest(const QString &v)
 {
-    return {F::u8("Enable", 0).asFlag().combo("cm" + v + "MtEnable"),
+    return {F::u8("Enable", 0).combo("cm" + v + "MtEnable"),
             F::u8("Type", 1).combo("cm" + v + "MtType"),
             F::f32("Volt_Std", 2).line("le" + v + "StdVoltage", 'f', 2),
             F::f32("Thr_Ref", 6).line("le" + v + "ThrRef", 'f', 2),

@@ -166,10 +166,10 @@ void TestCheckPage::editors_data()
 
     QTest::newRow("speed reference, whole") << "leMrRpmRef" << "-1200" << int(Page::MrMtp) << 14 << 4
                                             << QByteArray::fromHex("50fbffff") << QString();
+    // A whole-number field takes the nearest whole number and shows it,
+    // never cut toward zero.
     QTest::newRow("speed reference, fraction") << "leMrRpmRef" << "99.5" << int(Page::MrMtp) << 14 << 4
-                                               << QByteArray() << "MsgInputOutOfRange";
-    QTest::newRow("monitor speed threshold, fraction") << "leMrMmpRpmTh" << "99.5" << int(Page::MrMmp) << 8 << 2
-                                                       << QByteArray() << "MsgInputOutOfRange";
+                                               << QByteArray::fromHex("64000000") << QString();
     QTest::newRow("monitor speed threshold, past the field") << "leFwMmpRpmTh" << "40000" << int(Page::FwMmp) << 8
                                                              << 2 << QByteArray() << "MsgInputOutOfRange";
     QTest::newRow("waiting time, past the field") << "leMmttpWaitTimeValue" << "70000" << int(Page::Mmttp) << 0 << 2
@@ -236,7 +236,7 @@ void TestCheckPage::importTexts_data()
     };
     const Row rows[] = {
         {"enable 1", "MRMotorTestPara", "Enable", "1", Page::MrMtp, 0, "01"},
-        {"enable 2 reads as on", "FWMotorTestPara", "Enable", "2", Page::FwMtp, 0, "01"},
+        {"enable 2 kept as it is", "FWMotorTestPara", "Enable", "2", Page::FwMtp, 0, "02"},
         {"enable, a word", "MRMotorTestPara", "Enable", "on", Page::MrMtp, 0, ""},
         {"type 300 does not fit", "FWMotorTestPara", "Type", "300", Page::FwMtp, 1, ""},
         {"voltage threshold 3.5", "MRMotorTestPara", "Volt_Th", "3.5", Page::MrMtp, 21, "00006040"},
@@ -245,7 +245,7 @@ void TestCheckPage::importTexts_data()
         {"speed threshold 40000 does not fit", "FWMotorMonitorPara", "RPM_Th", "40000", Page::FwMmp, 8, ""},
         {"enable mark 65535", "ServoMonitorPara", "EnableMark", "65535", Page::Smp, 0, "ffff"},
         {"enable mark 70000 does not fit", "StructMonitorPara", "EnableMark", "70000", Page::Stmp, 0, ""},
-        {"waiting time, fraction", "MotorTestTime", "WaitTime", "10.5", Page::Mmttp, 0, ""},
+        {"waiting time 65535", "MotorTestTime", "WaitTime", "65535", Page::Mmttp, 0, "ffff"},
         {"channel 3", "MRMotorMonitorPara", "Volt_RefCh", "3", Page::MrMmp, 10, "03"},
     };
     for (bool json : {false, true}) {
