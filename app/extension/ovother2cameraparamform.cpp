@@ -10,16 +10,13 @@ using Tab = OvOther2ParamCfgPageForm;
 
 namespace {
 
-// The log lines of a block: requests, download results and the upload
-// result, whose words name the block their own way.
+// The lines name the block in words of their own; the upload result has no
+// "upload" in it.
 OvParamLogLines lines(const QString &name)
 {
-    OvParamLogLines log;
-    log.download = QStringLiteral("Download %1 parameter[%s]").arg(name);
-    log.upload = QStringLiteral("Upload %1 parameter[%s][%s]").arg(name);
-    log.downloadOk = QStringLiteral("Successful to download %1 parameter[%s]").arg(name);
-    log.downloadFailed = QStringLiteral("Failed to download %1 parameter[%s]").arg(name);
-    log.uploadResult = QStringLiteral("%s to %1 parameter [%s]").arg(name);
+    const QString words = name + QStringLiteral(" parameter");
+    OvParamLogLines log = OvParamLogLines::phrased(words, words, words);
+    log.uploadResult = QStringLiteral("%s to %1 [%s]").arg(words);
     return log;
 }
 
@@ -35,11 +32,8 @@ QVector<OvParamBlock> OvOther2CameraParamForm::blockTable()
 {
     // The titles are the controller's own: the installation block is
     // "MsgCameraSetup", the shutter block "MsgCameraInstall".
-    OvParamBlock setup = Tab::pageBlock("CameraSetupPosPara", "MsgCameraSetup", OvAllVehicles, 0x0F03, 24,
-                                        "gpbCameraInstallPosAttr", "Cipa");
-    setup.lamp = QStringLiteral("labCipaActuatorRxDataIcon");
-    setup.downloadButton = QStringLiteral("btnActuatorCipaDownload");
-    setup.uploadButton = QStringLiteral("btnActuatorCipaUpload");
+    OvParamBlock setup = Tab::actuatorBlock("CameraSetupPosPara", "MsgCameraSetup", OvAllVehicles, 0x0F03, 24,
+                                            "gpbCameraInstallPosAttr", "Cipa");
     setup.log = lines(QStringLiteral("camera setup"));
     setup.fields = {
         F::i32("PosX", 0).line("leCamInstPosX").fallbackLimits(-100000, 100000),
@@ -50,11 +44,8 @@ QVector<OvParamBlock> OvOther2CameraParamForm::blockTable()
         F::f32("Yaw", 20).line("leCaminstAttrYaw", 'f', 2).fallbackLimits(-100, 100, 2),
     };
 
-    OvParamBlock shutter = Tab::pageBlock("CameraCapPara2", "MsgCameraInstall", OvAllVehicles, 0x0F0D, 6,
-                                          "gpbCameraShutter", "Cs");
-    shutter.lamp = QStringLiteral("labCsActuatorRxDataIcon");
-    shutter.downloadButton = QStringLiteral("btnActuatorCsDownload");
-    shutter.uploadButton = QStringLiteral("btnActuatorCsUpload");
+    OvParamBlock shutter = Tab::actuatorBlock("CameraCapPara2", "MsgCameraInstall", OvAllVehicles, 0x0F0D, 6,
+                                              "gpbCameraShutter", "Cs");
     shutter.log = lines(QStringLiteral("camera shutter"));
     // The editor takes what the field holds, 0..65535 ms; bytes 2..5 are
     // the controller's.

@@ -2,6 +2,7 @@
 
 #include "ui_ovother2checkparamform.h"
 
+#include "ovother2paramcfgpageform.h"
 #include "ovstratelinstance.h"
 
 #include <QtWidgets/QGroupBox>
@@ -18,7 +19,7 @@ struct BlockRow
     uint id;
     int length;
     const char *group;
-    const char *widgets; // lamp "lab<w>ActuatorRxDataIcon", buttons "btnActuator<w>..."
+    const char *widgets; // the lamp's and buttons' base name
     const char *request; // the block in the request lines
     const char *reply;   // in the reply lines
     const char *uploadRequest;
@@ -85,23 +86,16 @@ QVector<OvParamBlock> OvOther2CheckParamForm::blockTable()
 {
     QVector<OvParamBlock> table;
     for (const BlockRow &row : kBlocks) {
-        const QString w = QLatin1String(row.widgets);
-        OvParamBlock b;
-        b.key = QLatin1String(row.key);
-        b.titleKey = QLatin1String(row.title);
-        b.vehicles = row.vehicles;
-        b.id = row.id;
-        b.length = row.length;
-        b.group = QLatin1String(row.group);
-        b.lamp = QStringLiteral("lab%1ActuatorRxDataIcon").arg(w);
-        b.downloadButton = QStringLiteral("btnActuator%1Download").arg(w);
-        b.uploadButton = QStringLiteral("btnActuator%1Upload").arg(w);
+        OvParamBlock b = OvOther2ParamCfgPageForm::actuatorBlock(
+            QLatin1String(row.key), QLatin1String(row.title), row.vehicles, row.id, row.length,
+            QLatin1String(row.group), QLatin1String(row.widgets));
         b.refusedText = QLatin1String(row.refused);
-        b.log.download = QStringLiteral("Download %1 parameter[%s]").arg(QLatin1String(row.request));
+        // Requests and replies name the block apart; the upload result has
+        // no "upload" in it.
+        const QString reply = QLatin1String(row.reply) + QStringLiteral(" parameter");
+        b.log = OvParamLogLines::phrased(QLatin1String(row.request) + QStringLiteral(" parameter"), reply, reply);
         b.log.upload = QStringLiteral("Upload %1 parameter[%s][%s]").arg(QLatin1String(row.uploadRequest));
-        b.log.downloadOk = QStringLiteral("Successful to download %1 parameter[%s]").arg(QLatin1String(row.reply));
-        b.log.downloadFailed = QStringLiteral("Failed to download %1 parameter[%s]").arg(QLatin1String(row.reply));
-        b.log.uploadResult = QStringLiteral("%s to %1 parameter [%s]").arg(QLatin1String(row.reply));
+        b.log.uploadResult = QStringLiteral("%s to %1 [%s]").arg(reply);
         table << b;
     }
     table[MrMtp].fields = motorTest(QStringLiteral("Mr"));
