@@ -211,6 +211,10 @@
         <translation>Alternate landing</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -380,6 +384,10 @@
     <message>
         <source>MsgCameraYOC</source>
         <translation>Camera yaw control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -665,16 +673,40 @@
         <translation>Photo</translation>
     </message>
     <message>
+        <source>MsgActuatorPWM</source>
+        <translation>PWM actuator</translation>
+    </message>
+    <message>
         <source>MsgActuatorPWMInfo</source>
         <translation>PWM actuators</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
     </message>
     <message>
         <source>MsgActuatorSBUSInfo</source>
         <translation>SBUS actuators</translation>
     </message>
     <message>
+        <source>MsgAllChannel</source>
+        <translation>: all channels</translation>
+    </message>
+    <message>
         <source>MsgAssignControlForm</source>
         <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControlMatrixPWM</source>
+        <translation>PWM control matrix</translation>
+    </message>
+    <message>
+        <source>MsgControlMatrixSBUS</source>
+        <translation>SBUS control matrix</translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -686,6 +718,10 @@
     </message>
     <message>
         <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
         <translation>Information</translation>
     </message>
     <message>
@@ -705,8 +741,16 @@
         <translation>SBUS control matrix</translation>
     </message>
     <message>
+        <source>MsgMustDownloadPara</source>
+        <translation>Please download these parameters first.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgNotDownloaded</source>
+        <translation>has not been downloaded</translation>
     </message>
     <message>
         <source>MsgPWMVoltage</source>
@@ -719,6 +763,10 @@
     <message>
         <source>MsgSumParaOver100EachChannelContinue</source>
         <translation>The weights of an output add up to more than 100%. Upload anyway?</translation>
+    </message>
+    <message>
+        <source>MsgSyncAllParaNotUpload</source>
+        <translation>Not available while all parameters are downloaded or uploaded.</translation>
     </message>
     <message>
         <source>MsgTranportTimeOut</source>
@@ -892,6 +940,10 @@
         <translation>Attitude smoothing</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -926,6 +978,10 @@
     <message>
         <source>MsgTargetAttitudeRateLimit</source>
         <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgUploadParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -1189,6 +1245,10 @@
     <message>
         <source>MsgAutoLiftKeyParaForm</source>
         <translation>Take-off and landing</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -2242,6 +2302,10 @@
         <translation>Enabled</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -2477,6 +2541,10 @@
         <translation>Engine start</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -2622,6 +2690,10 @@
     <message>
         <source>LabThrottle</source>
         <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -2815,6 +2887,10 @@
         <translation>Target yaw</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -2976,6 +3052,10 @@
     <message>
         <source>LabVerticalSpeed</source>
         <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -3637,6 +3717,10 @@
     <message>
         <source>Import File</source>
         <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>LLabReplayingGNCRecordData</source>
+        <translation>Replaying recorded data</translation>
     </message>
     <message>
         <source>LabAIL</source>
@@ -4386,6 +4470,10 @@
         <translation>RPM baud rate:</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -4527,6 +4615,10 @@
     <message>
         <source>LabVersionNo</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -4760,6 +4852,10 @@
         <translation>Throttle filter length</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -4786,6 +4882,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGunTakeOffParaFailed</source>
+        <translation>Uploading the gun take-off parameters failed.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4841,6 +4941,10 @@
     <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -5094,6 +5198,10 @@
         <translation>Yaw target limit</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -5225,8 +5333,20 @@
         <translation>Parachute actuator</translation>
     </message>
     <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation>: all channels</translation>
+    </message>
+    <message>
         <source>MsgAssignControlForm</source>
         <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -5243,6 +5363,10 @@
     <message>
         <source>MsgInputOutOfRange</source>
         <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
     </message>
     <message>
         <source>MsgMRActuatorSBUSInfo</source>
@@ -5394,6 +5518,10 @@
     <message>
         <source>LabTargetYaw</source>
         <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -5607,6 +5735,10 @@
         <translation>The controller refused the Y3R geometry; the values it holds are shown again</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -5629,6 +5761,10 @@
     <message>
         <source>MsgInputOutOfRange</source>
         <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRControlAllocation</source>
+        <translation>MR control allocation</translation>
     </message>
     <message>
         <source>MsgMRY3RCa</source>
@@ -5820,6 +5956,10 @@
     <message>
         <source>LabThrottle</source>
         <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6566,6 +6706,10 @@
         <translation>Yaw</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -6685,6 +6829,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -6762,6 +6910,10 @@
     <message>
         <source>LabPeriod</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6997,6 +7149,10 @@
         <translation>Vertical speed</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -7143,6 +7299,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -7216,6 +7376,10 @@
     <message>
         <source>LabTiltAngleRollFrame</source>
         <translation>Frame roll tilt:</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7368,6 +7532,10 @@
     <message>
         <source>LabStartPos</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7969,6 +8137,10 @@
     <message>
         <source>LabYawK</source>
         <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -8609,6 +8781,10 @@
         <translation>Wait time:</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -8818,6 +8994,10 @@
     <message>
         <source>LitTiltRotor</source>
         <translation>Tilt rotor</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControlAllocation</source>

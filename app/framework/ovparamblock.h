@@ -296,6 +296,17 @@ struct OvParamCommand
     }
 };
 
+// The line an import report gives a block in one file form.
+struct OvReportLine
+{
+    QString id;     // translation id; empty: the block's title
+    QString suffix; // translation id written right after it ("MsgAllChannel")
+    // With the block's record line (OvParamBlock::recordReport): this line
+    // follows it; off: the record line stands alone, and this line is given
+    // only when the block's element (object) is missing altogether.
+    bool afterRecords = false;
+};
+
 struct OvParamBlock
 {
     // XML element (and JSON key unless jsonKey is set). A path "A/B" names
@@ -318,6 +329,9 @@ struct OvParamBlock
     // document element of the limits file.
     QString limitsPath;
     OvParamLogLines log;
+    // Records of a set that name themselves apart in the log: the lines of
+    // the first key at or below the record ({{10, external}}: records 10..).
+    QMap<int, OvParamLogLines> logFrom;
     QVector<OvParamField> fields;
 
     // A record set: `records` blocks of one layout with ids id + k * idStep,
@@ -373,6 +387,22 @@ struct OvParamBlock
     // a device status of its own and wins over refusedText.
     QString refusedText;
     QMap<int, QString> refusedTexts;
+    // The same box in texts of the page's own ("%1:%2" with
+    // "MsgUploadParaFailed" and the block's title, say); wins over
+    // refusedText, refusedTexts win over it.
+    OvParamBox refusedBox;
+    // The box of a manual upload refused because the record was never
+    // read; empty: "MsgInfo" / "MsgMustSyncDataFirst".
+    OvParamBox unreadBox;
+    // The import report's line per file form (default: the title), and the
+    // line naming the records of a set a file lacks: indent, the id
+    // recordReport, ":", recordReportWord (empty: "MsgChannel") and the
+    // record numbers joined by " ," ("MsgActuatorPWM:MsgChannel3 ,7");
+    // empty: no such line.
+    OvReportLine xmlReport;
+    OvReportLine jsonReport;
+    QString recordReport;
+    QString recordReportWord;
     // An import report that names the parts of the block a file lacks: per
     // sub-element/sub-object of its fields (OvParamField::in()), the
     // translation id of its line. A record that fails for no part's sake
@@ -432,6 +462,11 @@ struct OvParamBlock
         return base + uint(record) * idStep;
     }
     int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
+    const OvParamLogLines &logFor(int record) const
+    {
+        auto it = logFrom.upperBound(record);
+        return it == logFrom.cbegin() ? log : (--it).value();
+    }
     int recordsFor(int family) const { return familyRecords.value(family, records); }
     // The most records any family has (the page keeps that many).
     int mostRecords() const

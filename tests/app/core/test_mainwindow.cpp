@@ -398,6 +398,24 @@ void TestMainWindow::pageContainers()
     for (OvPageContainer *tab : qAsConst(tabs))
         QCOMPARE(relayed.value(tab), 8);
 
+    // A new controller version reaches the tabs of parameter pages in one
+    // order, whatever their order in the window.
+    {
+        QObject recorder;
+        QList<int> refreshed;
+        for (int id = 0; id < W::ContainerCount; ++id)
+            if (auto *tab = qobject_cast<OvPageContainer *>(w.containerPage(W::Container(id))))
+                connect(tab, &OvPageContainer::deviceInfoRefreshed, &recorder,
+                        [&refreshed, id] { refreshed << id; });
+        w.onUpdateGNCVerType();
+        QList<int> order{W::BasicContainer, W::AdvancedContainer, W::ExtensionContainer};
+        if (mr)
+            order << W::MRContainer;
+        if (fw)
+            order << W::FWContainer;
+        QCOMPARE(refreshed, order);
+    }
+
     // The information tab has read the controller's version and build time
     // (the key of a parameter file, asked for once the link is up).
     auto *info = qobject_cast<OtherInfoPageForm *>(w.containerPage(W::InformationContainer));
@@ -552,17 +570,17 @@ void TestMainWindow::languageSwitchKeepsStatusBarValues()
     w.setLanguage(QStringLiteral("en_US"));
 
     TelemetryKeyItem item;
-    item.navMode = 1;
-    item.satelliteNum = 12;
-    item.correctedAirspeed = 2150; // 21.50 m/s
+    item.navStatus = 1;
+    item.satelliteCount = 12;
+    item.airspeed = 2150;          // 21.50 m/s
     item.voltage = 2512;           // 25.12 V
     item.relativeAltitude = 1500;  // 1.50 m
-    item.rcModeCode = 3;
-    qstrncpy(item.rcModeText, "Auto", sizeof item.rcModeText);
-    item.roll = 150;
-    item.aileron = 0;
-    item.mrThrottle = 201;
-    item.actuatorRunTime = 3723;
+    item.controllerMode = 3;
+    qstrncpy(item.modeName, "Auto", sizeof item.modeName);
+    item.mrOutputs[0] = 150;
+    item.fwOutputs[0] = 0;
+    item.mrOutputs[3] = 201;
+    item.duration = 3723;
     w.onUpdateBottomItem(item);
 
     const char *labels[] = {"label_navigationmode", "label_statelliteNum",

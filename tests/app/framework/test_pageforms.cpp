@@ -75,6 +75,8 @@ private slots:
     void flatSetFiles();
     void reportNamesMissingParts_data();
     void reportNamesMissingParts();
+    void reportLinesPerFileForm_data();
+    void reportLinesPerFileForm();
 
     void lineEdit_data();
     void lineEdit();
@@ -293,6 +295,52 @@ void TestPageForms::reportNamesMissingParts()
     QCOMPARE(rig.page.unit(0).kept, before);
 }
 
+// The import report's lines per file form: the channels a file lacks on one
+// line of their numbers (XML: alone; JSON: followed by the form's line), a
+// missing set under the form's id and suffix.
+void TestPageForms::reportLinesPerFileForm_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QStringList>("dropped"); // channels; none: the whole set
+    QTest::addColumn<QString>("report");
+    QTest::newRow("XML, channels 2 and 4") << false << QStringList{"PWM2", "PWM4"}
+                                           << "    MsgActuatorPWM:MsgChannel2 ,4\n";
+    QTest::newRow("JSON, channels 2 and 4") << true << QStringList{"PWM2", "PWM4"}
+        << "    MsgActuatorPWM:MsgChannel2 ,4\n    MsgActuatorMsgAllChannel\n";
+    QTest::newRow("XML, no set") << false << QStringList() << "    MsgActuatorPWMMsgAllChannel\n";
+    QTest::newRow("JSON, no set") << true << QStringList() << "    MsgActuatorMsgAllChannel\n";
+}
+
+void TestPageForms::reportLinesPerFileForm()
+{
+    QFETCH(bool, json);
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, report);
+    Rig source(1);
+    source.runBatch(true);
+    PageFiles files(source.page, QStringLiteral("Page"));
+    const QString key = json ? QStringLiteral("ActuatorInfo") : QStringLiteral("Actuator");
+    if (dropped.isEmpty()) {
+        files.remove(key);
+    } else if (json) {
+        QJsonObject set = files.json.value(key).toObject();
+        for (const QString &r : dropped)
+            set.remove(r);
+        files.json.insert(key, set);
+    } else {
+        QDomElement set = files.xml.firstChildElement(key);
+        for (const QString &r : dropped)
+            set.removeChild(set.firstChildElement(r));
+    }
+
+    Rig target(1, 5);
+    target.page.clearSyncState();
+    QVERIFY(!files.importInto(target.page, json));
+    QCOMPARE(target.page.errorText, report);
+    // The channels the file holds are taken.
+    QCOMPARE(target.page.unit(ExamplePageForm::Actuator, 2).hasData, !dropped.isEmpty());
+}
+
 // A report import told not to apply reads and reports, and takes nothing.
 void TestPageForms::reportImportWithoutApply()
 {
@@ -477,6 +525,8 @@ void TestPageForms::gridShowsEveryRecord()
     }
     QCOMPARE(log.lines().at(4), QStringLiteral("Download SBUS[3] Gain parameter[Manual]"));
     QCOMPARE(log.lines().at(5), QStringLiteral("Successful to download SBUS[3] Gain parameter[Manual]"));
+    // The fourth record logs with lines of its own.
+    QCOMPARE(log.lines().at(7), QStringLiteral("Successful to download External SBUS[4] Gain parameter[Manual]"));
     for (int r = 0; r < 4; ++r) {
         const QByteArray n = QByteArray::number(r + 1);
         QCOMPARE(rig.w<QSpinBox>("spinBox_Gain" + n)->value(), 1000 + 100 * r);
@@ -628,24 +678,29 @@ void TestPageForms::batchItemTable()
 
 void TestPageForms::refusalTextByStatus_data()
 {
+    QTest::addColumn<int>("block");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("text");
-    QTest::newRow("status with a text of its own") << 7 << "MsgOptionsLocked";
-    QTest::newRow("any other status") << 3
+    QTest::newRow("status with a text of its own") << int(ExamplePageForm::Options) << 7 << "MsgOptionsLocked";
+    QTest::newRow("any other status") << int(ExamplePageForm::Options) << 3
                                  << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("a box of the page's own") << int(ExamplePageForm::Actuator) << 3
+                                         << "MsgUploadParaFailed:MsgActuator\nMsgControllerRefusedStatus 3";
 }
 
 void TestPageForms::refusalTextByStatus()
 {
+    QFETCH(int, block);
     QFETCH(int, status);
     QFETCH(QString, text);
     Rig rig(1);
-    rig.download(ExamplePageForm::Options, QByteArray(6, '\0'));
+    rig.download(block, QByteArray(rig.page.blocks().at(block).lengthFor(1), '\0'));
     rig.link.sim.setUploadStatus(status);
     DialogRecorder boxes;
-    rig.page.uploadBlock(ExamplePageForm::Options);
+    rig.page.uploadBlock(block);
     rig.link.pump();
     QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().title, QStringLiteral("MsgInfo"));
     QCOMPARE(boxes.boxes.first().text, text);
 }
 

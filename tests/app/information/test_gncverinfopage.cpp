@@ -246,11 +246,11 @@ void TestGNCVerInfoPage::silenceEndsTheRequestAndAutomaticRequestsGoOn()
     QCOMPARE(rig.sentOf(0xE2), 2);
     QVERIFY(!rig.page.walkRunning());
 
-    // Answered: the version, then the plane mark, then nothing more.
+    // Answered: the version and the plane mark in one pass (the mark once
+    // the version's answer is in), then nothing more.
     rig.link.sim.setSilent(false);
     rig.tick();
     QVERIFY(rig.page.unit(GNCVerInfoPageForm::Version).hasData);
-    rig.tick();
     QCOMPARE(rig.markRead.count(), 1);
     const int sent = rig.link.sent.size();
     rig.tick();
