@@ -619,9 +619,8 @@ void AssignControlForm::on_btn_APWM14MTUpload_clicked()
     // answer at all ends it with a critical box.
     walk.walk.batchBox = OvParamBox::info(QStringLiteral("MsgSyncAllParaNotUpload"));
     walk.walk.unreadBox = OvParamBox::info(QStringLiteral("MsgMustDownloadPara"));
-    walk.walk.timeoutBox.title = QStringLiteral("MsgInfomation");
-    walk.walk.timeoutBox.text = QStringLiteral("MsgUploadFailedTimeOut");
-    walk.walk.timeoutBox.critical = true;
+    walk.walk.timeoutBox = OvParamBox::criticalBox(QStringLiteral("MsgInfomation"),
+                                                   QStringLiteral("MsgUploadFailedTimeOut"));
     walk.lamp = QStringLiteral("label_APWM14MTRxDataIcon");
     walk.locks << QStringLiteral("groupBox_ActuatorPWM14Tune");
     const int unload = ui->spinBox_APWM14MT_UnloadValue->value();

@@ -42,6 +42,13 @@ struct OvParamBox
         box.args = args;
         return box;
     }
+    static OvParamBox criticalBox(const QString &title, const QString &text)
+    {
+        OvParamBox box = info(text);
+        box.title = title;
+        box.critical = true;
+        return box;
+    }
 };
 
 // How the Download/Upload buttons of a block move it when one request is not

@@ -815,18 +815,10 @@ void TestAssignControlForm::importReport()
     first.plausibleController();
     first.runBatch(true);
     PageFiles files(first.page, QStringLiteral("AssignControl"));
-    if (entries.isEmpty()) {
+    if (entries.isEmpty())
         files.remove(section);
-    } else if (json) {
-        QJsonObject o = files.json.value(section).toObject();
-        for (const QString &e : entries)
-            o.remove(e);
-        files.json.insert(section, o);
-    } else {
-        QDomElement e = files.xml.firstChildElement(section);
-        for (const QString &entry : entries)
-            e.removeChild(e.firstChildElement(entry));
-    }
+    else
+        files.removeEntries(section, entries);
 
     Rig second(2, kStandardFW, 4);
     second.page.clearSyncState();

@@ -376,9 +376,8 @@ bool ExamplePageForm::writeTravelUnload(int unload)
     walk.walk.startLine = false;
     walk.walk.batchBox = OvParamBox::info(QStringLiteral("MsgSyncAllParaNotUpload"));
     walk.walk.unreadBox = OvParamBox::info(QStringLiteral("MsgMustDownloadPara"));
-    walk.walk.timeoutBox.title = QStringLiteral("MsgInfomation");
-    walk.walk.timeoutBox.text = QStringLiteral("MsgUploadFailedTimeOut");
-    walk.walk.timeoutBox.critical = true;
+    walk.walk.timeoutBox = OvParamBox::criticalBox(QStringLiteral("MsgInfomation"),
+                                                   QStringLiteral("MsgUploadFailedTimeOut"));
     for (int r : walk.records)
         editWorking(Travel, kUnloadField, unload, r);
     return runRecordWalk(walk, false);

@@ -320,18 +320,10 @@ void TestPageForms::reportLinesPerFileForm()
     source.runBatch(true);
     PageFiles files(source.page, QStringLiteral("Page"));
     const QString key = json ? QStringLiteral("ActuatorInfo") : QStringLiteral("Actuator");
-    if (dropped.isEmpty()) {
+    if (dropped.isEmpty())
         files.remove(key);
-    } else if (json) {
-        QJsonObject set = files.json.value(key).toObject();
-        for (const QString &r : dropped)
-            set.remove(r);
-        files.json.insert(key, set);
-    } else {
-        QDomElement set = files.xml.firstChildElement(key);
-        for (const QString &r : dropped)
-            set.removeChild(set.firstChildElement(r));
-    }
+    else
+        files.removeEntries(key, dropped);
 
     Rig target(1, 5);
     target.page.clearSyncState();
