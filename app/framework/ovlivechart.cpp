@@ -13,9 +13,14 @@
 
 bool OvChartSeries::valueIn(const QByteArray &image, double &value) const
 {
-    if (field.offset < 0 || field.offset + field.width() > image.size())
-        return false;
-    value = field.read(image) * field.scale + bias;
+    if (compute) {
+        double v = 0.0;
+        value = compute(image, v) ? v + bias : std::nan("");
+    } else {
+        if (field.offset < 0 || field.offset + field.width() > image.size())
+            return false;
+        value = field.read(image) * field.scale + bias;
+    }
     if (whole)
         value = std::trunc(value);
     return true;
@@ -23,6 +28,8 @@ bool OvChartSeries::valueIn(const QByteArray &image, double &value) const
 
 QString OvChartSeries::text(double value) const
 {
+    if (std::isnan(value))
+        return QStringLiteral("--");
     if (whole)
         return QString::number(qint64(value));
     return QString::number(value, 'f', qMax(0, decimals));
@@ -42,7 +49,8 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     m_valueLabel = find<QLabel>(m_spec.valueLabel);
     for (const OvChartReadout &r : qAsConst(m_spec.readouts))
         m_readoutLabels.append(find<QLabel>(r.label));
-    m_readoutRaw = QVector<double>(m_spec.readouts.size(), std::nan(""));
+    m_readoutRaw = QVector<double>(m_spec.readouts.size(), 0.0);
+    m_readoutSet = QVector<bool>(m_spec.readouts.size(), false);
 
     // The form's chart, or a new one in its layout, with the layout's
     // geometry; without the layout it still works, on the page.
@@ -160,23 +168,28 @@ bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)
         if (!as(m_spec.readouts.at(i).value).valueIn(image, single[i]))
             return false;
     for (int i = 0; i < single.size(); ++i) {
-        // Rewritten only on a change.
-        if (single.at(i) == m_readoutRaw.at(i))
+        // Rewritten only on a change (a value that is not there, too).
+        const double v = single.at(i);
+        const double was = m_readoutRaw.at(i);
+        if (m_readoutSet.at(i) && (v == was || (std::isnan(v) && std::isnan(was))))
             continue;
-        m_readoutRaw[i] = single.at(i);
+        m_readoutRaw[i] = v;
+        m_readoutSet[i] = true;
         if (QLabel *label = m_readoutLabels.at(i))
-            label->setText(QString::number(single.at(i), 'g', 6));
+            label->setText(std::isnan(v) ? QStringLiteral("--") : QString::number(v, 'g', 6));
     }
     m_last = values;
     if (m_valueLabel)
         m_valueLabel->setText(readoutText(values));
     if (m_chart) {
         for (int i = 0; i < m_spec.series.size(); ++i) {
+            // A value that is not there is charted as 0.
+            const double v = std::isnan(values.at(i)) ? 0.0 : values.at(i);
             switch (m_spec.series.at(i).series) {
-            case 1: m_chart->addValue1(values.at(i)); break;
-            case 2: m_chart->addValue2(values.at(i)); break;
-            case 3: m_chart->addValue3(values.at(i)); break;
-            case 4: m_chart->addValue4(values.at(i)); break;
+            case 1: m_chart->addValue1(v); break;
+            case 2: m_chart->addValue2(v); break;
+            case 3: m_chart->addValue3(v); break;
+            case 4: m_chart->addValue4(v); break;
             default: break;
             }
         }
