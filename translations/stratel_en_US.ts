@@ -6165,6 +6165,10 @@
         <translation>Thr.</translation>
     </message>
     <message>
+        <source>LibEnable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
         <source>LitDisable</source>
         <translation>Disabled</translation>
     </message>
@@ -6175,6 +6179,10 @@
     <message>
         <source>LitVelCtrlAlg</source>
         <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6362,6 +6370,10 @@
     <message>
         <source>LabTargetNorthBoundVelocity</source>
         <translation>Target north speed</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6592,6 +6604,10 @@
     <message>
         <source>LitVelCtrlAlg</source>
         <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
