@@ -36,6 +36,7 @@
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
@@ -45,6 +46,7 @@
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -209,6 +211,8 @@ private slots:
     void languageMenuOffersFoundFiles();
     void statusBarThresholds_data();
     void statusBarThresholds();
+    void statusBarOutputsOfTheVehicleType_data();
+    void statusBarOutputsOfTheVehicleType();
     void linkRecording();
     void saveOnController();
     void saveReplyOnlyAfterTheLeadingSubframe();
@@ -721,6 +725,64 @@ void TestMainWindow::statusBarThresholds()
     s.window->onUpdateBottomItem(item);
     QVERIFY2(s.w<QLabel>("label_voltage")->styleSheet().contains(colour),
              qPrintable(s.w<QLabel>("label_voltage")->styleSheet()));
+}
+
+// The bars show the outputs of the vehicle type from the key item: the
+// multirotor's on types 1 and 3, the fixed wing's on 2 and 3, sticks as the
+// byte - 100 and throttles as the byte / 2; the replay mark shows its line.
+void TestMainWindow::statusBarOutputsOfTheVehicleType_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
+
+void TestMainWindow::statusBarOutputsOfTheVehicleType()
+{
+    QFETCH(int, vehicle);
+    Station s(vehicle);
+    GNCParaConfigMainWindow &w = *s.window;
+    // Every bar away from the values below first.
+    TelemetryKeyItem item;
+    w.onUpdateBottomItem(item);
+
+    const quint8 mr[4] = {150, 60, 130, 201};
+    const quint8 fw[4] = {20, 180, 110, 41};
+    std::copy(mr, mr + 4, item.mrOutputs);
+    std::copy(fw, fw + 4, item.fwOutputs);
+    item.replay = 1;
+    w.onUpdateBottomItem(item);
+
+    const struct
+    {
+        const char *layout;
+        bool multirotor;
+        int value;
+    } bars[] = {
+        {"HLayout_roll", true, 50},   {"HLayout_pitch", true, -40}, {"HLayout_yaw", true, 30},
+        {"HLayout_thrMR", true, 100}, {"HLayout_all", false, -80},  {"HLayout_ele", false, 80},
+        {"HLayout_rud", false, 10},   {"HLayout_thrFW", false, 20},
+    };
+    for (const auto &b : bars) {
+        auto *layout = w.findChild<QLayout *>(QLatin1String(b.layout));
+        QVERIFY2(layout, b.layout);
+        const bool shown = b.multirotor ? vehicle != 2 : vehicle != 1;
+        QCOMPARE(layout->count() > 0, shown);
+        if (!shown)
+            continue;
+        auto *bar = qobject_cast<ProgressBar *>(layout->itemAt(0)->widget());
+        QVERIFY2(bar, b.layout);
+        QCOMPARE(bar->value(), double(b.value));
+        QCOMPARE(bar->caption(), QString::number(b.value));
+    }
+    auto *replay = s.w<QLabel>("label_DRExPStateTip");
+    QCOMPARE(replay->text(), QStringLiteral("LabReplayingGNCRecordData"));
+    QVERIFY(!replay->isHidden());
+    item.replay = 0;
+    w.onUpdateBottomItem(item);
+    QVERIFY(replay->isHidden());
+    QVERIFY(replay->text().isEmpty());
 }
 
 void TestMainWindow::linkRecording()
