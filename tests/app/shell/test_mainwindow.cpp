@@ -732,10 +732,7 @@ void TestMainWindow::statusBarThresholds()
 // byte - 100 and throttles as the byte / 2; the replay mark shows its line.
 void TestMainWindow::statusBarOutputsOfTheVehicleType_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    pageContainers_data(); // the three vehicle types
 }
 
 void TestMainWindow::statusBarOutputsOfTheVehicleType()
