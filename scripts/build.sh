@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Configures and builds in build/ (or $BUILD_DIR).
+# Configures and builds in build/ (or $BUILD_DIR); $CMAKE_ARGS go to the
+# configure step (./scripts/test --sanitize uses them for build-asan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 JOBS=${JOBS:-$(nproc)}
 BUILD_DIR=${BUILD_DIR:-build}
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} >/dev/null
+# shellcheck disable=SC2086 # CMAKE_ARGS is a list of words
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} ${CMAKE_ARGS:-} >/dev/null
 cmake --build "$BUILD_DIR" -j"$JOBS"

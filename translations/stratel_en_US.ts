@@ -2188,6 +2188,245 @@
     </message>
 </context>
 <context>
+    <name>DatalinkProtectForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ErrEngineStatusEvalPara</source>
+        <translation>Engine status evaluation</translation>
+    </message>
+    <message>
+        <source>ErrFwTakeOffSlideDlProt</source>
+        <translation>Slide take-off protection</translation>
+    </message>
+    <message>
+        <source>GpbDataLinkProtectEx</source>
+        <translation>Data-link protection per flight phase</translation>
+    </message>
+    <message>
+        <source>GpbFwSlideTakeoffDlProtectParam</source>
+        <translation>Slide take-off link protection</translation>
+    </message>
+    <message>
+        <source>GpbFwThrottleLimitPara</source>
+        <translation>Engine throttle limiting</translation>
+    </message>
+    <message>
+        <source>GpbInfoPara</source>
+        <translation>Data-link protection</translation>
+    </message>
+    <message>
+        <source>LabBrakeQuan</source>
+        <translation>Brake</translation>
+    </message>
+    <message>
+        <source>LabBrokenTimeOut</source>
+        <translation>Link lost time-out</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDecisionAs</source>
+        <translation>Decision airspeed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEvalTime</source>
+        <translation>Evaluation time</translation>
+    </message>
+    <message>
+        <source>LabLimitPoint</source>
+        <translation>Stage </translation>
+    </message>
+    <message>
+        <source>LabLimitThrottle</source>
+        <translation>Limit throttle</translation>
+    </message>
+    <message>
+        <source>LabLimitTime</source>
+        <translation>Limit time</translation>
+    </message>
+    <message>
+        <source>LabProtModeOnDirector</source>
+        <translation>Director action</translation>
+    </message>
+    <message>
+        <source>LabProtModeOnHome</source>
+        <translation>Homing action</translation>
+    </message>
+    <message>
+        <source>LabProtModeOnPoint</source>
+        <translation>Point action</translation>
+    </message>
+    <message>
+        <source>LabProtModeOnRoute</source>
+        <translation>Route action</translation>
+    </message>
+    <message>
+        <source>LabProtModeOnSlideTakeOff</source>
+        <translation>Slide action</translation>
+    </message>
+    <message>
+        <source>LabProtModeOnTakeOff</source>
+        <translation>Take-off action</translation>
+    </message>
+    <message>
+        <source>LabProtModeOnTrack</source>
+        <translation>Track action</translation>
+    </message>
+    <message>
+        <source>LabProtTimeOnDircetor</source>
+        <translation>Director time-out</translation>
+    </message>
+    <message>
+        <source>LabProtTimeOnHome</source>
+        <translation>Homing time-out</translation>
+    </message>
+    <message>
+        <source>LabProtTimeOnPoint</source>
+        <translation>Point time-out</translation>
+    </message>
+    <message>
+        <source>LabProtTimeOnRoute</source>
+        <translation>Route time-out</translation>
+    </message>
+    <message>
+        <source>LabProtTimeOnSlideTakeOff</source>
+        <translation>Slide time-out</translation>
+    </message>
+    <message>
+        <source>LabProtTimeOnTakeOff</source>
+        <translation>Take-off time-out</translation>
+    </message>
+    <message>
+        <source>LabProtTimeOnTrack</source>
+        <translation>Track time-out</translation>
+    </message>
+    <message>
+        <source>LabProtectMode</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabTakeoffFuel</source>
+        <translation>Take-off throttle</translation>
+    </message>
+    <message>
+        <source>LabThrottleLimit</source>
+        <translation>Throttle threshold</translation>
+    </message>
+    <message>
+        <source>LabThrottleLimitEnable</source>
+        <translation>Throttle limiting</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitEnableProtection</source>
+        <translation>Protect</translation>
+    </message>
+    <message>
+        <source>LitHome</source>
+        <translation>Return home</translation>
+    </message>
+    <message>
+        <source>LitHomeHover</source>
+        <translation>Return and hover</translation>
+    </message>
+    <message>
+        <source>LitHomeHoverMR</source>
+        <translation>Return and hover</translation>
+    </message>
+    <message>
+        <source>LitHomeLand</source>
+        <translation>Return and land</translation>
+    </message>
+    <message>
+        <source>LitLand</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>LitNonProtect</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>LitNonWholeProtect</source>
+        <translation>No protection</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>LitRuleHomeLand</source>
+        <translation>Return and land</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDataLinkProtectForm</source>
+        <translation>Data-link protection</translation>
+    </message>
+    <message>
+        <source>MsgDatalinkInfo</source>
+        <translation>Data-link protection</translation>
+    </message>
+    <message>
+        <source>MsgDatalinkInfoEx</source>
+        <translation>Data-link protection per phase</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>DynLandForm</name>
     <message>
         <source>BtnDownload</source>
@@ -2587,6 +2826,105 @@
     <message>
         <source>MsgParachuteLandThreshold</source>
         <translation>Decision point</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>EnduranceProtectForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbEnduranceProtection</source>
+        <translation>Endurance protection</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabJumpMode</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabTimeOut</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitHomeCircle</source>
+        <translation>Return and circle</translation>
+    </message>
+    <message>
+        <source>LitHomeHover</source>
+        <translation>Return and hover</translation>
+    </message>
+    <message>
+        <source>LitHomeLand</source>
+        <translation>Return and land</translation>
+    </message>
+    <message>
+        <source>LitRuleLand</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgEnduranceProtect</source>
+        <translation>Endurance protection</translation>
+    </message>
+    <message>
+        <source>MsgEnduranceProtectForm</source>
+        <translation>Endurance protection</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3908,6 +4246,109 @@
     </message>
 </context>
 <context>
+    <name>FlameoutProtectionForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFlameoutProtection</source>
+        <translation>Flame-out protection</translation>
+    </message>
+    <message>
+        <source>GpbFlameoutProtectionEx</source>
+        <translation>Flame-out protection by throttle</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHoldTime</source>
+        <translation>Hold time</translation>
+    </message>
+    <message>
+        <source>LabProtectionMode</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabRPM</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>LabRPMThreshold</source>
+        <translation>Speed threshold</translation>
+    </message>
+    <message>
+        <source>LabThrThrd</source>
+        <translation>Throttle threshold</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutExInfo</source>
+        <translation>Flame-out protection by throttle</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutInfo</source>
+        <translation>Flame-out protection</translation>
+    </message>
+    <message>
+        <source>MsgFlameoutProtectForm</source>
+        <translation>Flame-out protection</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>GNCParaConfigMainWindow</name>
     <message>
         <source>BtnHelp</source>
@@ -4974,6 +5415,137 @@
     <message>
         <source>YQ4 QP GNC</source>
         <translation>YQ4 QP GNC</translation>
+    </message>
+</context>
+<context>
+    <name>GPSLostProtectForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbGPSLostProtectPara</source>
+        <translation>GPS-loss protection</translation>
+    </message>
+    <message>
+        <source>LaOpenProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabAction</source>
+        <translation>Action</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHoldTime</source>
+        <translation>Hold time</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabOpenProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabRelHeightLimit</source>
+        <translation>Height limit</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabYawHoldTime</source>
+        <translation>Yaw hold time</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitHoldForSate</source>
+        <translation>Hold, wait for satellites</translation>
+    </message>
+    <message>
+        <source>LitHoldForTopland</source>
+        <translation>Hold, then land</translation>
+    </message>
+    <message>
+        <source>LitHoverWaitGPS</source>
+        <translation>Hover, wait for GPS</translation>
+    </message>
+    <message>
+        <source>LitReckonHome</source>
+        <translation>Dead-reckon home</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGPSLostProtect</source>
+        <translation>GPS-loss protection</translation>
+    </message>
+    <message>
+        <source>MsgGPSLostProtectForm</source>
+        <translation>GPS-loss protection</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>
@@ -7389,6 +7961,141 @@
     </message>
 </context>
 <context>
+    <name>MrCrashProtectForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbMRCrashProtectCtrlPara</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>LabAngRDelay</source>
+        <translation>Rate delay</translation>
+    </message>
+    <message>
+        <source>LabAngRPrt</source>
+        <translation>Rate protection</translation>
+    </message>
+    <message>
+        <source>LabAngRTh</source>
+        <translation>Rate threshold</translation>
+    </message>
+    <message>
+        <source>LabAttDelay</source>
+        <translation>Attitude delay</translation>
+    </message>
+    <message>
+        <source>LabAttThPrt</source>
+        <translation>Attitude protection</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDescentRDelay</source>
+        <translation>Descent delay</translation>
+    </message>
+    <message>
+        <source>LabDescentRPrt</source>
+        <translation>Descent protection</translation>
+    </message>
+    <message>
+        <source>LabDescentRTh</source>
+        <translation>Descent threshold</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMillSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabOpenPrcht</source>
+        <translation>Open parachute</translation>
+    </message>
+    <message>
+        <source>LabPitchTh</source>
+        <translation>Pitch threshold</translation>
+    </message>
+    <message>
+        <source>LabPrchtDelay</source>
+        <translation>Parachute delay</translation>
+    </message>
+    <message>
+        <source>LabRollTh</source>
+        <translation>Roll threshold</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRCrashProtect</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>OtherInfoPageForm</name>
     <message>
         <source>MsgSubPageCanRoute</source>
@@ -8898,6 +9605,376 @@
     <message>
         <source>Restore</source>
         <translation>Restore</translation>
+    </message>
+</context>
+<context>
+    <name>ParachuteForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAttAngRateThrdProtect</source>
+        <translation>Attitude and rate threshold protection</translation>
+    </message>
+    <message>
+        <source>GpbDriftDownCtrlPara</source>
+        <translation>Drift down</translation>
+    </message>
+    <message>
+        <source>GpbDynRecoveryProtectParam</source>
+        <translation>Dynamic recovery protection</translation>
+    </message>
+    <message>
+        <source>GpbParachuteProtection</source>
+        <translation>Parachute protection</translation>
+    </message>
+    <message>
+        <source>LabAngleRatePotectDelay</source>
+        <translation>Rate protection delay</translation>
+    </message>
+    <message>
+        <source>LabAngleRateThrd</source>
+        <translation>Rate threshold</translation>
+    </message>
+    <message>
+        <source>LabAngleRateThrdProtect</source>
+        <translation>Rate protection</translation>
+    </message>
+    <message>
+        <source>LabAttitudeProtectDelay</source>
+        <translation>Attitude delay</translation>
+    </message>
+    <message>
+        <source>LabAttitudeThrdProtect</source>
+        <translation>Attitude protection</translation>
+    </message>
+    <message>
+        <source>LabCHErrTh_Hover</source>
+        <translation>Height error, hover</translation>
+    </message>
+    <message>
+        <source>LabCHErrTh_Target</source>
+        <translation>Height error, target</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCrashHeight</source>
+        <translation>Crash height</translation>
+    </message>
+    <message>
+        <source>LabCrashHeightDiff</source>
+        <translation>Crash height error</translation>
+    </message>
+    <message>
+        <source>LabCrashVelocity</source>
+        <translation>Crash descent rate</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDelayTime</source>
+        <translation>Start delay</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMillSec</source>
+        <translation>ms</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabPitchThrd</source>
+        <translation>Pitch threshold</translation>
+    </message>
+    <message>
+        <source>LabRollThrd</source>
+        <translation>Roll threshold</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgAttAngThrdProt</source>
+        <translation>Attitude and rate threshold protection</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDriftDownControl</source>
+        <translation>Drift down</translation>
+    </message>
+    <message>
+        <source>MsgDynRecoveryProtect</source>
+        <translation>Dynamic recovery protection</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>MsgPrchtProtectForm</source>
+        <translation>Parachute and recovery protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingDynRecoveryProtectParaFailed</source>
+        <translation>Uploading the dynamic recovery protection failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>PowerProtectionParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbLowPowerIIILand</source>
+        <translation>Low-power III landing</translation>
+    </message>
+    <message>
+        <source>GpbLowPowerIIIProtect</source>
+        <translation>Low-power III protection</translation>
+    </message>
+    <message>
+        <source>GpbPowerProtection</source>
+        <translation>Power protection</translation>
+    </message>
+    <message>
+        <source>GpbVoltCh3Protection</source>
+        <translation>Voltage channel 3 protection</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDelayTimeI</source>
+        <translation>Delay I</translation>
+    </message>
+    <message>
+        <source>LabDelayTimeII</source>
+        <translation>Delay II</translation>
+    </message>
+    <message>
+        <source>LabDelayTimeIII</source>
+        <translation>Delay III</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHoldTime</source>
+        <translation>Hold time</translation>
+    </message>
+    <message>
+        <source>LabLandVeloicty</source>
+        <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPer</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPowerI</source>
+        <translation>Power I</translation>
+    </message>
+    <message>
+        <source>LabPowerII</source>
+        <translation>Power II</translation>
+    </message>
+    <message>
+        <source>LabProtectI</source>
+        <translation>Level I</translation>
+    </message>
+    <message>
+        <source>LabProtectII</source>
+        <translation>Level II</translation>
+    </message>
+    <message>
+        <source>LabProtectIII</source>
+        <translation>Level III</translation>
+    </message>
+    <message>
+        <source>LabQuickLand</source>
+        <translation>Quick landing</translation>
+    </message>
+    <message>
+        <source>LabRudderVoltageII</source>
+        <translation>Servo voltage II</translation>
+    </message>
+    <message>
+        <source>LabSOCThrd</source>
+        <translation>Charge threshold</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltageI</source>
+        <translation>System voltage I</translation>
+    </message>
+    <message>
+        <source>LabSystemVoltageII</source>
+        <translation>System voltage II</translation>
+    </message>
+    <message>
+        <source>LabV</source>
+        <translation>V</translation>
+    </message>
+    <message>
+        <source>LabVoltThrd</source>
+        <translation>Voltage threshold</translation>
+    </message>
+    <message>
+        <source>LitDisabled</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnabled</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgLowPower3EmgencyLand</source>
+        <translation>Low-power III landing</translation>
+    </message>
+    <message>
+        <source>MsgLowPower3Protection</source>
+        <translation>Low-power III protection</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPowerProtectForm</source>
+        <translation>Power protection</translation>
+    </message>
+    <message>
+        <source>MsgPowerProtection</source>
+        <translation>Power protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadinParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgVoltageCh3Protection</source>
+        <translation>Voltage channel 3 protection</translation>
     </message>
 </context>
 <context>
@@ -10782,6 +11859,93 @@
     <message>
         <source>MsgGNCYoke</source>
         <translation>RC</translation>
+    </message>
+</context>
+<context>
+    <name>TransferProtectForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbTransProtInfoPara</source>
+        <translation>Transfer protection</translation>
+    </message>
+    <message>
+        <source>LaTransferProtect</source>
+        <translation>Protection</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabTimeOut</source>
+        <translation>Time-out</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgTransProtForm</source>
+        <translation>Transfer protection</translation>
+    </message>
+    <message>
+        <source>MsgTransferProtect</source>
+        <translation>Transfer protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 </TS>

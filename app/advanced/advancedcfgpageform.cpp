@@ -3,13 +3,21 @@
 #include "altlandform.h"
 #include "attitudesmoothform.h"
 #include "autoliftkeyparaform.h"
+#include "datalinkprotectform.h"
 #include "dynlandform.h"
 #include "ejecttakeoffform.h"
+#include "enduranceprotectform.h"
+#include "flameoutprotectionform.h"
 #include "gncserialportconfigform.h"
+#include "gpslostprotectform.h"
 #include "guntakeoffform.h"
 #include "limitparaflightphaseform.h"
+#include "mrcrashprotectform.h"
 #include "ovpayloadparaform.h"
+#include "parachuteform.h"
+#include "powerprotectionparaform.h"
 #include "qpconvertctrlform.h"
+#include "transferprotectform.h"
 
 namespace {
 
@@ -53,30 +61,30 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
         Row::page("LowPowerProtection", T("MsgSubPageLowPowerProtection")).batch(2)
             .file(1, "PowerProtection", T("MsgPowerProtection")).lines(L::JsonOnly)
             .deviceInfo(0)
-            .make(nullptr),
+            .make(&make<PowerProtectionParaForm>),
         Row::page("Parachute", T("MsgSubPageParachute")).on(FW | QP).batch(3)
             .file(4, "Parachute", T("MsgParachute")).lines(L::JsonOnly)
             .imports(I::Report, I::Report)
-            .make(nullptr),
+            .make(&make<ParachuteForm>),
         Row::page("DataLinkProtect", T("MsgSubPageDataLinkProtect")).batch(5)
             .file(6, "DatalinkProtection", T("MsgDatalinkProtection")).lines(L::JsonOnly)
             .deviceInfo(2).planeMarkReceiver()
-            .make(nullptr),
+            .make(&make<DatalinkProtectForm>),
         Row::page("GPSLostProtect", T("MsgSubPageGPSLostProtect")).batch(6)
             .file(7, "GPSLostProtectForm", T("MsgGPSLostProtectForm")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<GPSLostProtectForm>),
         Row::page("flameoutProtection", T("MsgSubPageflameoutProtection")).on(FW | QP).batch(7)
             .file(8, "FlameoutProtection", T("MsgFlameoutProtection")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<FlameoutProtectionForm>),
         Row::page("EnduranceProtect", T("MsgSubPageEnduranceProtect")).batch(12)
             .file(13, "EnduranceProtectForm", T("MsgEnduranceProtectForm")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<EnduranceProtectForm>),
         Row::page("MRCrashProtect", T("MsgSubPageMRCrashProtect")).on(MR).batch(14)
-            .file(15, "MRCrashProtection", T("MsgMRCrashProtection")).lines(L::JsonOnly)
-            .make(nullptr),
+            .file(15, "MRCrashProtection", T("MsgMRCrashProtection")).lines(L::XmlAndJson)
+            .make(&make<MrCrashProtectForm>),
         Row::page("TransferProtect", T("MsgSubPageTransferProtect")).on(QP).batch(11)
             .file(12, "QPTransferProtection", T("MsgQPTransferProtection")).lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<TransferProtectForm>),
         Row::page("GNCComConfig", T("MsgSubPageGNCComConfig")).batch(8)
             .file(9, "GNCSerialPortConfig", T("MsgGNCSerialPortConfig")).lines(L::JsonOnly)
             .deviceInfo(1)

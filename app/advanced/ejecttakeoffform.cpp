@@ -98,12 +98,17 @@ QVector<OvParamBlock> EjectTakeoffForm::blockTable()
     OvParamBlock drift = ejectBlock("DriftDownControl", "MsgDriftDownControl", 0x00A3, 20,
                                     "groupBox_DriftDownCtrlPara", "DriftDownCtrl", "DriftDownCtrl",
                                     "Drift Down Control", false);
-    drift.fields = {
+    drift.fields = driftDownFields();
+
+    return {climb, decision, engine, optimise, lock, drift};
+}
+
+QVector<OvParamField> EjectTakeoffForm::driftDownFields()
+{
+    return {
         F::f32("Pitch", 0).doubleSpin("spinBox_DDCPitchValue", "DDCPitch", "label_DDCPitchRange"),
         // bytes 4..19 are the controller's own
     };
-
-    return {climb, decision, engine, optimise, lock, drift};
 }
 
 QVector<OvBatchItem> EjectTakeoffForm::batchTable()

@@ -33,6 +33,9 @@ public:
     static QVector<OvParamBlock> blockTable();
     static QVector<OvBatchItem> batchTable();
     static QVector<OvText> textTable();
+    // The drift-down block's fields (0xA3: the pitch, then bytes the
+    // controller keeps), shared with the quad-plane parachute page.
+    static QVector<OvParamField> driftDownFields();
 
 private slots:
     void on_btn_InfoDownload_clicked();

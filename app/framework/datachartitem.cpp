@@ -174,8 +174,9 @@ void DataChartItem::paintEvent(QPaintEvent *)
                 - m_plotHeight / (m_manualMax - m_manualMin) * (0.0 - m_manualMin);
         }
         // An empty range (manual limits equal, or auto mode before the next
-        // feed after a zero range) has no zero line to show.
-        if (std::isfinite(y)) {
+        // feed after a zero range) has no zero line to show, nor has a
+        // range that puts zero off the chart.
+        if (std::isfinite(y) && y >= 0.0 && y <= double(height())) {
             QPen pen(Qt::darkGray, 1);
             pen.setDashPattern({5, 10, 5, 10});
             painter.setPen(pen);

@@ -3,6 +3,7 @@
 #include "krbytes.h"
 #include "ovfloattext.h"
 
+#include <climits>
 #include <cmath>
 #include <limits>
 
@@ -44,6 +45,26 @@ OvParamField OvParamField::forVehicle(int vehicleType) const
                            : vehicles == OvAllVehicles && vehicleOffsets.isEmpty();
     f.offset = has ? vehicleOffsets.value(vehicleType, offset) : -1;
     return f;
+}
+
+bool ovExactInt(double v, int &out)
+{
+    if (!(v >= double(INT_MIN) && v <= double(INT_MAX)) || v != std::trunc(v))
+        return false;
+    out = int(v);
+    return true;
+}
+
+int ovBoundedInt(double v)
+{
+    if (std::isnan(v))
+        return 0;
+    const double r = std::round(v);
+    if (r <= double(INT_MIN))
+        return INT_MIN;
+    if (r >= double(INT_MAX))
+        return INT_MAX;
+    return int(r);
 }
 
 double OvParamField::minRaw() const

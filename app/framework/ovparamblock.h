@@ -33,6 +33,15 @@ enum class OvEditorKind {
     Radio       // radio buttons, one raw value per button
 };
 
+// A value read from the link or a file in whole units. A plain cast of NaN,
+// an infinity or a value beyond int is undefined, so editors and displays
+// convert through these.
+// True when v is a whole number an int holds; out is then v.
+bool ovExactInt(double v, int &out);
+// v rounded to the nearest whole number and held at the int limits; NaN
+// gives 0.
+int ovBoundedInt(double v);
+
 // Vehicle masks of blocks and fields: bit n stands for vehicle type n.
 enum : uint { OvMR = 0x02, OvFW = 0x04, OvQP = 0x08, OvAllVehicles = 0x0E };
 
@@ -387,9 +396,12 @@ struct OvParamBlock
     // a device status of its own and wins over refusedText.
     QString refusedText;
     QMap<int, QString> refusedTexts;
+    // Without those: the translation id of the words before ": <block
+    // title>" in that box; empty: the usual ones.
+    QString refusedPrefix;
     // The same box in texts of the page's own ("%1:%2" with
     // "MsgUploadParaFailed" and the block's title, say); wins over
-    // refusedText, refusedTexts win over it.
+    // refusedText and refusedPrefix, refusedTexts win over it.
     OvParamBox refusedBox;
     // The box of a manual upload refused because the record was never
     // read; empty: "MsgInfo" / "MsgMustSyncDataFirst".

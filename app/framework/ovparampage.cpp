@@ -734,9 +734,9 @@ void OvParamPage::showRefusedBox(int block, int record, int status)
     OvParamBox box = b.refusedBox;
     if (b.refusedTexts.contains(status) || !box.isSet()) {
         const QString id = b.refusedTexts.value(status, b.refusedText);
-        box = id.isEmpty() ? OvParamBox::info(QStringLiteral("%1: %2"),
-                                              {QStringLiteral("MsgUploadingParaFailed"),
-                                               OvParamBox::titleArg()})
+        const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
+                                                         : b.refusedPrefix;
+        box = id.isEmpty() ? OvParamBox::info(QStringLiteral("%1: %2"), {prefix, OvParamBox::titleArg()})
                            : OvParamBox::info(id);
     }
     QString text = boxText(box, block, record);

@@ -8,6 +8,7 @@
 #include "telemetryqueue.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QVector>
 
@@ -238,6 +239,13 @@ protected:
     // open only under a station switch, say); a missing name is skipped.
     void setWidgetsEnabled(const QStringList &names, bool enabled);
 
+    // Items of a combo box (by the raw value each stands for) that the
+    // connected controller does not offer: greyed and left out of the list,
+    // so the operator cannot pick them. A record holding one shows it marked
+    // and keeps it until the operator picks another item. An empty list
+    // offers every item again.
+    void withholdItems(const QString &combo, const QVector<int> &values);
+
     // Writes one operation-log line: each "%s" of the template takes the
     // next of args, "%d" the record number.
     static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
@@ -363,6 +371,8 @@ private:
     bool findBinding(QObject *editor, int &block, int &row, int &field) const;
     void refuseLineInput(const QString &textId, int block, int row, int field);
     void markSync(int block, int record, bool synced);
+    // Greys and hides the withheld items of the bound combo boxes.
+    void applyWithheldItems();
     bool groupInSync(int block) const;
     // Read back by a whole-set import (in the files and not exported only).
     bool importedFromFiles(int block) const;
@@ -392,6 +402,7 @@ private:
     QVector<OvParamBlock> m_blocks; // resolved for the vehicle type
     QVector<OvBatchItem> m_batchItems;
     QVector<OvText> m_texts;
+    QHash<QString, QVector<int>> m_withheld; // combo box -> values not offered
     QVector<BlockView> m_views;
     QVector<Unit> m_units;
     bool m_connected;

@@ -5,10 +5,12 @@
 #include "ovparampage.h"
 
 #include "ovdialogservice.h"
+#include "ovfloattext.h"
 #include "ovtwinklelabel.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSignalBlocker>
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -16,6 +18,7 @@
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
 
@@ -157,6 +160,7 @@ void OvParamPage::bindViews()
                     &OvParamPage::onSelectorChanged, Qt::UniqueConnection);
         }
     }
+    applyWithheldItems();
 }
 
 void OvParamPage::bindEditor(int block, int row, int fieldIndex)
@@ -409,7 +413,7 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         m_showing = true;
         int hit = -1;
         for (int k = 0; k < field.buttons.size() && k < binding.buttons.size(); ++k)
-            if (field.buttons.at(k).second == int(raw))
+            if (double(field.buttons.at(k).second) == raw)
                 hit = k;
         for (int k = 0; k < binding.buttons.size(); ++k) {
             QAbstractButton *button = binding.buttons.at(k);
@@ -437,13 +441,32 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
     if (auto *spin = qobject_cast<QSpinBox *>(w)) {
         const int lo = w->property("ovLimitMin").toInt();
         const int hi = w->property("ovLimitMax").toInt();
-        const double v = std::round(shown);
-        // A float shown in whole units is exact when the editor's value
-        // gives the same float back.
-        const bool exact = field.isFloat() ? float(rawOf(field, v)) == float(raw) : v == shown;
-        outside = v < lo || v > hi || !exact;
-        spin->setRange(int(std::min<double>(lo, v)), int(std::max<double>(hi, v)));
-        spin->setValue(int(v));
+        if (!std::isfinite(shown)) {
+            // No number to show: name it, one step below the range, and
+            // leave the record as it is unless the operator picks a value.
+            const int below = lo > INT_MIN ? lo - 1 : lo;
+            spin->setRange(below, hi);
+            spin->setSpecialValueText(std::isnan(shown) ? QStringLiteral("nan")
+                                      : shown > 0      ? QStringLiteral("inf")
+                                                       : QStringLiteral("-inf"));
+            spin->setValue(below);
+            outside = true;
+        } else {
+            // Beyond what the editor can hold: its extreme, marked; the
+            // record keeps the controller's value unless the operator edits.
+            // The extremes are +-2147483647 (a spin box writes INT_MIN with
+            // group separators).
+            const double v = std::round(shown);
+            const int n = std::max(ovBoundedInt(v), -INT_MAX);
+            // A float shown in whole units is exact when the editor's value
+            // gives the same float back.
+            const bool exact = double(n) == v
+                               && (field.isFloat() ? float(rawOf(field, v)) == float(raw) : v == shown);
+            outside = n < lo || n > hi || !exact;
+            spin->setSpecialValueText(QString());
+            spin->setRange(std::min(lo, n), std::max(hi, n));
+            spin->setValue(n);
+        }
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w)) {
         const double lo = w->property("ovLimitMin").toDouble();
         const double hi = w->property("ovLimitMax").toDouble();
@@ -467,18 +490,25 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             dspin->setValue(shown);
         }
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        const int value = int(raw);
-        int index = field.items.isEmpty() ? value : field.items.indexOf(value);
+        int value = 0;
+        const bool whole = ovExactInt(raw, value);
+        int index = !whole ? -1 : field.items.isEmpty() ? value : field.items.indexOf(value);
         const int listed = field.items.isEmpty() ? combo->count() : field.items.size();
         if (index < 0 || index >= listed || index >= combo->count()) {
             // A value the list does not offer is shown as itself, so it is
             // uploaded unchanged unless the operator picks another item.
-            index = combo->findData(value, Qt::UserRole + 1);
+            const QString text = OvFloatText::numberText(raw);
+            index = combo->findData(text, Qt::UserRole + 2);
             if (index < 0) {
-                combo->addItem(QString::number(value));
+                combo->addItem(text);
                 index = combo->count() - 1;
-                combo->setItemData(index, value, Qt::UserRole + 1);
+                combo->setItemData(index, raw, Qt::UserRole + 1);
+                combo->setItemData(index, text, Qt::UserRole + 2);
             }
+            outside = true;
+        } else if (m_withheld.value(field.editor).contains(value)) {
+            // An item the controller does not offer: shown as it stands, so
+            // it is uploaded unchanged unless the operator picks another.
             outside = true;
         }
         combo->setCurrentIndex(index);
@@ -547,6 +577,8 @@ void OvParamPage::onEditorEdited()
             return;
         raw = field.buttons.at(k).second;
     } else if (auto *spin = qobject_cast<QSpinBox *>(editor)) {
+        if (!spin->specialValueText().isEmpty() && spin->value() == spin->minimum())
+            return; // still the value that has no number
         raw = rawOf(field, spin->value());
     } else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(editor)) {
         if (!dspin->specialValueText().isEmpty() && dspin->value() == dspin->minimum())
@@ -556,14 +588,16 @@ void OvParamPage::onEditorEdited()
         const int index = combo->currentIndex();
         const QVariant own = combo->itemData(index, Qt::UserRole + 1);
         if (own.isValid())
-            raw = own.toInt();
+            raw = own.toDouble();
         else
             raw = field.items.isEmpty() ? index : field.items.value(index);
     } else if (auto *check = qobject_cast<QCheckBox *>(editor)) {
         check->setTristate(false);
         raw = check->isChecked() ? 1 : 0;
     }
-    raw = qBound(field.minRaw(), raw, field.maxRaw());
+    // A value without a number (a float's own item) goes back as it came.
+    if (std::isfinite(raw))
+        raw = qBound(field.minRaw(), raw, field.maxRaw());
     field.write(u.working, raw);
     // Show exactly what will be uploaded.
     showField(b, row, f, u.working);
@@ -637,6 +671,51 @@ void OvParamPage::setTexts(const QVector<OvText> &texts)
 void OvParamPage::applyTexts(const QVector<OvText> &texts)
 {
     applyTexts(this, texts, m_vehicleType);
+    // A refilled combo box offers every item again.
+    applyWithheldItems();
+}
+
+void OvParamPage::withholdItems(const QString &combo, const QVector<int> &values)
+{
+    if (values.isEmpty())
+        m_withheld.remove(combo);
+    else
+        m_withheld.insert(combo, values);
+    applyWithheldItems();
+    refreshEditors();
+}
+
+void OvParamPage::applyWithheldItems()
+{
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        for (int f = 0; f < block.fields.size(); ++f) {
+            const OvParamField &field = block.fields.at(f);
+            if (field.kind != OvEditorKind::Combo || !field.isPresent())
+                continue;
+            const QVector<int> withheld = m_withheld.value(field.editor);
+            for (const QVector<Binding> &row : qAsConst(m_views.at(b).rows)) {
+                auto *combo = qobject_cast<QComboBox *>(row.at(f).editor.data());
+                auto *model = combo ? qobject_cast<QStandardItemModel *>(combo->model()) : nullptr;
+                if (!model)
+                    continue;
+                auto *list = qobject_cast<QListView *>(combo->view());
+                for (int i = 0; i < combo->count(); ++i) {
+                    // An item added for a value the list lacks is no offer.
+                    if (combo->itemData(i, Qt::UserRole + 1).isValid())
+                        continue;
+                    const int value = field.items.isEmpty() ? i : field.items.value(i, -1);
+                    const bool out = withheld.contains(value);
+                    if (QStandardItem *item = model->item(i)) {
+                        const Qt::ItemFlags on = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+                        item->setFlags(out ? item->flags() & ~on : item->flags() | on);
+                    }
+                    if (list)
+                        list->setRowHidden(i, out);
+                }
+            }
+        }
+    }
 }
 
 void OvParamPage::applyTexts(QWidget *page, const QVector<OvText> &texts, int vehicleType)

@@ -3,6 +3,7 @@
 #include "datachartitem.h"
 #include "ovlivechart.h"
 #include "ovparampage.h"
+#include "ovfloattext.h"
 #include "ovutils.h"
 #include "telemetryinfo.h"
 
@@ -357,8 +358,9 @@ QString OvTelemetryPage::fieldText(const OvTelField &f, const QByteArray &record
         return QString::asprintf(f.format.toLatin1().constData(), scaled(0), scaled(1), scaled(2));
     case OvTelField::Decimal: {
         QString text = f.format;
+        // Whole values in full; a float field's NaN or infinity by name.
         for (double v : qAsConst(raw))
-            text = text.arg(qint64(v));
+            text = text.arg(OvFloatText::numberText(v));
         return text;
     }
     case OvTelField::Sticks: {

@@ -10,6 +10,7 @@
 #include "dynlandform.h"
 #include "ejecttakeoffform.h"
 #include "guntakeoffform.h"
+#include "pagebatchcheck.h"
 #include "pagerig.h"
 
 #include "ovparamsynclist.h"
@@ -31,148 +32,6 @@ namespace {
 
 using namespace apptest;
 
-// What a page moves for one vehicle type: per batch item its block id, its
-// length and its four batch log lines (download, read, upload, written),
-// then the first item's line for a reply of the wrong length; its file keys
-// in file order.
-struct Expect
-{
-    QVector<uint> ids;
-    QVector<int> lengths;
-    QStringList lines;
-    QString failedLine;
-    QStringList keys;
-};
-
-uint requestId(const QByteArray &request)
-{
-    return (uint(uchar(request.at(2)) & 0x0F) << 8) | uchar(request.at(3));
-}
-
-QStringList childNames(const QDomElement &e)
-{
-    QStringList names;
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        names << c.tagName();
-    return names;
-}
-
-QString xmlOf(OvParamPage &page)
-{
-    QDomDocument doc;
-    QDomElement e = doc.createElement("Page");
-    doc.appendChild(e);
-    page.exportToXml(e, doc);
-    return doc.toString();
-}
-
-QByteArray jsonOf(OvParamPage &page)
-{
-    QJsonObject root;
-    page.exportToJson(root);
-    return QJsonDocument(root).toJson(QJsonDocument::Compact);
-}
-
-template <class Page>
-void checkBatchAndFiles(int vehicle, const Expect &e)
-{
-    PageRig<Page> rig(vehicle);
-    const int n = e.ids.size();
-    QCOMPARE(rig.page.blockCount(true), n);
-    QCOMPARE(rig.page.blockCount(false), n);
-
-    // Download all: one request per item, in batch order.
-    LogTap log;
-    rig.runBatch(true);
-    QCOMPARE(rig.link.sent.size(), n);
-    QCOMPARE(rig.tasks.done.size(), n);
-    QVERIFY(rig.tasks.failed.isEmpty());
-    for (int i = 0; i < n; ++i) {
-        QCOMPARE(uchar(rig.link.sent.at(i).at(0)), uchar(0xFD));
-        QCOMPARE(requestId(rig.link.sent.at(i)), e.ids.at(i));
-        QCOMPARE(rig.link.sim.block(e.ids.at(i)).size(), e.lengths.at(i));
-    }
-    for (int b = 0; b < rig.page.blocks().size(); ++b) {
-        if (!rig.page.isAvailable(b))
-            continue;
-        QVERIFY(rig.page.unit(b).hasData);
-        QCOMPARE(rig.page.unit(b).kept, rig.simBlock(b));
-    }
-
-    // Upload all over a changed controller writes every block back.
-    QMap<uint, QByteArray> read;
-    for (uint id : e.ids) {
-        read.insert(id, rig.link.sim.block(id));
-        QByteArray other = read.value(id);
-        for (char &c : other)
-            c = char(c ^ 0x5A);
-        rig.link.sim.setBlock(id, other);
-    }
-    rig.runBatch(false);
-    QCOMPARE(rig.tasks.done.size(), 2 * n);
-    for (uint id : e.ids)
-        QCOMPARE(rig.link.sim.block(id), read.value(id));
-
-    QStringList expected;
-    for (int i = 0; i < n; ++i)
-        expected << e.lines.at(4 * i) << e.lines.at(4 * i + 1);
-    for (int i = 0; i < n; ++i)
-        expected << e.lines.at(4 * i + 2) << e.lines.at(4 * i + 3);
-    QCOMPARE(log.lines(), expected);
-
-    // A reply of another length is refused with the block's own line.
-    QVERIFY(rig.page.execute(true, 0));
-    QCOMPARE(rig.link.drop(), 1);
-    const QByteArray shortRecord = read.value(e.ids.first()).left(e.lengths.first() - 1);
-    rig.receive(downloadReply(vehicle, e.ids.first(), shortRecord));
-    QCOMPARE(log.lines().last(), e.failedLine);
-
-    // The file sections: the keys in file order, and both forms read back
-    // into a fresh page write the same file again.
-    QDomDocument doc;
-    QDomElement section = doc.createElement("Page");
-    doc.appendChild(section);
-    QVERIFY(rig.page.exportToXml(section, doc));
-    QCOMPARE(childNames(section), e.keys);
-    QJsonObject root;
-    QVERIFY(rig.page.exportToJson(root));
-    QStringList jsonKeys = root.keys();
-    QStringList sorted = e.keys;
-    sorted.sort();
-    QCOMPARE(jsonKeys, sorted);
-
-    PageRig<Page> fromXml(vehicle, 0, 7);
-    QVERIFY(fromXml.page.importFromXml(section));
-    QCOMPARE(xmlOf(fromXml.page), xmlOf(rig.page));
-    PageRig<Page> fromJson(vehicle, 0, 7);
-    QVERIFY(fromJson.page.importFromJson(root));
-    QCOMPARE(jsonOf(fromJson.page), jsonOf(rig.page));
-}
-
-// The page's XML import of its section without one block, through the
-// advanced tab: the tab's line, then the page's line naming the block.
-void checkMissingBlockReport(int vehicle, const QString &pageElement, const QString &block,
-                             const QString &report)
-{
-    FakeLink link(vehicle);
-    AdvancedCfgPageForm tab(nullptr, &link.looper);
-    tab.setTitle(QStringLiteral("Advanced"));
-    BatchDriver driver(&tab);
-    tab.setTaskHandler(&driver);
-    QVERIFY(driver.run(link, true));
-
-    QDomDocument doc;
-    QDomElement section = doc.createElement("Advanced");
-    doc.appendChild(section);
-    QVERIFY(tab.exportToXml(section, doc));
-    QVERIFY(tab.importFromXmlReport(section, true));
-    QDomElement page = section.firstChildElement(pageElement);
-    QVERIFY(!page.firstChildElement(block).isNull());
-    page.removeChild(page.firstChildElement(block));
-    QVERIFY(!tab.importFromXmlReport(section, true));
-    QCOMPARE(tab.importReport(), report);
-}
-
 QByteArray f32(float v)
 {
     QByteArray b(4, '\0');
@@ -182,7 +41,7 @@ QByteArray f32(float v)
 
 } // namespace
 
-Q_DECLARE_METATYPE(Expect)
+Q_DECLARE_METATYPE(apptest::BatchExpect)
 
 class TestTakeOffLandPages : public QObject
 {
@@ -218,7 +77,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
 {
     QTest::addColumn<QString>("page");
     QTest::addColumn<int>("vehicle");
-    QTest::addColumn<Expect>("expect");
+    QTest::addColumn<BatchExpect>("expect");
 
     const QStringList takeOff = {
         "Download Auto TakeOff control parameter[Batch]",
@@ -242,7 +101,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
         "Successful to upload Dynamic Recovery Land Yaw parameter [Batch]"};
 
     QTest::newRow("gun take-off FW") << "gun" << 2
-        << Expect{{0x2C}, {29},
+        << BatchExpect{{0x2C}, {29},
                   {"Download Gun TakeOff parameter[Batch]",
                    "Successful to download Gun TakeOff control parameter[Batch]",
                    "Upload GunTO TakeOff parameter[Permit][Batch]",
@@ -250,7 +109,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
                   "Failed to download Gun TakeOff control parameter[Manual]",
                   {"GunTakeoff"}};
     QTest::newRow("keys MR") << "keys" << 1
-        << Expect{{0x18, 0x19, 0x1A, 0x1C9}, {9, 13, 6, 15},
+        << BatchExpect{{0x18, 0x19, 0x1A, 0x1C9}, {9, 13, 6, 15},
                   takeOff + fallOff + threshold
                       + QStringList{"Download MR Exteranl Take-Off 3 parameter[Batch]",
                                     "Successful to download MR External Take-Off 3 parameter[Batch]",
@@ -259,7 +118,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
                   "Failed to download Auto TakeOff control parameter[Manual]",
                   {"TakeOff", "FallOff", "AutoLandThreshold", "MRAutoTakeOffEx3"}};
     QTest::newRow("keys QP") << "keys" << 3
-        << Expect{{0x90, 0x91, 0x93, 0x92, 0x97, 0x9E, 0x9D, 0x181}, {21, 13, 6, 8, 17, 13, 20, 13},
+        << BatchExpect{{0x90, 0x91, 0x93, 0x92, 0x97, 0x9E, 0x9D, 0x181}, {21, 13, 6, 8, 17, 13, 20, 13},
                   takeOff + fallOff + threshold
                       + QStringList{"Download FW to MR convert control parameter[Batch]",
                                     "Successful to download FWtoMR Convet control parameter[Batch]",
@@ -285,7 +144,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
                   {"TakeOff", "FallOff", "FWtoMRConvert", "TakeOffEx2", "AutoLandEx",
                    "FrontResistWind", "AutoLandEx2", "AutoLandThreshold"}};
     QTest::newRow("alternate landing QP") << "altland" << 3
-        << Expect{{0x0F01}, {15},
+        << BatchExpect{{0x0F01}, {15},
                   {"Download Alternate Land parameter[Batch]",
                    "Successful to download Alternate Land parameter[Batch]",
                    "Upload Alternate Land parameter[Permit][Batch]",
@@ -293,7 +152,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
                   "Failed to download Alternate Land parameter[Manual]",
                   {"AltLanding"}};
     QTest::newRow("dynamic landing MR") << "dynland" << 1
-        << Expect{{0x1C8, 0x1CE}, {16, 20},
+        << BatchExpect{{0x1C8, 0x1CE}, {16, 20},
                   landYaw
                       + QStringList{"Download MR FollowMe Control parameter[Batch]",
                                     "Successful to MR FollowMe Control parameter[Batch]",
@@ -302,7 +161,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
                   "Failed to download  Dynamic Recovery Land Yaw parameter[Manual]",
                   {"DLYLandYaw", "FollowMeControl"}};
     QTest::newRow("dynamic landing QP") << "dynland" << 3
-        << Expect{{0x3E, 0xA4, 0x180}, {18, 20, 16},
+        << BatchExpect{{0x3E, 0xA4, 0x180}, {18, 20, 16},
                   QStringList{"Download Net Catch parameter[Batch]",
                               "Successful to Net Catch parameter[Batch]",
                               "Upload Net Catch parameter[Permit][Batch]",
@@ -317,7 +176,7 @@ void TestTakeOffLandPages::batchLogsAndFiles_data()
     // The batch takes the drift-down block before the airspeed lock; the
     // files keep the lock first.
     QTest::newRow("catapult FW") << "catapult" << 2
-        << Expect{{0x39, 0x3B, 0x3C, 0x26, 0xA3, 0xA8}, {12, 12, 11, 17, 20, 17},
+        << BatchExpect{{0x39, 0x3B, 0x3C, 0x26, 0xA3, 0xA8}, {12, 12, 11, 17, 20, 17},
                   {"Download Ejecting TakeOff parameter[Batch]",
                    "Successful to download Ejecting TakeOff control parameter[Batch]",
                    "Upload Ejecting TakeOff parameter[Permit][Batch]",
@@ -351,7 +210,7 @@ void TestTakeOffLandPages::batchLogsAndFiles()
 {
     QFETCH(QString, page);
     QFETCH(int, vehicle);
-    QFETCH(Expect, expect);
+    QFETCH(BatchExpect, expect);
     if (page == "gun")
         checkBatchAndFiles<GunTakeoffForm>(vehicle, expect);
     else if (page == "keys")
@@ -396,7 +255,7 @@ void TestTakeOffLandPages::xmlImportReportsTheMissingBlock()
     QFETCH(QString, pageElement);
     QFETCH(QString, block);
     QFETCH(QString, report);
-    checkMissingBlockReport(vehicle, pageElement, block, report);
+    checkImportReportWithout<AdvancedCfgPageForm>(vehicle, pageElement, block, false, report);
 }
 
 void TestTakeOffLandPages::catapultWithoutLowSpeed_data()

@@ -359,6 +359,12 @@ QVector<int> ExamplePageForm::recordsMoved(int block) const
     return OvParamPage::recordsMoved(block);
 }
 
+void ExamplePageForm::refreshDeviceInfo()
+{
+    OvParamPage::refreshDeviceInfo();
+    withholdItems(QStringLiteral("cmb_Action"), hardwareType == 4 ? QVector<int>{3} : QVector<int>{});
+}
+
 void ExamplePageForm::retranslate()
 {
     ui->retranslateUi(this);

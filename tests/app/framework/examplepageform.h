@@ -58,6 +58,8 @@ public:
     // Boards of hardware family 4 have no third travel channel and move the
     // fourth first: a family rule over the records of a set.
     QVector<int> recordsMoved(int block) const override;
+    // Nor do they offer action 3 of the battery protection.
+    void refreshDeviceInfo() override;
 
     // One unload value written into the first two travel channels, each
     // keeping its other values: a walk of the page's own over records it

@@ -679,7 +679,7 @@ void TestPageContainers::containerTables_data()
         << words("LowPowerProtection GNCComConfig DataLinkProtect")
         << "MsgPowerProtection MsgAutoTakOnOff+ MsgDatalinkProtection MsgGPSLostProtectForm "
            "MsgGNCSerialPortConfig DynLandCtrl MsgAttitudeSmooth MsgEnduranceProtectForm "
-           "MsgMRCrashProtection MsgPayloadForm"
+           "MsgMRCrashProtection+ MsgPayloadForm"
         << "MsgPowerProtection+ MsgAutoTakOnOff+ MsgDatalinkProtection+ MsgGPSLostProtectForm+ "
            "MsgGNCSerialPortConfig+ DynLandCtrl+ MsgAttitudeSmooth+ MsgEnduranceProtectForm+ "
            "MsgMRCrashProtection+ MsgPayload+";

@@ -9,12 +9,14 @@
 
 #include "ovlogger.h"
 
+#include <QtGui/QStandardItemModel>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListView>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtWidgets/QSpinBox>
@@ -83,6 +85,7 @@ private slots:
     void radioAndBitEditors();
     void gridShowsEveryRecord();
     void recordsOfTheBoardsFamily();
+    void itemsTheBoardDoesNotOffer();
     void sharedGroupBox();
     void limits_data();
     void limits();
@@ -574,6 +577,46 @@ void TestPageForms::recordsOfTheBoardsFamily()
     QVERIFY(rig.page.unit(0, 3).hasData);
 }
 
+// A board of family 4 offers no action 3: the item is greyed and left out
+// of the list, a record holding it shows it marked and keeps it until the
+// operator picks another item; on another board it is offered again.
+void TestPageForms::itemsTheBoardDoesNotOffer()
+{
+    Rig rig(1);
+    QComboBox *action = rig.w<QComboBox>("cmb_Action");
+    const auto offered = [action](int item) {
+        auto *model = qobject_cast<QStandardItemModel *>(action->model());
+        auto *list = qobject_cast<QListView *>(action->view());
+        return model->item(item)->isEnabled() && !list->isRowHidden(item);
+    };
+    QByteArray rec = rig.link.sim.block(ExamplePageForm::blockTable().at(ExamplePageForm::BatProt).id);
+    rec[4] = 3;
+
+    rig.announce(47);
+    QVERIFY(offered(1));
+    QVERIFY(!offered(2));
+    rig.download(ExamplePageForm::BatProt, rec);
+    QCOMPARE(action->currentIndex(), 2);
+    QVERIFY(!action->styleSheet().isEmpty());
+    rig.page.retranslate(); // a language switch refills nothing it offers
+    QVERIFY(!offered(2));
+    QCOMPARE(action->currentIndex(), 2);
+    rig.click("btn_BatProtUpload");
+    rig.link.pump();
+    QCOMPARE(rig.simBlock(ExamplePageForm::BatProt), rec);
+
+    action->setCurrentIndex(0);
+    emit action->activated(0); // the operator's choice
+    QCOMPARE(int(uchar(rig.page.unit(ExamplePageForm::BatProt).working.at(4))), 0);
+    QVERIFY(action->styleSheet().isEmpty());
+
+    rig.announce(23);
+    QVERIFY(offered(2));
+    rig.download(ExamplePageForm::BatProt, rec);
+    QCOMPARE(action->currentIndex(), 2);
+    QVERIFY(action->styleSheet().isEmpty());
+}
+
 // Blocks sharing one group box: shown while any is available, white when
 // every available one is in sync.
 void TestPageForms::sharedGroupBox()
@@ -672,11 +715,15 @@ void TestPageForms::refusalTextByStatus_data()
 {
     QTest::addColumn<int>("block");
     QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("prefix"); // the block's words before its title; empty: the usual
     QTest::addColumn<QString>("text");
-    QTest::newRow("status with a text of its own") << int(ExamplePageForm::Options) << 7 << "MsgOptionsLocked";
-    QTest::newRow("any other status") << int(ExamplePageForm::Options) << 3
+    const int options = ExamplePageForm::Options;
+    QTest::newRow("status with a text of its own") << options << 7 << "" << "MsgOptionsLocked";
+    QTest::newRow("any other status") << options << 3 << ""
                                  << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
-    QTest::newRow("a box of the page's own") << int(ExamplePageForm::Actuator) << 3
+    QTest::newRow("words of the block's own") << options << 3 << "MsgUploadinParaFailed"
+                                 << "MsgUploadinParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("a box of the page's own") << int(ExamplePageForm::Actuator) << 3 << ""
                                          << "MsgUploadParaFailed:MsgActuator\nMsgControllerRefusedStatus 3";
 }
 
@@ -684,8 +731,12 @@ void TestPageForms::refusalTextByStatus()
 {
     QFETCH(int, block);
     QFETCH(int, status);
+    QFETCH(QString, prefix);
     QFETCH(QString, text);
-    Rig rig(1);
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    if (!prefix.isEmpty())
+        table[block].refusedPrefix = prefix;
+    Rig rig(1, table);
     rig.download(block, QByteArray(rig.page.blocks().at(block).lengthFor(1), '\0'));
     rig.link.sim.setUploadStatus(status);
     DialogRecorder boxes;

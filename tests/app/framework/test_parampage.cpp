@@ -5,6 +5,7 @@
 #include "apptestsupport.h"
 #include "examplepagerig.h"
 
+#include "ovfloattext.h"
 #include "ovlogger.h"
 #include "ovtwinklelabel.h"
 
@@ -22,12 +23,43 @@
 #include <QtTest/QtTest>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
 using namespace apptest;
 
 using Rig = ExamplePageRig;
+
+quint32 bitsOf(float f)
+{
+    quint32 bits;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+// A float field under a whole-number editor, as pages show heights and
+// throttles: the vertical velocity block's float (offset 4) in the KI spin
+// box; the double spin box over it is left unbound.
+QVector<OvParamBlock> floatUnderSpinTable()
+{
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    QVector<OvParamField> &fields = table[ExamplePageForm::VertVel].fields;
+    fields[1] = OvParamField::f32("KI", 4).spin("spinBox_KI", "KI");
+    fields.removeLast();
+    return table;
+}
+
+// The same in a list: the battery block's float (offset 5) as the action
+// list's raw values 0, 1 and 3.
+QVector<OvParamBlock> floatInListTable()
+{
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    QVector<OvParamField> &fields = table[ExamplePageForm::BatProt].fields;
+    fields[2] = OvParamField::f32("Action", 5).combo("cmb_Action", {0, 1, 3});
+    fields.remove(3);
+    return table;
+}
 
 } // namespace
 
@@ -57,6 +89,12 @@ private slots:
     void exportOnlyBlockIsWrittenNeverRead_data();
     void exportOnlyBlockIsWrittenNeverRead();
     void valuesOutsideLimitsAreShownAndKept();
+    void floatInWholeEditor_data();
+    void floatInWholeEditor();
+    void floatInList_data();
+    void floatInList();
+    void floatInWholeEditorFromFile_data();
+    void floatInWholeEditorFromFile();
     void limitsFromFile();
     void destroyedPageIsNotCalled();
 
@@ -579,6 +617,121 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
     QVERIFY(max->styleSheet().isEmpty());
     QCOMPARE(max->toolTip(), QStringLiteral("the form's own tip"));
     QCOMPARE(dir->toolTip(), QString());
+}
+
+void TestParamPage::floatInWholeEditor_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("NaN (erased flash)") << 0xFFFFFFFFu << "nan" << true;
+    QTest::newRow("inf") << 0x7F800000u << "inf" << true;
+    QTest::newRow("-inf") << 0xFF800000u << "-inf" << true;
+    QTest::newRow("4.29e9") << bitsOf(4.29e9f) << "2147483647" << true;
+    QTest::newRow("-2.76e13") << bitsOf(-2.76e13f) << "-2147483647" << true;
+    QTest::newRow("just inside int") << bitsOf(2147483520.0f) << "2147483520" << true;
+    QTest::newRow("ordinary") << bitsOf(42.0f) << "42" << false;
+}
+
+// A float no whole-number editor can show is named or held at the editor's
+// extreme and marked; untouched it goes back as the controller's bytes, and
+// a value the operator picks replaces it.
+void TestParamPage::floatInWholeEditor()
+{
+    QFETCH(quint32, bits);
+    QFETCH(QString, text);
+    QFETCH(bool, marked);
+    Rig rig(1, floatUnderSpinTable());
+    QByteArray record = rig.link.sim.block(0x0013);
+    KrBytes::putU32(reinterpret_cast<uchar *>(record.data()) + 4, bits);
+    rig.download(ExamplePageForm::VertVel, record);
+
+    QSpinBox *spin = rig.w<QSpinBox>("spinBox_KI");
+    QCOMPARE(spin->text(), text);
+    QCOMPARE(!spin->styleSheet().isEmpty(), marked);
+    QCOMPARE(spin->toolTip().startsWith(QLatin1String("MsgValueOutsideLimits\n")), marked);
+
+    rig.link.sim.setBlock(0x0013, QByteArray(28, '\0'));
+    rig.click("btn_VertVelUpload");
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(0x0013), record);
+
+    spin->setValue(7);
+    QCOMPARE(KrBytes::getF32(wiretest::u(rig.page.unit(ExamplePageForm::VertVel).working) + 4), 7.0f);
+    QCOMPARE(spin->text(), QStringLiteral("7"));
+    QVERIFY(spin->styleSheet().isEmpty());
+}
+
+void TestParamPage::floatInList_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("NaN (erased flash)") << 0xFFFFFFFFu << "-nan" << true; // its sign bit set
+    QTest::newRow("-inf") << 0xFF800000u << "-inf" << true;
+    QTest::newRow("beyond int") << bitsOf(4.29e9f) << "4289999872" << true;
+    QTest::newRow("between items") << bitsOf(2.5f) << "2.5" << true;
+    QTest::newRow("an item's value") << bitsOf(3.0f) << "LitActLand" << false;
+}
+
+// A float a list does not offer is an item of its own, marked, and goes
+// back unchanged; picking it again changes nothing.
+void TestParamPage::floatInList()
+{
+    QFETCH(quint32, bits);
+    QFETCH(QString, text);
+    QFETCH(bool, marked);
+    Rig rig(1, floatInListTable());
+    QByteArray record = rig.link.sim.block(0x00FE);
+    KrBytes::putU32(reinterpret_cast<uchar *>(record.data()) + 5, bits);
+    rig.download(ExamplePageForm::BatProt, record);
+
+    QComboBox *list = rig.w<QComboBox>("cmb_Action");
+    QCOMPARE(list->currentText(), text);
+    QCOMPARE(!list->styleSheet().isEmpty(), marked);
+    emit list->activated(list->currentIndex());
+    QCOMPARE(rig.page.unit(ExamplePageForm::BatProt).working, record);
+
+    rig.link.sim.setBlock(0x00FE, QByteArray(13, '\0'));
+    rig.click("btn_BatProtUpload");
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(0x00FE), record);
+}
+
+void TestParamPage::floatInWholeEditorFromFile_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("text");
+    for (const bool json : {false, true})
+        for (const char *text : {"nan", "inf", "-inf"})
+            QTest::addRow("%s %s", json ? "JSON" : "XML", text) << json << QString::fromLatin1(text);
+}
+
+// The same values from a parameter file: shown by name, marked, and
+// uploaded as the file has them.
+void TestParamPage::floatInWholeEditorFromFile()
+{
+    QFETCH(bool, json);
+    QFETCH(QString, text);
+    Rig source(1, floatUnderSpinTable());
+    source.runBatch(true);
+    PageFiles files(source.page, QStringLiteral("Parameter"));
+    QDomElement field = files.xml.firstChildElement("VerticalVelocity").firstChildElement("KI");
+    field.replaceChild(files.doc.createTextNode(text), field.firstChild());
+    QJsonObject vert = files.json.value("VerticalVelocity").toObject();
+    vert["KI"] = text;
+    files.json["VerticalVelocity"] = vert;
+
+    Rig target(1, floatUnderSpinTable(), 7);
+    QVERIFY(files.importInto(target.page, json));
+    QSpinBox *spin = target.w<QSpinBox>("spinBox_KI");
+    QCOMPARE(spin->text(), text);
+    QVERIFY(!spin->styleSheet().isEmpty());
+
+    target.click("btn_VertVelUpload");
+    target.link.pump();
+    const float sent = KrBytes::getF32(wiretest::u(target.simBlock(ExamplePageForm::VertVel)) + 4);
+    QCOMPARE(OvFloatText::floatText(sent), text);
 }
 
 void TestParamPage::limitsFromFile()
