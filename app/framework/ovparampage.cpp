@@ -161,6 +161,16 @@ bool OvParamPage::isAvailable(int block) const
     return block >= 0 && block < m_blocks.size() && blockAvailable(block);
 }
 
+bool OvParamPage::fieldOpen(const OvParamField &field)
+{
+    if (!field.isPresent())
+        return false;
+    if (!field.hasFirmwareGate())
+        return true;
+    return OvStratelInstance::instance()->compareFirmwareVersion(
+               field.firmwareMajor(), field.firmwareMinor(), field.firmwarePatch()) >= 0;
+}
+
 bool OvParamPage::blockInFile(int block, bool) const
 {
     return isAvailable(block) && m_blocks.at(block).inFiles;
@@ -187,6 +197,27 @@ void OvParamPage::updateVisibility()
             enableAndShow(g.first);
         else
             disableAndHide(g.first);
+    }
+    // The rows of fields the controller's firmware does not have yet.
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        for (int f = 0; f < m_blocks.at(b).fields.size(); ++f) {
+            const OvParamField &field = m_blocks.at(b).fields.at(f);
+            if (!field.hasFirmwareGate() || !field.isPresent())
+                continue;
+            const bool open = fieldOpen(field);
+            QVector<QWidget *> row;
+            for (const QVector<Binding> &bindings : qAsConst(m_views.at(b).rows)) {
+                const Binding &binding = bindings.at(f);
+                row << binding.editor << binding.label;
+                for (const auto &button : binding.buttons)
+                    row << button;
+            }
+            for (const QString &name : field.firmwareRow)
+                row << findChild<QWidget *>(name);
+            for (QWidget *w : qAsConst(row))
+                if (w)
+                    w->setVisible(open);
+        }
     }
 }
 
@@ -306,10 +337,29 @@ void OvParamPage::logLine(bool send, const QString &templ, const QStringList &ar
     OVLogger::instance()->info(send, "%s", fillTemplate(templ, args, number).toUtf8().constData());
 }
 
-QString OvParamPage::blockTitleText(int block) const
+void OvParamPage::logLine(OvParamAction::LogLevel level, bool send, const QString &templ,
+                          const QStringList &args)
 {
-    const QByteArray id = m_blocks.at(block).titleKey.toUtf8();
-    return QCoreApplication::translate(metaObject()->className(), id.constData());
+    if (templ.isEmpty())
+        return;
+    const QByteArray line = fillTemplate(templ, args).toUtf8();
+    if (level == OvParamAction::Fatal)
+        OVLogger::instance()->fatal(send, "%s", line.constData());
+    else
+        OVLogger::instance()->info(send, "%s", line.constData());
+}
+
+QString OvParamPage::blockTitleText(int block, int record) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const QString key = record >= 0 && record < b.recordKeys.size() ? b.recordKeys.at(record).second
+                                                                    : b.titleKey;
+    return QCoreApplication::translate(metaObject()->className(), key.toUtf8().constData());
+}
+
+int OvParamPage::logNumber(int block, int record) const
+{
+    return record + m_blocks.at(block).log.firstNumber;
 }
 
 void OvParamPage::reportLamp(int block, bool ok)
@@ -344,8 +394,8 @@ int OvParamPage::beginTransfer(int block, bool download, const QString &templ,
                                const QStringList &args)
 {
     const int record = selectedRecord(block);
-    logLine(true, templ, args, record + 1);
-    blockTitle = blockTitleText(block);
+    logLine(true, templ, args, logNumber(block, record));
+    blockTitle = blockTitleText(block, record);
     m_transferBlock = block;
     m_transferRecord = record;
     m_transferDownload = download;
@@ -651,7 +701,7 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.downloaded = true;
     showRecord(block, record);
     markSync(block, record, true);
-    logLine(false, b.logFor(record).downloadOk, {modeText()}, record + 1);
+    logLine(false, b.logFor(record).downloadOk, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepDone();
         return;
@@ -666,7 +716,7 @@ void OvParamPage::failDownload(int block, int record)
     const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
     u.pending = None;
-    logLine(false, b.logFor(record).downloadFailed, {modeText()}, record + 1);
+    logLine(false, b.logFor(record).downloadFailed, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepFailed();
         return;
@@ -684,7 +734,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     const bool ok = status == 0;
     const OvParamLogLines &log = b.logFor(record);
     logLine(false, log.uploadResult, {ok ? log.uploadOkWord : log.uploadFailedWord, modeText()},
-            record + 1);
+            log.statusInResult ? status : logNumber(block, record));
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     const bool walked = m_walk.awaits(block, record, false);
@@ -740,6 +790,12 @@ void OvParamPage::showRefusedBox(int block, int record, int status)
                            : OvParamBox::info(id);
     }
     QString text = boxText(box, block, record);
+    if (!b.refusedReasons.isEmpty() && !b.refusedTexts.contains(status)) {
+        // The reason the controller's status stands for says it all.
+        showBox(box, QStringLiteral("%1,%2").arg(
+            text, pageText(b.refusedReasons.value(status, b.refusedReasons.value(-1)))));
+        return;
+    }
     // The controller's own answer, unless a text of its own says it.
     if (status > 0 && !b.refusedTexts.contains(status))
         text += QStringLiteral("\n%1 %2").arg(pageText(QStringLiteral("MsgControllerRefusedStatus"))).arg(status);
@@ -778,7 +834,7 @@ QString OvParamPage::boxText(const OvParamBox &box, int block, int record) const
         if (arg == OvParamBox::recordArg())
             text += QString::number(record + 1);
         else if (arg == OvParamBox::titleArg())
-            text += blockTitleText(block);
+            text += blockTitleText(block, record);
         else
             text += pageText(arg);
         ++i;
@@ -968,8 +1024,8 @@ QByteArray OvParamPage::coveredMask(int block) const
     const OvParamBlock &b = m_blocks.at(block);
     QByteArray mask(b.lengthFor(m_vehicleType), '\0');
     for (const OvParamField &f : b.fields) {
-        if (!f.isPresent())
-            continue;
+        if (!fieldOpen(f))
+            continue; // its bytes are the controller's while it is closed
         for (int k = 0; k < f.width() && f.offset + k < mask.size(); ++k) {
             const uchar bits = f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF);
             mask[f.offset + k] = char(uchar(mask.at(f.offset + k)) | bits);

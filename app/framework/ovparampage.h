@@ -139,6 +139,11 @@ public:
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
     bool isAvailable(int block) const;
+    // Whether the connected controller has a field of the resolved table:
+    // the vehicle type has it and, for a field present only from a firmware
+    // version on, the controller's version (as the process state holds it
+    // now) is that one or newer.
+    static bool fieldOpen(const OvParamField &field);
     // The records of a set the connected controller has, in the order they
     // are moved (default: every record, in order). Walks, batch items of the
     // whole set and the group's sync colour follow it; a page with a family
@@ -180,6 +185,8 @@ protected:
     FileRecord locateJson(const QJsonObject &root, int block, int record) const;
     // A field of a record in a flat set's files (OvParamBlock::flatName).
     bool inFlatFile(int block, const OvParamField &f, int record) const;
+    // A field the files carry now (open and in the files).
+    static bool fieldInFiles(const OvParamField &f) { return fieldOpen(f) && f.inFiles; }
     // Reads a whole record into scratch (starting from the kept copy, so
     // bytes the file does not hold keep their value); false when a required
     // field is missing, anything does not fit, or the record was written
@@ -191,7 +198,7 @@ protected:
                                const Unit &u, bool withVerNo = true) const;
     // Adds the report line of a block that a file did not restore; given
     // the file's record, the lines of the block's report parts it lacks.
-    void addMissing(int block);
+    void addMissing(int block, int record = -1);
     void addMissing(int block, const FileRecord &in);
 
     // Installs the page's tables; the form must exist (editors are found by
@@ -249,6 +256,8 @@ protected:
     // Writes one operation-log line: each "%s" of the template takes the
     // next of args, "%d" the record number.
     static void logLine(bool send, const QString &templ, const QStringList &args, int number = 0);
+    static void logLine(OvParamAction::LogLevel level, bool send, const QString &templ,
+                        const QStringList &args);
     static QString fillTemplate(const QString &templ, const QStringList &args, int number = 0);
     // Marks an editor whose value it cannot show as it is (outside its
     // limits, or finer than its steps), or takes the mark away.
@@ -258,8 +267,11 @@ protected:
     // Lamp report: green for success, red for failure.
     void reportLamp(int block, bool ok);
     void reportBatch(bool ok);
-    // Title of a block in the current language.
-    QString blockTitleText(int block) const;
+    // Title of a block in the current language (of one of its records,
+    // when the set titles its records apart).
+    QString blockTitleText(int block, int record = -1) const;
+    // The number "%d" of a log line gives a record.
+    int logNumber(int block, int record) const;
 
     // A walk of the page's own over chosen records of a block (their working
     // copies as the page prepared them); false when another walk runs or no
@@ -268,7 +280,12 @@ protected:
 
     // One-shot actions of the page (table order); runAction(i) sends one.
     void setActions(const QVector<OvParamAction> &actions);
-    void runAction(int action);
+    // Sends action `action` (after its question, when it has one); false
+    // when nothing was sent (no such action, or the operator said No).
+    bool runAction(int action);
+    // An action ended: its reply status (0 done, > 0 refused, < 0 malformed
+    // or not sent) or its time-out. Called after the log line and lamp.
+    virtual void actionFinished(int action, int status, bool timedOut);
 
     QString m_context; // translation context: the page's class name
     TelemetryQueue receiveQueue;
@@ -392,6 +409,8 @@ private:
     // (they share it), 0 when none has data.
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
+    // A record's bytes as the files carry them (OvParamField::recordNumber).
+    QByteArray fileImage(const Unit &u) const;
 
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;

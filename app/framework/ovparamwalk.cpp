@@ -3,6 +3,7 @@
 
 #include "ovparampage.h"
 
+#include "ovdialogservice.h"
 #include "ovtwinklelabel.h"
 
 #include "ovfcsprotocolbase.h"
@@ -245,11 +246,11 @@ void OvParamPage::onWalkTimeout()
     unitRef(block, record).pending = None;
     const OvParamLogLines &log = m_blocks.at(block).logFor(record);
     if (!walk.timeoutLine.isEmpty())
-        logLine(true, walk.timeoutLine, {modeText()}, record + 1);
+        logLine(true, walk.timeoutLine, {modeText()}, logNumber(block, record));
     else if (m_walk.download)
-        logLine(false, log.downloadFailed, {modeText()}, record + 1);
+        logLine(false, log.downloadFailed, {modeText()}, logNumber(block, record));
     else
-        logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, record + 1);
+        logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, logNumber(block, record));
     OvParamBox box = walk.timeoutBox;
     if (!box.isSet())
         box = OvParamBox::info(!m_walk.download && !walk.uploadTimeoutText.isEmpty()
@@ -302,25 +303,31 @@ void OvParamPage::setActions(const QVector<OvParamAction> &actions)
     m_actionRuns = QVector<OvParamActionRun>(actions.size());
 }
 
-void OvParamPage::runAction(int action)
+bool OvParamPage::runAction(int action)
 {
     if (action < 0 || action >= m_actions.size())
-        return;
+        return false;
     const OvParamAction &a = m_actions.at(action);
+    if (!a.question.isEmpty()
+        && OvDialogService::question(nullptr, pageText(QStringLiteral("MsgInfo")),
+                                     pageText(a.question), QMessageBox::Yes | QMessageBox::No,
+                                     QMessageBox::No)
+               != QMessageBox::Yes)
+        return false;
     OvParamActionRun &run = m_actionRuns[action];
-    logLine(true, a.sentLine, {});
+    logLine(a.logLevel, true, a.sentLine, {});
     const QByteArray request = m_protocol && a.request ? a.request(m_protocol) : QByteArray();
     if (!pushRequest(request)) {
         finishAction(action, -1, false);
-        return;
+        return true;
     }
     if (a.replyId < 0) {
         finishAction(action, 0, false); // nothing comes back: done once sent
-        return;
+        return true;
     }
     run.waiting = true;
     if (a.timeoutMs <= 0)
-        return;
+        return true;
     if (!run.timer) {
         run.timer = new QTimer(this);
         run.timer->setSingleShot(true);
@@ -330,6 +337,7 @@ void OvParamPage::runAction(int action)
         });
     }
     run.timer->start(OvParamTimeouts::scaled(a.timeoutMs));
+    return true;
 }
 
 bool OvParamPage::handleActionReply(const uchar *sub, int subLen)
@@ -356,16 +364,19 @@ void OvParamPage::finishAction(int action, int status, bool timedOut)
         run.timer->stop();
     const bool ok = status == 0 && !timedOut;
     if (timedOut && !a.timeoutLine.isEmpty())
-        logLine(false, a.timeoutLine, {});
+        logLine(a.logLevel, false, a.timeoutLine, {});
     else
-        logLine(false, a.resultLine, {ok ? a.okWord : a.failedWord});
+        logLine(a.logLevel, false, a.resultLine, {ok ? a.okWord : a.failedWord});
     if (auto *lamp = namedChild<OvTwinkleLabel>(this, a.lamp)) {
         lamp->setColor(ok ? Qt::green : Qt::red);
         lamp->flash();
     }
     if (!ok && !a.failedText.isEmpty())
         infoBox(pageText(a.failedText));
+    actionFinished(action, status, timedOut);
 }
+
+void OvParamPage::actionFinished(int, int, bool) {}
 
 // ---- Time-outs ------------------------------------------------------------------
 

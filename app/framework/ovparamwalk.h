@@ -155,6 +155,13 @@ struct OvParamAction
     QString failedWord = QStringLiteral("Failed");
     QString timeoutLine; // empty: resultLine with failedWord
     QString failedText;  // translation id of the box after a failure; empty: none
+    // Translation id of a Yes/No question asked before the request is sent
+    // (clearing stored data, say); No sends and logs nothing. Empty: none.
+    QString question;
+    // Level of the action's log lines: Info, or Fatal for commands that
+    // change how the controller flies (simulation on and off).
+    enum LogLevel { Info, Fatal };
+    LogLevel logLevel = Info;
 };
 
 // Every reply time-out of the engine is scaled by one factor; tests set it

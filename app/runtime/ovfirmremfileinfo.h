@@ -2,33 +2,74 @@
 #define OVFIRMREMFILEINFO_H
 
 #include <QtCore/QList>
+#include <QtCore/QMap>
+#include <QtCore/QMutex>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
-// One entry of the firmware update reminder's file: which firmware is
-// offered for which vehicle type, and where to get it.
-struct OvFirmRemItem
+class QDomDocument;
+class QDomElement;
+
+// One entry of the firmware update list: the newest firmware of one device
+// code, its release date, the reminder level and the change text per
+// language.
+class OvFirmwareItem
 {
-    int vehicleType = 0;
-    QString version;
-    QString url;
-    QString notes;
+public:
+    OvFirmwareItem() = default;
+    virtual ~OvFirmwareItem() = default;
+
+    // Reads the attribute "type" and the children "version", "date",
+    // "level" and "content" of an "item" element. Always true.
+    bool readElement(const QDomElement &item);
+    bool writeElement(QDomElement &item, QDomDocument &doc) const;
+    // Appends the trimmed text of every "li" child of a language element.
+    static bool readLines(const QDomElement &language, QStringList &lines);
+
+    // Comparable form of "major.minor.patch": 8, 8 and 16 bits; 0 unless
+    // the text has exactly three parts (empty parts dropped).
+    static int codeOf(const QString &version);
+
+    int type = 255;  // device code
+    QString version; // "major.minor.patch" as published
+    QString date;    // free text
+    QMap<QString, QStringList> content; // language code -> lines
+    int level = 5;   // 1 or less: every controller of the code is outdated
+    int versionCode = 0;
 };
 
-// What the firmware update reminder knows about its reminder file: the
-// entries read from it and the file's time stamp (-1 while none is known).
-// The object owns its entries and deletes them with itself.
+// The firmware update list: entries in file order and the time the saved
+// copy was written (ms since the epoch, -1 until known). The entries are
+// written by the reminder thread and read by the GUI thread: both go through
+// `mutex` (readElement swaps the new entries in under it).
 class OvFirmRemFileInfo
 {
 public:
     OvFirmRemFileInfo();
     virtual ~OvFirmRemFileInfo();
 
-    // Deletes every entry and empties the list.
-    void clearItems();
+    // Replaces every entry by the "item" children of `root` (and the time
+    // stamp by "TimeStamp" when present). Always true.
+    bool readElement(const QDomElement &root);
+    // Appends "TimeStamp" (now, which becomes the time stamp) and one
+    // "item" per entry.
+    bool writeElement(QDomElement &root, QDomDocument &doc);
+    // The time stamp lies in the current local calendar day.
+    bool isFromToday() const;
 
-    QList<OvFirmRemItem *> items;
+    OvFirmwareItem *itemAt(int index) const;
+    bool removeAt(int index);
+    void append(OvFirmwareItem *item);
+    // Deletes every entry; the time stamp stays.
+    void clear();
+    // A copy of the first entry for a device code, for readers of another
+    // thread; false when none.
+    bool findCopy(int type, OvFirmwareItem &out) const;
+
+    QList<OvFirmwareItem *> items;
     qint64 timeStamp = -1;
+    mutable QMutex mutex;
 
 private:
     Q_DISABLE_COPY(OvFirmRemFileInfo)

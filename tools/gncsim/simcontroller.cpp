@@ -352,10 +352,14 @@ QList<QByteArray> SimController::telemetryFrames()
     QByteArray area = telemetrySubframe();
     QList<QByteArray> overflow;
     QList<QByteArray> own;
+    bool telemetryReplaced = false;
     for (const SimStream &s : qAsConst(m_streams)) {
         if (!s.dueAt(m_tick))
             continue;
-        for (const QByteArray &sub : s.subframes(*this, m_tick)) {
+        const QList<QByteArray> given = s.subframes(*this, m_tick);
+        if (s.replacesTelemetry && !given.isEmpty())
+            telemetryReplaced = true;
+        for (const QByteArray &sub : given) {
             // A subframe must hold its own length byte and fit a frame.
             if (sub.size() < 2 || uchar(sub.at(1)) != sub.size() - 2
                 || sub.size() > SimFrameLink::MaxSubframeArea) {
@@ -370,7 +374,9 @@ QList<QByteArray> SimController::telemetryFrames()
                 overflow.append(sub);
         }
     }
-    QList<QByteArray> frames{finishFrame(area)};
+    QList<QByteArray> frames;
+    if (!telemetryReplaced)
+        frames.append(finishFrame(area));
     frames += packFrames(overflow, true);
     frames += packFrames(own, false);
     frames.removeAll(QByteArray());

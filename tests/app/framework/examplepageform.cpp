@@ -25,7 +25,12 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
         F::u8("Action", 4).combo("cmb_Action", {0, 1, 3}),
         F::f32("Delay", 5).doubleSpin("doubleSpinBox_Delay", "Delay"),
         F::u8("Enable", 9).check("chk_Enable"),
-        // bytes 10..12 are the controller's own: carried, never shown
+        // Controllers from 2.19.20 on cut off at byte 10; before, the byte
+        // is theirs and its row is hidden.
+        F::u8("Cutoff", 10)
+            .spin("spinBox_Cutoff", "Cutoff", "label_CutoffRange")
+            .fromFirmware(2, 19, 20, {"label_spinBox_Cutoff"}),
+        // bytes 11..12 are the controller's own: carried, never shown
     };
 
     OvParamBlock vertVel;
@@ -84,8 +89,15 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
                                                  "groupBox_Options", "Options");
     options.limitsPath = QStringLiteral("ExamplePageForm/Options");
     options.log = OvParamLogLines::named(QStringLiteral("Options"));
+    // The result line names the controller's status.
+    options.log.uploadResult = QStringLiteral("%s to upload Options parameter[%s],status:%d");
+    options.log.statusInResult = true;
     options.jsonDirect = true; // a direct member of the page's object only
+    // A refusal's box: status 7 has a text of its own, status 3 a reason
+    // after the usual text, any other status the reason "unknown".
     options.refusedTexts = {{7, QStringLiteral("MsgOptionsLocked")}};
+    options.refusedReasons = {{3, QStringLiteral("MsgOptionsBusy")},
+                              {-1, QStringLiteral("MsgUnknownError")}};
     options.fields = {
         // Byte 0 travels whole in the files; its bits 0..2 have editors of
         // their own, bits 3..7 are the controller's.
@@ -187,7 +199,8 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     monitor.id = 0x0F0F;
     monitor.length = 10;
     monitor.group = QStringLiteral("groupBox_Camera");
-    monitor.log = OvParamLogLines::named(QStringLiteral("Structure Monitor"));
+    // Its upload result line puts a blank before the mode.
+    monitor.log = OvParamLogLines::namedSpaced(QStringLiteral("Structure Monitor"));
     monitor.fields = {
         F::u16("Limit", 0).spin("spinBox_MonitorLimit"),
         F::u32("Count", 2),
@@ -328,7 +341,22 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
     photo.sentLine = QStringLiteral("Take a photo");
     photo.resultLine = QStringLiteral("%s to send the photo command");
 
-    return {restore, photo};
+    // Clearing the stored points asks first and logs at the fatal level.
+    OvParamAction clear;
+    clear.titleKey = QStringLiteral("MsgClearPoints");
+    clear.request = [](OVFcsProtocolBase *p) {
+        uchar len = 0;
+        const uchar *sub = p->cleanAerialPointsInfo(len);
+        return OvParamCommand::bytes(sub, len);
+    };
+    clear.replyId = OVFcsProtocolBase::ID_CLEAN_AERIAL_POINTS;
+    clear.lamp = QStringLiteral("label_ClearRxDataIcon");
+    clear.question = QStringLiteral("MsgClearPointsQuestion");
+    clear.logLevel = OvParamAction::Fatal;
+    clear.sentLine = QStringLiteral("Clear the aerial-photo points");
+    clear.resultLine = QStringLiteral("%s to clear the aerial-photo points");
+
+    return {restore, photo, clear};
 }
 
 ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper)
@@ -410,3 +438,4 @@ void ExamplePageForm::on_btn_PortUpload_clicked() { uploadBlock(Port); }
 void ExamplePageForm::on_btn_VersionDownload_clicked() { downloadBlock(Version); }
 void ExamplePageForm::on_btn_Restore_clicked() { runAction(Restore); }
 void ExamplePageForm::on_btn_Photo_clicked() { runAction(Photo); }
+void ExamplePageForm::on_btn_Clear_clicked() { runAction(Clear); }

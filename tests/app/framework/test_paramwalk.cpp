@@ -83,6 +83,8 @@ private slots:
     void readOnlyCommandAndFirstSubframe();
     void actions_data();
     void actions();
+    void actionAsksFirst_data();
+    void actionAsksFirst();
     void acceptedUploadCommitsWhatWasSent();
     void walkOfThePagesOwn_data();
     void walkOfThePagesOwn();
@@ -383,6 +385,12 @@ void TestParamWalk::chainedItem()
     QCOMPARE(log.lines(), QStringList({"Download Camera Trigger parameter[Batch]",
                                        "Successful to download Camera Trigger parameter[Batch]",
                                        "Successful to download Structure Monitor parameter[Batch]"}));
+    // Uploaded as one item too; the monitor's result line has a blank before the mode.
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    LogTap up;
+    QVERIFY(rig.page.execute(false, item));
+    rig.link.pump();
+    QVERIFY(up.lines().contains("Successful to upload Structure Monitor parameter [Batch]"));
 
     // A lost reply in a batch: no timer of the page's own reports anything;
     // the batch engine starts the item again, and only the new walk counts.
@@ -552,6 +560,43 @@ void TestParamWalk::actions()
     // One line per result: a reply after the time-out changes nothing.
     rig.receive(wiretest::bytes({0xD1, 1, 0}));
     QCOMPARE(log.lines(), lines);
+}
+
+void TestParamWalk::actionAsksFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("sent");
+    QTest::addColumn<QStringList>("lines");
+    QTest::newRow("yes") << int(QMessageBox::Yes) << 1
+                         << QStringList{"Clear the aerial-photo points",
+                                        "Successful to clear the aerial-photo points"};
+    QTest::newRow("no") << int(QMessageBox::No) << 0 << QStringList{};
+}
+
+// An action with a question is sent only after Yes; No sends and logs
+// nothing. Its lines carry the action's level.
+void TestParamWalk::actionAsksFirst()
+{
+    QFETCH(int, answer);
+    QFETCH(int, sent);
+    QFETCH(QStringList, lines);
+    Rig rig;
+    LogTap log;
+    const qint64 start = QFileInfo(OVLogger::instance()->fileName()).size();
+    DialogRecorder boxes{QMessageBox::StandardButton(answer)};
+    rig.click("btn_Clear");
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).kind, OvDialogService::Kind::Question);
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgClearPointsQuestion"));
+    QCOMPARE(rig.link.pump(), sent);
+    QCOMPARE(log.lines(), lines);
+    QFile file(OVLogger::instance()->fileName());
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    file.seek(start);
+    const QByteArray raw = file.readAll();
+    QCOMPARE(raw.count(":F> "), lines.size());
+    if (sent)
+        QCOMPARE(rig.lamp("label_ClearRxDataIcon"), QColor(Qt::green));
 }
 
 // The controller holds the bytes that were sent; an edit made while the
