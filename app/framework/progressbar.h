@@ -29,8 +29,6 @@ public:
     void setColor(const QColor &color);
     // 2 vertical, anything else horizontal.
     void setOrientation(int orientation);
-    double value() const { return m_value; }
-    QString caption() const { return m_caption; }
 
     QSize sizeHint() const override;
 
