@@ -1757,6 +1757,10 @@
         <translation>Basic flight profile</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -2663,6 +2667,10 @@
     <message>
         <source>MUST Choose DR Exporting File</source>
         <translation>Choose the file to export the recorded data into first.</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgClearDataRecordQuestion</source>
@@ -6432,6 +6440,10 @@
         <translation>Installation attitude</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgCompassType</source>
         <translation>Compass type</translation>
     </message>
@@ -9727,6 +9739,10 @@
         <translation>Yaw throttle</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -10022,6 +10038,10 @@
         <translation>Single loop</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -10223,6 +10243,10 @@
     <message>
         <source>MsgAvoidCtrlPara</source>
         <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10445,6 +10469,10 @@
     <message>
         <source>LabVpTriggleDelay</source>
         <translation> delay</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -11360,6 +11388,10 @@
     <message>
         <source>MsgAerialPointRefused</source>
         <translation>The controller has no point at this index (status %1).</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgClearAerialPointsQuestion</source>
@@ -12624,6 +12656,10 @@
         <translation>Standard</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -13099,6 +13135,10 @@
     <message>
         <source>LabSimulation</source>
         <translation>Simulation on the controller</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -14246,6 +14286,10 @@
     <message>
         <source>LitVelPosRC</source>
         <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
