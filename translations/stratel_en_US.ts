@@ -9671,6 +9671,10 @@
         <translation>Airspeed over fuel curve</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9764,6 +9768,10 @@
     <message>
         <source>MsgCameraSetup</source>
         <translation>Camera installation parameters</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -9935,6 +9943,10 @@
     <message>
         <source>LabWaitingTime</source>
         <translation>Waiting time</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
