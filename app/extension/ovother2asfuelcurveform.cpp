@@ -59,7 +59,9 @@ QVector<OvParamBlock> OvOther2AsFuelCurveForm::blockTable()
         curve.titleKey = QStringLiteral("MsgAsFuelCurveSpeed");
         curve.id = 0x0202 + uint(k);
         curve.length = 32;
-        curve.refusedText = QStringLiteral("MsgUploadingAsFuelCurveFailed");
+        // The box names the refused curve by its index.
+        curve.refusedBox = OvParamBox::info(QStringLiteral("%1(") + QString::number(k) + QLatin1Char(')'),
+                                            {QStringLiteral("MsgUploadingAsFuelCurveFailed")});
         // The lines name the curve by its index.
         curve.log.downloadOk =
             QStringLiteral("Successful to download Enable AS Fuel Curve Speed[%1] parameter[%s]").arg(k);

@@ -161,7 +161,7 @@ void TestAsFuelCurvePage::sequence_data()
         refused << writtenLine(3, false);
     QTest::newRow("upload, refused midway")
         << false << int(RefusedFrom) << 0x204u << QVector<uint>({0x201, 0x202, 0x203, 0x204, 0x204, 0x204, 0x204})
-        << refused << false << QString("MsgUploadingAsFuelCurveFailed");
+        << refused << false << QString("MsgUploadingAsFuelCurveFailed(2)");
     const QStringList forbidden = {"Upload AS Fuel Curve parameter[Forbidden][Manual]"};
     QTest::newRow("upload, nothing read") << false << int(NeverRead) << 0u << QVector<uint>() << forbidden << false
                                           << QString("MsgMustSyncDataFirst");
