@@ -10,8 +10,8 @@
 // widgets paint themselves lie inside their tab or widget; every widget lies
 // inside its parent (and so inside the window); sibling group boxes do not
 // overlap; a numeric editor shows its minimum and maximum whole, without
-// group separators; a page list shows every entry without scrolling. The
-// link dialog (in both link modes) and the start-up dialogs are measured the
+// group separators; a page list shows every entry whole beside its scroll
+// bar, and one below its view only where it scrolls to it. The link dialog (in both link modes) and the start-up dialogs are measured the
 // same way. Pages added later are checked without a change here.
 
 #include "apptestsupport.h"
@@ -448,12 +448,14 @@ private:
         // margins and two pixels each side; the text and the cursor fit.
         QStyleOptionFrame opt;
         opt.initFrom(edit);
-        opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        opt.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
         const QMargins margins = edit->textMargins();
-        const int have = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width()
-                         - margins.left() - margins.right() - 4;
+        const int have =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width()
+            - margins.left() - margins.right() - 4;
         for (const QString &text : qAsConst(extremes)) {
-            if (text.contains(spin->locale().groupSeparator()) && spin->locale().groupSeparator() != spin->locale().decimalPoint())
+            if (text.contains(spin->locale().groupSeparator()))
                 fault(QStringLiteral("%1: \"%2\" shows a group separator").arg(placed(w), text));
             report(w, text, edit->fontMetrics().horizontalAdvance(text) + 1, have);
         }
