@@ -266,7 +266,7 @@ void AutoLiftKeyParaForm::arrangeForMultirotor()
 void AutoLiftKeyParaForm::arrangeForQuadPlane()
 {
     QGroupBox *takeOff = ui->groupBox_TakeOffCtrlPara;
-    takeOff->setGeometry(10, 30, 391, 351);
+    takeOff->setGeometry(10, 30, 385, 351);
     auto *outer = new QVBoxLayout(takeOff);
 
     auto box = [this, takeOff](const char *name, const char *title) {

@@ -322,7 +322,7 @@ void BasicProfileFlightForm::arrangeForMultirotor()
     ui->label_RxDataIcon->move(90, 100);
     ui->btn_downloand->move(145, 100);
     ui->btn_upload->move(245, 100);
-    ui->groupBox_basicProfileFlight->setGeometry(10, 10, 391, 150);
+    ui->groupBox_basicProfileFlight->setGeometry(10, 10, 451, 150);
 
     // Home-point mode, land mode and take-off mode; the group ends below
     // them, so the rows of the other types go.

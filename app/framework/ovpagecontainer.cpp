@@ -52,11 +52,11 @@ const int OvPageContainer::IconPathRole = Qt::UserRole + 1;
 
 const char *const OvPageContainer::ScrollListStyle =
     "QListWidget{background:rgb(232,232,232);}"
-    "QScrollBar:vertical{width:12px;background:#FFFFFF;margin:0px,0px,0px,0px;"
+    "QScrollBar:vertical{width:10px;background:#FFFFFF;margin:0px,0px,0px,0px;"
     "padding-top:0px;padding-bottom:0px;border-radius:5px;}"
-    "QScrollBar::handle:vertical{width:12px;background:rgba(217,217,217,80%);"
+    "QScrollBar::handle:vertical{width:10px;background:rgba(217,217,217,80%);"
     "border-radius:5px;min-height:20;}"
-    "QScrollBar::handle:vertical:hover{width:12px;background:rgba(217,217,217,100%);"
+    "QScrollBar::handle:vertical:hover{width:10px;background:rgba(217,217,217,100%);"
     "border-radius:5px;min-height:20;}"
     "QScrollBar::add-line:vertical{height:0px;width:0px;subcontrol-position:bottom;}"
     "QScrollBar::sub-line:vertical{height:0px;width:0px;subcontrol-position:top;}"

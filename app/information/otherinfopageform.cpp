@@ -15,7 +15,7 @@ const OvPageContainer::Frame kFrame = {
     "Form",
     ":/images/otherinfoconfig/",
     OvPageContainer::Frame::Shape::Placed,
-    "listWidget_GuideII", OvPageContainer::PlainListStyle, 0, -1, 80, 562,
+    "listWidget_GuideII", OvPageContainer::PlainListStyle, 0, 0, 80, 562,
     "horizontalLayoutWidget", 81, 0, 821, 561,
     "HLayout_PageIII",
     "pageStack",

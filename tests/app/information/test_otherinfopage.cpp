@@ -97,7 +97,7 @@ void TestOtherInfoPage::twoPagesForEveryVehicle()
     QCOMPARE(tab.info.objectName(), QStringLiteral("OtherInfoPageForm"));
     QListWidget *list = tab.info.findChild<QListWidget *>("listWidget_GuideII");
     QVERIFY(list && list == tab.info.listWidget());
-    QCOMPARE(list->geometry(), QRect(0, -1, 80, 562));
+    QCOMPARE(list->geometry(), QRect(0, 0, 80, 562));
     QVERIFY(tab.info.findChild<QWidget *>("horizontalLayoutWidget"));
     QCOMPARE(list->count(), 2);
     QVERIFY(iconOf(list->item(0)).endsWith("otherinfoconfig/gncverinfo-widget-icon-cn.png"));

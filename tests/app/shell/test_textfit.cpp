@@ -1,12 +1,18 @@
-// Every English text the station shows fits its widget. The main window is
-// built for each vehicle type with the compiled English translation, offscreen,
-// and walked through the widget tree: every page of every stacked widget (the
-// content guide's containers, their pages and the tabs in them) is brought to
-// the front in turn, and every visible label, button, check box, radio
-// button, group-box title and combo-box item is measured with its font
-// against the room its widget gives it. The link dialog (in both link modes)
-// and the start-up dialogs are measured the same way. Pages added later are
-// checked without a change here.
+// Every English text the station shows fits its widget, and every widget
+// shows where the operator can see it. The main window is built for each
+// vehicle type with the compiled English translation, offscreen at its own
+// size, and walked through the widget tree: every page of every stacked
+// widget (the content guide's containers, their pages and the tabs in them)
+// is brought to the front in turn, and every visible widget is held to the
+// rules of the table in FitCheck: labels, buttons, check boxes, radio
+// buttons, group-box titles and combo-box items are measured with their font
+// against the room their widget gives them; tab texts and the captions
+// widgets paint themselves lie inside their tab or widget; every widget lies
+// inside its parent (and so inside the window); sibling group boxes do not
+// overlap; a numeric editor shows its minimum and maximum whole, without
+// group separators; a page list shows every entry whole beside its scroll
+// bar, and one below its view only where it scrolls to it. The link dialog (in both link modes) and the start-up dialogs are measured the
+// same way. Pages added later are checked without a change here.
 
 #include "apptestsupport.h"
 
@@ -20,21 +26,29 @@
 #include "telemetrykeyitem.h"
 
 #include <QtCore/QTranslator>
+#include <QtGui/QPaintEngine>
 #include <QtGui/QTextDocument>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QGroupBox>
+#include <QtWidgets/QLineEdit>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QSpinBox>
+#include <QtWidgets/QTabBar>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QToolButton>
 #include <QtTest/QtTest>
 
+#include <climits>
 #include <memory>
 
 namespace {
@@ -59,31 +73,111 @@ int mnemonicWidth(const QFontMetrics &fm, const QString &text)
     return fm.size(Qt::TextShowMnemonic, text).width();
 }
 
-// Collects every text that does not fit, as "path: "text" needs N px, has M".
+// A rectangle in its window's coordinates, as "x,y wxh".
+QString windowRect(const QWidget *w, const QRect &local)
+{
+    const QRect r(w->mapTo(w->window(), local.topLeft()), local.size());
+    return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+QString placed(const QWidget *w)
+{
+    return QStringLiteral("%1 [%2]").arg(widgetPath(w), windowRect(w, w->rect()));
+}
+
+// Records the texts a widget paints and where (its own coordinates): what a
+// tab bar or a gauge draws itself is seen as drawn, in the font it is drawn in.
+class TextRecorder : public QPaintEngine
+{
+public:
+    struct Item
+    {
+        QRectF rect;
+        QString text;
+    };
+    QVector<Item> items;
+
+    TextRecorder() : QPaintEngine(QPaintEngine::AllFeatures) {}
+    bool begin(QPaintDevice *) override { return true; }
+    bool end() override { return true; }
+    void updateState(const QPaintEngineState &state) override
+    {
+        if (state.state() & QPaintEngine::DirtyTransform)
+            m_transform = state.transform();
+    }
+    void drawPixmap(const QRectF &, const QPixmap &, const QRectF &) override {}
+    void drawPath(const QPainterPath &) override {}
+    void drawPolygon(const QPointF *, int, PolygonDrawMode) override {}
+    void drawTextItem(const QPointF &p, const QTextItem &item) override
+    {
+        const QRectF r(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+        items.append({m_transform.mapRect(r), item.text()});
+    }
+    Type type() const override { return QPaintEngine::User; }
+
+private:
+    QTransform m_transform;
+};
+
+class TextRecording : public QPaintDevice
+{
+public:
+    explicit TextRecording(QWidget *w) : m_widget(w) { w->render(this, QPoint(), QRegion(), {}); }
+    const QVector<TextRecorder::Item> &items() const { return m_engine.items; }
+    QPaintEngine *paintEngine() const override { return &m_engine; }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth: return m_widget->width();
+        case PdmHeight: return m_widget->height();
+        case PdmWidthMM: return m_widget->widthMM();
+        case PdmHeightMM: return m_widget->heightMM();
+        case PdmNumColors: return INT_MAX;
+        case PdmDepth: return 32;
+        case PdmDpiX: return m_widget->logicalDpiX();
+        case PdmDpiY: return m_widget->logicalDpiY();
+        case PdmPhysicalDpiX: return m_widget->physicalDpiX();
+        case PdmPhysicalDpiY: return m_widget->physicalDpiY();
+        case PdmDevicePixelRatio: return 1;
+        case PdmDevicePixelRatioScaled: return int(QPaintDevice::devicePixelRatioFScale());
+        }
+        return 0;
+    }
+
+private:
+    QWidget *m_widget;
+    mutable TextRecorder m_engine;
+};
+
+// Collects every fault of the rules below, one line each: the widget's path
+// from its window (which names the container and the page), its rectangle in
+// the window and what is wrong.
 class FitCheck
 {
 public:
-    QStringList clipped;
+    QStringList faults;
     int measured = 0;
 
-    // One line per clipped text (the test's failure message is cut short).
+    // One line per fault (the test's failure message is cut short).
     QString summary()
     {
-        clipped.removeDuplicates();
-        for (const QString &line : qAsConst(clipped))
+        faults.removeDuplicates();
+        for (const QString &line : qAsConst(faults))
             qWarning("%s", qPrintable(line));
-        return QStringLiteral("%1 texts do not fit (listed above)").arg(clipped.size());
+        return QStringLiteral("%1 faults (listed above)").arg(faults.size());
     }
 
-    // Measures the widgets of `root` that are shown, then brings every page
-    // of each stacked widget below it to the front and measures that page.
+    // Checks the widgets of `root` that are shown, then brings every page
+    // of each stacked widget below it to the front and checks that page.
     void walk(QWidget *root)
     {
         settle(root);
         for (QWidget *w : root->findChildren<QWidget *>()) {
             if (w->window() != root->window() || !w->isVisible() || insideStack(w, root))
                 continue;
-            measure(w);
+            check(w);
         }
         for (QStackedWidget *stack : outerStacks(root)) {
             const int current = stack->currentIndex();
@@ -96,6 +190,37 @@ public:
     }
 
 private:
+    // What every visible widget is held to, each rule under its kind.
+    struct Rule
+    {
+        const char *kind;
+        void (FitCheck::*apply)(QWidget *);
+    };
+    const char *m_kind = "";
+
+    static const Rule *rules()
+    {
+        static const Rule table[] = {
+            {"text", &FitCheck::measureText},
+            {"painted text", &FitCheck::measurePaintedText},
+            {"placement", &FitCheck::checkInsideParent},
+            {"overlap", &FitCheck::checkSiblingGroups},
+            {"numeric editor", &FitCheck::checkNumericEditor},
+            {"page list", &FitCheck::checkPageList},
+            {nullptr, nullptr},
+        };
+        return table;
+    }
+
+    void check(QWidget *w)
+    {
+        ++measured;
+        for (const Rule *rule = rules(); rule->kind; ++rule) {
+            m_kind = rule->kind;
+            (this->*rule->apply)(w);
+        }
+    }
+
     static void settle(QWidget *w)
     {
         for (QWidget *p = w; p; p = p->parentWidget())
@@ -105,7 +230,7 @@ private:
     }
 
     // True when a stacked widget stands between `w` and `root`: its page is
-    // measured when that stack is walked.
+    // checked when that stack is walked.
     static bool insideStack(const QWidget *w, const QWidget *root)
     {
         for (const QWidget *p = w->parentWidget(); p && p != root; p = p->parentWidget())
@@ -124,18 +249,22 @@ private:
         return out;
     }
 
+    void fault(const QString &line)
+    {
+        faults << QStringLiteral("%1: %2").arg(QLatin1String(m_kind), line);
+    }
+
     void report(const QWidget *w, const QString &text, int need, int have)
     {
         if (need > have)
-            clipped << QStringLiteral("%1: \"%2\" needs %3 px, has %4")
-                           .arg(widgetPath(w), text)
-                           .arg(need)
-                           .arg(have);
+            fault(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+                      .arg(placed(w), text)
+                      .arg(need)
+                      .arg(have));
     }
 
-    void measure(QWidget *w)
+    void measureText(QWidget *w)
     {
-        ++measured;
         // A value bar paints its own caption; its label text is never shown.
         if (qobject_cast<ProgressBar *>(w))
             return;
@@ -153,6 +282,211 @@ private:
             measureGroupTitle(group);
         else if (auto *combo = qobject_cast<QComboBox *>(w))
             measureCombo(combo);
+    }
+
+    // Texts a widget draws itself, as drawn: each tab's text whole inside its
+    // tab, a gauge's caption inside the gauge.
+    void measurePaintedText(QWidget *w)
+    {
+        auto *tabs = qobject_cast<QTabBar *>(w);
+        if (!tabs && !qobject_cast<ProgressBar *>(w))
+            return;
+        const TextRecording recording(w);
+        if (!tabs) {
+            for (const TextRecorder::Item &item : recording.items())
+                paintedInside(w, item, w->rect(), QString());
+            return;
+        }
+        for (int i = 0; i < tabs->count(); ++i) {
+            if (!tabs->isTabVisible(i))
+                continue;
+            // The room the style gives the text inside the tab.
+            QStyleOptionTab opt;
+            opt.initFrom(tabs);
+            opt.rect = tabs->tabRect(i);
+            opt.text = tabs->tabText(i);
+            opt.shape = tabs->shape();
+            opt.icon = tabs->tabIcon(i);
+            opt.iconSize = tabs->iconSize();
+            const QRect tab = opt.rect;
+            const QRect room =
+                tab & tabs->style()->subElementRect(QStyle::SE_TabBarTabText, &opt, tabs);
+            QString shown;
+            for (const TextRecorder::Item &item : recording.items()) {
+                if (!tab.contains(item.rect.center().toPoint()))
+                    continue;
+                shown += item.text;
+                paintedInside(w, item, room, QStringLiteral(" (tab %1)").arg(i));
+            }
+            QString text = tabs->tabText(i);
+            text.remove(QLatin1Char('&'));
+            if (shown.simplified() != text.simplified())
+                fault(QStringLiteral("%1: tab %2 shows \"%3\" of \"%4\"")
+                          .arg(placed(w))
+                          .arg(i)
+                          .arg(shown, text));
+        }
+    }
+    void paintedInside(QWidget *w, const TextRecorder::Item &item, const QRect &room,
+                       const QString &where)
+    {
+        const QRect drawn = item.rect.toAlignedRect();
+        // Glyphs may reach a pixel past their advance.
+        if (!room.adjusted(-1, -1, 1, 1).contains(drawn))
+            fault(QStringLiteral("%1: \"%2\" drawn at %3 runs out of %4%5")
+                      .arg(placed(w), item.text, windowRect(w, drawn), windowRect(w, room),
+                           where));
+    }
+
+    // Where a group box draws its title (and its check box, when it has one).
+    static QRect groupTitleRect(const QGroupBox *group, bool withCheckBox = false)
+    {
+        QStyleOptionGroupBox opt;
+        opt.initFrom(group);
+        opt.text = group->title();
+        opt.lineWidth = 1;
+        opt.midLineWidth = 0;
+        opt.textAlignment = Qt::Alignment(group->alignment());
+        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
+        if (group->isCheckable())
+            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
+        if (group->isFlat())
+            opt.features |= QStyleOptionFrame::Flat;
+        QRect title =
+            group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+        if (withCheckBox && group->isCheckable())
+            title |= group->style()->subControlRect(QStyle::CC_GroupBox, &opt,
+                                                    QStyle::SC_GroupBoxCheckBox, group);
+        return title;
+    }
+
+    // The widgets whose children are their own parts (a spin box's line
+    // edit, a list's viewport and scroll bars) or scroll (a scroll area's
+    // contents) are not held to their parent's rectangle.
+    static bool freeChild(const QWidget *w)
+    {
+        const QWidget *p = w->parentWidget();
+        if (!p || w->isWindow())
+            return true;
+        if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)
+            || qobject_cast<const QAbstractScrollArea *>(p))
+            return true;
+        const QWidget *area = p->parentWidget();
+        auto *scroll = qobject_cast<const QAbstractScrollArea *>(area);
+        return scroll && scroll->viewport() == p;
+    }
+
+    // Inside its parent: a child cut by its parent is cut for the operator,
+    // and every parent in turn lies inside its own, up to the window.
+    void checkInsideParent(QWidget *w)
+    {
+        if (freeChild(w) || w->width() <= 0 || w->height() <= 0)
+            return;
+        const QWidget *p = w->parentWidget();
+        if (!p->rect().contains(w->geometry()))
+            fault(QStringLiteral("%1 runs out of %2").arg(placed(w), placed(p)));
+        // Nor does anything cover a group box's title (its line's last two
+        // pixels hold only descenders).
+        auto *group = qobject_cast<const QGroupBox *>(p);
+        if (group && !group->title().isEmpty()) {
+            const QRect title = groupTitleRect(group, true).adjusted(0, 0, 0, -2);
+            if (title.intersects(w->geometry()))
+                fault(QStringLiteral("%1 covers the title of %2 at %3")
+                          .arg(placed(w), placed(p), windowRect(p, title)));
+        }
+    }
+
+    // Group boxes side by side never overlap (each pair once).
+    void checkSiblingGroups(QWidget *w)
+    {
+        auto *group = qobject_cast<QGroupBox *>(w);
+        if (!group || !group->parentWidget())
+            return;
+        bool after = false;
+        for (QObject *o : group->parentWidget()->children()) {
+            if (o == group) {
+                after = true;
+                continue;
+            }
+            auto *other = qobject_cast<QGroupBox *>(o);
+            if (after && other && other->isVisible()
+                && group->geometry().intersects(other->geometry()))
+                fault(QStringLiteral("%1 overlaps %2").arg(placed(group), placed(other)));
+        }
+    }
+
+    // A spin box shows its minimum and its maximum whole, as it formats them,
+    // and never with group separators.
+    void checkNumericEditor(QWidget *w)
+    {
+        auto *spin = qobject_cast<QAbstractSpinBox *>(w);
+        auto *edit = spin ? spin->findChild<QLineEdit *>() : nullptr;
+        if (!edit)
+            return;
+        if (spin->isGroupSeparatorShown())
+            fault(QStringLiteral("%1: shows group separators").arg(placed(w)));
+        QStringList extremes;
+        {
+            const QSignalBlocker blocker(spin);
+            if (auto *i = qobject_cast<QSpinBox *>(spin)) {
+                const int value = i->value();
+                for (int v : {i->minimum(), i->maximum()}) {
+                    i->setValue(v);
+                    extremes << i->text();
+                }
+                i->setValue(value);
+            } else if (auto *d = qobject_cast<QDoubleSpinBox *>(spin)) {
+                const double value = d->value();
+                for (double v : {d->minimum(), d->maximum()}) {
+                    d->setValue(v);
+                    extremes << d->text();
+                }
+                d->setValue(value);
+            }
+        }
+        // As the line edit lays out its text: the contents less the text
+        // margins and two pixels each side; the text and the cursor fit.
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins margins = edit->textMargins();
+        const int have =
+            edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width()
+            - margins.left() - margins.right() - 4;
+        for (const QString &text : qAsConst(extremes)) {
+            if (text.contains(spin->locale().groupSeparator()))
+                fault(QStringLiteral("%1: \"%2\" shows a group separator").arg(placed(w), text));
+            report(w, text, edit->fontMetrics().horizontalAdvance(text) + 1, have);
+        }
+    }
+
+    // A page list shows every entry whole: each as wide as it is beside the
+    // scroll bar, and an entry below the view only where the list scrolls
+    // to it.
+    void checkPageList(QWidget *w)
+    {
+        auto *list = qobject_cast<QListWidget *>(w);
+        if (!list || list->count() == 0)
+            return;
+        list->doItemsLayout();
+        const QRect view = list->viewport()->rect();
+        const QScrollBar *scroll = list->verticalScrollBar();
+        const bool scrolls = scroll->isVisible() && scroll->maximum() > 0;
+        for (int i = 0; i < list->count(); ++i) {
+            QListWidgetItem *item = list->item(i);
+            if (item->isHidden())
+                continue;
+            const QRect r = list->visualItemRect(item);
+            const bool across = r.left() >= view.left() && r.right() <= view.right();
+            const bool down = scrolls || (r.top() >= view.top() && r.bottom() <= view.bottom());
+            if (!across || !down)
+                fault(QStringLiteral("%1: entry %2 at %3 lies outside the view %4%5")
+                          .arg(placed(w))
+                          .arg(i)
+                          .arg(windowRect(list->viewport(), r), windowRect(list->viewport(), view),
+                               down ? QString() : QStringLiteral(" with nothing to scroll")));
+        }
     }
 
     void measureLabel(QLabel *label)
@@ -247,19 +581,7 @@ private:
     {
         if (group->title().isEmpty())
             return;
-        QStyleOptionGroupBox opt;
-        opt.initFrom(group);
-        opt.text = group->title();
-        opt.lineWidth = 1;
-        opt.midLineWidth = 0;
-        opt.textAlignment = Qt::Alignment(group->alignment());
-        opt.subControls = QStyle::SC_GroupBoxFrame | QStyle::SC_GroupBoxLabel;
-        if (group->isCheckable())
-            opt.subControls |= QStyle::SC_GroupBoxCheckBox;
-        if (group->isFlat())
-            opt.features |= QStyleOptionFrame::Flat;
-        const QRect title =
-            group->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, group);
+        const QRect title = groupTitleRect(group);
         const int need = qMax(title.left(), 0) + mnemonicWidth(group->fontMetrics(), group->title());
         report(group, group->title(), need, group->width());
     }
@@ -377,6 +699,7 @@ void TestTextFit::mainWindow()
     item.relativeAltitude = -1234560; // -1234.56 m
     qstrncpy(item.modeName, "Auto", sizeof item.modeName);
     item.duration = 65535;
+    item.fwOutputs[3] = item.mrOutputs[3] = 200; // 100 %, the widest gauge caption
     window.onUpdateBottomItem(item);
 
     FitCheck check;
@@ -394,7 +717,7 @@ void TestTextFit::mainWindow()
     link->hide();
     state->setFirmwareVersion(firmwareBefore);
 
-    QVERIFY2(check.clipped.isEmpty(), qPrintable(check.summary()));
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
     QVERIFY(check.measured > 0); // the walk reached the widgets
 }
 
@@ -422,7 +745,7 @@ void TestTextFit::startupDialogs()
             check.walk(&select);
         }
     }
-    QVERIFY2(check.clipped.isEmpty(), qPrintable(check.summary()));
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
 }
 
 QTEST_MAIN(TestTextFit)
