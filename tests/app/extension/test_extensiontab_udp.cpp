@@ -28,13 +28,15 @@ void TestExtensionTabUdp::downloadAndUploadAll_data()
     const QString obs = QStringLiteral("OvOther2MrObsAvoidForm");
     const QString missile = QStringLiteral("OvOther2MissileCtrlParamForm");
     const QString follow = QStringLiteral("OvOther2FollowFlightForm");
-    QTest::newRow("MR") << 1 << false << QVector<int>{2, 19, 19} << QStringList{volt, obs};
-    QTest::newRow("MR 2.19.20") << 1 << false << QVector<int>{2, 19, 20} << QStringList{volt, obs};
+    const QStringList flight = {QStringLiteral("OvOther2Flight1ParamForm"), QStringLiteral("OvOther2Flight2ParamForm"),
+                                QStringLiteral("OvOther2Flight3ParamForm")};
+    QTest::newRow("MR") << 1 << false << QVector<int>{2, 19, 19} << QStringList{volt, obs} + flight;
+    QTest::newRow("MR 2.19.20") << 1 << false << QVector<int>{2, 19, 20} << QStringList{volt, obs} + flight;
     QTest::newRow("FW") << 2 << false << QVector<int>{2, 3, 4} << QStringList{volt, follow};
     QTest::newRow("FW missile control") << 2 << true << QVector<int>{2, 3, 4}
                                         << QStringList{volt, missile, follow};
-    QTest::newRow("QP") << 3 << false << QVector<int>{2, 3, 4} << QStringList{volt, follow};
-    QTest::newRow("QP 2.19.0") << 3 << false << QVector<int>{2, 19, 0} << QStringList{volt, follow};
+    QTest::newRow("QP") << 3 << false << QVector<int>{2, 3, 4} << QStringList{volt, follow} + flight;
+    QTest::newRow("QP 2.19.0") << 3 << false << QVector<int>{2, 19, 0} << QStringList{volt, follow} + flight;
 }
 
 void TestExtensionTabUdp::downloadAndUploadAll()
