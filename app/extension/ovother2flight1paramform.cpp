@@ -8,14 +8,6 @@
 using F = OvParamField;
 using Tab = OvOther2ParamCfgPageForm;
 
-namespace {
-
-// Field of the hybrid control mode in the inner-loop block, and its last step.
-constexpr int kHybField = 7;
-constexpr int kHybLast = 5;
-
-} // namespace
-
 QVector<OvParamBlock> OvOther2Flight1ParamForm::blockTable()
 {
     OvParamBlock inner = Tab::pageBlock("InnerLoopConfig", "MsgInnerLoop", OvMR | OvQP, 0xFA, 11,
@@ -106,16 +98,6 @@ void OvOther2Flight1ParamForm::retranslate()
 {
     ui->retranslateUi(this);
     OvParamPage::retranslate();
-}
-
-void OvOther2Flight1ParamForm::recordShown(int block, int record)
-{
-    OvParamPage::recordShown(block, record);
-    if (block != InnerLoop || !unit(InnerLoop).hasData)
-        return;
-    const OvParamField &hyb = blocks().at(InnerLoop).fields.at(kHybField);
-    if (hyb.read(unit(InnerLoop).working) > kHybLast && editWorking(InnerLoop, kHybField, kHybLast))
-        refreshEditors();
 }
 
 void OvOther2Flight1ParamForm::on_btnActuatorIlcDownload_clicked() { downloadBlock(InnerLoop); }

@@ -12,7 +12,8 @@ class OvOther2Flight1ParamForm;
 // bits 0-2), battery protection (0xFE, 13 bytes: mode and cruise power in W)
 // and, on a quad-plane, its manual-control limits (0x185, 37 bytes of floats
 // around the multirotor safety mode in byte 28). The bytes and bits it does
-// not show are the controller's and travel back unchanged. No limits file:
+// not show are the controller's and travel back unchanged, and so does a
+// selection past a list (a hybrid control mode above its six steps). No limits file:
 // a line edit takes what its field holds.
 class OvOther2Flight1ParamForm : public OvParamPage
 {
@@ -27,11 +28,6 @@ public:
     static QVector<OvText> textTable();
 
     void retranslate() override;
-
-protected:
-    // The hybrid control mode has six steps; a higher byte is shown, and
-    // written back, as the last one.
-    void recordShown(int block, int record) override;
 
 private slots:
     void on_btnActuatorIlcDownload_clicked();

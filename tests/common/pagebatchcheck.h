@@ -39,8 +39,8 @@ struct BatchExpect
     QStringList jsonKeys;
     int deviceCode = 0;
     int major = 2, minor = 3, patch = 4;
-    // Sets controller values the page cannot carry unchanged (a selection
-    // past its list that it shows as its last item), before anything moves.
+    // Sets controller values a file form cannot carry unchanged (a switch
+    // the file holds as 0 or 1), before anything moves.
     std::function<void(SimController &)> prepare;
 };
 

@@ -46,17 +46,14 @@ QStringList page3Lines(const QString &request, const QString &reply)
             "Upload " + request + " parameter[Permit][Batch]", "Successful to upload " + reply + " parameter[Batch]"};
 }
 
-// The hybrid control mode within its six steps, the thrust curve switched
-// on: values both pages carry unchanged.
+// The thrust curve switched on: its file form holds the switch as 0 or 1.
 void plausible(SimController &sim)
 {
-    for (const auto &b : {qMakePair(0xFAu, 4), qMakePair(0x05u, 0)}) {
-        QByteArray bytes = sim.block(b.first);
-        if (bytes.isEmpty())
-            continue;
-        bytes[b.second] = char(b.first == 0xFAu ? uchar(bytes.at(b.second)) % 6 : 1);
-        sim.setBlock(b.first, bytes);
-    }
+    QByteArray bytes = sim.block(0x05);
+    if (bytes.isEmpty())
+        return;
+    bytes[0] = 1;
+    sim.setBlock(0x05, bytes);
 }
 
 BatchExpect withPlausible(BatchExpect e)
@@ -128,7 +125,7 @@ private slots:
     void lineEdits();
     void unshownBitsAndBytesKept();
     void languageSwitchKeepsCombos();
-    void hybridModeLastStep();
+    void hybridModeBeyondListKept();
     void attitudeChannelsNested_data();
     void attitudeChannelsNested();
     void page3VerNoAndReports_data();
@@ -351,17 +348,16 @@ void TestFlightParamPages::languageSwitchKeepsCombos()
     QCOMPARE(uploaded(rig, Page1::QpManualCtrl), manual);
 }
 
-// The hybrid control mode has six steps: a higher byte shows the last one
-// and an upload sends it.
-void TestFlightParamPages::hybridModeLastStep()
+// A hybrid control mode above the six steps of the list is shown marked and
+// goes back as the controller holds it, not as the last step.
+void TestFlightParamPages::hybridModeBeyondListKept()
 {
     PageRig<Page1> rig(1);
     const QByteArray inner = wiretest::bytes({1, 0, 0, 0, 9, 0, 0, 0, 0, 0, 0});
     QVERIFY(rig.link.sim.setBlock(0xFA, inner));
     download(rig, Page1::InnerLoop);
-    QCOMPARE(rig.w<QComboBox>("cmHybCtrlMode")->currentIndex(), 5);
-    QCOMPARE(rig.w<QComboBox>("cmHybCtrlMode")->currentText(), QStringLiteral("cmFuncWeakTo00Percent"));
-    QCOMPARE(uploaded(rig, Page1::InnerLoop), patched(inner, 4, QByteArray(1, char(5))));
+    QCOMPARE(rig.w<QComboBox>("cmHybCtrlMode")->count(), 7);
+    QCOMPARE(uploaded(rig, Page1::InnerLoop), inner);
 }
 
 void TestFlightParamPages::attitudeChannelsNested_data()

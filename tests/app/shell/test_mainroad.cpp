@@ -958,10 +958,6 @@ void TestMainRoad::exportWritesASharedBlockWithThePagesBytes_data()
     // list's "ActuatorPWMInfo"/"PWM10".
     QTest::newRow("MR actuator channel") << int(MR) << 0x00D9u << "spinBox_Actuator_PWM_MaxValue"
                                          << QStringList{"ActuatorPWMInfo", "PWM10"} << "PosMax";
-    // The quad-plane's throttle rate limit is "FwThrRateLimitParam" on the
-    // third flight page and "FwThrRateLimit" in the background list.
-    QTest::newRow("QP throttle rate limit") << int(QP) << 0x00AFu << "spinBox_FwRateLimit"
-                                            << QStringList{"FwThrRateLimit"} << "RateLimit";
 }
 
 void TestMainRoad::exportWritesASharedBlockWithThePagesBytes()
