@@ -9609,6 +9609,439 @@
     </message>
 </context>
 <context>
+    <name>OvOther2AsFuelCurveForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFwAsFuelCurveParam</source>
+        <translation>Airspeed over fuel</translation>
+    </message>
+    <message>
+        <source>LabAs</source>
+        <translation>AS</translation>
+    </message>
+    <message>
+        <source>LabAutoCalcSpeedPara</source>
+        <translation>Automatic speed calculation</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCruiseSpeed</source>
+        <translation>Cruise speed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFlapSpeed</source>
+        <translation>Flap speed</translation>
+    </message>
+    <message>
+        <source>LabFuel</source>
+        <translation>Fuel</translation>
+    </message>
+    <message>
+        <source>LabLandingSpeed</source>
+        <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabSlowDownSpeed</source>
+        <translation>Slow-down speed</translation>
+    </message>
+    <message>
+        <source>LabStallSpeed</source>
+        <translation>Stall speed</translation>
+    </message>
+    <message>
+        <source>LabTakeOffSpeed</source>
+        <translation>Take-off speed</translation>
+    </message>
+    <message>
+        <source>MsgAsFuelCurveSpeed</source>
+        <translation>Airspeed over fuel curve</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgEnableAsFuelCurve</source>
+        <translation>Automatic speed calculation switch</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAsFuelCurveFailed</source>
+        <translation>Uploading the airspeed over fuel curve failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndAsFuelCurveForm</source>
+        <translation>Airspeed and fuel curves</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2CameraParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbCameraInstallPosAttr</source>
+        <translation>Camera installation position and attitude</translation>
+    </message>
+    <message>
+        <source>GpbCameraShutter</source>
+        <translation>Camera shutter</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabPicth</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabShutterInterval</source>
+        <translation>Shortest shutter interval</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>MsgCameraInstall</source>
+        <translation>Camera shutter parameters</translation>
+    </message>
+    <message>
+        <source>MsgCameraSetup</source>
+        <translation>Camera installation parameters</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndOther2CameraParamForm</source>
+        <translation>Camera</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2CheckParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFwMotorMonitorParam</source>
+        <translation>Fixed-wing motor monitor</translation>
+    </message>
+    <message>
+        <source>GpbFwMotorTestParam</source>
+        <translation>Fixed-wing motor self-test</translation>
+    </message>
+    <message>
+        <source>GpbMrMotorMonitorParam</source>
+        <translation>Multirotor motor monitor</translation>
+    </message>
+    <message>
+        <source>GpbMrMotorTestParam</source>
+        <translation>Multirotor motor self-test</translation>
+    </message>
+    <message>
+        <source>GpbMrMotorTestTimeParam</source>
+        <translation>Motor test timing</translation>
+    </message>
+    <message>
+        <source>GpbServoMonitorParam</source>
+        <translation>Servo monitor</translation>
+    </message>
+    <message>
+        <source>GpbStructMonitorParam</source>
+        <translation>Structure monitor</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMmpRpmTh</source>
+        <translation>Speed threshold</translation>
+    </message>
+    <message>
+        <source>LabMmpVoltTh</source>
+        <translation>Voltage threshold</translation>
+    </message>
+    <message>
+        <source>LabMtEnable</source>
+        <translation>Self-test</translation>
+    </message>
+    <message>
+        <source>LabMtType</source>
+        <translation>Speed loop</translation>
+    </message>
+    <message>
+        <source>LabProcessTime</source>
+        <translation>Test time</translation>
+    </message>
+    <message>
+        <source>LabRefChan</source>
+        <translation>Voltage channel</translation>
+    </message>
+    <message>
+        <source>LabRpmPerMin</source>
+        <translation>rpm</translation>
+    </message>
+    <message>
+        <source>LabRpmRef</source>
+        <translation>Speed reference</translation>
+    </message>
+    <message>
+        <source>LabRpmTh</source>
+        <translation>Speed threshold</translation>
+    </message>
+    <message>
+        <source>LabRpmThrTh</source>
+        <translation>Speed/throttle threshold</translation>
+    </message>
+    <message>
+        <source>LabSmpCtrlErrorTh</source>
+        <translation>Control error threshold</translation>
+    </message>
+    <message>
+        <source>LabSmpCurrentTh</source>
+        <translation>Current threshold</translation>
+    </message>
+    <message>
+        <source>LabSmpEnableMark</source>
+        <translation>Enable mask</translation>
+    </message>
+    <message>
+        <source>LabSmpTempTh</source>
+        <translation>Temperature threshold</translation>
+    </message>
+    <message>
+        <source>LabSmpVoltTh</source>
+        <translation>Voltage threshold</translation>
+    </message>
+    <message>
+        <source>LabStdVoltage</source>
+        <translation>Standard voltage</translation>
+    </message>
+    <message>
+        <source>LabThrErrTh</source>
+        <translation>Throttle error threshold</translation>
+    </message>
+    <message>
+        <source>LabThrRef</source>
+        <translation>Throttle reference</translation>
+    </message>
+    <message>
+        <source>LabThrTh</source>
+        <translation>Throttle threshold</translation>
+    </message>
+    <message>
+        <source>LabVolTh</source>
+        <translation>Voltage threshold</translation>
+    </message>
+    <message>
+        <source>LabVoltRefChan</source>
+        <translation>Voltage channel</translation>
+    </message>
+    <message>
+        <source>LabWaitingTime</source>
+        <translation>Waiting time</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFwMotorMonitor</source>
+        <translation>Fixed-wing motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgFwMotorTest</source>
+        <translation>Fixed-wing motor self-test</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMrMotorMonitor</source>
+        <translation>Multirotor motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgMrMotorTest</source>
+        <translation>Multirotor motor self-test</translation>
+    </message>
+    <message>
+        <source>MsgMrMotorTestTime</source>
+        <translation>Motor test timing</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgServoMonitor</source>
+        <translation>Servo monitor</translation>
+    </message>
+    <message>
+        <source>MsgStructMonitor</source>
+        <translation>Structure monitor</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwMotorMonitorParamFailed</source>
+        <translation>Uploading the fixed-wing motor monitor parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwMotorTestParamFailed</source>
+        <translation>Uploading the fixed-wing motor self-test parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrMotorMonitorParamFailed</source>
+        <translation>Uploading the multirotor motor monitor parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrMotorTestParamFailed</source>
+        <translation>Uploading the multirotor motor self-test parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrMotorTestTimeParamFailed</source>
+        <translation>Uploading the motor test timing failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingServoMonitorParamFailed</source>
+        <translation>Uploading the servo monitor parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingStructMonitorParamFailed</source>
+        <translation>Uploading the structure monitor parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndOther2CheckParamForm</source>
+        <translation>Checks</translation>
+    </message>
+</context>
+<context>
     <name>OvOther2Flight1ParamForm</name>
     <message>
         <source>BtnDownload</source>

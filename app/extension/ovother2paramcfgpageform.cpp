@@ -1,5 +1,8 @@
 #include "ovother2paramcfgpageform.h"
 
+#include "ovother2asfuelcurveform.h"
+#include "ovother2cameraparamform.h"
+#include "ovother2checkparamform.h"
 #include "ovother2flight1paramform.h"
 #include "ovother2flight2paramform.h"
 #include "ovother2flight3paramform.h"
@@ -40,7 +43,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
             .file(0, nullptr, T("MsgCameraParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(0)
-            .make(nullptr),
+            .make(&make<OvOther2CameraParamForm>),
         Row::page("fly1", T("MsgSubPageFly1")).on(MR | QP).batch(1)
             .file(1, nullptr, T("MsgFlight1Param")).imports(I::Report, I::Report)
             .lines(L::JsonOnly)
@@ -57,7 +60,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
             .file(4, nullptr, T("MsgCheckParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(1)
-            .make(nullptr),
+            .make(&make<OvOther2CheckParamForm>),
         Row::page("missile", T("MsgSubPageMissile")).on(FW, Switch::MissileCtrl).batch(5)
             .file(5, nullptr, T("MsgMissileCtrlParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
@@ -67,7 +70,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
             .file(6, nullptr, T("MsgAsFuelCurveParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(3)
-            .make(nullptr),
+            .make(&make<OvOther2AsFuelCurveForm>),
         Row::page("voltPro", T("MsgSubPageVoltPro")).batch(7)
             .file(7, nullptr, T("MsgVoltmeterProtectParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)

@@ -29,6 +29,16 @@ public:
         b.uploadButton = QStringLiteral("btn%1Upload").arg(base);
         return b;
     }
+    // The same with the lamp and buttons named "lab<base>ActuatorRxDataIcon",
+    // "btnActuator<base>Download", "btnActuator<base>Upload".
+    static OvParamBlock actuatorBlock(const QString &key, const QString &titleKey, uint vehicles, uint id,
+                                      int length, const QString &group, const QString &base)
+    {
+        OvParamBlock b = pageBlock(key, titleKey, vehicles, id, length, group, base + QStringLiteral("Actuator"));
+        b.downloadButton = QStringLiteral("btnActuator%1Download").arg(base);
+        b.uploadButton = QStringLiteral("btnActuator%1Upload").arg(base);
+        return b;
+    }
 
     OvOther2ParamCfgPageForm(QWidget *parent, MsgLooper *looper,
                              const QVector<Row> &rows = pageRows());

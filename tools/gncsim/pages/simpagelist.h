@@ -2,6 +2,7 @@
 // page's file in this folder defines `void f(SimRegistry &)` (see
 // simregistry.h). Kept in alphabetical order.
 GNCSIM_PAGE(registerAdvancedSim)
+GNCSIM_PAGE(registerAsFuelCurveSim)
 GNCSIM_PAGE(registerAssignCameraSim)
 GNCSIM_PAGE(registerAssignControlSim)
 GNCSIM_PAGE(registerCaliMagSim)
