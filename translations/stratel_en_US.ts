@@ -10042,6 +10042,651 @@
     </message>
 </context>
 <context>
+    <name>OvOther2Flight1ParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbBatteryProtect</source>
+        <translation>Battery protection</translation>
+    </message>
+    <message>
+        <source>GpbInnerLoopConfig</source>
+        <translation>Inner loop</translation>
+    </message>
+    <message>
+        <source>GpbQpManualCtrlParam</source>
+        <translation>Manual control</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCruisePower</source>
+        <translation>Cruise power</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFwAngleRate</source>
+        <translation>FW angle rate</translation>
+    </message>
+    <message>
+        <source>LabFwCtrlMode</source>
+        <translation>FW control mode</translation>
+    </message>
+    <message>
+        <source>LabFwManualCtrl</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>LabFwMaxGlideCAS</source>
+        <translation>Max glide CAS</translation>
+    </message>
+    <message>
+        <source>LabFwMidGlideCAS</source>
+        <translation>Mid glide CAS</translation>
+    </message>
+    <message>
+        <source>LabFwMinGlideCAS</source>
+        <translation>Min glide CAS</translation>
+    </message>
+    <message>
+        <source>LabFwPitchAttrRateFF</source>
+        <translation>FW pitch rate FF</translation>
+    </message>
+    <message>
+        <source>LabFwRollAttrRateFF</source>
+        <translation>FW roll rate FF</translation>
+    </message>
+    <message>
+        <source>LabFwVelDown</source>
+        <translation>Descent speed</translation>
+    </message>
+    <message>
+        <source>LabFwVelUp</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabFwYawRateLimit</source>
+        <translation>Yaw rate limit</translation>
+    </message>
+    <message>
+        <source>LabHybCtrlMode</source>
+        <translation>Hybrid control</translation>
+    </message>
+    <message>
+        <source>LabMrCtrlMode</source>
+        <translation>MR control mode</translation>
+    </message>
+    <message>
+        <source>LabMrHeightThrehold1</source>
+        <translation>Height threshold 1</translation>
+    </message>
+    <message>
+        <source>LabMrHeightThrehold2</source>
+        <translation>Height threshold 2</translation>
+    </message>
+    <message>
+        <source>LabMrInnerLoop</source>
+        <translation>MR rate FF</translation>
+    </message>
+    <message>
+        <source>LabMrManualCtrl</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>LabMrSafetyMode</source>
+        <translation>Safety mode</translation>
+    </message>
+    <message>
+        <source>LabMrVelXLimit</source>
+        <translation>Forward speed limit</translation>
+    </message>
+    <message>
+        <source>MsgBatteryProtect</source>
+        <translation>Battery protection</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInnerLoop</source>
+        <translation>Inner loop</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgQpManualCtrl</source>
+        <translation>QP manual control</translation>
+    </message>
+    <message>
+        <source>MsgUploadingBatteryProtectParameterFailed</source>
+        <translation>The controller refused the battery protection parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingInnerLoopParameterFailed</source>
+        <translation>The controller refused the inner loop parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingQpManualCtrlParameterFailed</source>
+        <translation>The controller refused the manual control parameters</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndOther2Flight1ParamForm</source>
+        <translation>Flight parameters 1</translation>
+    </message>
+    <message>
+        <source>cmAttrDDDistSupp</source>
+        <translation>Attitude DD, disturbance suppression</translation>
+    </message>
+    <message>
+        <source>cmFuncDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>cmFuncEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>cmFuncNormal</source>
+        <translation>Normal</translation>
+    </message>
+    <message>
+        <source>cmFuncWeakTo00Percent</source>
+        <translation>Weakened to 0%</translation>
+    </message>
+    <message>
+        <source>cmFuncWeakTo10Percent</source>
+        <translation>Weakened to 10%</translation>
+    </message>
+    <message>
+        <source>cmFuncWeakTo20Percent</source>
+        <translation>Weakened to 20%</translation>
+    </message>
+    <message>
+        <source>cmFuncWeakTo30Percent</source>
+        <translation>Weakened to 30%</translation>
+    </message>
+    <message>
+        <source>cmFuncWeakTo40Percent</source>
+        <translation>Weakened to 40%</translation>
+    </message>
+    <message>
+        <source>cmNlPidDistSupp</source>
+        <translation>NLPID, disturbance suppression</translation>
+    </message>
+    <message>
+        <source>cmPidDistSupp</source>
+        <translation>PID, disturbance suppression</translation>
+    </message>
+    <message>
+        <source>cmUseAI</source>
+        <translation>AI</translation>
+    </message>
+    <message>
+        <source>cmUseBms</source>
+        <translation>BMS</translation>
+    </message>
+    <message>
+        <source>cmUseVolt</source>
+        <translation>Voltage</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2Flight2ParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAttrRateCtrlParam</source>
+        <translation>FW attitude rate control</translation>
+    </message>
+    <message>
+        <source>GpbAutoBrakeCtrl</source>
+        <translation>Horizontal brake</translation>
+    </message>
+    <message>
+        <source>GpbFwAirSpeedCtrlParam</source>
+        <translation>Airspeed control</translation>
+    </message>
+    <message>
+        <source>GpbMRTarAttRateLimitParam</source>
+        <translation>MR attitude rate limit</translation>
+    </message>
+    <message>
+        <source>GpbMrThrustCurveParam</source>
+        <translation>MR thrust curve</translation>
+    </message>
+    <message>
+        <source>LabAscKD</source>
+        <translation>KD</translation>
+    </message>
+    <message>
+        <source>LabAttr2Rate</source>
+        <translation>Attitude to rate</translation>
+    </message>
+    <message>
+        <source>LabAutoBrakeRespone</source>
+        <translation>Brake acceleration</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFwCutoffFreq</source>
+        <translation>Cutoff frequency</translation>
+    </message>
+    <message>
+        <source>LabFwILimit</source>
+        <translation>I limit</translation>
+    </message>
+    <message>
+        <source>LabFwKD</source>
+        <translation>KD</translation>
+    </message>
+    <message>
+        <source>LabFwKI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>LabFwKMaxAdapt</source>
+        <translation>Max adaptive gain</translation>
+    </message>
+    <message>
+        <source>LabFwKMinAdapt</source>
+        <translation>Min adaptive gain</translation>
+    </message>
+    <message>
+        <source>LabFwKP</source>
+        <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabFwPitchAttrRateCtrlParam</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabFwRollAttrRateCtrlParam</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabKNL</source>
+        <translation>Nonlinear gain</translation>
+    </message>
+    <message>
+        <source>LabMrThrustCurveEnable</source>
+        <translation>Thrust curve</translation>
+    </message>
+    <message>
+        <source>LabMrThrustCurveK</source>
+        <translation>Curve factor</translation>
+    </message>
+    <message>
+        <source>LabPitchRateLimit</source>
+        <translation>Pitch rate limit:</translation>
+    </message>
+    <message>
+        <source>LabRateLimit</source>
+        <translation>Rate limit</translation>
+    </message>
+    <message>
+        <source>LabRollRateLimit</source>
+        <translation>Roll rate limit:</translation>
+    </message>
+    <message>
+        <source>LabTarAccLimit</source>
+        <translation>Acceleration limit</translation>
+    </message>
+    <message>
+        <source>LabThrCutoffFreq</source>
+        <translation>Throttle cutoff</translation>
+    </message>
+    <message>
+        <source>LabThrMidPos</source>
+        <translation>Throttle middle</translation>
+    </message>
+    <message>
+        <source>MsgAirSpeedCtrl</source>
+        <translation>Airspeed control</translation>
+    </message>
+    <message>
+        <source>MsgAttrRateCtrl</source>
+        <translation>FW attitude rate control</translation>
+    </message>
+    <message>
+        <source>MsgBrakeCtrlPara</source>
+        <translation>Horizontal brake</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRThrustCurvePara</source>
+        <translation>MR thrust curve</translation>
+    </message>
+    <message>
+        <source>MsgMrTarAttRateLimitPara</source>
+        <translation>MR attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAirSpeedCtrlParameterFailed</source>
+        <translation>The controller refused the airspeed control parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAttrRateCtrlParameterFailed</source>
+        <translation>The controller refused the attitude rate control parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingAutoBrakeCtrlParameterFailed</source>
+        <translation>The controller refused the horizontal brake parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrTarAttRateLimitParamFailed</source>
+        <translation>The controller refused the attitude rate limits</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrThrustCurveParamFailed</source>
+        <translation>The controller refused the thrust curve parameters</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndOther2Flight2Param</source>
+        <translation>Flight parameters 2</translation>
+    </message>
+    <message>
+        <source>cmFuncDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>cmFuncEnable</source>
+        <translation>On</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2Flight3ParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ErrFWAirSpeedToPitchCtrl</source>
+        <translation>Airspeed to pitch control</translation>
+    </message>
+    <message>
+        <source>ErrFwThrRateLimitParam</source>
+        <translation>FW throttle rate limit</translation>
+    </message>
+    <message>
+        <source>ErrMrRateCtrlPara2</source>
+        <translation>MR rate control 2</translation>
+    </message>
+    <message>
+        <source>ErrMrRateCtrlPara3</source>
+        <translation>MR rate control 3</translation>
+    </message>
+    <message>
+        <source>ErrMrVelUCtrlPara3</source>
+        <translation>MR vertical velocity control</translation>
+    </message>
+    <message>
+        <source>ErrMrVelUCtrlPara3Failed</source>
+        <translation>The controller refused the vertical velocity control parameters</translation>
+    </message>
+    <message>
+        <source>ErrUploadFwAirSpeedToPitchCtrlFailed</source>
+        <translation>The controller refused the airspeed to pitch parameters</translation>
+    </message>
+    <message>
+        <source>ErrUploadFwThrRateLimitParamFailed</source>
+        <translation>The controller refused the throttle rate limit</translation>
+    </message>
+    <message>
+        <source>ErrUploadMrRateCtrlPara2Failed</source>
+        <translation>The controller refused the rate control 2 parameters</translation>
+    </message>
+    <message>
+        <source>ErrUploadMrRateCtrlPara3Failed</source>
+        <translation>The controller refused the rate control 3 parameters</translation>
+    </message>
+    <message>
+        <source>GpFwThrRateLimitParam</source>
+        <translation>FW throttle rate limit</translation>
+    </message>
+    <message>
+        <source>GpbFwAirspeedToPitchCtrlPara</source>
+        <translation>FW airspeed to pitch</translation>
+    </message>
+    <message>
+        <source>GpbMRRateCtrlPara2</source>
+        <translation>MR rate control</translation>
+    </message>
+    <message>
+        <source>GpbMRRateCtrlPara3</source>
+        <translation>MR rate control switch</translation>
+    </message>
+    <message>
+        <source>GpbMRVelUCtrlPara3</source>
+        <translation>MR vertical velocity</translation>
+    </message>
+    <message>
+        <source>LabAccCutOffFreq</source>
+        <translation>Acc. cutoff</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFwAs2PcKi</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>LabFwAs2PcKiLimitMax</source>
+        <translation>Max pitch</translation>
+    </message>
+    <message>
+        <source>LabFwAs2PcKiLimitMin</source>
+        <translation>Min pitch</translation>
+    </message>
+    <message>
+        <source>LabFwAs2PcKp</source>
+        <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabFwRateLimit</source>
+        <translation>Rate limit</translation>
+    </message>
+    <message>
+        <source>LabFwTrlpEngineType</source>
+        <translation>Engine type</translation>
+    </message>
+    <message>
+        <source>LabMrRcp3Enable</source>
+        <translation>Rate control</translation>
+    </message>
+    <message>
+        <source>LabMrRcp3VoltRef</source>
+        <translation>Voltage reference</translation>
+    </message>
+    <message>
+        <source>LabRateCtrlPara2Pitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRateCtrlPara2Roll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabRateCtrlPara2Yaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabTarAccCutOffFreq</source>
+        <translation>Target acc. cutoff</translation>
+    </message>
+    <message>
+        <source>LabThrRateLimit</source>
+        <translation>Throttle rate limit</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFwAirSpeedToPitchCtrl</source>
+        <translation>Airspeed to pitch control</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMrRateCtrlPara2</source>
+        <translation>MR rate control 2</translation>
+    </message>
+    <message>
+        <source>MsgMrRateCtrlPara3</source>
+        <translation>MR rate control 3</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndOther2Flight3Form</source>
+        <translation>Flight parameters 3</translation>
+    </message>
+    <message>
+        <source>cmElecEngine</source>
+        <translation>Electric</translation>
+    </message>
+    <message>
+        <source>cmFuncDisable</source>
+        <translation>Off</translation>
+    </message>
+    <message>
+        <source>cmFuncEnable</source>
+        <translation>On</translation>
+    </message>
+    <message>
+        <source>cmOilEngine</source>
+        <translation>Fuel</translation>
+    </message>
+</context>
+<context>
     <name>OvOther2FollowFlightForm</name>
     <message>
         <source>BtnDownload</source>

@@ -3,6 +3,9 @@
 #include "ovother2asfuelcurveform.h"
 #include "ovother2cameraparamform.h"
 #include "ovother2checkparamform.h"
+#include "ovother2flight1paramform.h"
+#include "ovother2flight2paramform.h"
+#include "ovother2flight3paramform.h"
 #include "ovother2followflightform.h"
 #include "ovother2missilectrlparamform.h"
 #include "ovother2mrobsavoidform.h"
@@ -44,15 +47,15 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
         Row::page("fly1", T("MsgSubPageFly1")).on(MR | QP).batch(1)
             .file(1, nullptr, T("MsgFlight1Param")).imports(I::Report, I::Report)
             .lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<OvOther2Flight1ParamForm>),
         Row::page("fly2", T("MsgSubPageFly2")).on(MR | QP).batch(2)
             .file(2, nullptr, T("MsgFlight2Param")).imports(I::Report, I::Report)
             .lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<OvOther2Flight2ParamForm>),
         Row::page("fly3", T("MsgSubPageFly3")).on(MR | QP).batch(3)
             .file(3, nullptr, T("MsgFlight3Param")).imports(I::Report, I::Report)
             .lines(L::JsonOnly)
-            .make(nullptr),
+            .make(&make<OvOther2Flight3ParamForm>),
         Row::page("check", T("MsgSubPageCheck")).on(MR | QP).batch(4)
             .file(4, nullptr, T("MsgCheckParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)

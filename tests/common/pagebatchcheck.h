@@ -19,6 +19,8 @@
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
 
+#include <functional>
+
 namespace apptest {
 
 // Per batch item its block id, its length and its four batch log lines
@@ -37,6 +39,9 @@ struct BatchExpect
     QStringList jsonKeys;
     int deviceCode = 0;
     int major = 2, minor = 3, patch = 4;
+    // Sets controller values a file form cannot carry unchanged (a switch
+    // the file holds as 0 or 1), before anything moves.
+    std::function<void(SimController &)> prepare;
 };
 
 inline uint requestId(const QByteArray &request)
@@ -74,6 +79,8 @@ void checkBatchAndFiles(int vehicle, const BatchExpect &e)
     PageRig<Page> rig(vehicle);
     if (e.deviceCode)
         rig.announce(e.deviceCode, e.major, e.minor, e.patch);
+    if (e.prepare)
+        e.prepare(rig.link.sim);
     const int n = e.ids.size();
     QCOMPARE(rig.page.blockCount(true), n);
     QCOMPARE(rig.page.blockCount(false), n);

@@ -32,7 +32,9 @@ void TestExtensionTabUdp::downloadAndUploadAll_data()
     const QString camera = QStringLiteral("OvOther2CameraParamForm");
     const QString check = QStringLiteral("OvOther2CheckParamForm");
     const QString fuel = QStringLiteral("OvOther2AsFuelCurveForm");
-    QTest::newRow("MR") << 1 << false << QVector<int>{2, 19, 19} << 0 << QStringList{volt, obs, camera, check};
+    const QStringList flight = {QStringLiteral("OvOther2Flight1ParamForm"), QStringLiteral("OvOther2Flight2ParamForm"),
+                                QStringLiteral("OvOther2Flight3ParamForm")};
+    QTest::newRow("MR") << 1 << false << QVector<int>{2, 19, 19} << 0 << QStringList{volt, obs, camera, check} + flight;
     QTest::newRow("MR 2.19.20") << 1 << false << QVector<int>{2, 19, 20} << 0 << QStringList{volt, obs};
     // Family 5: the camera's installation; the multirotor motor checks.
     QTest::newRow("MR code 41") << 1 << false << QVector<int>{2, 3, 4} << 41 << QStringList{camera, check};
@@ -40,8 +42,8 @@ void TestExtensionTabUdp::downloadAndUploadAll_data()
     QTest::newRow("FW missile control") << 2 << true << QVector<int>{2, 3, 4} << 0
                                         << QStringList{volt, missile, follow, fuel};
     QTest::newRow("FW code 80") << 2 << false << QVector<int>{2, 3, 4} << 80 << QStringList{camera, fuel};
-    QTest::newRow("QP") << 3 << false << QVector<int>{2, 3, 4} << 0 << QStringList{volt, follow, check};
-    QTest::newRow("QP 2.19.0") << 3 << false << QVector<int>{2, 19, 0} << 0 << QStringList{volt, follow};
+    QTest::newRow("QP") << 3 << false << QVector<int>{2, 3, 4} << 0 << QStringList{volt, follow, check} + flight;
+    QTest::newRow("QP 2.19.0") << 3 << false << QVector<int>{2, 19, 0} << 0 << QStringList{volt, follow} + flight;
     // Every check block; the structure monitor alone on code 81.
     QTest::newRow("QP code 49") << 3 << false << QVector<int>{2, 3, 4} << 49 << QStringList{camera, check};
     QTest::newRow("QP code 81") << 3 << false << QVector<int>{2, 3, 4} << 81 << QStringList{camera, check};

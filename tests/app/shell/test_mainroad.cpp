@@ -455,6 +455,7 @@ private slots:
     void backgroundBlockGivenUpIsNoSuccess();
     void backgroundBlockNotWrittenIsNoSuccess();
     void pageEditOfABackgroundBlockIsKept();
+    void exportWritesASharedBlockWithThePagesBytes_data();
     void exportWritesASharedBlockWithThePagesBytes();
     void lateAndDuplicateReportsAreIgnored();
     void oneBatchAtATime();
@@ -928,10 +929,9 @@ void TestMainRoad::pageEditOfABackgroundBlockIsKept()
     const PageBlock *shared = nullptr;
     const QVector<PageBlock> blocks = s.pageBlocks();
     for (const PageBlock &p : blocks)
-        if (background.contains(int(p.id)))
+        if (p.id == 0x00D9u && background.contains(int(p.id)))
             shared = &p;
     QVERIFY(shared);
-    QCOMPARE(shared->id, 0x00D9u);
     auto *spin = shared->page->findChild<QSpinBox *>("spinBox_Actuator_PWM_MaxValue");
     QVERIFY(spin);
     const QByteArray downloaded = shared->page->unit(shared->block, shared->record).kept;
@@ -947,25 +947,43 @@ void TestMainRoad::pageEditOfABackgroundBlockIsKept()
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
 }
 
+void TestMainRoad::exportWritesASharedBlockWithThePagesBytes_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<uint>("id");
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QStringList>("backgroundPath"); // keys down to the record
+    QTest::addColumn<QString>("field");
+    // Actuator channel 10 is the camera page's block and the background
+    // list's "ActuatorPWMInfo"/"PWM10".
+    QTest::newRow("MR actuator channel") << int(MR) << 0x00D9u << "spinBox_Actuator_PWM_MaxValue"
+                                         << QStringList{"ActuatorPWMInfo", "PWM10"} << "PosMax";
+}
+
 void TestMainRoad::exportWritesASharedBlockWithThePagesBytes()
 {
-    // Actuator channel 10 is the camera page's block and the background
-    // list's "ActuatorPWMInfo"/"PWM10". After an edit uploaded from the page
-    // alone, the JSON file holds the page's bytes under both keys.
-    Station s(MR);
+    // After an edit uploaded from the page alone, the JSON file holds the
+    // page's bytes under both keys.
+    QFETCH(int, vehicle);
+    QFETCH(uint, id);
+    QFETCH(QString, editor);
+    QFETCH(QStringList, backgroundPath);
+    QFETCH(QString, field);
+    Station s(vehicle);
     QVERIFY(s.ready());
     QVERIFY(s.runBatch(true));
     const QList<int> background = s.backgroundIds();
     PageBlock shared{nullptr, 0, 0, 0};
     for (const PageBlock &p : s.pageBlocks())
-        if (background.contains(int(p.id)))
+        if (p.id == id && background.contains(int(p.id)))
             shared = p;
-    QCOMPARE(shared.id, 0x00D9u);
-    auto *spin = shared.page->findChild<QSpinBox *>("spinBox_Actuator_PWM_MaxValue");
+    QVERIFY(shared.page);
+    auto *spin = shared.page->findChild<QAbstractSpinBox *>(editor);
     QVERIFY(spin);
     const QByteArray downloaded = shared.page->unit(shared.block, shared.record).kept;
-    const int edited = spin->value() == spin->minimum() ? spin->maximum() : spin->minimum();
-    spin->setValue(edited);
+    const QVariant edited = spin->property("value") == spin->property("minimum") ? spin->property("maximum")
+                                                                                 : spin->property("minimum");
+    spin->setProperty("value", edited);
     const OvParamBlock &block = shared.page->blocks().at(shared.block);
     shared.page->findChild<QAbstractButton *>(block.uploadButton)->click();
     QVERIFY(waitFor([&] { return s.sim.controller.block(shared.id) != downloaded; }, 5000));
@@ -974,9 +992,12 @@ void TestMainRoad::exportWritesASharedBlockWithThePagesBytes()
 
     QVERIFY(s.exportTo("shared.json"));
     const QJsonObject json = readJson(s.path("shared.json"));
-    const QJsonObject channel = json.value("ActuatorPWMInfo").toObject().value("PWM10").toObject();
-    QCOMPARE(channel.value("PosMax").toString(), QString::number(edited));
-    QCOMPARE(json.value(block.fileKey(true)).toObject().value("PosMax").toString(), QString::number(edited));
+    QJsonObject record = json;
+    for (const QString &key : backgroundPath)
+        record = record.value(key).toObject();
+    const QString text = QString::number(edited.toDouble());
+    QCOMPARE(record.value(field).toString(), text);
+    QCOMPARE(json.value(block.fileKey(true)).toObject().value(field).toString(), text);
 }
 
 void TestMainRoad::lateAndDuplicateReportsAreIgnored()
