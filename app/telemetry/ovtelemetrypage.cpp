@@ -1,6 +1,7 @@
 #include "ovtelemetrypage.h"
 
 #include "datachartitem.h"
+#include "krbytes.h"
 #include "ovlivechart.h"
 #include "ovparampage.h"
 #include "ovutils.h"
@@ -177,24 +178,14 @@ const Lamp Lamps[] = {
     {0x40, "label_MagInterfere", "LabMagInterfereOccurs", false, "LabMagInterfereNotOccurs"},
     {0x80, "label_MagNeedCali", "LabMagNeedCalibration", false, "LabMagDoesNotNeedCalibration"},
 };
+// The relative altitude of the key item: the record's current altitude
+// (int32, mm, the same bytes on every vehicle) less the extension part's
+// ground level.
+constexpr int CurrentAltitudeAt = 23;
+constexpr int GroundLevelAt = 17;
+
 const char *const GreenLamp = "background-color:rgb(119, 208, 66)";
 const char *const RedLamp = "background-color:rgb(219, 83, 37)";
-
-// The additional-information block, offsets within the block.
-const QVector<OvTelField> &additionalInfoTable()
-{
-    using F = OvTelField;
-    using T = OvFieldType;
-    static const QVector<OvTelField> table = {
-        F::decimal("lineEdit_GPSAddReLoopCnt", T::U8, {0}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddVoyage", "%.03f", T::U32, 0.001, {1}).changedOrZero(),
-        F::decimal("lineEdit_GPSAddBuiltInFixMode", T::U8, {5}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddBuiltInGPSAlt", "%.03f", T::I32, 0.001, {6}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddBuiltInGPSVerAcc", "%.02f", T::U16, 0.01, {10}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddCurAcc", "X=%.02f,Y=%.02f,Z=%.02f", T::I16, 0.01, {12, 14, 16}),
-    };
-    return table;
-}
 
 // The vibration charts: angular rates of the high-rate record, accelerations
 // of the additional-information block.
@@ -260,7 +251,6 @@ OvTelemetryPage::OvTelemetryPage(QWidget *parent, const OvTelemetryLayout &layou
     : TelemetryWidget(parent),
       m_layout(layout),
       m_lastHighRate(layout.highRateSize, '\0'),
-      m_lastAdditionalInfo(AdditionalInfoSize, '\0'),
       m_peakCpuLoad(0),
       m_keyItem(),
       m_snapshot(),
@@ -279,7 +269,10 @@ OvTelemetryPage::~OvTelemetryPage() = default;
 void OvTelemetryPage::initFrame()
 {
     m_highRate = resolve(m_layout.fields);
-    m_additional = resolve(additionalInfoTable());
+    m_extension = resolve(m_layout.extension);
+    m_battery = resolve(m_layout.battery);
+    m_sensor = resolve(m_layout.sensor);
+    m_additional = resolve(m_layout.additional);
     for (const char *lamp : {"label_HFRxStateIcon", "label_LFRxStateIcon",
                              "label_SensorInfoLFRxStateIcon", "label_AddInfoLFRxStateIcon"})
         if (auto *w = findChild<QWidget *>(QLatin1String(lamp)))
@@ -304,6 +297,15 @@ QVector<OvTelemetryPage::Shown> OvTelemetryPage::resolve(const QVector<OvTelFiel
     return shown;
 }
 
+OvTelemetryPage::ShownBlock OvTelemetryPage::resolve(const OvTelBlock &block) const
+{
+    ShownBlock b;
+    b.block = &block;
+    b.shown = resolve(block.fields);
+    b.last = QByteArray(block.size, '\0');
+    return b;
+}
+
 const OvTelDecoder *OvTelemetryPage::decoderFor(uchar id, uchar length) const
 {
     for (const OvTelDecoder &d : m_layout.decoders)
@@ -316,20 +318,35 @@ void OvTelemetryPage::handleTelemetry(const uchar *payload, uchar length, uchar 
 {
     // Another id, or a known one at another length: dropped without a word.
     const OvTelDecoder *d = payload ? decoderFor(id, length) : nullptr;
-    if (!d || d->length < m_layout.highRateSize)
+    if (!d)
         return;
+    // A layout's decoder never reads past its length.
+    const int h = m_layout.highRateSize;
+    auto holds = [d, h](int block) { return d->length >= h + block; };
     switch (d->kind) {
-    case OvTelDecoder::AdditionalInfo:
-        if (d->length >= m_layout.highRateSize + AdditionalInfoSize)
-            showAdditionalInfo(payload, d->replay);
-        break;
     case OvTelDecoder::HighRate:
+        if (holds(0))
+            showHighRateTelemetry(payload, d->replay);
+        break;
     case OvTelDecoder::Extended:
+        if (holds(ExtensionSize))
+            showExtendedTelemetry(payload, d->replay);
+        break;
     case OvTelDecoder::SmartBattery:
+        if (holds(SmartBatterySize))
+            showSmartBatteryTelemetry(payload, d->replay);
+        break;
+    case OvTelDecoder::Airborne:
+        if (holds(ExtensionSize + SmartBatterySize))
+            showAirborneRecord(payload, d->replay);
+        break;
     case OvTelDecoder::SensorState:
-        // The blocks behind the record of the other subframes have displays
-        // of their own; every one of them starts with the record.
-        showHighRateTelemetry(payload, d->replay);
+        if (holds(SensorStateSize))
+            showSensorState(payload, d->replay);
+        break;
+    case OvTelDecoder::AdditionalInfo:
+        if (holds(AdditionalInfoSize))
+            showAdditionalInfo(payload, d->replay);
         break;
     }
 }
@@ -348,13 +365,17 @@ void OvTelemetryPage::setText(const char *widget, const QString &text)
 QString OvTelemetryPage::fieldText(const OvTelField &f, const QByteArray &record) const
 {
     QVector<double> raw;
-    for (const OvParamField &v : f.values)
-        raw.append(v.read(record));
+    for (const OvParamField &v : f.values) {
+        double value = v.read(record);
+        if (f.mask)
+            value = double((quint32(qint64(value)) & f.mask) >> qCountTrailingZeroBits(f.mask));
+        raw.append(value);
+    }
     auto scaled = [&f, &raw](int i) { return i < raw.size() ? raw.at(i) * f.values.at(i).scale : 0.0; };
 
     switch (f.kind) {
     case OvTelField::Formatted:
-        return QString::asprintf(f.format.toLatin1().constData(), scaled(0), scaled(1), scaled(2));
+        return QString::asprintf(f.format.toUtf8().constData(), scaled(0), scaled(1), scaled(2));
     case OvTelField::Decimal: {
         QString text = f.format;
         for (double v : qAsConst(raw))
@@ -380,12 +401,30 @@ QString OvTelemetryPage::fieldText(const OvTelField &f, const QByteArray &record
     }
     case OvTelField::DateTime:
         return OvUtils::instance()->formatPackedDateTime(quint32(raw.value(0)));
+    case OvTelField::Duration:
+        return OvUtils::instance()->formatDuration(int(raw.value(0)));
     case OvTelField::Counters:
         return QStringLiteral("%1:%2,%3:%4")
-            .arg(caption(f.captions.value(0)), QString::number(qint64(raw.value(0))),
-                 caption(f.captions.value(1)), QString::number(qint64(raw.value(1))));
+            .arg(caption(f.texts.value(0)), QString::number(qint64(raw.value(0))),
+                 caption(f.texts.value(1)), QString::number(qint64(raw.value(1))));
     case OvTelField::CpuLoad:
         return QString::number(qint64(raw.value(0)));
+    case OvTelField::States: {
+        const quint32 word = quint32(raw.value(0));
+        QStringList texts;
+        for (const OvTelBit &b : f.bits)
+            texts << caption(QLatin1String((word & b.bit) ? b.set : b.clear));
+        return texts.join(QLatin1Char('|'));
+    }
+    case OvTelField::Choice: {
+        // A value without a text leaves the line as it is.
+        const QString id = f.texts.value(int(raw.value(0)));
+        return id.isEmpty() ? QString() : caption(id);
+    }
+    case OvTelField::GpsFix: {
+        const int fix = int(raw.value(0));
+        return caption(f.texts.value((fix & 0x7F) == 0 ? 0 : (fix & 0x80) ? 2 : 1));
+    }
     }
     return QString();
 }
@@ -417,9 +456,47 @@ void OvTelemetryPage::showFields(const QVector<Shown> &shown, const QByteArray &
             }
             continue;
         }
-        if (auto *edit = qobject_cast<QLineEdit *>(s.widget))
-            edit->setText(fieldText(f, record));
+        auto *edit = qobject_cast<QLineEdit *>(s.widget);
+        if (!edit)
+            continue;
+        const QString text = fieldText(f, record);
+        if (text.isNull())
+            continue;
+        if (!f.bands.isEmpty()) {
+            // The band of the value as shown (raw x scale).
+            const OvParamField &v = f.values.first();
+            const double value = v.read(record) * v.scale;
+            for (const OvTelBand &band : f.bands)
+                if (value >= band.from) {
+                    edit->setStyleSheet(QLatin1String(band.style));
+                    break;
+                }
+        }
+        edit->setText(text);
     }
+}
+
+bool OvTelemetryPage::storeKeys(const QVector<OvTelKey> &keys, const QByteArray &record,
+                                const QByteArray &previous)
+{
+    bool marked = false;
+    for (const OvTelKey &k : keys) {
+        const double now = k.value.read(record);
+        const bool due = now != k.value.read(previous)
+                         || (k.rule == OvTelRule::ChangedOrZero && now == 0);
+        if (!due || !k.store)
+            continue;
+        k.store(m_keyItem, now);
+        marked = marked || k.marks;
+    }
+    return marked;
+}
+
+void OvTelemetryPage::showBlock(ShownBlock &b, const QByteArray &block)
+{
+    showFields(b.shown, block, b.last);
+    storeKeys(b.block->keys, block, b.last);
+    b.last = block;
 }
 
 void OvTelemetryPage::showNavigation(quint8 status)
@@ -459,6 +536,15 @@ int OvTelemetryPage::snapshotSource() const
     case 1: return DispatchedTelemetryData::MRHighRate;
     case 2: return DispatchedTelemetryData::FWHighRate;
     default: return DispatchedTelemetryData::QPHighRate;
+    }
+}
+
+int OvTelemetryPage::extendedSource() const
+{
+    switch (m_layout.vehicleType) {
+    case 1: return DispatchedTelemetryData::MRExtended;
+    case 2: return DispatchedTelemetryData::FWExtended;
+    default: return DispatchedTelemetryData::QPExtended;
     }
 }
 
@@ -508,15 +594,8 @@ void OvTelemetryPage::showHighRateTelemetry(const uchar *payload, uchar replay)
 
     showFields(m_highRate, record, previous);
 
-    for (const OvTelKey &k : m_layout.keys) {
-        const double now = k.value.read(record);
-        const bool due = now != k.value.read(previous)
-                         || (k.rule == OvTelRule::ChangedOrZero && now == 0);
-        if (!due || !k.store)
-            continue;
-        k.store(m_keyItem, now);
-        changed = changed || k.marks;
-    }
+    if (storeKeys(m_layout.keys, record, previous))
+        changed = true;
 
     if (changed)
         emit keyTeleItemUpdated(m_keyItem);
@@ -530,6 +609,68 @@ void OvTelemetryPage::showHighRateTelemetry(const uchar *payload, uchar replay)
     emit readyDispatchTelemetry(m_snapshot);
 }
 
+void OvTelemetryPage::showExtendedTelemetry(const uchar *payload, uchar replay)
+{
+    if (!payload)
+        return;
+    const int size = m_layout.highRateSize;
+    const QByteArray buffer = bytesOf(payload, size + ExtensionSize);
+    const QByteArray part = buffer.mid(size, ExtensionSize);
+
+    // The mark and the height over the ground level before the record is
+    // shown; the item is sent below in any case.
+    m_keyItem.replay = replay;
+    const auto *bytes = reinterpret_cast<const uchar *>(buffer.constData());
+    m_keyItem.relativeAltitude = qint32(KrBytes::getU32(bytes + CurrentAltitudeAt)
+                                        - KrBytes::getU32(bytes + size + GroundLevelAt));
+    // Sent with the record and the extension part shown before.
+    showHighRateTelemetry(bytes, replay);
+
+    showBlock(m_extension, part);
+    emit keyTeleItemUpdated(m_keyItem);
+
+    std::memcpy(snapshotArea() + size, part.constData(), size_t(ExtensionSize));
+    m_snapshot.source = extendedSource();
+    emit readyDispatchTelemetry(m_snapshot);
+}
+
+void OvTelemetryPage::showSmartBatteryTelemetry(const uchar *payload, uchar replay)
+{
+    showBattery(payload, replay, m_layout.highRateSize);
+}
+
+void OvTelemetryPage::showAirborneRecord(const uchar *payload, uchar replay)
+{
+    showBattery(payload, replay, m_layout.highRateSize + ExtensionSize);
+}
+
+void OvTelemetryPage::showBattery(const uchar *payload, uchar replay, int blockAt)
+{
+    if (!payload)
+        return;
+    const QByteArray record = bytesOf(payload, m_layout.highRateSize);
+    const QByteArray block = bytesOf(payload + blockAt, SmartBatterySize);
+    showHighRateTelemetry(reinterpret_cast<const uchar *>(record.constData()), replay);
+    showBlock(m_battery, block);
+}
+
+void OvTelemetryPage::showSensorState(const uchar *payload, uchar replay)
+{
+    if (!payload)
+        return;
+    const int size = m_layout.highRateSize;
+    const QByteArray buffer = bytesOf(payload, size + SensorStateSize);
+    showHighRateTelemetry(reinterpret_cast<const uchar *>(buffer.constData()), replay);
+
+    const QByteArray block = buffer.mid(size, SensorStateSize);
+    // The external sensors' byte, when it is shown again: whether an
+    // external compass is online (bit 0).
+    const quint8 online = quint8(block.at(0));
+    if (online != quint8(m_sensor.last.at(0)) || online == 0)
+        emit updateCompassState((online & 0x01) ? 2 : 1);
+    showBlock(m_sensor, block);
+}
+
 void OvTelemetryPage::showAdditionalInfo(const uchar *payload, uchar replay)
 {
     if (!payload)
@@ -538,11 +679,9 @@ void OvTelemetryPage::showAdditionalInfo(const uchar *payload, uchar replay)
     const QByteArray buffer = bytesOf(payload, size + AdditionalInfoSize);
     showHighRateTelemetry(reinterpret_cast<const uchar *>(buffer.constData()), replay);
 
-    const QByteArray block = buffer.mid(size, AdditionalInfoSize);
-    showFields(m_additional, block, m_lastAdditionalInfo);
-    m_lastAdditionalInfo = block;
+    showBlock(m_additional, buffer.mid(size, AdditionalInfoSize));
     if (m_accChart)
-        m_accChart->feed(m_lastAdditionalInfo);
+        m_accChart->feed(m_additional.last);
 }
 
 void OvTelemetryPage::retranslate()
