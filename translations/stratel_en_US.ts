@@ -3160,6 +3160,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -3204,12 +3212,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -3288,6 +3308,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -3302,6 +3338,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -3396,6 +3440,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -3488,6 +3536,10 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
@@ -3526,6 +3578,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -3586,6 +3654,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -6000,6 +6088,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -6044,12 +6140,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -6128,6 +6236,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -6142,6 +6266,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -6236,6 +6368,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -6328,12 +6464,20 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
     <message>
         <source>LabPDOP</source>
         <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
     </message>
     <message>
         <source>LabRange</source>
@@ -6366,6 +6510,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -6412,6 +6572,10 @@
         <translation>Target vel. NED</translation>
     </message>
     <message>
+        <source>LabTelemetry</source>
+        <translation>TM</translation>
+    </message>
+    <message>
         <source>LabTemperature</source>
         <translation>Temperature</translation>
     </message>
@@ -6426,6 +6590,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -7501,6 +7685,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -7545,12 +7737,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -7629,6 +7833,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -7643,6 +7863,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -7729,6 +7957,10 @@
         <translation>Gyroscope in range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -7809,6 +8041,10 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
@@ -7847,6 +8083,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -7903,6 +8155,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -8094,6 +8366,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -8138,12 +8418,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -8226,6 +8518,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -8240,6 +8548,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -8334,6 +8650,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -8426,12 +8746,20 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
     <message>
         <source>LabPDOP</source>
         <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
     </message>
     <message>
         <source>LabRange</source>
@@ -8464,6 +8792,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -8506,6 +8850,10 @@
         <translation>Target vel. NED</translation>
     </message>
     <message>
+        <source>LabTelemetry</source>
+        <translation>TM</translation>
+    </message>
+    <message>
         <source>LabTemperature</source>
         <translation>Temperature</translation>
     </message>
@@ -8520,6 +8868,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
