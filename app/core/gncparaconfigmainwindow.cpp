@@ -741,10 +741,13 @@ void GNCParaConfigMainWindow::mouseReleaseEvent(QMouseEvent *event)
 
 void GNCParaConfigMainWindow::paintEvent(QPaintEvent *)
 {
+    // The background, loaded once and scaled as it is drawn: a status-bar
+    // value that changes repaints only its part of it.
+    if (background.isNull())
+        background.load(QStringLiteral(":/images/mainwindow/mainWindowGround.png"));
     QPainter painter(this);
-    const QPixmap ground(QStringLiteral(":/images/mainwindow/mainWindowGround.png"));
-    if (!ground.isNull())
-        painter.drawPixmap(0, 0, ground.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (!background.isNull())
+        painter.drawPixmap(rect(), background);
 }
 
 bool GNCParaConfigMainWindow::eventFilter(QObject *watched, QEvent *event)

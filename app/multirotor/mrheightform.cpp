@@ -143,11 +143,10 @@ void MRHeightForm::setProtocol(OVFcsProtocolBase *protocol)
 
 void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData &data)
 {
-    const QByteArray image = data.highRateImage(vehicleType());
-    if (image.isEmpty())
+    if (!data.highRateArea(vehicleType(), nullptr))
         return;
     for (OvLiveChart *chart : qAsConst(m_charts))
-        chart->feed(image);
+        chart->feed(data, vehicleType());
     // Throttle / 2 reaches 127; the dial shows no more than its scale.
     if (m_gauge && m_charts.size() == 2 && m_charts.at(1)->lastValues().size() == 3)
         m_gauge->setValue(qBound(AcceleratorHUDWidget::ScaleMin, m_charts.at(1)->lastValues().at(2),

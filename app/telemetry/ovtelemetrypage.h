@@ -7,10 +7,13 @@
 #include "telemetrywidget.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QPointer>
 #include <QtCore/QVector>
 
+class OvDisplayPace;
 class OvLiveChart;
+class QLabel;
 class QLineEdit;
 class QProgressBar;
 
@@ -97,11 +100,21 @@ protected:
     void initFrame();
 
 private:
+    // A field, its widgets and what it shows, or will once its tab draws:
+    // the latest values due, the text last set, a new peak.
     struct Shown
     {
-        const OvTelField *field;
+        const OvTelField *field = nullptr;
         QPointer<QWidget> widget;
+        QPointer<QLineEdit> edit;
+        QPointer<QProgressBar> bar;
         QPointer<QLineEdit> peak;
+        OvDisplayPace *pace = nullptr; // of the tab the widget lies in
+        double raw[OvTelField::MaxValues] = {};
+        bool made = false;
+        QString text;
+        bool peakRose = false;
+        bool dirty = false;
     };
 
     // A block behind the record, its widgets and the last one shown.
@@ -115,9 +128,21 @@ private:
     const OvTelDecoder *decoderFor(uchar id, uchar length) const;
     QVector<Shown> resolve(const QVector<OvTelField> &fields) const;
     ShownBlock resolve(const OvTelBlock &block) const;
-    // Shows the fields whose rule is due, comparing with `previous`.
-    void showFields(const QVector<Shown> &shown, const QByteArray &record,
+    // Shows the fields whose rule is due, comparing with `previous`: a
+    // field's values are taken on every record, its text made when its tab
+    // draws (OvDisplayPace) and set only when it differs from the one shown.
+    void showFields(QVector<Shown> &shown, const QByteArray &record,
                     const QByteArray &previous);
+    // The earlier way, for OvDisplayPace::drawEveryChange(): made and set
+    // at once.
+    void showAtOnce(Shown &s, const QByteArray &record);
+    bool shows(const Shown &s) const;
+    void apply(Shown &s);
+    // Brings every field of a tab up to what it should show.
+    void applyTab(OvDisplayPace *pace);
+    // Sets a text only when it differs from the one shown.
+    static void setIfOther(QLineEdit *edit, const QString &text);
+    static void setIfOther(QLabel *label, const QString &text, const char *style);
     // Stores the key-item members whose rule is due; true when one of them
     // marks the item changed.
     bool storeKeys(const QVector<OvTelKey> &keys, const QByteArray &record,
@@ -125,7 +150,9 @@ private:
     // Shows a block and feeds its keys, then keeps it as the last one.
     void showBlock(ShownBlock &b, const QByteArray &block);
     void showBattery(const uchar *payload, uchar replay, int blockAt);
-    QString fieldText(const OvTelField &f, const QByteArray &record) const;
+    // The field's values in the record (at most MaxValues), their count.
+    static int readValues(const OvTelField &f, const QByteArray &record, double *raw);
+    QString fieldText(const OvTelField &f, const double *raw, int n) const;
     QString caption(const QString &id) const;
     void showNavigation(quint8 status);
     void showModeTexts();
@@ -135,12 +162,15 @@ private:
     int extendedSource() const;
 
     const OvTelemetryLayout m_layout;
+    QVector<OvDisplayPace *> m_paces; // one per tab
     QVector<Shown> m_highRate;
     ShownBlock m_extension;
     ShownBlock m_battery;
     ShownBlock m_sensor;
     ShownBlock m_additional;
     QByteArray m_lastHighRate;
+    QByteArray m_record; // the record being shown (kept, so showing allocates nothing)
+    mutable QHash<QString, QString> m_captions; // translated, until the next retranslate()
     quint8 m_peakCpuLoad;
     TelemetryKeyItem m_keyItem;
     DispatchedTelemetryData m_snapshot;

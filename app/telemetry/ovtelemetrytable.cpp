@@ -17,6 +17,7 @@ QVector<OvParamField> valuesAt(OvFieldType type, const QVector<int> &offsets, do
 OvTelField make(OvTelField::Kind kind, const QString &widget, const QVector<OvParamField> &values,
                 const QString &format = QString())
 {
+    Q_ASSERT(values.size() <= OvTelField::MaxValues);
     OvTelField f;
     f.kind = kind;
     f.widget = widget;
@@ -30,7 +31,9 @@ OvTelField make(OvTelField::Kind kind, const QString &widget, const QVector<OvPa
 OvTelField OvTelField::formatted(const QString &widget, const char *format, OvFieldType type,
                                  double scale, const QVector<int> &offsets)
 {
-    return make(Formatted, widget, valuesAt(type, offsets, scale), QString::fromUtf8(format));
+    OvTelField f = make(Formatted, widget, valuesAt(type, offsets, scale), QString::fromUtf8(format));
+    f.printf = QByteArray(format);
+    return f;
 }
 
 OvTelField OvTelField::decimal(const QString &widget, OvFieldType type, const QVector<int> &offsets,

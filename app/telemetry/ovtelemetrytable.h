@@ -68,11 +68,15 @@ struct OvTelField
         Halved     // byte >> 1
     };
 
+    // Values a field reads at most (eight motors).
+    static constexpr int MaxValues = 8;
+
     Kind kind = Formatted;
     QString widget;        // the line edit (CpuLoad: the progress bar)
     QString peakWidget;    // CpuLoad: the line edit of the peak
     QVector<OvParamField> values;
     QString format;        // Formatted / Decimal / Sticks
+    QByteArray printf;     // Formatted: the format as printf takes it (UTF-8)
     // Text ids, translated in the page's context. Counters: the two
     // captions; Choice: one per value; GpsFix: no fix, normal, high quality.
     QStringList texts;
