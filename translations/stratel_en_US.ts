@@ -5955,6 +5955,412 @@
     </message>
 </context>
 <context>
+    <name>MRHeightOverLoadCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbMRAirlineCtrlPara</source>
+        <translation>Airline control</translation>
+    </message>
+    <message>
+        <source>GpbMROLCAlgPara</source>
+        <translation>Height control algorithm</translation>
+    </message>
+    <message>
+        <source>GpbMROLCtrlPara</source>
+        <translation>Overload control</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentACC</source>
+        <translation>Acceleration</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabCurrentVelocity</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEnableYawCtrl</source>
+        <translation>Yaw by stick</translation>
+    </message>
+    <message>
+        <source>LabHz</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>LabKIAccThr</source>
+        <translation>Acc. to throttle KI</translation>
+    </message>
+    <message>
+        <source>LabKpAccThr</source>
+        <translation>Acc. to throttle KP</translation>
+    </message>
+    <message>
+        <source>LabKpVerAcc</source>
+        <translation>Speed to acc. KP</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxDownAcc</source>
+        <translation>Max down acc.</translation>
+    </message>
+    <message>
+        <source>LabMaxThr</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabMaxUpAcc</source>
+        <translation>Max up acc.</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerMeterPerSecTwo</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecTWOPerMeterPerSec</source>
+        <translation>1/s</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinThr</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPercentPerMeterPerMeterPerSecTwo</source>
+        <translation>%·s²/m</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>LabTarVelDownLimit</source>
+        <translation>Descent limit</translation>
+    </message>
+    <message>
+        <source>LabTarVelUpLimit</source>
+        <translation>Climb limit</translation>
+    </message>
+    <message>
+        <source>LabTargetACC</source>
+        <translation>Target acc.</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetVelocity</source>
+        <translation>Target velocity</translation>
+    </message>
+    <message>
+        <source>LabTargetVeloctiy</source>
+        <translation>Target speed</translation>
+    </message>
+    <message>
+        <source>LabThrLPFLimit</source>
+        <translation>Throttle filter</translation>
+    </message>
+    <message>
+        <source>LabThrLowPassedFilterLimit</source>
+        <translation>Throttle low-pass</translation>
+    </message>
+    <message>
+        <source>LabThrottle</source>
+        <translation>Thr.</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitOLCAlg</source>
+        <translation>Overload control</translation>
+    </message>
+    <message>
+        <source>LitVelCtrlAlg</source>
+        <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRHeightForm</source>
+        <translation>Multirotor vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgMrAirlineCtrlPara</source>
+        <translation>Airline control</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgOLCAlg</source>
+        <translation>Height control algorithm</translation>
+    </message>
+    <message>
+        <source>MsgOLCPara</source>
+        <translation>Height overload control</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>MRLocationForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbHVelAttExPara</source>
+        <translation>Acceleration limit</translation>
+    </message>
+    <message>
+        <source>GpbLocationAttitudePara</source>
+        <translation>Velocity to attitude</translation>
+    </message>
+    <message>
+        <source>GpbLocationVelocityPara</source>
+        <translation>Position to velocity</translation>
+    </message>
+    <message>
+        <source>LabAccLimit</source>
+        <translation>Acc. limit</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentEastBoundVelocity</source>
+        <translation>East speed</translation>
+    </message>
+    <message>
+        <source>LabCurrentNorthBoundVelocity</source>
+        <translation>North speed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSec</source>
+        <translation>°/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSecTWO</source>
+        <translation>°/(m/s²)</translation>
+    </message>
+    <message>
+        <source>LabDifferential</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabDifferentianal</source>
+        <translation>Differential</translation>
+    </message>
+    <message>
+        <source>LabEastBoundError</source>
+        <translation>East error</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFeedForward</source>
+        <translation>Feed-fwd.</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>KI limit</translation>
+    </message>
+    <message>
+        <source>LabIntegralThreshold</source>
+        <translation>KI threshold</translation>
+    </message>
+    <message>
+        <source>LabLimit</source>
+        <translation>Limit</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecPerMeter</source>
+        <translation>(m/s)/m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecPerMeterPerSec</source>
+        <translation>1</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecTwo</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabNorthBoundError</source>
+        <translation>North error</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>LabTargetEastBoundVelocity</source>
+        <translation>Target east speed</translation>
+    </message>
+    <message>
+        <source>LabTargetNorthBoundVelocity</source>
+        <translation>Target north speed</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRHorVelocityAttitudeEx</source>
+        <translation>Horizontal acceleration limit</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationForm</source>
+        <translation>Multirotor horizontal velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVel</source>
+        <translation>Position to velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVelAttr</source>
+        <translation>Velocity to attitude</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>MRParaCfgPageForm</name>
     <message>
         <source>MsgMRAngleVelocity</source>
@@ -6007,6 +6413,177 @@
     <message>
         <source>MsgSubPagePOSOLC</source>
         <translation>Position overload</translation>
+    </message>
+</context>
+<context>
+    <name>MRPosOverLoadCtrlForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbMROLCAlgPara</source>
+        <translation>Horizontal control algorithm</translation>
+    </message>
+    <message>
+        <source>GpbMROLCtrlPara</source>
+        <translation>Overload control</translation>
+    </message>
+    <message>
+        <source>LabAccLimit</source>
+        <translation>Acceleration limit</translation>
+    </message>
+    <message>
+        <source>LabAttLimit</source>
+        <translation>Attitude limit</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentEastBoundVelocity</source>
+        <translation>East speed</translation>
+    </message>
+    <message>
+        <source>LabCurrentNorthBoundVelocity</source>
+        <translation>North speed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSecTWO</source>
+        <translation>°/(m/s²)</translation>
+    </message>
+    <message>
+        <source>LabDeghPerMeterPerSecTWO</source>
+        <translation>°/(m/s²)</translation>
+    </message>
+    <message>
+        <source>LabEastBoundError</source>
+        <translation>East speed error</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabForeward</source>
+        <translation>Feed-forward</translation>
+    </message>
+    <message>
+        <source>LabKIAccAtt</source>
+        <translation>Acc. to attitude KI</translation>
+    </message>
+    <message>
+        <source>LabKpAccAtt</source>
+        <translation>Acc. to attitude KP</translation>
+    </message>
+    <message>
+        <source>LabKpVelAcc</source>
+        <translation>Speed to acc. KP</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecTWO</source>
+        <translation>m/s²</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSecTWOPerMeterPerSec</source>
+        <translation>1/s</translation>
+    </message>
+    <message>
+        <source>LabMeterPserSecTWOPerMeterPerSec</source>
+        <translation>1/s</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabNorthBoundError</source>
+        <translation>North speed error</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>LabTargetEastBoundVelocity</source>
+        <translation>Target east speed</translation>
+    </message>
+    <message>
+        <source>LabTargetNorthBoundVelocity</source>
+        <translation>Target north speed</translation>
+    </message>
+    <message>
+        <source>LitOLCAlg</source>
+        <translation>Overload control</translation>
+    </message>
+    <message>
+        <source>LitVelCtrlAlg</source>
+        <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationForm</source>
+        <translation>Multirotor position overload</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgOLCAlg</source>
+        <translation>Horizontal control algorithm</translation>
+    </message>
+    <message>
+        <source>MsgOLCPara</source>
+        <translation>Position overload control</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>

@@ -15,9 +15,14 @@
 
 bool OvChartSeries::valueIn(const QByteArray &image, double &value) const
 {
-    if (field.offset < 0 || field.offset + field.width() > image.size())
-        return false;
-    value = field.read(image) * field.scale + bias;
+    if (compute) {
+        double v = 0.0;
+        value = compute(image, v) ? v + bias : std::nan("");
+    } else {
+        if (field.offset < 0 || field.offset + field.width() > image.size())
+            return false;
+        value = field.read(image) * field.scale + bias;
+    }
     if (whole)
         value = std::trunc(value);
     return true;
@@ -25,6 +30,8 @@ bool OvChartSeries::valueIn(const QByteArray &image, double &value) const
 
 QString OvChartSeries::text(double value) const
 {
+    if (std::isnan(value))
+        return QStringLiteral("--");
     if (whole)
         return QString::number(qint64(value));
     return QString::number(value, 'f', qMax(0, decimals));
@@ -44,8 +51,9 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     m_valueLabel = find<QLabel>(m_spec.valueLabel);
     for (const OvChartReadout &r : qAsConst(m_spec.readouts))
         m_readoutLabels.append(find<QLabel>(r.label));
-    m_readoutRaw = QVector<double>(m_spec.readouts.size(), std::nan(""));
+    m_readoutRaw = QVector<double>(m_spec.readouts.size(), 0.0);
     m_readoutShown = m_readoutRaw;
+    m_readoutSet = QVector<bool>(m_spec.readouts.size(), false);
 
     // The form's chart, or a new one in its layout, with the layout's
     // geometry; without the layout it still works, on the page.
@@ -177,11 +185,13 @@ bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)
     m_last.swap(m_values);
     if (m_chart) {
         for (int i = 0; i < m_spec.series.size(); ++i) {
+            // A value that is not there is charted as 0.
+            const double v = std::isnan(m_last.at(i)) ? 0.0 : m_last.at(i);
             switch (m_spec.series.at(i).series) {
-            case 1: m_chart->addValue1(m_last.at(i)); break;
-            case 2: m_chart->addValue2(m_last.at(i)); break;
-            case 3: m_chart->addValue3(m_last.at(i)); break;
-            case 4: m_chart->addValue4(m_last.at(i)); break;
+            case 1: m_chart->addValue1(v); break;
+            case 2: m_chart->addValue2(v); break;
+            case 3: m_chart->addValue3(v); break;
+            case 4: m_chart->addValue4(v); break;
             default: break;
             }
         }
@@ -199,13 +209,15 @@ void OvLiveChart::setLabel(QLabel *label, const QString &text)
 void OvLiveChart::draw()
 {
     for (int i = 0; i < m_readoutRaw.size(); ++i) {
-        // Rewritten only on a change.
+        // Rewritten only on a change (a value that is not there, too).
         const double v = m_readoutRaw.at(i);
-        if (std::isnan(v) || v == m_readoutShown.at(i))
+        const double was = m_readoutShown.at(i);
+        if (m_readoutSet.at(i) && (v == was || (std::isnan(v) && std::isnan(was))))
             continue;
         m_readoutShown[i] = v;
+        m_readoutSet[i] = true;
         if (QLabel *label = m_readoutLabels.at(i))
-            label->setText(QString::number(v, 'g', 6));
+            label->setText(std::isnan(v) ? QStringLiteral("--") : QString::number(v, 'g', 6));
     }
     setLabel(m_valueLabel, readoutText(m_last));
     if (m_chart && (m_maxLabel || m_minLabel)) {

@@ -12,6 +12,8 @@
 #include <QtCore/QVector>
 #include <QtGui/QColor>
 
+#include <functional>
+
 class OvDisplayPace;
 class QAbstractButton;
 class QCheckBox;
@@ -20,15 +22,19 @@ class QLineEdit;
 class QWidget;
 
 // One series of a live chart: a value of the page's telemetry image (a
-// field at a byte offset, little-endian, times its scale), plus a bias, on
-// chart series 1 to 4.
+// field at a byte offset, little-endian, times its scale, or a value worked
+// out from the image), plus a bias, on chart series 1 to 4.
 struct OvChartSeries
 {
+    // Works a value out of the image; false when the image holds none.
+    using Compute = std::function<bool(const QByteArray &image, double &value)>;
+
     OvParamField field;
     int series = 1;
     double bias = 0.0;
     int decimals = 1;   // digits the readout shows
     bool whole = false; // truncated to an integer, charted and shown as one
+    Compute compute;    // set: the value comes from it, not from `field`
 
     static OvChartSeries of(const OvParamField &f, double scale, int series)
     {
@@ -42,6 +48,16 @@ struct OvChartSeries
     static OvChartSeries u16(int offset, double scale, int series) { return of(OvParamField::u16(QString(), offset), scale, series); }
     static OvChartSeries i32(int offset, double scale, int series) { return of(OvParamField::i32(QString(), offset), scale, series); }
     static OvChartSeries f32(int offset, double scale, int series) { return of(OvParamField::f32(QString(), offset), scale, series); }
+    // A value worked out from the image (a difference of two fields, the
+    // distance between two positions). Where it gives none the readout
+    // shows "--" and the chart takes 0; the other series are fed as usual.
+    static OvChartSeries computed(const Compute &f, int series)
+    {
+        OvChartSeries s;
+        s.compute = f;
+        s.series = series;
+        return s;
+    }
 
     // The readout shows `n` digits after the point.
     OvChartSeries shown(int n) const
@@ -86,12 +102,15 @@ struct OvChartSeries
     }
 
     // The value in an image; false when the image does not hold the field.
+    // A computed series always gives one: NaN where it has no value.
     bool valueIn(const QByteArray &image, double &value) const;
+    // The readout text of a value; "--" for NaN (no value).
     QString text(double value) const;
 };
 
 // A label beside a chart showing one value of the image on its own
-// (QString::number(value, 'g', 6)), rewritten only when the value changed.
+// (QString::number(value, 'g', 6); "--" for a computed value that is not
+// there), rewritten only when the value changed.
 struct OvChartReadout
 {
     QString label;
@@ -174,7 +193,8 @@ public:
     // type. False, with nothing fed, for any other snapshot and when the
     // type's image lacks a series or readout.
     bool feed(const DispatchedTelemetryData &data, int vehicleType);
-    // The values of the last feed, in series order.
+    // The values of the last feed, in series order (NaN: a computed value
+    // that was not there, charted as 0).
     const QVector<double> &lastValues() const { return m_last; }
     // The readout text of a set of values, in series order.
     QString readoutText(const QVector<double> &values) const;
@@ -207,8 +227,9 @@ private:
     QPointer<QLabel> m_minLabel;
     QPointer<QLabel> m_valueLabel;
     QVector<QPointer<QLabel>> m_readoutLabels;
-    QVector<double> m_readoutRaw;   // the latest value of each readout (NaN: none yet)
-    QVector<double> m_readoutShown; // the value each readout label shows (NaN: none yet)
+    QVector<double> m_readoutRaw;   // the latest value of each readout (NaN: not there)
+    QVector<double> m_readoutShown; // the value each readout label shows
+    QVector<bool> m_readoutSet;     // whether the label shows one yet
     double m_span = 0.0;
     bool m_auto = false;
     QVector<double> m_last;

@@ -16,4 +16,16 @@ inline OvParamBlock mrControlBlock(const char *key, const char *titleKey, uint i
     return b;
 }
 
+// The algorithm block of the overload pages ("OLCAlg", 1 byte): velocity
+// or overload control, the item of "cmb_OLCAlgValue", in the group
+// "groupBox_MROLCAlgPara" with its lamp and buttons.
+inline OvParamBlock mrAlgorithmBlock(const char *titleKey, uint id)
+{
+    OvParamBlock b = mrControlBlock("OLCAlg", titleKey, id, 1);
+    b.group = QStringLiteral("groupBox_MROLCAlgPara");
+    b.useWidgets(QStringLiteral("MROLCAlg"));
+    b.fields = {OvParamField::u8(QStringLiteral("Alg"), 0).combo(QStringLiteral("cmb_OLCAlgValue"))};
+    return b;
+}
+
 #endif // MRCONTROLBLOCK_H

@@ -2,9 +2,8 @@
 
 #include "ui_mrheightform.h"
 
-#include "acceleratorhudwidget.h"
 #include "mrcontrolblock.h"
-#include "ovlivechart.h"
+#include "mrthrottledial.h"
 
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
@@ -147,10 +146,7 @@ void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData &data)
         return;
     for (OvLiveChart *chart : qAsConst(m_charts))
         chart->feed(data, vehicleType());
-    // Throttle / 2 reaches 127; the dial shows no more than its scale.
-    if (m_gauge && m_charts.size() == 2 && m_charts.at(1)->lastValues().size() == 3)
-        m_gauge->setValue(qBound(AcceleratorHUDWidget::ScaleMin, m_charts.at(1)->lastValues().at(2),
-                                 AcceleratorHUDWidget::ScaleMax));
+    followThrottle(m_gauge, m_charts.value(1));
 }
 
 void MRHeightForm::retranslate()

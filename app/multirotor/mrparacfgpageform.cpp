@@ -3,6 +3,8 @@
 #include "mranglevelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrheightoverloadctrlform.h"
+#include "mrlocationform.h"
 
 namespace {
 
@@ -42,11 +44,11 @@ const QVector<OvPageContainer::Row> &MRParaCfgPageForm::pageRows()
         Row::page("location", T("MsgSubPageLocation")).batch(3)
             .file(3, "MRLocation", T("MsgMRLocation"))
             .deviceInfo(3)
-            .make(nullptr),
+            .make(&make<MRLocationForm>),
         Row::page("mrheightolc", T("MsgSubPageHeightOLC")).batch(4)
             .file(4, "MRHeightOverload", T("MsgMRHeightOverload"))
             .deviceInfo(4)
-            .make(nullptr),
+            .make(&make<MRHeightOverLoadCtrlForm>),
         Row::page("mrposolc", T("MsgSubPagePOSOLC")).batch(5)
             .file(5, "MRPositionOverload", T("MsgMRPositionOverload"))
             .deviceInfo(5)

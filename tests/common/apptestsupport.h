@@ -2,10 +2,12 @@
 #define APPTESTSUPPORT_H
 
 // Fixtures for the station's own tests: a simulated flight controller on
-// 127.0.0.1, link settings that point at it, and a recorder that answers
-// every modal box.
+// 127.0.0.1, link settings that point at it, and (for suites that link
+// widgets) a recorder that answers every modal box.
 
+#ifdef QT_WIDGETS_LIB
 #include "ovdialogservice.h"
+#endif
 #include "simcontroller.h"
 #include "simudpserver.h"
 #include "wiretestsupport.h"
@@ -90,6 +92,7 @@ struct TempWorkDir
     QString previous;
 };
 
+#ifdef QT_WIDGETS_LIB
 // Answers every modal box while it lives and keeps what was asked.
 struct DialogRecorder
 {
@@ -119,6 +122,7 @@ struct DialogRecorder
     QList<Box> boxes;
     OvDialogService::Responder previous;
 };
+#endif
 
 // Data columns "vehicle", "deviceCode" (0: the simulator's default board)
 // and "tiltRotor", a row per variant of the station: each vehicle type on

@@ -469,6 +469,13 @@ void TestSimController::telemetryDecodes()
             QVERIFY(qAbs(record->targetAttitude[0] - s.targetPitch) <= 0.051);
             QVERIFY(qAbs(record->targetAttitude[1] - s.targetRoll) <= 0.051);
         }
+        if (vehicle != 2) {
+            // The velocity loop's targets, as the horizontal charts show them.
+            const float *ned = vehicle == 1 ? static_cast<OVFcsMrTelemetryData *>(record)->targetVelocityNed
+                                            : static_cast<OVFcsQpTelemetryData *>(record)->targetVelocityNed;
+            QVERIFY(qAbs(ned[0] - s.targetVelNorth) <= 0.0051);
+            QVERIFY(qAbs(ned[1] - s.targetVelEast) <= 0.0051);
+        }
     }
     // The values move between ticks, the targets of the fixed-wing and
     // quad-plane records too.
@@ -482,6 +489,9 @@ void TestSimController::telemetryDecodes()
         QVERIFY(qAbs(a.targetRoll - b.targetRoll) > 0.5);
         QVERIFY(qAbs(a.targetAirspeed - b.targetAirspeed) > 0.5);
     }
+    // The velocity targets move and lead the velocity.
+    QVERIFY(qAbs(a.targetVelNorth - b.targetVelNorth) > 0.1 || qAbs(a.targetVelEast - b.targetVelEast) > 0.1);
+    QVERIFY(qAbs(a.targetVelNorth - a.velNorth) > 0.05 || qAbs(a.targetVelEast - a.velEast) > 0.05);
     QVERIFY(frames[0] != frames[1]);
 
     // The telemetry leading a reply frame decodes the same way.

@@ -126,8 +126,8 @@ QByteArray encodeMr(const SimFlightSample &s)
     putI16(p, 66, scaled<qint16>(std::cos(s.tick * 0.05) * 0.2, 0.01));
     putI16(p, 68, scaled<qint16>(s.turnRate, 0.1));
     putI32(p, 70, scaled<qint32>(s.targetAltitude, 0.001));
-    putI16(p, 74, scaled<qint16>(s.velNorth, 0.01));         // target velocity NED
-    putI16(p, 76, scaled<qint16>(s.velEast, 0.01));
+    putI16(p, 74, scaled<qint16>(s.targetVelNorth, 0.01));   // target velocity NED
+    putI16(p, 76, scaled<qint16>(s.targetVelEast, 0.01));
     putI16(p, 78, scaled<qint16>(s.velDown, 0.01));
     for (int i = 0; i < 4; ++i)
         putU8(p, 80 + i, 100);                               // manual control centred
@@ -159,8 +159,8 @@ QByteArray encodeQp(const SimFlightSample &s)
     putI16(p, 72, scaled<qint16>(s.turnRate, 0.1));
     putI32(p, 74, scaled<qint32>(s.targetAltitude, 0.001));
     putU16(p, 78, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
-    putI16(p, 80, scaled<qint16>(s.velNorth, 0.01));
-    putI16(p, 82, scaled<qint16>(s.velEast, 0.01));
+    putI16(p, 80, scaled<qint16>(s.targetVelNorth, 0.01));   // target velocity NED
+    putI16(p, 82, scaled<qint16>(s.targetVelEast, 0.01));
     putI16(p, 84, scaled<qint16>(s.velDown, 0.01));
     for (int i = 0; i < 5; ++i)
         putU8(p, 86 + i, 100);                               // yoke sticks centred
@@ -222,6 +222,9 @@ SimFlightSample SimTelemetry::sampleAt(int vehicleType, quint32 tick, const QDat
 
     s.velNorth = -speed * std::sin(a);
     s.velEast = speed * std::cos(a);
+    // The velocity loop steers for the velocity a second further round.
+    s.targetVelNorth = -speed * std::sin(a + omega);
+    s.targetVelEast = speed * std::cos(a + omega);
     s.velDown = -3.0 * 0.05 * std::cos(0.05 * t);
 
     double yaw = qRadiansToDegrees(std::atan2(s.velEast, s.velNorth));

@@ -17,6 +17,7 @@ struct SimFlightSample
     double targetAltitude = 0;               // metres, the height the loop steers to
     double control[3] = {0, 0, 0};           // controller outputs X, Y, Z, percent
     double velNorth = 0, velEast = 0, velDown = 0; // metres per second
+    double targetVelNorth = 0, targetVelEast = 0;  // metres per second, what the velocity loop steers for
     double turnRate = 0;                     // degrees per second
     double airspeed = 0;                     // metres per second (CAS)
     // What the attitude and airspeed loops steer for.

@@ -1,8 +1,9 @@
 // The live chart panel on a small page built in code: series values read
 // from a byte image, the readout and extremes, automatic and manual range,
 // Set applying at once, the legends in the colours the chart draws, the
-// drawn curve on an offscreen render, and a chart the form already holds
-// with a plain readout.
+// drawn curve on an offscreen render, a chart the form already holds
+// with a plain readout, and series worked out from the image ("--" where
+// there is no value).
 
 #include "datachartitem.h"
 #include "krbytes.h"
@@ -99,6 +100,8 @@ private slots:
     void snapshotAreaOfTheVehicle();
     void readoutRewrittenOnlyOnChange();
     void formsOwnChartAndPlainReadout();
+    void computedSeries_data();
+    void computedSeries();
 };
 
 void TestLiveChart::seriesFromTheImage_data()
@@ -333,6 +336,59 @@ void TestLiveChart::formsOwnChartAndPlainReadout()
     QVERIFY(live.feed(image(-123, 250, 100)));
     QCOMPARE(page.w<QLabel>("label_TestVecValue")->text(), QStringLiteral("[-12.3, 2.50, 0]"));
     QCOMPARE(own->series(1).size(), 1);
+}
+
+namespace {
+
+// Speed at 2 less height at 0, on the raw integers, in hundredths; no value
+// while byte 4 is 0 (the image holds no target, say).
+bool difference(const QByteArray &image, double &value)
+{
+    if (image.size() < 5 || image.at(4) == 0)
+        return false;
+    const auto raw = [&image](int at) { return qint16(quint8(image.at(at)) | (quint8(image.at(at + 1)) << 8)); };
+    value = (raw(2) - raw(0)) * 0.01;
+    return true;
+}
+
+} // namespace
+
+void TestLiveChart::computedSeries_data()
+{
+    QTest::addColumn<QByteArray>("image");
+    QTest::addColumn<double>("charted"); // series 1 as the chart takes it
+    QTest::addColumn<QString>("readout");
+    QTest::addColumn<QString>("single");
+    QTest::newRow("worked out") << image(-123, 250, 1) << 3.73
+        << R"([<FONT COLOR="#FF0000">3.73</FONT>, <FONT COLOR="#00FF00">2.50</FONT>])" << "3.73";
+    QTest::newRow("no value: \"--\", charted as 0") << image(-123, 250, 0) << 0.0
+        << R"([<FONT COLOR="#FF0000">--</FONT>, <FONT COLOR="#00FF00">2.50</FONT>])" << "--";
+    QTest::newRow("image too short for the computation") << image(5, 250, 1, 4) << 0.0
+        << R"([<FONT COLOR="#FF0000">--</FONT>, <FONT COLOR="#00FF00">2.50</FONT>])" << "--";
+}
+
+void TestLiveChart::computedSeries()
+{
+    QFETCH(QByteArray, image);
+    QFETCH(double, charted);
+    QFETCH(QString, readout);
+    QFETCH(QString, single);
+    ChartPage page;
+    OvLiveChartSpec s = spec({OvChartSeries::computed(difference, 1).shown(2),
+                              OvChartSeries::i16(2, 0.01, 2).shown(2)});
+    s.readouts = {{"label_Readout", OvChartSeries::computed(difference, 0)}};
+    OvLiveChart live(&page, s);
+
+    // A sample without the value first; the field series is read as ever
+    // and the computed one needs no room in the image.
+    QVERIFY(live.feed(::image(0, 250, 0)));
+    QVERIFY(live.feed(image));
+    QCOMPARE(page.w<QLabel>("label_TestVecValue")->text(), readout);
+    QCOMPARE(page.w<QLabel>("label_Readout")->text(), single);
+    QCOMPARE(std::isnan(live.lastValues().first()), single == "--");
+    QCOMPARE(live.chart()->series(1).size(), 2);
+    QVERIFY(qAbs(live.chart()->series(1).first() - charted) < 1e-9); // the newest first
+    QVERIFY(qAbs(live.chart()->series(2).first() - 2.5) < 1e-9);
 }
 
 QTEST_MAIN(TestLiveChart)

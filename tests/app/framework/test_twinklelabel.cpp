@@ -1,7 +1,6 @@
 // The pages' status lamp and the wheel-proof numeric editors.
 
 #include "ovspinbox.h"
-#include "ovsplashscreen.h"
 #include "ovtwinklelabel.h"
 
 #include <QtCore/QElapsedTimer>
@@ -71,7 +70,6 @@ private slots:
     void flashAfterBlinkStillEnds();
     void blinkAlternates();
     void destroyedDuringFlash();
-    void splashPaintsPicture();
     void spinBoxesIgnoreWheel();
     void wheelScrollsThePage();
 };
@@ -208,19 +206,6 @@ void TestTwinkleLabel::destroyedDuringFlash()
     QTest::qWait(100);
     delete single;
     QTest::qWait(OvTwinkleLabel::FlashMs + 100);
-}
-
-void TestTwinkleLabel::splashPaintsPicture()
-{
-    OvSplashScreen splash;
-    splash.resize(16, 16);
-    // Without a picture nothing is painted: the message alone draws nothing.
-    splash.showMessage(QStringLiteral("loading"));
-
-    QPixmap picture(16, 16);
-    picture.fill(Blue);
-    splash.setPicture(picture);
-    QCOMPARE(splash.grab().toImage().pixelColor(8, 8).rgb(), Blue.rgb());
 }
 
 void TestTwinkleLabel::spinBoxesIgnoreWheel()

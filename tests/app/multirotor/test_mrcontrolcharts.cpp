@@ -1,19 +1,25 @@
 // The live charts of the multirotor control pages: series read from the
 // multirotor or quad-plane area of the telemetry snapshot at each vehicle's
-// offsets, snapshots of the other airframe ignored, Set applying the range
-// at once on every chart, and the simulator's records moving the charts.
+// offsets, snapshots of the other airframe ignored, the height readouts and
+// the throttle dial of the two vertical pages, Set applying the range at
+// once on every chart, and the simulator's records moving the charts.
 
 #include "mrpagecheck.h"
 #include "mranglevelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrheightoverloadctrlform.h"
+#include "mrlocationform.h"
+#include "mrposoverloadctrlform.h"
 
+#include "acceleratorhudwidget.h"
 #include "datachartitem.h"
 #include "ovlivechart.h"
 #include "ovlogger.h"
 #include "simtelemetry.h"
 
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QPushButton>
 #include <QtTest/QtTest>
@@ -26,7 +32,7 @@ using namespace apptest;
 using Bytes = QVector<QPair<int, QByteArray>>;
 using Values = QVector<QVector<double>>;
 
-enum PageKind { Attitude, AngleVelocity, Height };
+enum PageKind { Attitude, AngleVelocity, Height, Location, HeightOverload, PositionOverload };
 
 // A page of the kind on the in-process controller, wired as its container
 // wires it, with its charts.
@@ -38,6 +44,9 @@ struct AnyPage
         case Attitude: build<MRAttitudeForm>(); break;
         case AngleVelocity: build<MRAngleVelocityForm>(); break;
         case Height: build<MRHeightForm>(); break;
+        case Location: build<MRLocationForm>(); break;
+        case HeightOverload: build<MRHeightOverLoadCtrlForm>(); break;
+        case PositionOverload: build<MRPosOverLoadCtrlForm>(); break;
         }
     }
     template <class Page> void build()
@@ -84,6 +93,8 @@ private slots:
 
     void seriesFromTheSnapshot_data();
     void seriesFromTheSnapshot();
+    void heightReadoutsAndThrottleDial_data();
+    void heightReadoutsAndThrottleDial();
     void setAppliesAtOnce_data();
     void setAppliesAtOnce();
     void simulatorRecordsMoveTheCharts_data();
@@ -147,6 +158,19 @@ void TestMrControlCharts::seriesFromTheSnapshot_data()
         << Values{{-3.5, 1.5, -2.5}, {-2.5, 1.5, 100}}
         << "label_VelocityThrVecValue"
         << R"([<FONT COLOR="#FF0000">-2.50</FONT>, <FONT COLOR="#00FF00">1.50</FONT>, <FONT COLOR="#0055FF">100</FONT>])";
+    // Height overload: target and measured acceleration and throttle on a
+    // multirotor, height error and vertical speeds on a quad-plane; target
+    // vertical speed, vertical speed and throttle on both.
+    QTest::newRow("height overload, MR") << HeightOverload << 1
+        << Bytes{{31, i16(150)}, {78, i16(-250)}, {68, i16(-420)}, {33, i16(981)}, {87, u8(201)}}
+        << Values{{-4.2, 9.81, 100}, {-2.5, 1.5, 100}}
+        << "label_TarAccCurACCThrValue"
+        << R"([<FONT COLOR="#FF0000">-4.20</FONT>, <FONT COLOR="#00FF00">9.81</FONT>, <FONT COLOR="#0055FF">100</FONT>])";
+    QTest::newRow("height overload, QP") << HeightOverload << 3
+        << Bytes{{31, i16(150)}, {66, i16(-35)}, {84, i16(-250)}, {98, u8(201)}, {68, i16(99)}}
+        << Values{{-3.5, 1.5, -2.5}, {-2.5, 1.5, 100}}
+        << "label_TarAccCurACCThrValue"
+        << R"([<FONT COLOR="#FF0000">-3.5</FONT>, <FONT COLOR="#00FF00">1.50</FONT>, <FONT COLOR="#0055FF">-2.50</FONT>])";
 }
 
 void TestMrControlCharts::seriesFromTheSnapshot()
@@ -180,6 +204,57 @@ void TestMrControlCharts::seriesFromTheSnapshot()
     compareValues(p.charts, values);
 }
 
+void TestMrControlCharts::heightReadoutsAndThrottleDial_data()
+{
+    QTest::addColumn<PageKind>("kind");
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("throttle");
+    QTest::addColumn<int>("shown"); // in the lower chart and its readout
+    QTest::addColumn<double>("dial");
+    for (PageKind kind : {Height, HeightOverload}) {
+        const char *page = kind == Height ? "vertical velocity" : "height overload";
+        QTest::addRow("%s, MR, throttle 0", page) << kind << 1 << 0 << 0 << 0.0;
+        QTest::addRow("%s, MR, throttle 200", page) << kind << 1 << 200 << 100 << 100.0;
+        QTest::addRow("%s, MR, throttle 255: the dial stops at its scale", page) << kind << 1 << 255 << 127 << 100.0;
+        QTest::addRow("%s, QP, throttle 255", page) << kind << 3 << 255 << 127 << 100.0;
+        QTest::addRow("%s, QP, throttle 101", page) << kind << 3 << 101 << 50 << 50.0;
+    }
+}
+
+void TestMrControlCharts::heightReadoutsAndThrottleDial()
+{
+    QFETCH(PageKind, kind);
+    QFETCH(int, vehicle);
+    QFETCH(int, throttle);
+    QFETCH(int, shown);
+    QFETCH(double, dial);
+    AnyPage p(kind, vehicle);
+    auto *gauge = p.page->findChild<AcceleratorHUDWidget *>();
+    QVERIFY(gauge);
+    QCOMPARE(gauge->value(), 0.0);
+    QVERIFY(p.page->findChild<QLayout *>("MrFcMeterWidgetLayout")->indexOf(gauge) >= 0);
+
+    const bool qp = vehicle == 3;
+    DispatchedTelemetryData d = snapshot(vehicle, {{23, i32(105250)},
+                                                   {qp ? 66 : 62, i16(-35)},
+                                                   {qp ? 74 : 70, i32(110000)},
+                                                   {qp ? 98 : 87, u8(throttle)}});
+    p.dispatch(d);
+    const auto text = [&p](const char *label) { return p.page->findChild<QLabel *>(label)->text(); };
+    QCOMPARE(text("label_TargetHeightValue"), QStringLiteral("110"));
+    QCOMPARE(text("label_CurrentHeightValue"), QStringLiteral("105.25"));
+    QCOMPARE(text("label_DiffHeightValue"), QStringLiteral("-3.5"));
+    QCOMPARE(p.charts.at(1)->lastValues().at(2), double(shown));
+    QVERIFY(text("label_VelocityThrVecValue").contains(QStringLiteral(">%1</FONT>]").arg(shown)));
+    QCOMPARE(gauge->value(), dial);
+
+    // A snapshot of the other airframe's record changes nothing.
+    DispatchedTelemetryData other = snapshot(vehicle, {{qp ? 98 : 87, u8(20)}}, false);
+    p.dispatch(other);
+    QCOMPARE(gauge->value(), dial);
+    QCOMPARE(text("label_TargetHeightValue"), QStringLiteral("110"));
+}
+
 void TestMrControlCharts::setAppliesAtOnce_data()
 {
     QTest::addColumn<PageKind>("kind");
@@ -189,10 +264,13 @@ void TestMrControlCharts::setAppliesAtOnce_data()
     QTest::newRow("angular rate") << AngleVelocity << QStringList{"AngleVelX", "AngleVelY", "AngleVelZ"}
                                   << 300.0;
     QTest::newRow("height") << Height << QStringList{"HeightAngle", "VelThr"} << 10.0;
+    QTest::newRow("location") << Location << QStringList{"NErrVel", "EErrVel"} << 20.0;
+    QTest::newRow("height overload") << HeightOverload << QStringList{"AccThr", "VelThr"} << 10.0;
+    QTest::newRow("position overload") << PositionOverload << QStringList{"NErrVel", "EErrVel"} << 20.0;
 }
 
 // Every chart starts in the form's manual range; Set applies the edits'
-// range at once (the height chart's too).
+// range at once (the height charts' too).
 void TestMrControlCharts::setAppliesAtOnce()
 {
     QFETCH(PageKind, kind);
@@ -227,6 +305,9 @@ void TestMrControlCharts::simulatorRecordsMoveTheCharts_data()
         QTest::addRow("attitude, %s", v) << Attitude << vehicle;
         QTest::addRow("angular rate, %s", v) << AngleVelocity << vehicle;
         QTest::addRow("height, %s", v) << Height << vehicle;
+        QTest::addRow("location, %s", v) << Location << vehicle;
+        QTest::addRow("height overload, %s", v) << HeightOverload << vehicle;
+        QTest::addRow("position overload, %s", v) << PositionOverload << vehicle;
     }
 }
 
@@ -251,8 +332,14 @@ void TestMrControlCharts::simulatorRecordsMoveTheCharts()
             continue;
         }
         for (int c = 0; c < now.size(); ++c) {
-            // Series 1 is a target on every chart but the height error's.
-            const int target = (kind == Height && c == 0) ? 2 : 0;
+            // Series 1 is a target on every chart but the height error's,
+            // the horizontal errors' and the overload accelerations' (whose
+            // throttle, or on a quad-plane target, moves).
+            int target = 0;
+            if ((kind == Height && c == 0) || (kind == HeightOverload && c == 0))
+                target = 2;
+            else if (kind == Location || kind == PositionOverload)
+                target = 1;
             QVERIFY2(now.at(c).at(target) != first.at(c).at(target),
                      qPrintable(QStringLiteral("chart %1 target stands at %2").arg(c).arg(now.at(c).at(target))));
         }

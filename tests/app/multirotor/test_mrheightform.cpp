@@ -1,19 +1,16 @@
 // The vertical velocity and throttle page against the simulated controller
 // in-process: its two blocks on multirotors and quad-planes with their log
-// lines and file field order, the rows the advanced feature governs, and the
-// height readouts and throttle dial fed by the telemetry snapshot.
+// lines and file field order, the rows the advanced feature governs, and its
+// texts (its charts, readouts and dial: test_mrcontrolcharts).
 
 #include "mrpagecheck.h"
 #include "mrheightform.h"
 
-#include "acceleratorhudwidget.h"
-#include "ovlivechart.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
 
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLabel>
-#include <QtWidgets/QLayout>
 #include <QtTest/QtTest>
 
 namespace {
@@ -23,14 +20,6 @@ using Rig = PageRig<MRHeightForm>;
 
 constexpr uint kVVel = 0x13;
 constexpr uint kVVelThr = 0x12;
-
-QStringList childNames(const QDomElement &e)
-{
-    QStringList out;
-    for (QDomElement f = e.firstChildElement(); !f.isNull(); f = f.nextSiblingElement())
-        out << f.tagName();
-    return out;
-}
 
 } // namespace
 
@@ -47,8 +36,6 @@ private slots:
     void fieldOrderInTheFiles();
     void advancedRows_data();
     void advancedRows();
-    void readoutsAndThrottleDial_data();
-    void readoutsAndThrottleDial();
     void formTextsThenLanguageTexts();
 
 private:
@@ -125,76 +112,14 @@ void TestMrHeightForm::advancedRows_data()
     QTest::newRow("advanced feature on") << true;
 }
 
-// The rows follow the switch; their fields travel either way.
 void TestMrHeightForm::advancedRows()
 {
     QFETCH(bool, advanced);
     OvStratelInstance::instance()->setAdvancedFeature(advanced);
     Rig rig(1);
-    const QStringList rows = MRHeightForm::advancedRows();
-    QCOMPARE(rows.size(), 32);
-    for (const QString &name : rows) {
-        QWidget *w = rig.page.findChild<QWidget *>(name);
-        QVERIFY2(w, qPrintable(name));
-        QCOMPARE(w->isEnabled(), advanced);
-        QVERIFY(!w->isHidden());
-    }
-    QVERIFY(rig.w<QDoubleSpinBox>("spinBox_KpMRHeightVVelThrValue")->isEnabled());
-
-    QVERIFY(rig.link.sim.setBlock(kVVelThr, floatBlock(10, 1, 1)));
-    rig.click("btn_MRHeightVVelThrDownload");
-    QCOMPARE(rig.link.pump(), 1);
-    QCOMPARE(rig.w<QDoubleSpinBox>("spinBox_KPDivThrdMRHeightVVelThrValue")->value(), 10.0);
-    QVERIFY(rig.link.sim.setBlock(kVVelThr, QByteArray(40, '\0')));
-    rig.click("btn_MRHeightVVelThrUpload");
-    QCOMPARE(rig.link.pump(), 1);
-    QCOMPARE(rig.link.sim.block(kVVelThr), floatBlock(10, 1, 1));
-}
-
-void TestMrHeightForm::readoutsAndThrottleDial_data()
-{
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<int>("throttle");
-    QTest::addColumn<int>("shown"); // in the lower chart and its readout
-    QTest::addColumn<double>("dial");
-    QTest::newRow("MR, throttle 0") << 1 << 0 << 0 << 0.0;
-    QTest::newRow("MR, throttle 200") << 1 << 200 << 100 << 100.0;
-    QTest::newRow("MR, throttle 255: the dial stops at its scale") << 1 << 255 << 127 << 100.0;
-    QTest::newRow("QP, throttle 255") << 3 << 255 << 127 << 100.0;
-    QTest::newRow("QP, throttle 101") << 3 << 101 << 50 << 50.0;
-}
-
-void TestMrHeightForm::readoutsAndThrottleDial()
-{
-    QFETCH(int, vehicle);
-    QFETCH(int, throttle);
-    QFETCH(int, shown);
-    QFETCH(double, dial);
-    Rig rig(vehicle);
-    AcceleratorHUDWidget *gauge = rig.page.throttleGauge();
-    QVERIFY(gauge);
-    QCOMPARE(gauge->value(), 0.0);
-    QVERIFY(rig.page.findChild<QLayout *>("MrFcMeterWidgetLayout")->indexOf(gauge) >= 0);
-
-    const bool qp = vehicle == 3;
-    DispatchedTelemetryData d = snapshot(vehicle, {{23, i32(105250)},
-                                                   {qp ? 66 : 62, i16(-35)},
-                                                   {qp ? 74 : 70, i32(110000)},
-                                                   {qp ? 98 : 87, u8(throttle)}});
-    rig.page.onDispatchTelemetry(d);
-    QCOMPARE(rig.w<QLabel>("label_TargetHeightValue")->text(), QStringLiteral("110"));
-    QCOMPARE(rig.w<QLabel>("label_CurrentHeightValue")->text(), QStringLiteral("105.25"));
-    QCOMPARE(rig.w<QLabel>("label_DiffHeightValue")->text(), QStringLiteral("-3.5"));
-    QCOMPARE(rig.page.charts().at(1)->lastValues().at(2), double(shown));
-    QVERIFY(rig.w<QLabel>("label_VelocityThrVecValue")->text().contains(
-        QStringLiteral(">%1</FONT>]").arg(shown)));
-    QCOMPARE(gauge->value(), dial);
-
-    // A snapshot of the other airframe's record changes nothing.
-    DispatchedTelemetryData other = snapshot(vehicle, {{qp ? 98 : 87, u8(20)}}, false);
-    rig.page.onDispatchTelemetry(other);
-    QCOMPARE(gauge->value(), dial);
-    QCOMPARE(rig.w<QLabel>("label_TargetHeightValue")->text(), QStringLiteral("110"));
+    QCOMPARE(MRHeightForm::advancedRows().size(), 32);
+    checkSwitchedRows(rig, advanced, MRHeightForm::advancedRows(), "spinBox_KpMRHeightVVelThrValue",
+                      MRHeightForm::VVelThr);
 }
 
 void TestMrHeightForm::formTextsThenLanguageTexts()

@@ -8,6 +8,9 @@
 #include "mranglevelocityform.h"
 #include "mrattitudeform.h"
 #include "mrheightform.h"
+#include "mrheightoverloadctrlform.h"
+#include "mrlocationform.h"
+#include "mrposoverloadctrlform.h"
 
 #include <QtTest/QtTest>
 
@@ -40,13 +43,17 @@ void TestMrTabUdp::downloadAndUploadAll()
     QVERIFY(tab->findChild<MRAngleVelocityForm *>());
     QVERIFY(tab->findChild<MRAttitudeForm *>());
     QVERIFY(tab->findChild<MRHeightForm *>());
+    QVERIFY(tab->findChild<MRLocationForm *>());
+    QVERIFY(tab->findChild<MRHeightOverLoadCtrlForm *>());
+    QVERIFY(!tab->findChild<MRPosOverLoadCtrlForm *>());
     QVERIFY(run.open());
 
-    // Attitude 1, angular rate 3 (controller 2.3.4), vertical velocity 2.
+    // Attitude 1, angular rate 3 (controller 2.3.4), vertical velocity 2,
+    // location 3, height overload 2 (no airline control before 2.19).
     apptest::checkDownloadAndUploadAll(run);
     if (QTest::currentTestFailed())
         return;
-    QCOMPARE(run.driver->total, 6);
+    QCOMPARE(run.driver->total, 11);
     QCOMPARE(run.driver->done.first(), QStringLiteral("Container: MsgSubPageAttitude: MsgMRAttitude"));
 
     // The tab's files: the pages' elements in the section, the attitude
@@ -58,10 +65,12 @@ void TestMrTabUdp::downloadAndUploadAll()
     QStringList elements;
     for (QDomElement e = section.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
         elements << e.tagName();
-    QCOMPARE(elements, (QStringList{"MRAttitude", "MRAngleVelocity", "MRHeight"}));
+    QCOMPARE(elements, (QStringList{"MRAttitude", "MRAngleVelocity", "MRHeight", "MRLocation", "MRHeightOverload"}));
+    QVERIFY(section.firstChildElement("MRHeightOverload").firstChildElement("MrAirlineCtrl").isNull());
     QJsonObject root;
     QVERIFY(tab->exportToJson(root));
-    QCOMPARE(root.keys(), (QStringList{"MRAngleVel", "MRAttitude", "MRRateCtrlEx", "MRRateGainSch",
+    QCOMPARE(root.keys(), (QStringList{"MRAngleVel", "MRAttitude", "MRHorVelocityAttitudeEx", "MRLocationVel",
+                                       "MRLocationVelAttr", "MRRateCtrlEx", "MRRateGainSch", "OLCAlg", "OLCPara",
                                        "VVel", "VVelThr"}));
     QVERIFY(root.value("MRAttitude").toObject().contains("RollChannel"));
     QVERIFY(tab->importFromXml(section));

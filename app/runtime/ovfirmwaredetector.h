@@ -65,6 +65,9 @@ public slots:
 signals:
     void sigDevFirmwareType(int type);
     void sigDetectResult(unsigned char code);
+    // Once per detection: a version reply named a device code the firmware
+    // model table does not list (start-up tells the operator).
+    void sigUnknownDevice(unsigned char deviceCode);
     void readyReadGNCMsg();
     void readyTerminateLooper();
     void openGNCUdpDriver(QString host, int hostPort, int localPort);

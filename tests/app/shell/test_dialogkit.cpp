@@ -1,6 +1,7 @@
 // The frameless dialog kit (edge hit test, move/resize helper, title bar,
-// custom dialog, message box) and the vehicle-type selection dialog, driven
-// with synthetic mouse and key events on the offscreen platform.
+// custom dialog, message box), the vehicle-type selection dialog and the
+// splash screen, driven with synthetic mouse and key events on the offscreen
+// platform.
 
 #include "apptestsupport.h"
 #include "ovcustomdialog.h"
@@ -9,6 +10,7 @@
 #include "ovframelesshelper.h"
 #include "ovresources.h"
 #include "ovselectfirmwaredialog.h"
+#include "ovsplashscreen.h"
 #include "ovstratelinstance.h"
 #include "ovtitlebar.h"
 
@@ -223,6 +225,8 @@ private slots:
     void selectionFollowsDetector();
     void selectionRunsModally();
     void selectionDialogDrags();
+
+    void splashPaintsPicture();
 };
 
 void TestDialogKit::initTestCase()
@@ -1145,6 +1149,21 @@ void TestDialogKit::selectionDialogDrags()
     sendMouse(&dialog, QEvent::MouseMove, QPoint(50, 50), Qt::NoButton, Qt::NoButton);
     QTest::qWait(20);
     QCOMPARE(dialog.pos(), rest);
+}
+
+// ------------------------------------------------------- splash screen
+
+void TestDialogKit::splashPaintsPicture()
+{
+    OvSplashScreen splash;
+    splash.resize(16, 16);
+    // Without a picture nothing is painted: the message alone draws nothing.
+    splash.showMessage(QStringLiteral("loading"));
+
+    QPixmap picture(16, 16);
+    picture.fill(Qt::blue);
+    splash.setPicture(picture);
+    QCOMPARE(splash.grab().toImage().pixelColor(8, 8).rgb(), QColor(Qt::blue).rgb());
 }
 
 QTEST_MAIN(TestDialogKit)

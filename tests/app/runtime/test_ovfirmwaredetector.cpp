@@ -79,10 +79,10 @@ void TestOvFirmwareDetector::detectsEachVehicle()
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
                                apptest::sysconfigXml(configured, sim.port(), stationPort)));
 
-    apptest::DialogRecorder boxes;
     OvFirmwareDetector detector;
     QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
     QSignalSpy type(&detector, &OvFirmwareDetector::sigDevFirmwareType);
+    QSignalSpy unknown(&detector, &OvFirmwareDetector::sigUnknownDevice);
     QVERIFY(result.wait(5000));
     QCOMPARE(result.at(0).at(0).value<unsigned char>(), uchar(0));
     QCOMPARE(type.at(0).at(0).toInt(), vehicle);
@@ -94,7 +94,7 @@ void TestOvFirmwareDetector::detectsEachVehicle()
     QCOMPARE(int(stored.major), 2);
     QCOMPARE(int(stored.minor), 3);
     QCOMPARE(int(stored.patch), 4);
-    QVERIFY(boxes.boxes.isEmpty());
+    QCOMPARE(unknown.count(), 0);
 
     // Once confirmed, no more version requests go out while packages flow.
     const int requests = sim.controller.framesReceived();
@@ -113,19 +113,18 @@ void TestOvFirmwareDetector::unknownDeviceCodeNeverConfirms()
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
                                apptest::sysconfigXml(3, sim.port(), stationPort)));
 
-    apptest::DialogRecorder boxes;
     OvFirmwareDetector detector;
     QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    QSignalSpy unknown(&detector, &OvFirmwareDetector::sigUnknownDevice);
     // The telemetry guess is QP, but only a listed device code confirms.
     QTRY_VERIFY_WITH_TIMEOUT(sim.controller.framesReceived() >= 4, 5000);
     QCOMPARE(result.count(), 0);
     QCOMPARE(detector.firmwareType(), 3);
     QCOMPARE(detector.resultCode(), uchar(0));
     QCOMPARE(OvStratelInstance::instance()->firmwareType(), 0);
-    // The operator is told once, not on every reply.
-    QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgFirwareTypeError"));
+    // Reported once, not on every reply.
+    QCOMPARE(unknown.count(), 1);
+    QCOMPARE(unknown.at(0).at(0).value<unsigned char>(), uchar(99));
     detector.onTerminate();
 }
 
@@ -185,7 +184,6 @@ void TestOvFirmwareDetector::onlyConsecutiveSilentTicksFail()
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
                                apptest::sysconfigXml(1, sim.port(), stationPort)));
 
-    apptest::DialogRecorder boxes;
     OvFirmwareDetector detector;
     QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
     QTest::qWait(2700); // five silent ticks

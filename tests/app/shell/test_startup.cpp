@@ -155,6 +155,7 @@ private slots:
     void waitDialogFollowsResult();
     void detectedVehicleIsSettled();
     void silentControllerWithoutOperator();
+    void unknownDeviceIsToldOnce();
     void operatorChoosesVehicleAfterFailure();
 
     void programWithoutSettingsExitsWith3_data();
@@ -570,6 +571,41 @@ void TestStartup::silentControllerWithoutOperator()
     QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgError"));
     QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgNeedConnectGNC"));
     QCOMPARE(OvStratelInstance::instance()->firmwareType(), 1);
+}
+
+void TestStartup::unknownDeviceIsToldOnce()
+{
+    apptest::TempWorkDir work;
+    const quint16 stationPort = apptest::freeUdpPort();
+    apptest::SimPeer sim(1, stationPort, 99); // a device code no model lists
+    QVERIFY(sim.started);
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
+                               apptest::sysconfigXml(1, sim.port(), stationPort)));
+    QVERIFY(loadStartupConfig());
+
+    // Detection never confirms such a device: after several version replies
+    // the operator stops waiting.
+    QTimer operatorHand;
+    connect(&operatorHand, &QTimer::timeout, this, [&] {
+        auto *wait = qobject_cast<OvStartupWaitDialog *>(QApplication::activeModalWidget());
+        if (wait && sim.controller.framesReceived() >= 4)
+            wait->reject();
+    });
+    operatorHand.start(100);
+
+    apptest::DialogRecorder boxes;
+    QTranslator translator;
+    QMap<QString, QString> languageFiles;
+    QVERIFY(!settleVehicleType(&translator, &languageFiles, QString(), false));
+    int told = 0;
+    for (const apptest::DialogRecorder::Box &box : boxes.boxes) {
+        if (box.text == QLatin1String("MsgFirwareTypeError")) {
+            ++told;
+            QCOMPARE(int(box.kind), int(OvDialogService::Kind::Information));
+            QCOMPARE(box.title, QStringLiteral("MsgInfo"));
+        }
+    }
+    QCOMPARE(told, 1);
 }
 
 void TestStartup::operatorChoosesVehicleAfterFailure()

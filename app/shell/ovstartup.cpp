@@ -190,6 +190,13 @@ bool settleVehicleType(QTranslator *translator, QMap<QString, QString> *language
 {
     // Detection starts with the detector's construction.
     auto *detector = new OvFirmwareDetector(nullptr);
+    // A device the station does not know is said once; detection goes on.
+    QObject::connect(detector, &OvFirmwareDetector::sigUnknownDevice, detector, [] {
+        OvDialogService::information(
+            nullptr, QCoreApplication::translate("OvFirmwareDetector", "MsgInfo"),
+            QCoreApplication::translate("OvFirmwareDetector", "MsgFirwareTypeError"),
+            QMessageBox::Ok);
+    });
     auto *waitDialog = new OvStartupWaitDialog(nullptr);
     QObject::connect(detector, &OvFirmwareDetector::sigDetectResult, waitDialog,
                      &OvStartupWaitDialog::onDetectFinished);

@@ -1,7 +1,6 @@
 #include "ovfirmwaredetector.h"
 
 #include "msglooper.h"
-#include "ovdialogservice.h"
 #include "ovfirmwaremodels.h"
 #include "ovstratelinstance.h"
 #include "ovsubframes.h"
@@ -233,11 +232,10 @@ void OvFirmwareDetector::handleSubframe(const uchar *sub, int subLen)
 
     const int type = mapDeviceCodeToFirmwareType(version.deviceCode);
     if (type == 0) {
-        // An unknown device: say so once and keep asking.
+        // An unknown device: report it once and keep asking.
         if (!m_unknownCodeShown) {
             m_unknownCodeShown = true;
-            OvDialogService::information(nullptr, tr("MsgInfo"), tr("MsgFirwareTypeError"),
-                                         QMessageBox::Ok);
+            emit sigUnknownDevice(version.deviceCode);
         }
         return;
     }
