@@ -347,6 +347,7 @@ private slots:
     void simulatorFeedsTheCharts();
     void simulatorOnDemand_data() { extendedRecord_data(); }
     void simulatorOnDemand();
+    void hiddenTabsDrawWhenShown();
     void retranslation();
     void multirotorModeStatusIsOneValue();
     void lifeWithTheLooper();
@@ -1112,6 +1113,35 @@ void TestTelemetryPage::simulatorOnDemand()
     QCOMPARE(rig.page->lastSmartBattery(), SimTelemetryPage::smartBatteryBlock(vehicle, 4));
     QCOMPARE(states.size(), 1);
     QCOMPARE(states.first().first().toInt(), 2);
+}
+
+void TestTelemetryPage::hiddenTabsDrawWhenShown()
+{
+    // A tab off screen takes the records (the snapshot goes on) and shows
+    // the latest once it is shown; on screen the fields draw at most once
+    // an interval, with the latest record then.
+    Rig rig(2);
+    QByteArray record = fixedWingRecord();
+    auto *tabs = rig.w<QTabWidget>("tabWidget_Tel");
+    tabs->setCurrentIndex(2);
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    const auto pitch = [&](int tenths) {
+        putI16(record, 3, qint16(tenths));
+        rig.send(1, record);
+    };
+    const auto attitude = [&rig] { return rig.text("lineEdit_AttitudeAngleValue"); };
+    pitch(-123);
+    pitch(11);
+    QCOMPARE(attitude(), QString());
+    QCOMPARE(rig.snapshots.size(), 2);
+
+    tabs->setCurrentIndex(0);
+    QCOMPARE(attitude(), QStringLiteral("P=1.1,R=45.6,Y=359.9"));
+    pitch(22);
+    pitch(33);
+    QCOMPARE(attitude(), QStringLiteral("P=1.1,R=45.6,Y=359.9"));
+    QTRY_COMPARE(attitude(), QStringLiteral("P=3.3,R=45.6,Y=359.9"));
 }
 
 void TestTelemetryPage::retranslation()
