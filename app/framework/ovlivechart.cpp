@@ -170,16 +170,27 @@ bool OvLiveChart::feed(const DispatchedTelemetryData &data, int vehicleType)
 
 bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)
 {
-    const auto as = [vehicleType](const OvChartSeries &s) {
-        return vehicleType ? s.forVehicle(vehicleType) : s;
-    };
-    m_values.resize(m_spec.series.size());
-    for (int i = 0; i < m_spec.series.size(); ++i)
-        if (!as(m_spec.series.at(i)).valueIn(image, m_values[i]))
+    if (vehicleType != m_seriesType) {
+        // The series as this vehicle type's image holds them, worked out
+        // once per type.
+        const auto as = [vehicleType](const OvChartSeries &s) {
+            return vehicleType ? s.forVehicle(vehicleType) : s;
+        };
+        m_seriesAs.clear();
+        for (const OvChartSeries &s : qAsConst(m_spec.series))
+            m_seriesAs.append(as(s));
+        for (const OvChartReadout &r : qAsConst(m_spec.readouts))
+            m_seriesAs.append(as(r.value));
+        m_seriesType = vehicleType;
+    }
+    const int series = m_spec.series.size();
+    m_values.resize(series);
+    for (int i = 0; i < series; ++i)
+        if (!m_seriesAs.at(i).valueIn(image, m_values[i]))
             return false;
     m_single.resize(m_spec.readouts.size());
     for (int i = 0; i < m_spec.readouts.size(); ++i)
-        if (!as(m_spec.readouts.at(i).value).valueIn(image, m_single[i]))
+        if (!m_seriesAs.at(series + i).valueIn(image, m_single[i]))
             return false;
     std::copy(m_single.cbegin(), m_single.cend(), m_readoutRaw.begin());
     m_last.swap(m_values);

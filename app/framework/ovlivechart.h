@@ -237,6 +237,9 @@ private:
     QVector<double> m_values;
     QVector<double> m_single;
     QByteArray m_image;
+    // The series, then the readouts, for the vehicle type of the last feed.
+    QVector<OvChartSeries> m_seriesAs;
+    int m_seriesType = -1;
     OvDisplayPace *m_pace = nullptr;
 };
 

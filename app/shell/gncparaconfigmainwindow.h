@@ -483,7 +483,8 @@ private:
     bool exitConfirmed;
     int paramFileFormat; // 0 none, 1 XML, 2 JSON
     HUDPaintWidget *hud;
-    QPixmap background; // loaded at the first paint
+    QPixmap background;       // loaded at the first paint
+    QPixmap scaledBackground; // at the window's size
     qint64 lastRxTime;
     QTimer *linkTimer;
 

@@ -17,6 +17,7 @@
 // chart feed alone (every chart of the page fed the same snapshots).
 //
 // Run: build/bin/bench_telemetry [--frames N] [--rate HZ] [--repeat K]
+// (--only, --vehicle and --screen narrow a run down for a profiler)
 #include "allocationcounter.h"
 
 #include "dispatchedtelemetrydata.h"
@@ -56,7 +57,9 @@ struct Options
     int frames = 400;
     double rate = 100.0; // frames a second; 0: as fast as the event loop takes them
     int repeat = 3;
-    int only = -1; // a path alone (0 old, 1 new), for a profiler
+    int only = -1;    // a path alone (0 old, 1 new), for a profiler
+    int vehicle = 0;  // one vehicle type alone (1 MR, 2 FW, 3 QP); 0 all
+    int screen = -1;  // one screen alone (0 telemetry page, 1 chart page)
 };
 
 double cpuSeconds()
@@ -190,12 +193,19 @@ Options parse(const QStringList &args)
         } else if (a == QLatin1String("--only")) {
             o.only = next == QLatin1String("old") ? 0 : 1;
             ++i;
+        } else if (a == QLatin1String("--vehicle")) {
+            o.vehicle = next == QLatin1String("MR") ? 1 : next == QLatin1String("FW") ? 2 : 3;
+            ++i;
+        } else if (a == QLatin1String("--screen")) {
+            o.screen = next == QLatin1String("charts") ? 1 : 0;
+            ++i;
         } else if (a == QLatin1String("--repeat")) {
             o.repeat = qMax(1, next.toInt());
             ++i;
         } else {
             std::printf("usage: bench_telemetry [--frames N (400)] [--rate HZ (100; 0: as fast as "
-                        "the event loop takes them)] [--repeat K (3)] [--only old|new]\n");
+                        "the event loop takes them)] [--repeat K (3)] [--only old|new] [--vehicle MR|FW|QP] "
+                        "[--screen telemetry|charts]\n");
             std::exit(a == QLatin1String("--help") ? 0 : 2);
         }
     }
@@ -229,6 +239,8 @@ int main(int argc, char *argv[])
                 "new ms/frame", "old/new", "old allocs", "new allocs", "chart feed allocs");
 
     for (int vehicle : {2, 1, 3}) {
+        if (options.vehicle && vehicle != options.vehicle)
+            continue;
         writeSettings(work.path(), vehicle);
         OvStratelInstance::instance()->setFirmwareType(vehicle);
         OvStratelInstance::instance()->setFirmwareVersion(tVer{});
@@ -250,6 +262,8 @@ int main(int argc, char *argv[])
         const std::vector<QByteArray> frames = recordedFrames(vehicle, options.frames);
 
         for (int screen = 0; screen < 2; ++screen) {
+            if (options.screen >= 0 && screen != options.screen)
+                continue;
             if (screen == 0) {
                 window->pages()->setCurrentWidget(telemetry);
                 if (auto *tabs = telemetry->findChild<QTabWidget *>(QStringLiteral("tabWidget_Tel")))

@@ -302,6 +302,7 @@ void TestWidgets::paceDrawsLatestWhileOnScreen()
 
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(3 * OvDisplayPace::IntervalMs); // no display of another test drawing
     draws = 0;
     // On screen: the first change at once, those within the interval once
     // at its end.

@@ -39,6 +39,7 @@
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -497,13 +498,17 @@ void TestMainWindow::liveTelemetryOverUdp()
     QVERIFY(s.w<QLabel>("label_relativeAltitude")->text().startsWith("LabRelAlt: "));
     QVERIFY(!s.w<QLabel>("label_relativeAltitude")->text().startsWith("LabRelAlt: 0.00"));
 
-    // Moving values on the page, the blocks behind the record shown.
+    // Off screen the page only takes the records; on screen it shows moving
+    // values, the blocks behind the record on each tab.
     auto text = [page](const char *name) { return page->findChild<QLineEdit *>(name)->text(); };
+    QVERIFY(text("lineEdit_LinkCounterValue").isEmpty());
+    w.pages()->setCurrentWidget(page);
+    QTRY_VERIFY_WITH_TIMEOUT(!text("lineEdit_LinkCounterValue").isEmpty(), 3000);
     const QString counters = text("lineEdit_LinkCounterValue");
-    QVERIFY(!counters.isEmpty());
     QTRY_VERIFY_WITH_TIMEOUT(text("lineEdit_LinkCounterValue") != counters, 3000);
-    QTRY_VERIFY_WITH_TIMEOUT(!text("lineEdit_SBSOCValue").isEmpty() && !text("lineEdit_ExGPSAlt").isEmpty()
-                                 && !text("lineEdit_GPSAddVoyage").isEmpty(),
+    QTRY_VERIFY_WITH_TIMEOUT(!text("lineEdit_SBSOCValue").isEmpty(), 5000);
+    page->findChild<QTabWidget *>(QStringLiteral("tabWidget_Tel"))->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!text("lineEdit_ExGPSAlt").isEmpty() && !text("lineEdit_GPSAddVoyage").isEmpty(),
                              5000);
     QVERIFY(sources.contains(vehicle == 1 ? 0 : vehicle == 2 ? 8 : 4));
     QVERIFY(sources.contains(vehicle == 1 ? 1 : vehicle == 2 ? 9 : 5));
