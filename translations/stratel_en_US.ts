@@ -3019,6 +3019,209 @@
     </message>
 </context>
 <context>
+    <name>FWLocationForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbLateralOffsetPara</source>
+        <translation>Lateral guidance</translation>
+    </message>
+    <message>
+        <source>GpbRudderTurnPara</source>
+        <translation>Rudder turn</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentTurnAngularVelocity</source>
+        <translation>Current turn rate</translation>
+    </message>
+    <message>
+        <source>LabCuttingAngle</source>
+        <translation>Cut-in angle</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerDeg</source>
+        <translation>°/°</translation>
+    </message>
+    <message>
+        <source>LabDegPerDegPerSec</source>
+        <translation>°/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeter</source>
+        <translation>°/m</translation>
+    </message>
+    <message>
+        <source>LabDegPerMeterPerSec</source>
+        <translation>°/(m/s)</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDegPerSecPerDeg</source>
+        <translation>(°/s)/°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabHoverDifferential</source>
+        <translation>Circle KD</translation>
+    </message>
+    <message>
+        <source>LabHoverProportional</source>
+        <translation>Circle KP</translation>
+    </message>
+    <message>
+        <source>LabIntegral</source>
+        <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabIntegralLimit</source>
+        <translation>Integral limit</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetDistance</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetVelocity</source>
+        <translation>Lateral offset rate</translation>
+    </message>
+    <message>
+        <source>LabLineProportional1</source>
+        <translation>Track KP 1</translation>
+    </message>
+    <message>
+        <source>LabLineProportional2</source>
+        <translation>Track KP 2</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxRoll</source>
+        <translation>Max roll</translation>
+    </message>
+    <message>
+        <source>LabMaxTurnAngle</source>
+        <translation>Max turn rate</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabProportional</source>
+        <translation>Proportional</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRudderDivergence</source>
+        <translation>Rudder</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnAngularVelocity</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabThesholdIntegrator</source>
+        <translation>Integral zone</translation>
+    </message>
+    <message>
+        <source>LabThresholdLOC</source>
+        <translation>Capture zone</translation>
+    </message>
+    <message>
+        <source>LabYawProportinal</source>
+        <translation>Yaw KP</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Guidance gains</translation>
+    </message>
+    <message>
+        <source>MsgFWLocationForm</source>
+        <translation>Lateral guidance</translation>
+    </message>
+    <message>
+        <source>MsgFWYawRotate</source>
+        <translation>Rudder turn loop</translation>
+    </message>
+    <message>
+        <source>MsgFWYawRotateILimit</source>
+        <translation>Rudder turn integral limit</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>FWParaCfgPageForm</name>
     <message>
         <source>MsgFWAirSpeed</source>
@@ -9592,6 +9795,368 @@
     <message>
         <source>QpConvertCtrlForm</source>
         <translation>Quad-plane conversion</translation>
+    </message>
+</context>
+<context>
+    <name>RunLandingForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>ChkDisableBrake</source>
+        <translation>No brake</translation>
+    </message>
+    <message>
+        <source>GpbExternalLandCtrlPara</source>
+        <translation>External landing</translation>
+    </message>
+    <message>
+        <source>GpbGndVelCtrlPara</source>
+        <translation>Ground speed control</translation>
+    </message>
+    <message>
+        <source>GpbLandCtrlPara</source>
+        <translation>Landing control</translation>
+    </message>
+    <message>
+        <source>GpbLandIntervPara</source>
+        <translation>Landing break-off</translation>
+    </message>
+    <message>
+        <source>LabBrakeCtrl</source>
+        <translation>Brake</translation>
+    </message>
+    <message>
+        <source>LabBrakeDelayTime</source>
+        <translation>Brake delay</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentHeight</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>LabDiffHeight</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabDifferenceHeight</source>
+        <translation>Height difference</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabGvcKi</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>LabGvcKp</source>
+        <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabGvcMaxBrakeLimit</source>
+        <translation>Max brake</translation>
+    </message>
+    <message>
+        <source>LabGvcMaxThrLimit</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabLandingVelocity</source>
+        <translation>Descent speed</translation>
+    </message>
+    <message>
+        <source>LabLcpSlowDownHeightTh</source>
+        <translation>Slow-down height</translation>
+    </message>
+    <message>
+        <source>LabLipLineErrLimit</source>
+        <translation>Track error</translation>
+    </message>
+    <message>
+        <source>LabLipTarHgtLimit</source>
+        <translation>Height error</translation>
+    </message>
+    <message>
+        <source>LabLipVelULimit</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabRLHThreshold</source>
+        <translation>Wings-level height</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRelALTSingalThrdeshold</source>
+        <translation>Rel. altimeter signal</translation>
+    </message>
+    <message>
+        <source>LabSlopeToDropHeightThreshold</source>
+        <translation>Slope-to-drop height</translation>
+    </message>
+    <message>
+        <source>LabTargetHeight</source>
+        <translation>Target height</translation>
+    </message>
+    <message>
+        <source>LabTargetPitch</source>
+        <translation>Target pitch</translation>
+    </message>
+    <message>
+        <source>LabVerticalSpeed</source>
+        <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgExternalLanding</source>
+        <translation>External landing</translation>
+    </message>
+    <message>
+        <source>MsgGndVelCtrl</source>
+        <translation>Ground speed control</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgLanding</source>
+        <translation>Landing control</translation>
+    </message>
+    <message>
+        <source>MsgLandingIntervene</source>
+        <translation>Landing break-off limits</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgRunLandForm</source>
+        <translation>Runway landing</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>RunTakeOffForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbLateralOffsetCtrlPara</source>
+        <translation>Runway take-off</translation>
+    </message>
+    <message>
+        <source>LabClimbHeight</source>
+        <translation>Climb height</translation>
+    </message>
+    <message>
+        <source>LabClimbPitch</source>
+        <translation>Climb pitch</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurrentTurnRate</source>
+        <translation>Current turn rate</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabKPRudder</source>
+        <translation>Rudder KP</translation>
+    </message>
+    <message>
+        <source>LabLateralKP</source>
+        <translation>Lateral KP</translation>
+    </message>
+    <message>
+        <source>LabLateralOffset</source>
+        <translation>Lateral offset</translation>
+    </message>
+    <message>
+        <source>LabLateralOffsetVel</source>
+        <translation>Offset rate</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabPercentPerDegPerSec</source>
+        <translation>%/(°/s)</translation>
+    </message>
+    <message>
+        <source>LabPullCAS</source>
+        <translation>Rotation speed</translation>
+    </message>
+    <message>
+        <source>LabRUD</source>
+        <translation>RUD</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabSteeringAngleLimit</source>
+        <translation>Steering limit</translation>
+    </message>
+    <message>
+        <source>LabTargetRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabTaxiPitch</source>
+        <translation>Taxi pitch</translation>
+    </message>
+    <message>
+        <source>LabWheelBase</source>
+        <translation>Wheel base</translation>
+    </message>
+    <message>
+        <source>LabYokeTLELimit</source>
+        <translation>Stick track limit</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgRunTakeOff</source>
+        <translation>Runway take-off</translation>
+    </message>
+    <message>
+        <source>MsgRunTakeOffForm</source>
+        <translation>Runway take-off</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingRunTakeOffParaFailed</source>
+        <translation>Uploading the runway take-off parameters failed.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
 </context>
 <context>

@@ -3,9 +3,11 @@
 #include "ui_fwairspeedform.h"
 
 #include "acceleratorhudwidget.h"
+#include "fwcharts.h"
 
 using F = OvParamField;
 using S = OvChartSeries;
+using FwCharts::panel;
 
 namespace {
 
@@ -13,18 +15,6 @@ namespace {
 S throttle(int series)
 {
     return S::u8(81, 0.5, series).asWhole().perVehicle({{2, 81}, {3, 94}});
-}
-
-OvLiveChartSpec panel(const char *name, const char *layout, const char *readout,
-                      const QStringList &legends, const QVector<OvChartSeries> &series)
-{
-    OvLiveChartSpec c;
-    c.layout = QString::fromLatin1(layout);
-    c.useWidgets(QString::fromLatin1(name));
-    c.valueLabel = QString::fromLatin1(readout);
-    c.legends = legends;
-    c.series = series;
-    return c;
 }
 
 } // namespace

@@ -3,7 +3,10 @@
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
 #include "fwheightform.h"
+#include "fwlocationform.h"
 #include "ovfwheightdoubleloopctrlform.h"
+#include "runlandingform.h"
+#include "runtakeoffform.h"
 
 namespace {
 
@@ -39,14 +42,14 @@ const QVector<OvPageContainer::Row> &FWParaCfgPageForm::pageRows()
             .make(&make<FWHeightForm>),
         Row::page("location", T("MsgSubPageLocation")).batch(3)
             .file(3, "FWLocation", T("MsgFWLocation"))
-            .make(nullptr),
+            .make(&make<FWLocationForm>),
         Row::page("RunTakeOff", T("MsgSubPageRunTakeOff")).on(FW).batch(4)
             .file(4, "FWRunTakeOff", T("MsgFWRunTakeOff"))
-            .make(nullptr),
+            .make(&make<RunTakeOffForm>),
         Row::page("RunLanding", T("MsgSubPageRunLanding")).on(FW).batch(5)
             .file(5, "FWRunLanding", T("MsgFWRunLanding"))
             .deviceInfo(0)
-            .make(nullptr),
+            .make(&make<RunLandingForm>),
         Row::page("HeightDbLoopCtrl", T("MsgSubPageHeightDbLoopCtrl")).on(FW | QP).batch(6)
             .file(6, "FWHgtDbLoopCtrl", T("MsgFWHgtDbLoopCtrl"))
             .deviceInfo(1)

@@ -388,9 +388,15 @@ bool OvPageContainer::execute(bool download, int index)
             return false;
         const bool ok = b->task->execute(download, index);
         blockTitle = b->page->taskTitle();
+        m_runningPage = b->page;
         return ok;
     }
     return false; // at or past the total of the counts
+}
+
+QString OvPageContainer::runningItemTitle() const
+{
+    return m_runningPage ? m_runningPage->taskTitle() : blockTitle;
 }
 
 // ---- Files --------------------------------------------------------------------------

@@ -250,6 +250,10 @@ public:
     // page's result; false for an index outside the counts of the last
     // blockCount() call (or the scanned slots) and for a page that is gone.
     bool execute(bool download, int index) override;
+    // The title the page running the last item started reports under now:
+    // a chained walk reports under the block whose reply ended it, so the
+    // title execute() left in blockTitle may have moved on.
+    QString runningItemTitle() const;
 
     // The report of the last import: per failed page a line "  <name>",
     // and the page's own lines where its row says so.
@@ -325,6 +329,7 @@ private:
     QStackedWidget *m_stack = nullptr;
     QVector<Built> m_pages;
     QVector<int> m_counts; // per batch slot
+    QPointer<KrPrivateWidget> m_runningPage; // the page of the last item started
     int m_vehicleType = 0;
     bool m_built = false;
     bool m_leftEmpty = false; // no pages for want of a looper or protocol

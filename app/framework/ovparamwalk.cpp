@@ -169,6 +169,8 @@ void OvParamPage::sendWalkStep()
     Unit &u = unitRef(block, record);
     const bool resend = m_walk.tries > 0;
     ++m_walk.tries;
+    if (m_walk.how.reportUnderStep)
+        blockTitle = blockTitleText(block);
     if (!resend)
         u.sent.clear();
     if (!m_walk.batch) {

@@ -51,6 +51,10 @@ struct OvParamWalk
     // Batch: true, the whole walk is one item (reported once, under the
     // head block's title); false, each record of its blocks its own item.
     bool oneBatchItem = false;
+    // With oneBatchItem: the report (and the page's block title while the
+    // walk runs) names the block of the step that ended the walk, the last
+    // one when it went through, the one that failed otherwise.
+    bool reportUnderStep = false;
     // Start lines of the walk ("%s" Batch/Manual; the upload line's first
     // "%s" Permit/Forbidden); empty: the head block's download/upload line.
     QString downloadLine;

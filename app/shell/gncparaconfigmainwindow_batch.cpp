@@ -31,6 +31,7 @@
 #include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
+#include "ovpagecontainer.h"
 #include "ovparampage.h"
 #include "ovstratelinstance.h"
 
@@ -143,6 +144,9 @@ QString GNCParaConfigMainWindow::batchItemTitle(int index)
         const int count = batchItemCounts[position];
         if (count > rest) {
             KrPrivateWidget *page = batchContainerPage(position);
+            // A container's item may report under a later step's title.
+            if (auto *container = qobject_cast<OvPageContainer *>(page))
+                return container->runningItemTitle();
             return page ? page->blockTitle : QString();
         }
         rest -= count;

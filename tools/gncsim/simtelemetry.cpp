@@ -95,14 +95,14 @@ QByteArray encodeFw(const SimFlightSample &s)
     putI16(p, 60, scaled<qint16>(2.5, 0.1));                 // altitude accuracy
     putI16(p, 62, scaled<qint16>(std::sin(s.tick * 0.05) * 3.0, 0.1)); // lateral distance
     putI16(p, 64, scaled<qint16>(std::cos(s.tick * 0.05) * 0.5, 0.01)); // lateral velocity
-    putI16(p, 66, scaled<qint16>(s.turnRate, 0.1));          // target turn rate
+    putI16(p, 66, scaled<qint16>(s.targetTurnRate, 0.1));    // target turn rate
     putI32(p, 68, scaled<qint32>(s.targetAltitude, 0.001));  // target altitude
     putU16(p, 72, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     for (int i = 0; i < 4; ++i)
         putU8(p, 74 + i, 100);                               // yoke sticks centred
     putU8(p, 78, 100);
     putU8(p, 79, 100);
-    putU8(p, 80, 100);
+    putU8(p, 80, controlByte(s, 2));                         // rudder
     putU8(p, 81, throttleByte(s));
     putU16(p, 82, quint16(5200 + (s.tick % 100)));           // engine speed
     putU16(p, 84, 0);
@@ -156,7 +156,7 @@ QByteArray encodeQp(const SimFlightSample &s)
     putI16(p, 66, scaled<qint16>(2.0, 0.1));
     putI16(p, 68, scaled<qint16>(std::sin(s.tick * 0.05) * 2.0, 0.1));
     putI16(p, 70, scaled<qint16>(std::cos(s.tick * 0.05) * 0.3, 0.01));
-    putI16(p, 72, scaled<qint16>(s.turnRate, 0.1));
+    putI16(p, 72, scaled<qint16>(s.targetTurnRate, 0.1));
     putI32(p, 74, scaled<qint32>(s.targetAltitude, 0.001));
     putU16(p, 78, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     putI16(p, 80, scaled<qint16>(s.targetVelNorth, 0.01));   // target velocity NED
@@ -233,7 +233,10 @@ SimFlightSample SimTelemetry::sampleAt(int vehicleType, quint32 tick, const QDat
     s.yaw = yaw;
     s.roll = qRadiansToDegrees(std::atan(speed * omega / kGravity));
     s.pitch = 2.0 * std::sin(0.2 * t);
-    s.turnRate = qRadiansToDegrees(omega);
+    // The turn loop weaves about the circle's rate, a little behind its
+    // target.
+    s.targetTurnRate = qRadiansToDegrees(omega) + 2.0 * std::sin(0.15 * t);
+    s.turnRate = qRadiansToDegrees(omega) + 2.0 * std::sin(0.15 * (t - 1.0));
     s.rateX = 0.0;
     s.rateY = 2.0 * 0.2 * std::cos(0.2 * t);
     s.rateZ = s.turnRate;

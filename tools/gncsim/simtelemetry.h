@@ -19,6 +19,7 @@ struct SimFlightSample
     double velNorth = 0, velEast = 0, velDown = 0; // metres per second
     double targetVelNorth = 0, targetVelEast = 0;  // metres per second, what the velocity loop steers for
     double turnRate = 0;                     // degrees per second
+    double targetTurnRate = 0;               // degrees per second, what the turn loop steers for
     double airspeed = 0;                     // metres per second (CAS)
     // What the attitude and airspeed loops steer for.
     double targetPitch = 0, targetRoll = 0;  // degrees

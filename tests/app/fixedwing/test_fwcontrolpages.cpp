@@ -1,8 +1,10 @@
 // The fixed-wing control pages (height, attitude with Dutch roll, airspeed,
-// height double loop) against the simulated controller in-process, for fixed
-// wings and quad-planes: their batch items, requests, log lines and file
-// forms, the integrator choice, the hidden Dutch-roll block, the
-// advanced-feature rows, and the live charts over the telemetry snapshot.
+// height double loop, lateral guidance, runway take-off and landing) against
+// the simulated controller in-process, for fixed wings and quad-planes: their
+// batch items, requests, log lines and file forms, the integrator choice, the
+// hidden Dutch-roll block, the rudder pair moved as one item, the landing
+// records and brake switch, the advanced-feature rows, and the live charts
+// over the telemetry snapshot.
 
 #include "apptestsupport.h"
 #include "pagerig.h"
@@ -11,31 +13,38 @@
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
 #include "fwheightform.h"
+#include "fwlocationform.h"
 #include "fwparacfgpageform.h"
 #include "fwtelemetrycfgpageform.h"
 #include "ovfwheightdoubleloopctrlform.h"
 #include "qptelemetrycfgpageform.h"
+#include "runlandingform.h"
+#include "runtakeoffform.h"
 #include "simtelemetry.h"
 #include "ovlogger.h"
 #include "ovstratelinstance.h"
+#include "ovtwinklelabel.h"
 
 #include "krbytes.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QRegularExpression>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QSpinBox>
 #include <QtTest/QtTest>
 
+#include <cstring>
 #include <memory>
 
 namespace {
 
 using namespace apptest;
 
-enum Kind { Height, Attitude, AirSpeed, DoubleLoop };
+enum Kind { Height, Attitude, AirSpeed, DoubleLoop, Location, TakeOff, Landing };
 
 constexpr int FW = 2;
 constexpr int QP = 3;
@@ -81,20 +90,29 @@ QStringList childNames(const QDomElement &e)
     return names;
 }
 
+// The bytes of a float as a record holds it.
+QByteArray f32(float v)
+{
+    QByteArray b(4, '\0');
+    std::memcpy(b.data(), &v, 4);
+    return b;
+}
+
 // Download all, upload all over a changed controller, and both file forms
-// into a fresh station.
+// into a fresh station. `ids` are the blocks in request order; a chained
+// item moves several.
 template <class Page>
-void runPageCycle(int vehicle, const QList<uint> &ids, const QList<int> &lengths, const QStringList &lines,
-               const QStringList &xmlKeys, const QStringList &jsonKeys)
+void runPageCycle(int vehicle, int items, const QList<uint> &ids, const QList<int> &lengths,
+                  const QStringList &lines, const QStringList &xmlKeys, const QStringList &jsonKeys)
 {
     PageRig<Page> rig(vehicle);
     plainValues(rig);
-    QCOMPARE(rig.page.blockCount(true), ids.size());
-    QCOMPARE(rig.page.blockCount(false), ids.size());
+    QCOMPARE(rig.page.blockCount(true), items);
+    QCOMPARE(rig.page.blockCount(false), items);
 
     LogTap log;
     rig.runBatch(true);
-    QCOMPARE(rig.tasks.done.size(), ids.size());
+    QCOMPARE(rig.tasks.done.size(), items);
     QCOMPARE(rig.link.sent.size(), ids.size());
     for (int i = 0; i < ids.size(); ++i) {
         QCOMPARE(rig.link.sent.at(i), downloadRequest(rig.link.protocol(), ids.at(i), vehicle));
@@ -216,6 +234,13 @@ private slots:
     void unreadableJsonBlockFailsWithItsLine_data();
     void unreadableJsonBlockFailsWithItsLine();
     void doubleLoopCarriesUnshownBytes();
+    void rudderPairIsOneBatchItem();
+    void rudderPairByHand_data();
+    void rudderPairByHand();
+    void rudderPairFiles();
+    void landingRecordsExact();
+    void brakeSwitchFollowsTheDelay();
+    void takeOffFormKeysAndRangeLabels();
     void advancedSwitchOpensRows_data();
     void advancedSwitchOpensRows();
     void chartsFollowTheSnapshot_data();
@@ -232,6 +257,7 @@ void TestFwControlPages::initTestCase()
 {
     QVERIFY(m_logDir.isValid());
     OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    OvParamTimeouts::setScale(0.01);
 }
 
 void TestFwControlPages::init()
@@ -243,6 +269,7 @@ void TestFwControlPages::pageCycle_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("items");
     QTest::addColumn<QList<uint>>("ids");
     QTest::addColumn<QList<int>>("lengths");
     QTest::addColumn<QStringList>("lines"); // download all, then upload all
@@ -278,35 +305,81 @@ void TestFwControlPages::pageCycle_data()
         "Upload Velocity parameter in FW Running Land[Permit][Batch]",
         "Successful to upload Veloctiy parameter in FW Running Land[Batch]"};
     const QStringList loopKeys = {"HeightConfigMode", "HeightToLiftSpeed", "VelocityPitch"};
+    // The rudder pair: one request line, a result line per block.
+    const QStringList location = {
+        "Download Gui-Control control parameter in FW Location[Batch]",
+        "Successful to download Gui-Control parameter in FW Location[Batch]",
+        "Download Yaw-Rate control parameter in FW Location[Batch]",
+        "Successful to download Yaw-Rate parameter in FW Location[Batch]",
+        "Successful to download Yaw-Rate ILimit parameter in FW Location[Batch]",
+        "Upload Gui-Control control parameter in FW Location[Permit][Batch]",
+        "Successful to upload Gui-Control parameter in FW Location[Batch]",
+        "Upload Yaw-Rate control parameter in FW Location[Permit][Batch]",
+        "Successful to upload Yaw-Rate parameter in FW Location[Batch]",
+        "Successful to upload Yaw-Rate ILimit parameter in FW Location[Batch]"};
+    const QStringList takeoff = {
+        "Download Taxiing TakeOff parameter[Batch]",
+        "Successful to download Taxiing TakeOff parameter[Batch]",
+        "Upload Taxiing TakeOff parameter[Permit][Batch]",
+        "Successful to upload Taxiing TakeOff parameter[Batch]"};
+    // Landing control first, the ground velocity controller last.
+    QStringList landing;
+    for (const char *dir : {"Download", "Upload"})
+        for (const auto &words : QVector<QPair<QString, QString>>{{"Land-Control", "Land-Control"},
+                                                                  {"External Land-Control", "External Land-Control"},
+                                                                  {"Landing intervene", "Landing intervene"},
+                                                                  {"Gnd Vel Ctrl", "GND Vel Ctrl"}}) {
+            const bool down = QLatin1String(dir) == QLatin1String("Download");
+            landing << QStringLiteral("%1 %2 parameter in FW Running Land[%3Batch]")
+                           .arg(dir, words.first, down ? "" : "Permit][")
+                    << QStringLiteral("Successful to %1 %2 parameter in FW Running Land[Batch]")
+                           .arg(down ? "download" : "upload", words.second);
+        }
 
     for (int vehicle : {FW, QP}) {
         const char *v = vehicle == FW ? "FW" : "QP";
-        QTest::addRow("height %s", v) << int(Height) << vehicle << QList<uint>{0x33} << QList<int>{21} << height
+        QTest::addRow("height %s", v) << int(Height) << vehicle << 1 << QList<uint>{0x33} << QList<int>{21} << height
                                       << QStringList{"Height"} << QStringList{"FWHeight"};
-        QTest::addRow("attitude %s", v) << int(Attitude) << vehicle << QList<uint>{0x30} << QList<int>{48} << attitude
+        QTest::addRow("attitude %s", v) << int(Attitude) << vehicle << 1 << QList<uint>{0x30} << QList<int>{48} << attitude
                                         << QStringList{"Attitude", "DutchRoll"}
                                         << QStringList{"FWAttitude", "FWDutchRoll"};
-        QTest::addRow("airspeed %s", v) << int(AirSpeed) << vehicle << QList<uint>{0x32} << QList<int>{16} << airspeed
+        QTest::addRow("airspeed %s", v) << int(AirSpeed) << vehicle << 1 << QList<uint>{0x32} << QList<int>{16} << airspeed
                                         << QStringList{"FWAirSpeed"} << QStringList{"FWAirSpeed"};
-        QTest::addRow("double loop %s", v) << int(DoubleLoop) << vehicle << QList<uint>{0x182, 0x183, 0x184}
+        QTest::addRow("double loop %s", v) << int(DoubleLoop) << vehicle << 3 << QList<uint>{0x182, 0x183, 0x184}
                                            << QList<int>{5, 24, 24} << dbloop << loopKeys << loopKeys;
+        QTest::addRow("lateral guidance %s", v)
+            << int(Location) << vehicle << 2 << QList<uint>{0x34, 0x35, 0x28} << QList<int>{48, 8, 16} << location
+            << QStringList{"GuiCtrl", "FwYawRotate", "FwYawRotateILimit"}
+            << QStringList{"FWGuiCtrl", "FwYawRotate", "FwYawRotateILimit"};
     }
+    QTest::newRow("runway take-off FW") << int(TakeOff) << FW << 1 << QList<uint>{0x36} << QList<int>{36} << takeoff
+                                        << QStringList{"RunTakeOff"} << QStringList{"RunTakeOff"};
+    QTest::newRow("runway landing FW")
+        << int(Landing) << FW << 4 << QList<uint>{0x38, 0x3D, 0x2E, 0x210} << QList<int>{24, 6, 8, 16} << landing
+        << QStringList{"LandingIntervene", "Landing", "ExternalLanding", "GndVelCtrl"}
+        << QStringList{"ExternalLanding", "GndVelCtrl", "Landing", "LandingIntervene"};
 }
 
 void TestFwControlPages::pageCycle()
 {
     QFETCH(int, kind);
     QFETCH(int, vehicle);
+    QFETCH(int, items);
     QFETCH(QList<uint>, ids);
     QFETCH(QList<int>, lengths);
     QFETCH(QStringList, lines);
     QFETCH(QStringList, xmlKeys);
     QFETCH(QStringList, jsonKeys);
     switch (kind) {
-    case Height: runPageCycle<FWHeightForm>(vehicle, ids, lengths, lines, xmlKeys, jsonKeys); break;
-    case Attitude: runPageCycle<FWAttitudeForm>(vehicle, ids, lengths, lines, xmlKeys, jsonKeys); break;
-    case AirSpeed: runPageCycle<FWAirSpeedForm>(vehicle, ids, lengths, lines, xmlKeys, jsonKeys); break;
-    default: runPageCycle<OvFwHeightDoubleLoopCtrlForm>(vehicle, ids, lengths, lines, xmlKeys, jsonKeys); break;
+    case Height: runPageCycle<FWHeightForm>(vehicle, items, ids, lengths, lines, xmlKeys, jsonKeys); break;
+    case Attitude: runPageCycle<FWAttitudeForm>(vehicle, items, ids, lengths, lines, xmlKeys, jsonKeys); break;
+    case AirSpeed: runPageCycle<FWAirSpeedForm>(vehicle, items, ids, lengths, lines, xmlKeys, jsonKeys); break;
+    case Location: runPageCycle<FWLocationForm>(vehicle, items, ids, lengths, lines, xmlKeys, jsonKeys); break;
+    case TakeOff: runPageCycle<RunTakeOffForm>(vehicle, items, ids, lengths, lines, xmlKeys, jsonKeys); break;
+    case Landing: runPageCycle<RunLandingForm>(vehicle, items, ids, lengths, lines, xmlKeys, jsonKeys); break;
+    default:
+        runPageCycle<OvFwHeightDoubleLoopCtrlForm>(vehicle, items, ids, lengths, lines, xmlKeys, jsonKeys);
+        break;
     }
 }
 
@@ -464,6 +537,245 @@ void TestFwControlPages::doubleLoopCarriesUnshownBytes()
     QCOMPARE(jsonOf(rig.page).value("HeightConfigMode").toObject().value("Mode"), QJsonValue("1"));
 }
 
+// The rudder pair in a batch, driven by its reports: one item, reported once,
+// under the block whose reply ended it.
+void TestFwControlPages::rudderPairIsOneBatchItem()
+{
+    PageRig<FWLocationForm> rig(FW);
+    BatchDriver driver(&rig.page);
+    rig.page.setTaskHandler(&driver);
+
+    // 0x35 answered, 0x28 lost once: the item waits for the batch engine's
+    // clock, whose retry moves the pair again.
+    rig.link.sim.dropReplies(0x28, 1);
+    driver.start(true);
+    while (rig.link.pump() > 0) {
+    }
+    QVERIFY(!driver.finished());
+    QCOMPARE(driver.done, QStringList{"Page: MsgFWGuiCtrl"});
+    QVERIFY(driver.failed.isEmpty());
+    QVERIFY(rig.page.execute(true, driver.index));
+    while (rig.link.pump() > 0) {
+    }
+    QVERIFY(driver.succeeded());
+    QCOMPARE(driver.done, (QStringList{"Page: MsgFWGuiCtrl", "Page: MsgFWYawRotateILimit"}));
+    QVERIFY(driver.failed.isEmpty());
+    QCOMPARE(rig.page.unit(FWLocationForm::YawRotateILimit).kept, rig.link.sim.block(0x28));
+
+    // A refused 0x35 ends the item at once, under its own title; 0x28 is
+    // not sent.
+    rig.page.setTaskHandler(&rig.tasks);
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    rig.link.sim.setUploadStatus(1);
+    const QByteArray limit = rig.link.sim.block(0x28);
+    rig.link.sent.clear();
+    QVERIFY(rig.page.execute(false, 1));
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(rig.tasks.failed, QStringList{"Page: MsgFWYawRotate"});
+    QVERIFY(rig.tasks.done.isEmpty());
+    QCOMPARE(rig.link.sim.block(0x28), limit);
+    rig.link.sim.setUploadStatus(0);
+}
+
+void TestFwControlPages::rudderPairByHand_data()
+{
+    QTest::addColumn<int>("drops");        // replies of 0x28 lost
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("ok");
+    const QString head = "Download Yaw-Rate control parameter in FW Location[Manual]";
+    const QString yaw = "Successful to download Yaw-Rate parameter in FW Location[Manual]";
+    QTest::newRow("answered") << 0
+                              << QStringList{head, yaw, "Successful to download Yaw-Rate ILimit parameter in FW Location[Manual]"}
+                              << true;
+    QTest::newRow("0x28 never answered")
+        << 100 << QStringList{head, yaw, "Failed to download Yaw-Rate ILimit parameter in FW Location[Manual]"} << false;
+}
+
+// The rudder buttons move the pair with the engine's clock: a 0x28 that
+// never comes fails the pair once, on its lamp.
+void TestFwControlPages::rudderPairByHand()
+{
+    QFETCH(int, drops);
+    QFETCH(QStringList, lines);
+    QFETCH(bool, ok);
+    PageRig<FWLocationForm> rig(FW);
+    rig.link.sim.dropReplies(0x28, drops);
+    LogTap log;
+    rig.click("btn_FWYawRotateCtrlDownload");
+    QVERIFY(rig.settle());
+    QTest::qWait(30); // nothing more comes of it
+    QCOMPARE(log.lines(), lines);
+    QCOMPARE(rig.w<OvTwinkleLabel>("label_FWYawRotateCtrlRxDataIcon")->shownColor(),
+             QColor(ok ? Qt::green : Qt::red));
+    QCOMPARE(rig.page.unit(FWLocationForm::YawRotateILimit).hasData, ok);
+    QVERIFY(rig.tasks.done.isEmpty() && rig.tasks.failed.isEmpty());
+}
+
+// The rudder pair in the files: 0x28 gives its first value only and is taken
+// from the document's top level; its other bytes stay the controller's.
+// 0x35 and 0x28 carry one version between them.
+void TestFwControlPages::rudderPairFiles()
+{
+    PageRig<FWLocationForm> rig(FW);
+    plainValues(rig);
+    rig.runBatch(true);
+
+    QDomDocument reread;
+    QDomElement section = xmlOf(rig.page, reread);
+    const QDomElement limit = section.firstChildElement("FwYawRotateILimit");
+    QCOMPARE(childNames(limit), QStringList{"ILimit"});
+    QCOMPARE(limit.attribute("VerNo"), section.firstChildElement("FwYawRotate").attribute("VerNo"));
+
+    // One version for the pair, as the file gives it.
+    for (const char *tag : {"FwYawRotate", "FwYawRotateILimit"})
+        section.firstChildElement(tag).setAttribute("VerNo", 7);
+    section.firstChildElement("FwYawRotateILimit").firstChildElement("ILimit").firstChild().setNodeValue("12.5");
+    PageRig<FWLocationForm> target(FW, 0, 9);
+    target.page.clearSyncState();
+    QVERIFY(target.page.importFromXml(section));
+    QCOMPARE(target.page.unit(FWLocationForm::YawRotate).verNo, 7);
+    QCOMPARE(target.page.unit(FWLocationForm::YawRotateILimit).verNo, 7);
+    const QJsonObject exported = jsonOf(target.page);
+    QCOMPARE(exported.value("FwYawRotate").toObject().value("VerNo").toInt(), 7);
+    QCOMPARE(exported.value("FwYawRotateILimit").toObject().value("VerNo").toInt(), 7);
+
+    // Uploaded from the file alone: the limit, then the controller's bytes.
+    QByteArray sent = target.link.sim.block(0x28);
+    target.click("btn_FWYawRotateCtrlUpload");
+    QVERIFY(target.settle());
+    const float value = 12.5f;
+    std::memcpy(sent.data(), &value, 4);
+    QCOMPARE(target.link.sim.block(0x28), sent);
+
+    // Nested inside another object, the limit is not the document's: its
+    // line, while the other two are found there.
+    QJsonObject nested;
+    nested["Nest"] = jsonOf(rig.page);
+    PageRig<FWLocationForm> fromJson(QP, 0, 9);
+    fromJson.page.clearSyncState();
+    QVERIFY(!fromJson.page.importFromJson(nested));
+    QCOMPARE(fromJson.page.errorText, QStringLiteral("    MsgFWYawRotateILimit\n"));
+    QVERIFY(fromJson.page.unit(FWLocationForm::GuiCtrl).hasData);
+    QVERIFY(fromJson.page.unit(FWLocationForm::YawRotate).hasData);
+    QVERIFY(!fromJson.page.unit(FWLocationForm::YawRotateILimit).hasData);
+}
+
+// The landing records as the controller holds them: 16-bit fields in full,
+// the float at offset 14, whole-percent editors over floats; shown in the
+// editors (nearest whole, marked where it is not the value), written to the
+// files as decimal texts, and uploaded unchanged.
+void TestFwControlPages::landingRecordsExact()
+{
+    PageRig<RunLandingForm> rig(FW);
+    const QByteArray intervene = wiretest::bytes({0xFF, 0xFF, 0xD2, 0x04}) + f32(2.5f);
+    const QByteArray landing = f32(1.25f) + f32(10.5f) + f32(3.0f) + wiretest::bytes({0xDC, 0x05}) + f32(12.5f)
+                               + wiretest::bytes({0xA1, 0xA2, 0xA3, 0xA4, 0xA5, 0xA6});
+    const QByteArray external = f32(6.5f) + wiretest::bytes({0x40, 0x9C});
+    const QByteArray ground = f32(1.5f) + f32(0.25f) + f32(49.96f) + f32(49.9f);
+    const QList<QPair<uint, QByteArray>> blocks = {
+        {0x2E, intervene}, {0x38, landing}, {0x3D, external}, {0x210, ground}};
+    for (const auto &b : blocks)
+        QVERIFY(rig.link.sim.setBlock(b.first, b.second));
+    rig.runBatch(true);
+
+    QCOMPARE(rig.w<QSpinBox>("spinBox_LipLineErrLimitValue")->value(), 65535);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_LipTarHgtLimitValue")->value(), 1234);
+    QCOMPARE(rig.w<QDoubleSpinBox>("spinBox_BrakeDelayTimeValue")->value(), 1.5);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_BrakeCtrlValue")->value(), 13);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_RelAltimeterSignalThValue")->value(), 40000);
+    // One rounding for both limits: the nearest whole percent, marked where
+    // the editor cannot hold the value itself.
+    QCOMPARE(rig.w<QSpinBox>("spinBox_GvcMtlValue")->value(), 50);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_GvcMblValue")->value(), 50);
+    QVERIFY(!rig.w<QSpinBox>("spinBox_GvcMblValue")->styleSheet().isEmpty());
+
+    const QJsonObject json = jsonOf(rig.page);
+    QCOMPARE(json.value("LandingIntervene").toObject().value("LineErrLimit"), QJsonValue("65535"));
+    QCOMPARE(json.value("Landing").toObject().value("BrakeDelayTime"), QJsonValue("1500"));
+    QCOMPARE(json.value("Landing").toObject().value("BrakeCtrl"), QJsonValue("12.5"));
+    QCOMPARE(json.value("ExternalLanding").toObject().value("RelativeAlttitudeSignalThreshold"),
+             QJsonValue("40000"));
+    QCOMPARE(json.value("GndVelCtrl").toObject().value("MinLimit"), QJsonValue("49.9"));
+
+    // Untouched, every byte goes back as read.
+    for (const auto &b : blocks)
+        QVERIFY(rig.link.sim.setBlock(b.first, QByteArray(b.second.size(), '\0')));
+    rig.runBatch(false);
+    QVERIFY(rig.tasks.failed.isEmpty());
+    for (const auto &b : blocks)
+        QCOMPARE(rig.link.sim.block(b.first), b.second);
+
+    // Read from the file, the records are the same, the controller's bytes
+    // 18-23 of the landing record fetched before it is written.
+    PageRig<RunLandingForm> target(FW, 0, 9);
+    for (const auto &b : blocks)
+        QVERIFY(target.link.sim.setBlock(b.first, b.first == 0x38 ? landing : QByteArray(b.second.size(), '\0')));
+    target.page.clearSyncState();
+    QVERIFY2(target.page.importFromJson(json), qPrintable(target.page.errorText));
+    target.runBatch(false);
+    for (const auto &b : blocks)
+        QCOMPARE(target.link.sim.block(b.first), b.second);
+}
+
+// "No brake" is a brake delay of 0: the switch follows the delay shown or
+// edited, and setting it writes 0.
+void TestFwControlPages::brakeSwitchFollowsTheDelay()
+{
+    PageRig<RunLandingForm> rig(FW);
+    auto *noBrake = rig.w<QCheckBox>("chkEnableBrake");
+    auto *delay = rig.w<QDoubleSpinBox>("spinBox_BrakeDelayTimeValue");
+    auto *brake = rig.w<QSpinBox>("spinBox_BrakeCtrlValue");
+    const auto delayMs = [&] { return u16At(rig.page.unit(RunLandingForm::Landing).working, 12); };
+    QVERIFY(noBrake->isChecked() && !delay->isEnabled() && !brake->isEnabled());
+
+    QByteArray landing = rig.link.sim.block(0x38);
+    landing[12] = char(0xDC); // 1500 ms
+    landing[13] = char(0x05);
+    QVERIFY(rig.link.sim.setBlock(0x38, landing));
+    rig.click("btn_LandCtrlParaDownload");
+    QCOMPARE(rig.link.pump(), 1);
+    QVERIFY(!noBrake->isChecked() && delay->isEnabled() && brake->isEnabled());
+    QCOMPARE(delay->value(), 1.5);
+
+    // Seconds to milliseconds with the engine's one rounding: 0.29 s is
+    // 290 ms.
+    delay->setValue(0.29);
+    QCOMPARE(delayMs(), 290);
+    QCOMPARE(delay->value(), 0.29);
+
+    // Switched to no brake: the delay is 0, shown and uploaded so.
+    rig.click("chkEnableBrake");
+    QCOMPARE(delayMs(), 0);
+    QCOMPARE(delay->value(), 0.0);
+    QVERIFY(!delay->isEnabled() && !brake->isEnabled());
+    rig.click("btn_LandCtrlParaUpload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(u16At(rig.link.sim.block(0x38), 12), 0);
+
+    // Switched back: both editors open, the delay still 0; a delay entered
+    // and then 0 again sets the switch.
+    rig.click("chkEnableBrake");
+    QVERIFY(!noBrake->isChecked() && delay->isEnabled() && brake->isEnabled());
+    QCOMPARE(delayMs(), 0);
+    delay->setValue(2.0);
+    QVERIFY(!noBrake->isChecked());
+    delay->setValue(0.0);
+    QVERIFY(noBrake->isChecked() && !delay->isEnabled() && !brake->isEnabled());
+}
+
+// The take-off form carries the right keys from the start, and its range
+// labels can take the size they are given.
+void TestFwControlPages::takeOffFormKeysAndRangeLabels()
+{
+    PageRig<RunTakeOffForm> rig(FW);
+    QCOMPARE(rig.w<QLabel>("label_YTLELimit")->text(), QStringLiteral("LabYokeTLELimit"));
+    QCOMPARE(rig.w<QLabel>("label_ClimbHeightUnit")->text(), QStringLiteral("LabMeter"));
+    for (QLabel *label : rig.page.findChildren<QLabel *>(QRegularExpression("^label_.*Range$")))
+        QVERIFY2(label->minimumWidth() <= label->maximumWidth()
+                     && label->width() >= label->minimumWidth(),
+                 qPrintable(label->objectName()));
+}
+
 void TestFwControlPages::advancedSwitchOpensRows_data()
 {
     QTest::addColumn<int>("kind");
@@ -476,6 +788,12 @@ void TestFwControlPages::advancedSwitchOpensRows_data()
     QTest::newRow("airspeed off: only opens") << int(AirSpeed) << false << true;
     QTest::newRow("double loop off") << int(DoubleLoop) << false << false;
     QTest::newRow("double loop on") << int(DoubleLoop) << true << true;
+    QTest::newRow("lateral guidance off") << int(Location) << false << false;
+    QTest::newRow("lateral guidance on") << int(Location) << true << true;
+    QTest::newRow("runway take-off off") << int(TakeOff) << false << false;
+    QTest::newRow("runway take-off on") << int(TakeOff) << true << true;
+    QTest::newRow("runway landing off") << int(Landing) << false << false;
+    QTest::newRow("runway landing on") << int(Landing) << true << true;
 }
 
 void TestFwControlPages::advancedSwitchOpensRows()
@@ -504,6 +822,16 @@ void TestFwControlPages::advancedSwitchOpensRows()
     } else if (kind == AirSpeed) {
         PageRig<FWAirSpeedForm> rig(FW);
         check(rig, FWAirSpeedForm::advancedRows(), "spinBox_KpAirSpeedValue");
+    } else if (kind == Location) {
+        PageRig<FWLocationForm> rig(QP);
+        check(rig, FWLocationForm::advancedRows(), "spinBox_KpFWYawRotateCtrlValue");
+        QCOMPARE(rig.w<QDoubleSpinBox>("spinBox_KIFWYawRotateCtrlValue")->value(), 2.0);
+    } else if (kind == TakeOff) {
+        PageRig<RunTakeOffForm> rig(FW);
+        check(rig, RunTakeOffForm::advancedRows(), "spinBox_WheelBaseValue");
+    } else if (kind == Landing) {
+        PageRig<RunLandingForm> rig(FW);
+        check(rig, RunLandingForm::advancedRows(), "spinBox_LandVelValue");
     } else {
         PageRig<OvFwHeightDoubleLoopCtrlForm> rig(QP);
         check(rig, OvFwHeightDoubleLoopCtrlForm::advancedRows(), "spinBox_KDValue");
@@ -569,6 +897,27 @@ void TestFwControlPages::chartsFollowTheSnapshot_data()
         << Texts{{"label_HeightVelVecValue", R"([<FONT COLOR="#FF0000">-4.2</FONT>, <FONT COLOR="#00FF00">0.75</FONT>])"},
                  {"label_TargetHeightValue", "150"}, {"label_CurrentHeightValue", "145.8"},
                  {"label_DiffHeightValue", "-4.2"}};
+    // Lateral guidance and runway take-off: lateral offset, its rate (two
+    // digits, plotted as shown), target turn rate; target and current turn
+    // rate with target roll, then with the rudder (byte - 100, whole).
+    const QVector<Poke> fwGuidance = {{62, 2, -15}, {64, 2, 25}, {66, 2, 30}, {33, 2, 28}, {54, 2, -100}, {80, 1, 90}};
+    const Values guidance = {{-1.5, 0.25, 3.0}, {3.0, 2.8, -10.0}, {3.0, 2.8, -10}};
+    const QString offsetReadout =
+        R"([<FONT COLOR="#FF0000">-1.5</FONT>, <FONT COLOR="#00FF00">0.25</FONT>, <FONT COLOR="#0055FF">3.0</FONT>])";
+    QTest::newRow("runway take-off FW")
+        << int(TakeOff) << FW << snapshot(D::FWHighRate, fwGuidance) << guidance
+        << Texts{{"label_LineErrVecValue", offsetReadout},
+                 {"label_TurnRateRUDVecValue", R"([<FONT COLOR="#FF0000">3.0</FONT>, <FONT COLOR="#00FF00">2.8</FONT>, <FONT COLOR="#0055FF">-10</FONT>])"}};
+    QTest::newRow("lateral guidance FW") << int(Location) << FW << snapshot(D::FWHighRate, fwGuidance) << guidance
+                                         << Texts{{"label_LineAngleVelVecValue", offsetReadout}};
+    QTest::newRow("lateral guidance QP")
+        << int(Location) << QP
+        << snapshot(D::QPHighRate, {{68, 2, -15}, {70, 2, 25}, {72, 2, 30}, {33, 2, 28}, {54, 2, -100}, {93, 1, 90},
+                                    {62, 2, 999}, {66, 2, 999}, {80, 1, 250}})
+        << guidance << Texts{};
+    QTest::newRow("lateral guidance QP, FW record")
+        << int(Location) << QP << snapshot(D::FWHighRate, fwGuidance) << Values{{}, {}, {}} << Texts{};
+
     QTest::newRow("double loop QP")
         << int(DoubleLoop) << QP
         << snapshot(D::QPHighRate, {{66, 2, -42}, {60, 2, -42}, {31, 2, 75}, {74, 4, 150000}})
@@ -588,6 +937,8 @@ void TestFwControlPages::chartsFollowTheSnapshot()
     case Height: chartCheck<FWHeightForm>(vehicle, data, values, texts); break;
     case Attitude: chartCheck<FWAttitudeForm>(vehicle, data, values, texts); break;
     case AirSpeed: chartCheck<FWAirSpeedForm>(vehicle, data, values, texts); break;
+    case Location: chartCheck<FWLocationForm>(vehicle, data, values, texts); break;
+    case TakeOff: chartCheck<RunTakeOffForm>(vehicle, data, values, texts); break;
     default: chartCheck<OvFwHeightDoubleLoopCtrlForm>(vehicle, data, values, texts); break;
     }
 }
@@ -646,9 +997,11 @@ void TestFwControlPages::liveTelemetryReachesTheCharts()
     auto *attitude = tab.findChild<FWAttitudeForm *>();
     auto *air = tab.findChild<FWAirSpeedForm *>();
     auto *loop = tab.findChild<OvFwHeightDoubleLoopCtrlForm *>();
-    QVERIFY(height && attitude && air && loop);
+    auto *location = tab.findChild<FWLocationForm *>();
+    QVERIFY(height && attitude && air && loop && location);
 
     QVector<double> targetPitch;
+    QVector<double> targetTurnRate;
     for (int tick = 0; tick < 40; ++tick) {
         for (const QByteArray &frame : link.sim.telemetryFrames())
             link.looper.dispatchPackage(frame, true);
@@ -656,6 +1009,8 @@ void TestFwControlPages::liveTelemetryReachesTheCharts()
             continue;
         const SimFlightSample s = SimTelemetry::sampleAt(vehicle, link.sim.tick() - 1, QDateTime());
         targetPitch << s.targetPitch;
+        targetTurnRate << s.targetTurnRate;
+        QVERIFY(qAbs(location->chart(FWLocationForm::RollChart)->lastValues().at(0) - s.targetTurnRate) <= 0.051);
         QVERIFY(qAbs(height->chart()->lastValues().at(2) - s.targetPitch) <= 0.051);
         QVERIFY(qAbs(attitude->chart(FWAttitudeForm::RollChart)->lastValues().at(0) - s.targetRoll) <= 0.051);
         QVERIFY(qAbs(air->chart(FWAirSpeedForm::AirChart)->lastValues().at(0) - s.targetAirspeed) <= 0.006);
@@ -665,6 +1020,7 @@ void TestFwControlPages::liveTelemetryReachesTheCharts()
         QCOMPARE(loop->chart()->chart()->series(1).isEmpty(), vehicle == QP);
     }
     QVERIFY(qAbs(targetPitch.at(0) - targetPitch.at(1)) > 0.1);
+    QVERIFY(qAbs(targetTurnRate.at(0) - targetTurnRate.at(1)) > 0.1);
 }
 
 QTEST_MAIN(TestFwControlPages)

@@ -8,7 +8,10 @@
 #include "fwairspeedform.h"
 #include "fwattitudeform.h"
 #include "fwheightform.h"
+#include "fwlocationform.h"
 #include "ovfwheightdoubleloopctrlform.h"
+#include "runlandingform.h"
+#include "runtakeoffform.h"
 
 #include <QtTest/QtTest>
 
@@ -39,17 +42,22 @@ void TestFwTabUdp::downloadAndUploadAll()
         });
         QVERIFY(run.open());
         for (const char *page : {"FWAttitudeForm", "FWAirSpeedForm", "FWHeightForm",
-                                 "OvFwHeightDoubleLoopCtrlForm"})
+                                 "OvFwHeightDoubleLoopCtrlForm", "FWLocationForm"})
             QVERIFY2(run.container->findChild<OvParamPage *>(page), page);
+        // The runway pages are the fixed wing's only.
+        for (const char *page : {"RunTakeOffForm", "RunLandingForm"})
+            QCOMPARE(bool(run.container->findChild<OvParamPage *>(page)), vehicle == 2);
 
         apptest::checkDownloadAndUploadAll(run);
         if (QTest::currentTestFailed())
             return;
-        // Attitude, airspeed, height and the three blocks of the double loop.
+        // Attitude, airspeed, height, the three blocks of the double loop and
+        // lateral guidance (its rudder pair one item of two blocks); on fixed
+        // wings runway take-off and the four landing blocks too.
         int records = 0;
         run.differences(true, &records);
-        QCOMPARE(run.driver->total, 6);
-        QCOMPARE(records, 6);
+        QCOMPARE(run.driver->total, vehicle == 2 ? 6 + 7 : 6 + 2);
+        QCOMPARE(records, vehicle == 2 ? 6 + 8 : 6 + 3);
     }
 }
 

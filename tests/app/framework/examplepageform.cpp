@@ -143,7 +143,8 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     travel.walk.timeoutText = QStringLiteral("MsgTranportTimeOut");
 
     // Camera trigger timing, chained with the structure monitor: one button
-    // pair, one group, one batch item reported once.
+    // pair, one group, one batch item reported once, under the title of the
+    // block whose reply ended it.
     OvParamBlock trigger;
     trigger.key = QStringLiteral("CameraTrigger");
     trigger.titleKey = QStringLiteral("MsgCameraTrigger");
@@ -158,6 +159,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     };
     trigger.walk.chain = {Monitor};
     trigger.walk.oneBatchItem = true;
+    trigger.walk.reportUnderStep = true;
     trigger.walk.timeoutMs = 1000;
     trigger.walk.tries = 3;
 

@@ -334,11 +334,12 @@ void TestParamPage::batchItems()
     QVERIFY(!rig.page.execute(true, count));
     QVERIFY(!rig.page.execute(true, -1));
     // The page's own item order, not its table (file) order: every record
-    // of a set or grid is an item; the camera pair is one chained item.
+    // of a set or grid is an item; the camera pair is one chained item,
+    // reported under the monitor whose reply ends it.
     const QString bat = "Example: MsgBatProt", vert = "Example: MsgVertVel",
                   gain = "Example: MsgGain", act = "Example: MsgActuator",
                   opt = "Example: MsgOptions", travel = "Example: MsgTravel",
-                  camera = "Example: MsgCameraTrigger", port = "Example: MsgSerialPort";
+                  camera = "Example: MsgStructMonitor", port = "Example: MsgSerialPort";
     QCOMPARE(rig.tasks.done, QStringList({bat, vert, gain, gain, gain, gain, act, act, act, act, opt,
                                           travel, travel, travel, travel, camera, port, port, port}));
     QVERIFY(rig.tasks.failed.isEmpty());

@@ -366,7 +366,8 @@ void TestParamWalk::chainedItem()
     LogTap log;
     QVERIFY(rig.page.execute(true, item));
     QCOMPARE(rig.link.pump(), 2);
-    QCOMPARE(rig.tasks.done, QStringList({"Example: MsgCameraTrigger"}));
+    // Reported once, under the block whose reply ended the walk.
+    QCOMPARE(rig.tasks.done, QStringList({"Example: MsgStructMonitor"}));
     QVERIFY(rig.tasks.failed.isEmpty());
     QCOMPARE(rig.page.unit(ExamplePageForm::Monitor).kept, rig.link.sim.block(kMonitor));
     QCOMPARE(log.lines(), QStringList({"Download Camera Trigger parameter[Batch]",
@@ -384,10 +385,10 @@ void TestParamWalk::chainedItem()
     QVERIFY(rig.tasks.done.isEmpty() && rig.tasks.failed.isEmpty());
     QVERIFY(rig.page.execute(true, item));
     rig.link.pump();
-    QCOMPARE(rig.tasks.done, QStringList({"Example: MsgCameraTrigger"}));
+    QCOMPARE(rig.tasks.done, QStringList({"Example: MsgStructMonitor"}));
 
-    // Upload: a refused first block fails the item once; the second is not
-    // sent.
+    // Upload: a refused first block fails the item once, under its own
+    // title; the second is not sent.
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
     rig.tasks.done.clear();
     rig.link.sim.setUploadStatus(2);

@@ -300,10 +300,13 @@ struct Station
                 const OvParamBlock &blk = page->blocks().at(k);
                 if (!page->isAvailable(k) || !blk.inBatch || blk.command.isSet())
                     continue;
-                // Blocks a page leaves out of download-all (a firmware rule).
+                // Blocks a page leaves out of download-all (a firmware rule);
+                // a chained item moves the blocks of its chain too.
                 const QVector<OvBatchItem> items = page->batchItems(true);
                 for (int r = 0; r < blk.records; ++r)
                     if (std::any_of(items.cbegin(), items.cend(), [&](const OvBatchItem &i) {
+                            if (i.chained && page->blocks().at(i.block).walk.chain.contains(k))
+                                return true;
                             return i.block == k && (i.chained || i.record < 0 || i.record == r);
                         }))
                         out.append({page, k, r, page->blockId(k, r)});
