@@ -3844,6 +3844,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -3888,12 +3896,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -3972,6 +3992,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -3986,6 +4022,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -4080,6 +4124,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -4172,6 +4220,10 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
@@ -4210,6 +4262,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -4270,6 +4338,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -7487,6 +7575,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -7531,12 +7627,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -7615,6 +7723,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -7629,6 +7753,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -7723,6 +7855,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -7815,12 +7951,20 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
     <message>
         <source>LabPDOP</source>
         <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
     </message>
     <message>
         <source>LabRange</source>
@@ -7853,6 +7997,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -7899,6 +8059,10 @@
         <translation>Target vel. NED</translation>
     </message>
     <message>
+        <source>LabTelemetry</source>
+        <translation>TM</translation>
+    </message>
+    <message>
         <source>LabTemperature</source>
         <translation>Temperature</translation>
     </message>
@@ -7913,6 +8077,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -9119,6 +9303,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -9163,12 +9355,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -9247,6 +9451,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -9261,6 +9481,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -9347,6 +9575,10 @@
         <translation>Gyroscope in range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -9427,6 +9659,10 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
@@ -9465,6 +9701,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -9521,6 +9773,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -10173,6 +10445,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -10217,12 +10497,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -10305,6 +10597,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -10319,6 +10627,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -10413,6 +10729,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -10505,12 +10825,20 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
     <message>
         <source>LabPDOP</source>
         <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
     </message>
     <message>
         <source>LabRange</source>
@@ -10543,6 +10871,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -10585,6 +10929,10 @@
         <translation>Target vel. NED</translation>
     </message>
     <message>
+        <source>LabTelemetry</source>
+        <translation>TM</translation>
+    </message>
+    <message>
         <source>LabTemperature</source>
         <translation>Temperature</translation>
     </message>
@@ -10599,6 +10947,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>

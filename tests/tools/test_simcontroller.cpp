@@ -764,11 +764,15 @@ void TestSimController::streamPace()
 
     QList<quint32> pacedTicks;
     for (quint32 tick = 0; tick < 7; ++tick) {
-        // The telemetry pages' additional information (a stream of the
-        // page files, in frames of its own) is left out here.
-        const QByteArray additional = SimTelemetryPage::additionalInfoSubframe(sim, tick);
+        // The telemetry pages' subframes (streams of the page files, in
+        // frames of their own) are left out here.
+        const QList<QByteArray> pages = {SimTelemetryPage::additionalInfoSubframe(sim, tick),
+                                         SimTelemetryPage::extendedSubframe(sim, tick),
+                                         SimTelemetryPage::smartBatterySubframe(sim, tick),
+                                         SimTelemetryPage::sensorStateSubframe(sim, tick)};
         QList<QByteArray> frames = sim.telemetryFrames();
-        frames.removeAll(SimFrameLink().wrap(additional));
+        for (const QByteArray &page : pages)
+            frames.removeAll(SimFrameLink().wrap(page));
         // Telemetry frame, then one frame for each large subframe (two do
         // not fit one frame); the malformed one is dropped.
         QCOMPARE(frames.size(), 3);
