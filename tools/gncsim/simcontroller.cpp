@@ -352,14 +352,9 @@ QList<QByteArray> SimController::telemetryFrames()
     QByteArray area = telemetrySubframe();
     QList<QByteArray> overflow;
     QList<QByteArray> own;
-    // A controller exporting its recorder sends the export alone on that
-    // tick: no telemetry, and none of the other streams' records either.
-    bool replacingDue = false;
-    for (const SimStream &s : qAsConst(m_streams))
-        replacingDue = replacingDue || (s.replacesTelemetry && s.dueAt(m_tick));
     bool telemetryReplaced = false;
     for (const SimStream &s : qAsConst(m_streams)) {
-        if (!s.dueAt(m_tick) || (replacingDue && !s.replacesTelemetry))
+        if (!s.dueAt(m_tick))
             continue;
         const QList<QByteArray> given = s.subframes(*this, m_tick);
         if (s.replacesTelemetry && !given.isEmpty())
