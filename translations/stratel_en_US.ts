@@ -1343,6 +1343,409 @@
     </message>
 </context>
 <context>
+    <name>BasicProfileFlightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnRead</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbBasicProfileOfFlight</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>GpbFlightDynPara</source>
+        <translation>Flight dynamics</translation>
+    </message>
+    <message>
+        <source>GpbGNCModePara</source>
+        <translation>GNC modes</translation>
+    </message>
+    <message>
+        <source>GpbGlidePara</source>
+        <translation>Glide</translation>
+    </message>
+    <message>
+        <source>GpbHomePointDefPara</source>
+        <translation>Home point defaults</translation>
+    </message>
+    <message>
+        <source>GpbRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>LaMmeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabAngleAttack</source>
+        <translation>Angle of attack</translation>
+    </message>
+    <message>
+        <source>LabAssemCtrl</source>
+        <translation>Assembly control</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCrashProtectMode</source>
+        <translation>Crash protection</translation>
+    </message>
+    <message>
+        <source>LabCruiseVelocity</source>
+        <translation>Cruise speed</translation>
+    </message>
+    <message>
+        <source>LabDeltThr</source>
+        <translation>Throttle rate</translation>
+    </message>
+    <message>
+        <source>LabDynLand</source>
+        <translation>Landing mode</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineNumber</source>
+        <translation>Engines</translation>
+    </message>
+    <message>
+        <source>LabEngineThrustMax</source>
+        <translation>Max engine thrust</translation>
+    </message>
+    <message>
+        <source>LabFallOffMode</source>
+        <translation>Fall-off mode</translation>
+    </message>
+    <message>
+        <source>LabFlightWeight</source>
+        <translation>Flight weight</translation>
+    </message>
+    <message>
+        <source>LabGNCWeight</source>
+        <translation>Flight weight</translation>
+    </message>
+    <message>
+        <source>LabGlideRatio</source>
+        <translation>Glide ratio</translation>
+    </message>
+    <message>
+        <source>LabHeightProtect</source>
+        <translation>Height guard</translation>
+    </message>
+    <message>
+        <source>LabHomeDirection</source>
+        <translation>Home direction</translation>
+    </message>
+    <message>
+        <source>LabHomePointMode</source>
+        <translation>Home point mode</translation>
+    </message>
+    <message>
+        <source>LabInstalledAngleWing</source>
+        <translation>Wing incidence</translation>
+    </message>
+    <message>
+        <source>LabLandMode</source>
+        <translation>Landing mode</translation>
+    </message>
+    <message>
+        <source>LabMRLandAction</source>
+        <translation>MR landing action</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPercentPerSec</source>
+        <translation>%/s</translation>
+    </message>
+    <message>
+        <source>LabPrchtedAction</source>
+        <translation>After parachute</translation>
+    </message>
+    <message>
+        <source>LabRadius</source>
+        <translation>Radius</translation>
+    </message>
+    <message>
+        <source>LabRecoveryPointType</source>
+        <translation>Recovery point</translation>
+    </message>
+    <message>
+        <source>LabRelHeight</source>
+        <translation>Rel. height</translation>
+    </message>
+    <message>
+        <source>LabRetrieveMode</source>
+        <translation>Recovery mode</translation>
+    </message>
+    <message>
+        <source>LabRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>LabStallDevation</source>
+        <translation>Stall margin</translation>
+    </message>
+    <message>
+        <source>LabStallSpeed</source>
+        <translation>Stall speed</translation>
+    </message>
+    <message>
+        <source>LabTachometerFrequency</source>
+        <translation>Tachometer pulses</translation>
+    </message>
+    <message>
+        <source>LabTakeOffMode</source>
+        <translation>Take-off mode</translation>
+    </message>
+    <message>
+        <source>LabTransformVelocity</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabTurnMode</source>
+        <translation>Turn mode</translation>
+    </message>
+    <message>
+        <source>LabUseParachute</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LabUseSBUS</source>
+        <translation>SBUS receiver</translation>
+    </message>
+    <message>
+        <source>LabVelocity</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>Labkilogram</source>
+        <translation>kg</translation>
+    </message>
+    <message>
+        <source>LitAnticlockwise</source>
+        <translation>Anticlockwise</translation>
+    </message>
+    <message>
+        <source>LitAutoCatch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>LitClockwise</source>
+        <translation>Clockwise</translation>
+    </message>
+    <message>
+        <source>LitCombination</source>
+        <translation>Combined</translation>
+    </message>
+    <message>
+        <source>LitDynRecovery</source>
+        <translation>Dynamic</translation>
+    </message>
+    <message>
+        <source>LitDynRetrieve</source>
+        <translation>Dynamic recovery</translation>
+    </message>
+    <message>
+        <source>LitFallOffPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitFallOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitFixedPtRetrieve</source>
+        <translation>Fixed point</translation>
+    </message>
+    <message>
+        <source>LitHeightProtect</source>
+        <translation>Keep height</translation>
+    </message>
+    <message>
+        <source>LitHitNet</source>
+        <translation>Net</translation>
+    </message>
+    <message>
+        <source>LitImmLift</source>
+        <translation>Climb at once</translation>
+    </message>
+    <message>
+        <source>LitIndependent</source>
+        <translation>Independent</translation>
+    </message>
+    <message>
+        <source>LitLockHead</source>
+        <translation>Lock heading</translation>
+    </message>
+    <message>
+        <source>LitMRProtectTopLand</source>
+        <translation>MR landing</translation>
+    </message>
+    <message>
+        <source>LitManulSet</source>
+        <translation>Manual</translation>
+    </message>
+    <message>
+        <source>LitPointTakeOff</source>
+        <translation>From the point</translation>
+    </message>
+    <message>
+        <source>LitPrcht</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitPrchtNo</source>
+        <translation>Not installed</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectNo</source>
+        <translation>None</translation>
+    </message>
+    <message>
+        <source>LitPrchtProtectYes</source>
+        <translation>Parachute</translation>
+    </message>
+    <message>
+        <source>LitPrchtYes</source>
+        <translation>Installed</translation>
+    </message>
+    <message>
+        <source>LitRecoveryDynPoint</source>
+        <translation>Moving point</translation>
+    </message>
+    <message>
+        <source>LitRecoveryStablePoint</source>
+        <translation>Fixed point</translation>
+    </message>
+    <message>
+        <source>LitSBUSNo</source>
+        <translation>Not used</translation>
+    </message>
+    <message>
+        <source>LitSBUSYes</source>
+        <translation>Used</translation>
+    </message>
+    <message>
+        <source>LitSelfStabilizing</source>
+        <translation>Self-stabilizing</translation>
+    </message>
+    <message>
+        <source>LitStableHeadRate</source>
+        <translation>Hold heading rate</translation>
+    </message>
+    <message>
+        <source>LitStandBy</source>
+        <translation>Stand by</translation>
+    </message>
+    <message>
+        <source>LitTakeOffGun</source>
+        <translation>Gun</translation>
+    </message>
+    <message>
+        <source>LitTakeOffLaunch</source>
+        <translation>Catapult</translation>
+    </message>
+    <message>
+        <source>LitTakeOffRun</source>
+        <translation>Runway</translation>
+    </message>
+    <message>
+        <source>LitTurnModeALL</source>
+        <translation>All</translation>
+    </message>
+    <message>
+        <source>LitTurnModeELE</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LitUseBeacon</source>
+        <translation>Beacon</translation>
+    </message>
+    <message>
+        <source>LitUseGuidePoint</source>
+        <translation>Via guide point</translation>
+    </message>
+    <message>
+        <source>MsgBaiscProfileFlightForm</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgBasicProfileFlight</source>
+        <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWGlideParameter</source>
+        <translation>Glide ratio</translation>
+    </message>
+    <message>
+        <source>MsgGNCModeConfigure</source>
+        <translation>GNC modes</translation>
+    </message>
+    <message>
+        <source>MsgHomePointDefaultPara</source>
+        <translation>Home point defaults</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgRouteMerge</source>
+        <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>CaliMagPageForm</name>
     <message>
         <source>BtnOpen</source>
@@ -5799,6 +6202,313 @@
     </message>
 </context>
 <context>
+    <name>InstallationGuideForm</name>
+    <message>
+        <source>BtnAvionics</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnGNC</source>
+        <translation>GNC</translation>
+    </message>
+    <message>
+        <source>BtnSetAvionicsScope</source>
+        <translation>Set to avionics</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH1</source>
+        <translation>Set to CH1</translation>
+    </message>
+    <message>
+        <source>BtnSetToCH2</source>
+        <translation>Set to CH2</translation>
+    </message>
+    <message>
+        <source>BtnSetUAVScope</source>
+        <translation>Set to UAV</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>ErrLeverArmCompPara</source>
+        <translation>Lever-arm compensation</translation>
+    </message>
+    <message>
+        <source>GpbAMCHSetting</source>
+        <translation>Avionics modules</translation>
+    </message>
+    <message>
+        <source>GpbFlightLight</source>
+        <translation>Flight light</translation>
+    </message>
+    <message>
+        <source>GpbGPSRedundacnyManagement</source>
+        <translation>GPS redundancy</translation>
+    </message>
+    <message>
+        <source>GpbInstallAttitudeAngle</source>
+        <translation>Installation attitude</translation>
+    </message>
+    <message>
+        <source>GpbInstallGPSAerialPostion</source>
+        <translation>GPS antenna position</translation>
+    </message>
+    <message>
+        <source>GpbLeverArmCompPara</source>
+        <translation>Lever-arm compensation</translation>
+    </message>
+    <message>
+        <source>GpbMagneticDeclination</source>
+        <translation>Magnetic declination</translation>
+    </message>
+    <message>
+        <source>GpbMagneticType</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>LabAvionics</source>
+        <translation>Avionics</translation>
+    </message>
+    <message>
+        <source>LabCH1AM</source>
+        <translation>CH1</translation>
+    </message>
+    <message>
+        <source>LabCH2AM</source>
+        <translation>CH2</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDirAngle</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabId</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>LabLightColcor</source>
+        <translation>Colour</translation>
+    </message>
+    <message>
+        <source>LabLightMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabLightState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>LabMagneticDeclination</source>
+        <translation>Declination</translation>
+    </message>
+    <message>
+        <source>LabMeter</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabPitchAngle</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabType</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LabUAV</source>
+        <translation>UAV</translation>
+    </message>
+    <message>
+        <source>LabUnkownCHAM</source>
+        <translation>Unknown</translation>
+    </message>
+    <message>
+        <source>LabXFront</source>
+        <translation>X front</translation>
+    </message>
+    <message>
+        <source>LabYRight</source>
+        <translation>Y right</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabZDown</source>
+        <translation>Z down</translation>
+    </message>
+    <message>
+        <source>LitBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LitBuiltInGPS</source>
+        <translation>Built-in</translation>
+    </message>
+    <message>
+        <source>LitBuiltInGPSPriority</source>
+        <translation>Built-in GPS first</translation>
+    </message>
+    <message>
+        <source>LitDirectAntDualRed</source>
+        <translation>Dual-antenna heading</translation>
+    </message>
+    <message>
+        <source>LitDualRedundancyMode</source>
+        <translation>Dual redundancy</translation>
+    </message>
+    <message>
+        <source>LitExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LitExternalGPS</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>LitExternalGPSPriority</source>
+        <translation>External GPS first</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeAngle</source>
+        <translation>Installation attitude</translation>
+    </message>
+    <message>
+        <source>MsgCompassType</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgExGNSSAerialPostion</source>
+        <translation>External GPS antenna position</translation>
+    </message>
+    <message>
+        <source>MsgGPSAerialPostion</source>
+        <translation>Built-in GPS antenna position</translation>
+    </message>
+    <message>
+        <source>MsgGPSRedundantManagement</source>
+        <translation>GPS redundancy</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInstGuideMainForm</source>
+        <translation>Installation guide</translation>
+    </message>
+    <message>
+        <source>MsgInvalidCustomColor</source>
+        <translation>No valid colour was chosen; the light stays red. Pick a colour button or type one as #RRGGBB.</translation>
+    </message>
+    <message>
+        <source>MsgMagneticDeclination</source>
+        <translation>Magnetic declination</translation>
+    </message>
+    <message>
+        <source>MsgMorethan2AMPlsCheck</source>
+        <translation>More than two avionics modules answer on the CAN bus. Only the two with the lowest serial numbers are shown; please check the modules.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadLacCCfgParaFailed</source>
+        <translation>Uploading the lever-arm compensation failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMagDecFailed</source>
+        <translation>Uploading the magnetic declination failed.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>RdbAlwayBright</source>
+        <translation>Steady</translation>
+    </message>
+    <message>
+        <source>RdbCustom</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>RdbFlash</source>
+        <translation>Flashing</translation>
+    </message>
+    <message>
+        <source>RdbFlight</source>
+        <translation>Flight</translation>
+    </message>
+    <message>
+        <source>RdbGreen</source>
+        <translation>Green</translation>
+    </message>
+    <message>
+        <source>RdbRed</source>
+        <translation>Red</translation>
+    </message>
+    <message>
+        <source>RdbState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>RdbWhite</source>
+        <translation>White</translation>
+    </message>
+    <message>
+        <source>btnCusstomColor</source>
+        <translation>Custom</translation>
+    </message>
+</context>
+<context>
     <name>LimitParaFlightPhaseForm</name>
     <message>
         <source>BtnDownload</source>
@@ -8638,6 +9348,33 @@
     </message>
 </context>
 <context>
+    <name>OvFLCustomColorMgrForm</name>
+    <message>
+        <source>BtnCancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>BtnOK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInvalidColor</source>
+        <translation>Invalid colour: type # and hexadecimal digits, such as #FFA500.</translation>
+    </message>
+    <message>
+        <source>RGB</source>
+        <translation>RGB</translation>
+    </message>
+    <message>
+        <source>WndColorMgr</source>
+        <translation>Custom colour</translation>
+    </message>
+</context>
+<context>
     <name>OvFirmwareDetector</name>
     <message>
         <source>MsgFirwareTypeError</source>
@@ -8848,6 +9585,691 @@
     </message>
 </context>
 <context>
+    <name>OvOther2FollowFlightForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GpbFwFastTrackCtrlParam</source>
+        <translation>Fast tracking</translation>
+    </message>
+    <message>
+        <source>GpbFwTrackCtrlParam</source>
+        <translation>Target tracking</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurTurnDegRate</source>
+        <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFFOsc1SideDis</source>
+        <translation>Side distance</translation>
+    </message>
+    <message>
+        <source>LabFollowWaitTime</source>
+        <translation>Follow wait</translation>
+    </message>
+    <message>
+        <source>LabFrameYawToTurnRate</source>
+        <translation>Frame yaw to turn</translation>
+    </message>
+    <message>
+        <source>LabFtcpKp</source>
+        <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabFtcpKpn</source>
+        <translation>KPn</translation>
+    </message>
+    <message>
+        <source>LabHoverRadius</source>
+        <translation>Hover radius</translation>
+    </message>
+    <message>
+        <source>LabHoverWaitTime</source>
+        <translation>Hover wait</translation>
+    </message>
+    <message>
+        <source>LabKP_YawFrameDeadZoneOpt</source>
+        <translation>Yaw dead zone opt.</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxHoverRadius</source>
+        <translation>Max. radius</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinHoverRadius</source>
+        <translation>Min. radius</translation>
+    </message>
+    <message>
+        <source>LabPitchFrameDeadZoneTh</source>
+        <translation>Pitch dead zone</translation>
+    </message>
+    <message>
+        <source>LabRadiusChangeRate</source>
+        <translation>Radius rate</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Scale</translation>
+    </message>
+    <message>
+        <source>LabSearchWaitTime</source>
+        <translation>Search wait</translation>
+    </message>
+    <message>
+        <source>LabTargetLostWaitTime</source>
+        <translation>Target lost wait</translation>
+    </message>
+    <message>
+        <source>LabTargetRollAngle</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTargetTurnDegRate</source>
+        <translation>Target turn rate</translation>
+    </message>
+    <message>
+        <source>LabYawFrameDeadZoneAngle</source>
+        <translation>Yaw dead zone ang.</translation>
+    </message>
+    <message>
+        <source>LabYawFrameDeadZonePoint</source>
+        <translation>Yaw dead zone pt.</translation>
+    </message>
+    <message>
+        <source>LabYawThrottle</source>
+        <translation>Yaw throttle</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFwFastTrackCtrlPara</source>
+        <translation>Fast tracking</translation>
+    </message>
+    <message>
+        <source>MsgFwTrackCtrlPara</source>
+        <translation>Target tracking</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFollowFlightFailed</source>
+        <translation>The controller refused the target tracking parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwFastTrackCtrlFailed</source>
+        <translation>The controller refused the fast tracking parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndOther2FollowFlightForm</source>
+        <translation>Follow flight</translation>
+    </message>
+    <message>
+        <source>labFFOsc1SideSpeed</source>
+        <translation>Side speed</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2MissileCtrlParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnSet</source>
+        <translation>Set</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CbxAuto</source>
+        <translation>Auto</translation>
+    </message>
+    <message>
+        <source>GbpAngVelToRud</source>
+        <translation>Angular rate to rudder</translation>
+    </message>
+    <message>
+        <source>GbpDualLoopPGParam</source>
+        <translation>Dual-loop overload gains</translation>
+    </message>
+    <message>
+        <source>GbpOverloadToAngVelParam</source>
+        <translation>Overload to angular rate</translation>
+    </message>
+    <message>
+        <source>GbpSingleDualLoopSet</source>
+        <translation>Loop setting</translation>
+    </message>
+    <message>
+        <source>GbpSingleLoopPGParam</source>
+        <translation>Single-loop overload gains</translation>
+    </message>
+    <message>
+        <source>GpbTerGuideParam</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>LabBTTSensitivity</source>
+        <translation>BTT sensitivity</translation>
+    </message>
+    <message>
+        <source>LabControlMode</source>
+        <translation>Control mode</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurOverLoad</source>
+        <translation>Overload</translation>
+    </message>
+    <message>
+        <source>LabCurPitchAngVel</source>
+        <translation>Pitch rate</translation>
+    </message>
+    <message>
+        <source>LabCurYawAngVel</source>
+        <translation>Yaw rate</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabElERud</source>
+        <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LabGimbalHeadUpLimit</source>
+        <translation>Gimbal rise limit</translation>
+    </message>
+    <message>
+        <source>LabHgtProtectEnable</source>
+        <translation>Height protection</translation>
+    </message>
+    <message>
+        <source>LabHorAngAccLimit</source>
+        <translation>Hor. acc. limit</translation>
+    </message>
+    <message>
+        <source>LabHorAngVelLimit</source>
+        <translation>Hor. rate limit</translation>
+    </message>
+    <message>
+        <source>LabHorFOVVel</source>
+        <translation>Hor. view rate</translation>
+    </message>
+    <message>
+        <source>LabHorKI</source>
+        <translation>Hor. KI</translation>
+    </message>
+    <message>
+        <source>LabHorKILimit</source>
+        <translation>Hor. KI limit</translation>
+    </message>
+    <message>
+        <source>LabHorKP</source>
+        <translation>Hor. KP</translation>
+    </message>
+    <message>
+        <source>LabHorOverloadKP</source>
+        <translation>Hor. overload KP</translation>
+    </message>
+    <message>
+        <source>LabHorOverloadLimit</source>
+        <translation>Hor. overload limit</translation>
+    </message>
+    <message>
+        <source>LabKI</source>
+        <translation>KI</translation>
+    </message>
+    <message>
+        <source>LabKILimit</source>
+        <translation>KI limit</translation>
+    </message>
+    <message>
+        <source>LabKP</source>
+        <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabMax</source>
+        <translation>Max</translation>
+    </message>
+    <message>
+        <source>LabMaxAdptCoeff</source>
+        <translation>Max. adapt.</translation>
+    </message>
+    <message>
+        <source>LabMin</source>
+        <translation>Min</translation>
+    </message>
+    <message>
+        <source>LabMinAdptCoeff</source>
+        <translation>Min. adapt.</translation>
+    </message>
+    <message>
+        <source>LabProtHeight</source>
+        <translation>Protection height</translation>
+    </message>
+    <message>
+        <source>LabRange</source>
+        <translation>Range</translation>
+    </message>
+    <message>
+        <source>LabRollRateLimit</source>
+        <translation>Roll rate limit:</translation>
+    </message>
+    <message>
+        <source>LabSTTEnbaleThrd</source>
+        <translation>STT threshold</translation>
+    </message>
+    <message>
+        <source>LabTarOverLoad</source>
+        <translation>Target overload</translation>
+    </message>
+    <message>
+        <source>LabTarOverload</source>
+        <translation>Target overload</translation>
+    </message>
+    <message>
+        <source>LabTarPitchAngVel</source>
+        <translation>Target pitch rate</translation>
+    </message>
+    <message>
+        <source>LabTarRoll</source>
+        <translation>Target roll</translation>
+    </message>
+    <message>
+        <source>LabTarYawAngVel</source>
+        <translation>Target yaw rate</translation>
+    </message>
+    <message>
+        <source>LabVHorFOVAngVelMeanLen</source>
+        <translation>Hor. rate filter</translation>
+    </message>
+    <message>
+        <source>LabVerAngAccLimit</source>
+        <translation>Ver. acc. limit</translation>
+    </message>
+    <message>
+        <source>LabVerAngVelLimit</source>
+        <translation>Ver. rate limit</translation>
+    </message>
+    <message>
+        <source>LabVerFOVAngVelMeanLen</source>
+        <translation>Ver. rate filter</translation>
+    </message>
+    <message>
+        <source>LabVerFOVVel</source>
+        <translation>Ver. view rate</translation>
+    </message>
+    <message>
+        <source>LabVerKI</source>
+        <translation>Ver. KI</translation>
+    </message>
+    <message>
+        <source>LabVerKILimit</source>
+        <translation>Ver. KI limit</translation>
+    </message>
+    <message>
+        <source>LabVerKP</source>
+        <translation>Ver. KP</translation>
+    </message>
+    <message>
+        <source>LabVerOverloadKP</source>
+        <translation>Ver. overload KP</translation>
+    </message>
+    <message>
+        <source>LabVerOverloadLimit</source>
+        <translation>Ver. overload limit</translation>
+    </message>
+    <message>
+        <source>LabYawCh</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitDualLoop</source>
+        <translation>Dual loop</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitSingleLoop</source>
+        <translation>Single loop</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFwAVTR</source>
+        <translation>Angular rate to rudder</translation>
+    </message>
+    <message>
+        <source>MsgFwDLPG</source>
+        <translation>Dual-loop overload gains</translation>
+    </message>
+    <message>
+        <source>MsgFwMissileCtrl</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>MsgFwOLTAV</source>
+        <translation>Overload to angular rate</translation>
+    </message>
+    <message>
+        <source>MsgFwSDLS</source>
+        <translation>Loop setting</translation>
+    </message>
+    <message>
+        <source>MsgFwSLPG</source>
+        <translation>Single-loop overload gains</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwAVTRParaFailed</source>
+        <translation>The controller refused the angular rate to rudder gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwDLPGParaFailed</source>
+        <translation>The controller refused the dual-loop overload gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwMissileCtrlFailed</source>
+        <translation>The controller refused the terminal guidance parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwOLTAVParaFailed</source>
+        <translation>The controller refused the overload to angular rate gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwSDLSParaFailed</source>
+        <translation>The controller refused the loop setting.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingFwSLPGParaFailed</source>
+        <translation>The controller refused the single-loop overload gains.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndMissileCtrlParamForm</source>
+        <translation>Terminal guidance</translation>
+    </message>
+    <message>
+        <source>btnDualLoop</source>
+        <translation>Dual loop</translation>
+    </message>
+    <message>
+        <source>btnSingLoop</source>
+        <translation>Single loop</translation>
+    </message>
+    <message>
+        <source>labPitchCh</source>
+        <translation>Pitch</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2MrObsAvoidForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsCtrlPara</source>
+        <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsDetectCfg</source>
+        <translation>Avoidance switch</translation>
+    </message>
+    <message>
+        <source>GpbAvoidObsDetectPara</source>
+        <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>LabAvoidObsEnable</source>
+        <translation>Avoidance</translation>
+    </message>
+    <message>
+        <source>LabAvoidObsMode</source>
+        <translation>Mode</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabOcpClimbSpeed</source>
+        <translation>Climb speed</translation>
+    </message>
+    <message>
+        <source>LabOcpCstClimb</source>
+        <translation>Climbing time</translation>
+    </message>
+    <message>
+        <source>LabOcpCstWait</source>
+        <translation>Waiting time</translation>
+    </message>
+    <message>
+        <source>LabOsdCamHorAng</source>
+        <translation>Camera horizontal angle</translation>
+    </message>
+    <message>
+        <source>LabOsdCamSetupPitch</source>
+        <translation>Camera mounting pitch</translation>
+    </message>
+    <message>
+        <source>LabOsdCamVerAng</source>
+        <translation>Camera vertical angle</translation>
+    </message>
+    <message>
+        <source>LabOsdMiniAvoidDistance</source>
+        <translation>All-round minimum distance</translation>
+    </message>
+    <message>
+        <source>LabOsdObsAvoidDis</source>
+        <translation>Avoidance distance</translation>
+    </message>
+    <message>
+        <source>LabOsdPassHeight</source>
+        <translation>Passage height</translation>
+    </message>
+    <message>
+        <source>LabOsdPassWidth</source>
+        <translation>Passage width</translation>
+    </message>
+    <message>
+        <source>LitAvoidObsClimb</source>
+        <translation>Climb over</translation>
+    </message>
+    <message>
+        <source>LitAvoidObsLand</source>
+        <translation>Land</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitTopLotier</source>
+        <translation>Loiter above</translation>
+    </message>
+    <message>
+        <source>MsgAvoidCtrlPara</source>
+        <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgObsDetectConfig</source>
+        <translation>Avoidance switch and mode</translation>
+    </message>
+    <message>
+        <source>MsgObsDetectPara</source>
+        <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidCfgFailed</source>
+        <translation>The controller refused the avoidance switch and mode.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidCtrlParaFailed</source>
+        <translation>The controller refused the avoidance manoeuvre parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingMrObsAvoidParaFailed</source>
+        <translation>The controller refused the obstacle detection parameters.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>WndMrObsAvoidForm</source>
+        <translation>Obstacle avoidance</translation>
+    </message>
+</context>
+<context>
     <name>OvOther2ParamCfgPageForm</name>
     <message>
         <source>MsgAsFuelCurveParam</source>
@@ -8932,6 +10354,129 @@
     <message>
         <source>WndOther2ParamCfgPageForm</source>
         <translation>Extensions</translation>
+    </message>
+</context>
+<context>
+    <name>OvOther2VoltmeterProParamForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan1</source>
+        <translation>Voltmeter channel 1</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan2</source>
+        <translation>Voltmeter channel 2</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan3</source>
+        <translation>Voltmeter channel 3</translation>
+    </message>
+    <message>
+        <source>GpbVoltmeterProChan4</source>
+        <translation>Voltmeter channel 4</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel1</source>
+        <translation>Level 1 delay</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel2</source>
+        <translation>Level 2 delay</translation>
+    </message>
+    <message>
+        <source>LabTriggerDelayLevel3</source>
+        <translation>Level 3 delay</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel1</source>
+        <translation>Level 1 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel2</source>
+        <translation>Level 2 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltProLevel3</source>
+        <translation>Level 3 voltage</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel1</source>
+        <translation>Level 1</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel2</source>
+        <translation>Level 2</translation>
+    </message>
+    <message>
+        <source>LabVoltmeterProtectLevel3</source>
+        <translation>Level 3</translation>
+    </message>
+    <message>
+        <source>LabVpProtection</source>
+        <translation> voltage</translation>
+    </message>
+    <message>
+        <source>LabVpTriggleDelay</source>
+        <translation> delay</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingVoltmeterProtectFailed</source>
+        <translation>The controller refused the voltmeter protection parameters.</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgVoltmeterProtect</source>
+        <translation>Voltmeter protection</translation>
+    </message>
+    <message>
+        <source>WndOther2VoltProForm</source>
+        <translation>Voltmeter protection</translation>
     </message>
 </context>
 <context>
@@ -11097,6 +12642,209 @@
     </message>
 </context>
 <context>
+    <name>RotateEletricStarterForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbECUEngineControl</source>
+        <translation>ECU engine control</translation>
+    </message>
+    <message>
+        <source>GpbElectricStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>GpbEngineCtrlType</source>
+        <translation>Engine control type</translation>
+    </message>
+    <message>
+        <source>GpbTachSource</source>
+        <translation>Tachometer source</translation>
+    </message>
+    <message>
+        <source>GpbTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>LaPinConfig</source>
+        <translation>Pin pull</translation>
+    </message>
+    <message>
+        <source>LabBootThrottle</source>
+        <translation>Start throttle</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEleStartHoldTime</source>
+        <translation>Start hold time</translation>
+    </message>
+    <message>
+        <source>LabEngineType</source>
+        <translation>Engine type</translation>
+    </message>
+    <message>
+        <source>LabFilterParameter</source>
+        <translation>Filter</translation>
+    </message>
+    <message>
+        <source>LabFlameHoldTime</source>
+        <translation>Flame hold time</translation>
+    </message>
+    <message>
+        <source>LabHotThrottle</source>
+        <translation>Hot throttle</translation>
+    </message>
+    <message>
+        <source>LabIdleThrottle</source>
+        <translation>Idle throttle</translation>
+    </message>
+    <message>
+        <source>LabPWM10ForStartSig</source>
+        <translation>Start signal on PWM10</translation>
+    </message>
+    <message>
+        <source>LabSource</source>
+        <translation>Source</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitDLA</source>
+        <translation>DLA</translation>
+    </message>
+    <message>
+        <source>LitEP</source>
+        <translation>EP</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitFloated</source>
+        <translation>Floating</translation>
+    </message>
+    <message>
+        <source>LitGNCPWM</source>
+        <translation>GNC PWM</translation>
+    </message>
+    <message>
+        <source>LitIMU</source>
+        <translation>IMU</translation>
+    </message>
+    <message>
+        <source>LitMotorMonitor</source>
+        <translation>Motor monitor</translation>
+    </message>
+    <message>
+        <source>LitPullDown</source>
+        <translation>Down</translation>
+    </message>
+    <message>
+        <source>LitPullUp</source>
+        <translation>Up</translation>
+    </message>
+    <message>
+        <source>LitSimple</source>
+        <translation>Simple</translation>
+    </message>
+    <message>
+        <source>LitStandard</source>
+        <translation>Standard</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgECUEngineControl</source>
+        <translation>ECU engine control</translation>
+    </message>
+    <message>
+        <source>MsgEngineStarter</source>
+        <translation>Electric starter</translation>
+    </message>
+    <message>
+        <source>MsgEngineType</source>
+        <translation>Engine control type</translation>
+    </message>
+    <message>
+        <source>MsgGNCNonWaitMode</source>
+        <translation>the controller is not standing by</translation>
+    </message>
+    <message>
+        <source>MsgGNCSetError</source>
+        <translation>the controller could not store it</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgProtocolError</source>
+        <translation>the request was malformed</translation>
+    </message>
+    <message>
+        <source>MsgTachometer</source>
+        <translation>Tachometer</translation>
+    </message>
+    <message>
+        <source>MsgTachometerSource</source>
+        <translation>Tachometer source</translation>
+    </message>
+    <message>
+        <source>MsgUnknownError</source>
+        <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>MsgUploadingElectricStarterFailed</source>
+        <translation>Writing the electric starter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgUploadingTachometerFailed</source>
+        <translation>Writing the tachometer failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
     <name>RunLandingForm</name>
     <message>
         <source>BtnDownload</source>
@@ -12391,6 +14139,368 @@
     <message>
         <source>MsgValueOutsideLimits</source>
         <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>YokeModeParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnTabAdvPara</source>
+        <translation>Advanced</translation>
+    </message>
+    <message>
+        <source>BtnTabBasicPara</source>
+        <translation>Basic</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbFWGroup</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>GpbFWRCCfgara</source>
+        <translation>Fixed-wing RC</translation>
+    </message>
+    <message>
+        <source>GpbMRGroup</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>GpbSBUSRCTaskCfg</source>
+        <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>GpbYokeFilterPara</source>
+        <translation>RC filter</translation>
+    </message>
+    <message>
+        <source>GpbYokeLocModePara</source>
+        <translation>RC location mode</translation>
+    </message>
+    <message>
+        <source>GpbYokeLostProtectPara</source>
+        <translation>RC loss protection</translation>
+    </message>
+    <message>
+        <source>GpbYokeModePara</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>LabAirBorneBackUp</source>
+        <translation>Airborne backup</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMax</source>
+        <translation>Max airspeed</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMin</source>
+        <translation>Min airspeed</translation>
+    </message>
+    <message>
+        <source>LabAscentVMax</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabBarSwt</source>
+        <translation>Bar switch</translation>
+    </message>
+    <message>
+        <source>LabBrokenTime</source>
+        <translation>Loss time</translation>
+    </message>
+    <message>
+        <source>LabCh1DeadZone</source>
+        <translation>CH1 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh2DeadZone</source>
+        <translation>CH2 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh3DeadZone</source>
+        <translation>CH3 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh4DeadZone</source>
+        <translation>CH4 dead zone</translation>
+    </message>
+    <message>
+        <source>LabCh5DeadZone</source>
+        <translation>CH5 dead zone</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCruiseAirSpeed</source>
+        <translation>Cruise airspeed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDescendVMax</source>
+        <translation>Max sink speed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEngineShutDown</source>
+        <translation>Engine shutdown</translation>
+    </message>
+    <message>
+        <source>LabEularLimit</source>
+        <translation>Attitude limit</translation>
+    </message>
+    <message>
+        <source>LabLRSwitcher</source>
+        <translation>Location switch</translation>
+    </message>
+    <message>
+        <source>LabLeftSwtFunc</source>
+        <translation>Left switch</translation>
+    </message>
+    <message>
+        <source>LabLevelVMax</source>
+        <translation>Max level speed</translation>
+    </message>
+    <message>
+        <source>LabMRAscentVMax</source>
+        <translation>MR climb speed</translation>
+    </message>
+    <message>
+        <source>LabMRDescendVMax</source>
+        <translation>MR sink speed</translation>
+    </message>
+    <message>
+        <source>LabMREularLimit</source>
+        <translation>MR attitude limit</translation>
+    </message>
+    <message>
+        <source>LabMRLevelVMax</source>
+        <translation>MR level speed</translation>
+    </message>
+    <message>
+        <source>LabMRYawVMax</source>
+        <translation>MR yaw rate</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPitchFilter</source>
+        <translation>Pitch filter</translation>
+    </message>
+    <message>
+        <source>LabPitchLimit</source>
+        <translation>Pitch limit</translation>
+    </message>
+    <message>
+        <source>LabQPTranVel</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabRUDFilter</source>
+        <translation>Rudder filter</translation>
+    </message>
+    <message>
+        <source>LabRollFilter</source>
+        <translation>Roll filter</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabSec</source>
+        <translation>s</translation>
+    </message>
+    <message>
+        <source>LabSurfaceRC</source>
+        <translation>Surfaces by RC</translation>
+    </message>
+    <message>
+        <source>LabYawFilter</source>
+        <translation>Yaw filter</translation>
+    </message>
+    <message>
+        <source>LabYawVMax</source>
+        <translation>Max yaw rate</translation>
+    </message>
+    <message>
+        <source>LitAttPosRC</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LitAttrPosRc</source>
+        <translation>Attitude</translation>
+    </message>
+    <message>
+        <source>LitClose</source>
+        <translation>Closed</translation>
+    </message>
+    <message>
+        <source>LitDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>LitEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>LitOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>LitSpeedPosRc</source>
+        <translation>Speed</translation>
+    </message>
+    <message>
+        <source>LitVelPosRC</source>
+        <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFWRCConfiguration</source>
+        <translation>Fixed-wing RC configuration</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgRCFilter</source>
+        <translation>RC filter</translation>
+    </message>
+    <message>
+        <source>MsgRCLocation</source>
+        <translation>RC location mode</translation>
+    </message>
+    <message>
+        <source>MsgRCLostProtection</source>
+        <translation>RC loss protection</translation>
+    </message>
+    <message>
+        <source>MsgSBUSRCTaskConfig</source>
+        <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>MsgYokeModeForm</source>
+        <translation>RC mode</translation>
+    </message>
+</context>
+<context>
+    <name>YokeTestForm</name>
+    <message>
+        <source>BtnClose</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>BtnOpen</source>
+        <translation>Open</translation>
+    </message>
+    <message>
+        <source>BtnSearchSerialPort</source>
+        <translation>Search</translation>
+    </message>
+    <message>
+        <source>LabCH17</source>
+        <translation>CH17</translation>
+    </message>
+    <message>
+        <source>LabCH18</source>
+        <translation>CH18</translation>
+    </message>
+    <message>
+        <source>LabConnected</source>
+        <translation>connected</translation>
+    </message>
+    <message>
+        <source>LabLinkState</source>
+        <translation>Link</translation>
+    </message>
+    <message>
+        <source>LabState</source>
+        <translation>State</translation>
+    </message>
+    <message>
+        <source>LabUnconnected</source>
+        <translation>no link</translation>
+    </message>
+    <message>
+        <source>MsgError</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>MsgFailedOpenSerialPort</source>
+        <translation>The serial port could not be opened.</translation>
+    </message>
+    <message>
+        <source>MsgMustChooseSerialport</source>
+        <translation>Choose a serial port first.</translation>
+    </message>
+    <message>
+        <source>MsgSBusRawData</source>
+        <translation>SBUS raw data</translation>
+    </message>
+    <message>
+        <source>MsgSBusYokeData</source>
+        <translation>SBUS stick data</translation>
+    </message>
+    <message>
+        <source>MsgYokeLinkNotSerial</source>
+        <translation>The RC receiver needs a serial link in sysconfig.xml (yokeCtrl, type 1).</translation>
+    </message>
+    <message>
+        <source>MsgYokeTestForm</source>
+        <translation>RC receiver test</translation>
     </message>
 </context>
 </TS>

@@ -2,12 +2,17 @@
 
 #include "assigncameraform.h"
 #include "assigncontrolform.h"
+#include "basicprofileflightform.h"
+#include "installationguideform.h"
 #include "mrassigncontrolform.h"
 #include "mrcontrollayoutform.h"
 #include "ovcomlinkcfgform.h"
 #include "ovtaskservosform.h"
 #include "qpcontrollayoutform.h"
+#include "rotateeletricstarterform.h"
 #include "trctrlallocparaform.h"
+#include "yokemodeparaform.h"
+#include "yoketestform.h"
 
 #include "ovstratelinstance.h"
 
@@ -27,6 +32,13 @@ const OvPageContainer::Frame kFrame = {
     0,
 };
 
+// The RC test page takes the RC receiver's link settings instead of the
+// looper.
+KrPrivateWidget *makeYokeTest(OvPageContainer *container, MsgLooper *)
+{
+    return new YokeTestForm(container, static_cast<BasicCfgPageForm *>(container)->yokeConfig());
+}
+
 } // namespace
 
 // The sub-pages of the tab. Pages still to come have no factory: they are
@@ -40,9 +52,9 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
         Row::page("installationguide", T("MsgPageInstallationGuide")).batch(0)
             .file(2, "InstallationGuide", T("MsgInstallationGuide"))
             .imports(I::Report, I::Report).lines(L::XmlAndJson).deviceInfo(4)
-            .make(nullptr),
+            .make(&make<InstallationGuideForm>),
         Row::page("YokeTest", T("MsgSubPageYokeTest")).unlinked()
-            .make(nullptr),
+            .make(&makeYokeTest),
         Row::page("MRCtrlAlloc", T("MsgSubPageCtrlAlloc")).on(MR).batch(5)
             .file(7, "MRControlAllocation", T("MsgMRControlAllocation"))
             .deviceInfo(5)
@@ -55,12 +67,12 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
             .make(&make<TRCtrlAllocParaForm>),
         Row::page("BasicProfileFlight", T("MsgSubPageBasicProfileFlight")).batch(1)
             .file(1, "BasicProfileFlight", T("MsgBasicProfileFlight"))
-            .imports(I::Report, I::Report).lines(L::JsonOnly)
-            .make(nullptr),
+            .imports(I::Report, I::Report).lines(L::XmlAndJson)
+            .make(&make<BasicProfileFlightForm>),
         Row::page("YokeModePara", T("MsgSubPageYokeModePara")).batch(2)
             .file(4, "YokeMode", T("MsgYokeMode"))
-            .lines(L::JsonOnly)
-            .make(nullptr),
+            .lines(L::XmlAndJson)
+            .make(&make<YokeModeParaForm>),
         Row::page("AssignControl", T("MsgSubPageAssignControl")).on(MR | OtherType).batch(4)
             .file(6, "MRAssignControl", T("MsgAssignControl"))
             .lines(L::XmlAndJson).deviceInfo(2)
@@ -80,7 +92,7 @@ const QVector<BasicCfgPageForm::SubPage> &BasicCfgPageForm::subPages()
         Row::page("TACHEleStarter", T("MsgSubPageTACHEleStarter")).on(FW | QP | OtherType).batch(6)
             .file(10, "TachometerElectricStarter", T("MsgTachometerElectricStarter"))
             .lines(L::JsonOnly).deviceInfo(1)
-            .make(nullptr),
+            .make(&make<RotateEletricStarterForm>),
         Row::page("ComLinkCfg", T("MsgSubPageComLinkCfg")).batch(7)
             .file(11, "ComLink", T("MsgComLink"))
             .imports(I::Report, I::Report).lines(L::JsonOnly)

@@ -1,5 +1,10 @@
 #include "ovother2paramcfgpageform.h"
 
+#include "ovother2followflightform.h"
+#include "ovother2missilectrlparamform.h"
+#include "ovother2mrobsavoidform.h"
+#include "ovother2voltmeterproparamform.h"
+
 namespace {
 
 const OvPageContainer::Frame kFrame = {
@@ -54,7 +59,7 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
             .file(5, nullptr, T("MsgMissileCtrlParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(2)
-            .make(nullptr),
+            .make(&make<OvOther2MissileCtrlParamForm>),
         Row::page("asFuel", T("MsgSubPageASFuel")).on(FW).batch(6)
             .file(6, nullptr, T("MsgAsFuelCurveParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
@@ -63,17 +68,17 @@ const QVector<OvPageContainer::Row> &OvOther2ParamCfgPageForm::pageRows()
         Row::page("voltPro", T("MsgSubPageVoltPro")).batch(7)
             .file(7, nullptr, T("MsgVoltmeterProtectParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
-            .make(nullptr),
+            .make(&make<OvOther2VoltmeterProParamForm>),
         Row::page("followFlight", T("MsgSubPageFollowFlight")).on(FW | QP).batch(8)
             .file(8, nullptr, T("MsgFollowFlightParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(4)
-            .make(nullptr),
+            .make(&make<OvOther2FollowFlightForm>),
         Row::page("obsAvoid", T("MsgSubPageObsAvoid")).on(MR).batch(9)
             .file(9, nullptr, T("MsgMrObsAvoidParam")).imports(I::Report, I::Report)
             .lines(L::XmlAndJson)
             .deviceInfo(5)
-            .make(nullptr),
+            .make(&make<OvOther2MrObsAvoidForm>),
     };
 #undef T
     return table;

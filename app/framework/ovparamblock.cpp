@@ -244,6 +244,12 @@ OvParamLogLines OvParamLogLines::named(const QString &name)
     return phrased(words, words, words);
 }
 
+OvParamLogLines OvParamLogLines::namedSpaced(const QString &name)
+{
+    const QString words = name + QStringLiteral(" parameter");
+    return phrased(words, words, words + QLatin1Char(' '));
+}
+
 OvParamLogLines OvParamLogLines::phrased(const QString &request, const QString &downloaded,
                                          const QString &uploaded)
 {

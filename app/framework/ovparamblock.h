@@ -94,6 +94,18 @@ struct OvParamField
     char textFormat = 'g';   // line edit: QString::number format and precision
     int textPrecision = 6;
     QVector<QPair<QString, int>> buttons; // radio: object name and raw value
+    // Present only from a firmware version of the connected controller on
+    // (major << 16 | minor << 8 | patch; < 0: on every version). Below it the
+    // field's editor, range label and the further widgets of its row are
+    // hidden, and the field is neither shown, written, read nor required in
+    // files; its bytes travel as the record holds them.
+    int firmware = -1;
+    QStringList firmwareRow;
+    // >= 0: the field holds the number of its record (plus this base), as a
+    // record that names itself does. The files carry that number whatever
+    // the bytes hold, and a record read from a file takes it from where the
+    // file keeps the record, not from the file's value.
+    int recordBase = -1;
 
     static OvParamField u8(const QString &name, int offset) { return make(name, offset, OvFieldType::U8); }
     static OvParamField i8(const QString &name, int offset) { return make(name, offset, OvFieldType::I8); }
@@ -151,6 +163,7 @@ struct OvParamField
             .with(&OvParamField::buttons, buttonValues);
     }
     OvParamField scaled(double s) const { return with(&OvParamField::scale, s); }
+    OvParamField recordNumber(int base = 0) const { return with(&OvParamField::recordBase, base); }
     OvParamField inFile(double s) const { return with(&OvParamField::fileScale, s); }
     OvParamField asJsonNumber() const { return with(&OvParamField::jsonNumber, true); }
     OvParamField asFlag() const { return with(&OvParamField::flag, true); }
@@ -179,6 +192,14 @@ struct OvParamField
     }
     OvParamField optionalInJson() const { return with(&OvParamField::optionalJson, true); }
     OvParamField notInFiles() const { return with(&OvParamField::inFiles, false); }
+    // Only from firmware major.minor.patch on; `row` names the other widgets
+    // of the field's row (its caption, say), hidden with the editor.
+    OvParamField fromFirmware(int major, int minor, int patch, const QStringList &row = {}) const
+    {
+        return with(&OvParamField::firmware,
+                    (qBound(0, major, 255) << 16) | (qBound(0, minor, 255) << 8) | qBound(0, patch, 255))
+            .with(&OvParamField::firmwareRow, row);
+    }
     OvParamField fallbackLimits(double min, double max, int decimals = -1, double step = -1) const
     {
         return with(&OvParamField::fallback, OvLimits{true, min, max, decimals, step});
@@ -208,7 +229,12 @@ struct OvParamField
     QString xmlTag() const { return xmlName.isEmpty() ? name : xmlName; }
     QString jsonTag() const { return jsonName.isEmpty() ? name : jsonName; }
     bool isPresent() const { return offset >= 0; }
+    bool hasFirmwareGate() const { return firmware >= 0; }
+    int firmwareMajor() const { return firmware >> 16; }
+    int firmwareMinor() const { return (firmware >> 8) & 0xFF; }
+    int firmwarePatch() const { return firmware & 0xFF; }
     bool isBits() const { return mask != 0; }
+    bool isRecordNumber() const { return recordBase >= 0; }
     // The field as a vehicle type has it: its offset for that type, or -1
     // when the type has no such field.
     OvParamField forVehicle(int vehicleType) const;
@@ -255,9 +281,11 @@ private:
 
 // The five operation-log lines of a block. "%s" takes, in order, what each
 // line names ("Manual"/"Batch", "Permit"/"Forbidden", "Successful"/"Failed");
-// "%d" takes the record number of a record set.
+// "%d" takes the record number of a record set, firstNumber for its first
+// record.
 struct OvParamLogLines
 {
+    int firstNumber = 1;
     QString download;       // "Download X parameter[%s]"
     QString downloadOk;     // "Successful to download X parameter[%s]"
     QString downloadFailed; // "Failed to download X parameter[%s]"
@@ -266,9 +294,15 @@ struct OvParamLogLines
     // The words the upload result line starts with.
     QString uploadOkWord = QStringLiteral("Successful");
     QString uploadFailedWord = QStringLiteral("Failed");
+    // "%d" of the upload result line takes the device status of the
+    // acknowledgement instead of the record number.
+    bool statusInResult = false;
 
     // The usual shapes for a block named `name`.
     static OvParamLogLines named(const QString &name);
+    // The same with a blank before the upload result's mode:
+    // "%s to upload <name> parameter [%s]".
+    static OvParamLogLines namedSpaced(const QString &name);
     // The same shapes where the lines name the block in words of their own:
     // `request` in "Download <request>[%s]" and "Upload <request>[%s][%s]",
     // `downloaded` in "Successful/Failed to download <downloaded>[%s]",
@@ -338,6 +372,12 @@ struct OvParamBlock
     uint idStep = 1;
     QString selector;
     QString recordName;
+    // A set whose records lie in file sections of their own, beside the
+    // page's other blocks: record k in the element (object) recordKeys[k]
+    // .first, found in JSON as jsonDirect says. Its translation id .second
+    // titles the record (batch reports, boxes) and is the import report's
+    // line when a file lacks the record. The records share one "VerNo".
+    QVector<QPair<QString, QString>> recordKeys;
     // Ids of the records when they do not follow id + k * idStep (a set
     // whose later records lie elsewhere): record k has recordIds[k].
     QVector<uint> recordIds;
@@ -385,6 +425,10 @@ struct OvParamBlock
     // Without those: the translation id of the words before ": <block
     // title>" in that box; empty: the usual ones.
     QString refusedPrefix;
+    // A refused manual upload's box as "<text>,<reason>": the text as above
+    // (refusedText or the default), the reason's translation id per device
+    // status, key -1 for any other status. refusedTexts still wins.
+    QMap<int, QString> refusedReasons;
     // An import report that names the parts of the block a file lacks: per
     // sub-element/sub-object of its fields (OvParamField::in()), the
     // translation id of its line. A record that fails for no part's sake
@@ -431,6 +475,17 @@ struct OvParamBlock
     static QString pageElement() { return QStringLiteral("."); }
 
     QString fileKey(bool json) const { return json && !jsonKey.isEmpty() ? jsonKey : key; }
+    // Where record k lies in a page's files: its own section, the block's
+    // key, or the set's child named recordName ("Set/Child").
+    QString recordFileKey(int record, bool json) const
+    {
+        if (!recordKeys.isEmpty())
+            return recordKeys.value(record).first;
+        if (records == 1)
+            return fileKey(json);
+        return fileKey(json) == QLatin1String(".") ? recordName.arg(record + 1)
+                                                   : fileKey(json) + QLatin1Char('/') + recordName.arg(record + 1);
+    }
     bool availableFor(int vehicleType) const
     {
         return vehicleType >= 1 && vehicleType <= 3 && (vehicles & (1u << vehicleType));

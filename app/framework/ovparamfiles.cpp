@@ -117,6 +117,17 @@ int OvParamPage::setVersion(int block) const
     return 0;
 }
 
+QByteArray OvParamPage::fileImage(const Unit &u) const
+{
+    // A field holding its record's number carries the number, whatever the
+    // bytes hold (a record never read holds zeros).
+    QByteArray image = u.kept;
+    for (const OvParamField &f : m_blocks.at(u.block).fields)
+        if (f.isPresent() && f.isRecordNumber())
+            f.write(image, u.record + f.recordBase);
+    return image;
+}
+
 QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
                                         const QString &tag, const Unit &u, bool withVerNo) const
 {
@@ -124,11 +135,12 @@ QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
     QDomElement e = makePath(parent, doc, tag);
     if (withVerNo && b.verNoInFiles && !b.xmlVerNo.isEmpty())
         e.setAttribute(b.xmlVerNo, u.hasData ? u.verNo : 0);
+    const QByteArray image = fileImage(u);
     for (const OvParamField &f : b.fields) {
-        if (!f.isPresent() || !f.inFiles)
+        if (!fieldInFiles(f))
             continue;
         QDomElement holder = f.xmlGroup.isEmpty() ? e : makePath(e, doc, f.xmlGroup);
-        writeElementText(holder, doc, f.xmlTag(), f.fileText(u.kept));
+        writeElementText(holder, doc, f.xmlTag(), f.fileText(image));
     }
     return e;
 }
@@ -141,12 +153,13 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
         const int verNo = u.hasData ? u.verNo : 0;
         o.insert(kVerNo, b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
     }
+    const QByteArray image = fileImage(u);
     for (const OvParamField &f : b.fields) {
-        if (!f.isPresent() || !f.inFiles)
+        if (!fieldInFiles(f))
             continue;
         // Array elements are numbers; other members texts unless asked.
-        const QJsonValue value = f.jsonNumber || !f.array.isEmpty() ? f.fileJson(u.kept)
-                                                                    : QJsonValue(f.fileText(u.kept));
+        const QJsonValue value = f.jsonNumber || !f.array.isEmpty() ? f.fileJson(image)
+                                                                    : QJsonValue(f.fileText(image));
         QJsonObject holder = f.group.isEmpty() ? o : o.value(f.group).toObject();
         if (!f.array.isEmpty() && f.index >= 0) {
             QJsonArray values = holder.value(f.array).toArray();
@@ -172,6 +185,11 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
         if (!blockInFile(b, false))
             continue;
         const OvParamBlock &block = m_blocks.at(b);
+        if (!block.recordKeys.isEmpty()) {
+            for (int r = 0; r < block.records && r < block.recordKeys.size(); ++r)
+                writeXmlRecord(parent, doc, block.recordFileKey(r, false), unit(b, r));
+            continue;
+        }
         if (block.records == 1) {
             writeXmlRecord(parent, doc, block.key, unit(b));
             continue;
@@ -184,10 +202,11 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
                 const Unit &u = unit(b, r);
                 if (!u.hasData)
                     continue;
+                const QByteArray image = fileImage(u);
                 for (const OvParamField &f : block.fields)
                     if (inFlatFile(b, f, r))
                         writeElementText(set, doc, block.flatName(f.name, r, false),
-                                         f.fileText(u.kept));
+                                         f.fileText(image));
             }
             continue;
         }
@@ -208,6 +227,11 @@ bool OvParamPage::exportToJson(QJsonObject &root)
             continue;
         const OvParamBlock &block = m_blocks.at(b);
         const QString key = block.fileKey(true);
+        if (!block.recordKeys.isEmpty()) {
+            for (int r = 0; r < block.records && r < block.recordKeys.size(); ++r)
+                insertJsonAt(root, block.recordFileKey(r, true), jsonRecord(b, unit(b, r)));
+            continue;
+        }
         if (block.records == 1) {
             insertJsonAt(root, key, jsonRecord(b, unit(b)));
             continue;
@@ -230,10 +254,11 @@ bool OvParamPage::exportToJson(QJsonObject &root)
                 const Unit &u = unit(b, r);
                 if (!u.hasData)
                     continue;
+                const QByteArray image = fileImage(u);
                 for (const OvParamField &f : block.fields)
                     if (inFlatFile(b, f, r))
                         set.insert(block.flatName(f.name, r, true),
-                                   f.jsonNumber ? f.fileJson(u.kept) : QJsonValue(f.fileText(u.kept)));
+                                   f.jsonNumber ? f.fileJson(image) : QJsonValue(f.fileText(image)));
             }
             insertJsonAt(root, key, set);
             continue;
@@ -312,13 +337,19 @@ OvParamPage::FileRecord OvParamPage::jsonFileRecord(int block, const QJsonObject
 bool OvParamPage::inFlatFile(int block, const OvParamField &f, int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);
-    return f.isPresent() && f.inFiles && (!b.flatField || b.flatField(f.name, record, hardwareType));
+    return fieldInFiles(f) && (!b.flatField || b.flatField(f.name, record, hardwareType));
 }
 
 OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int block,
                                                 int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);
+    if (!b.recordKeys.isEmpty()) {
+        const QDomElement e = record >= 0 && record < b.recordKeys.size()
+                                  ? findPath(parent, b.recordFileKey(record, false))
+                                  : QDomElement();
+        return xmlFileRecord(block, e, e);
+    }
     const QDomElement top = findPath(parent, b.key);
     if (b.flatName) {
         FileRecord in = xmlFileRecord(block, top, top);
@@ -342,6 +373,14 @@ OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int blo
 {
     const OvParamBlock &b = m_blocks.at(block);
     bool found = false;
+    if (!b.recordKeys.isEmpty()) {
+        const QJsonObject o = record >= 0 && record < b.recordKeys.size()
+                                  ? jsonAt(root, b.recordFileKey(record, true), b.jsonDirect, &found)
+                                  : QJsonObject();
+        FileRecord in = jsonFileRecord(block, o, o);
+        in.present = found && in.present;
+        return in;
+    }
     const QJsonObject top = jsonAt(root, b.fileKey(true), b.jsonDirect, &found);
     if (b.flatName) {
         FileRecord in = jsonFileRecord(block, top, top);
@@ -372,13 +411,19 @@ bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
         return false; // a record written without data restores nothing
     scratch = unit(block, record).kept;
     for (const OvParamField &f : m_blocks.at(block).fields) {
-        if (!f.isPresent() || !f.inFiles)
+        if (!fieldInFiles(f))
             continue;
         double v = 0;
         double raw = 0;
         const FileValue got = in.value(f, v);
         if (got == Missing && (in.json ? f.optionalJson : f.optionalXml))
             continue; // an optional field keeps its value
+        if (f.isRecordNumber()) {
+            // The record is the one the file keeps in this place.
+            if (got == Missing || !f.write(scratch, record + f.recordBase))
+                return false;
+            continue;
+        }
         if (got != Found || !f.rawFromFile(v, raw) || !f.write(scratch, raw))
             return false;
     }
@@ -392,6 +437,10 @@ void OvParamPage::commitImported(int block, int record, const QByteArray &scratc
     u.kept = scratch;
     u.hasData = true;
     u.verNo = verNo;
+    // Records in sections of their own share one "VerNo".
+    if (!m_blocks.at(block).recordKeys.isEmpty())
+        for (int r = 0; r < m_blocks.at(block).records; ++r)
+            unitRef(block, r).verNo = verNo;
     showRecord(block, record);
     markSync(block, record, true);
 }
@@ -404,9 +453,9 @@ bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &byte
     return true;
 }
 
-void OvParamPage::addMissing(int block)
+void OvParamPage::addMissing(int block, int record)
 {
-    errorText += indent + blockTitleText(block) + QLatin1Char('\n');
+    errorText += indent + blockTitleText(block, record) + QLatin1Char('\n');
 }
 
 void OvParamPage::addMissing(int block, const FileRecord &in)
@@ -415,7 +464,7 @@ void OvParamPage::addMissing(int block, const FileRecord &in)
     QStringList parts;
     for (const auto &part : b.reportParts) {
         for (const OvParamField &f : b.fields) {
-            if (!f.isPresent() || !f.inFiles || (in.json ? f.group : f.xmlGroup) != part.first)
+            if (!fieldInFiles(f) || (in.json ? f.group : f.xmlGroup) != part.first)
                 continue;
             double v = 0;
             const FileValue got = in.present ? in.value(f, v) : Missing;
@@ -447,7 +496,9 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             const FileRecord in = locate(b, r);
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
-                if (complete)
+                if (!m_blocks.at(b).recordKeys.isEmpty())
+                    addMissing(b, r); // each record a section of its own
+                else if (complete)
                     failed = in;
                 complete = false;
                 continue;
@@ -456,7 +507,8 @@ bool OvParamPage::importBlocks(bool json, bool apply,
                 commitImported(b, r, scratch, in.verNo);
         }
         if (!complete) {
-            addMissing(b, failed);
+            if (m_blocks.at(b).recordKeys.isEmpty())
+                addMissing(b, failed);
             all = false;
         }
     }

@@ -161,6 +161,16 @@ bool OvParamPage::isAvailable(int block) const
     return block >= 0 && block < m_blocks.size() && blockAvailable(block);
 }
 
+bool OvParamPage::fieldOpen(const OvParamField &field)
+{
+    if (!field.isPresent())
+        return false;
+    if (!field.hasFirmwareGate())
+        return true;
+    return OvStratelInstance::instance()->compareFirmwareVersion(
+               field.firmwareMajor(), field.firmwareMinor(), field.firmwarePatch()) >= 0;
+}
+
 bool OvParamPage::blockInFile(int block, bool) const
 {
     return isAvailable(block) && m_blocks.at(block).inFiles;
@@ -187,6 +197,27 @@ void OvParamPage::updateVisibility()
             enableAndShow(g.first);
         else
             disableAndHide(g.first);
+    }
+    // The rows of fields the controller's firmware does not have yet.
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        for (int f = 0; f < m_blocks.at(b).fields.size(); ++f) {
+            const OvParamField &field = m_blocks.at(b).fields.at(f);
+            if (!field.hasFirmwareGate() || !field.isPresent())
+                continue;
+            const bool open = fieldOpen(field);
+            QVector<QWidget *> row;
+            for (const QVector<Binding> &bindings : qAsConst(m_views.at(b).rows)) {
+                const Binding &binding = bindings.at(f);
+                row << binding.editor << binding.label;
+                for (const auto &button : binding.buttons)
+                    row << button;
+            }
+            for (const QString &name : field.firmwareRow)
+                row << findChild<QWidget *>(name);
+            for (QWidget *w : qAsConst(row))
+                if (w)
+                    w->setVisible(open);
+        }
     }
 }
 
@@ -318,10 +349,17 @@ void OvParamPage::logLine(OvParamAction::LogLevel level, bool send, const QStrin
         OVLogger::instance()->info(send, "%s", line.constData());
 }
 
-QString OvParamPage::blockTitleText(int block) const
+QString OvParamPage::blockTitleText(int block, int record) const
 {
-    const QByteArray id = m_blocks.at(block).titleKey.toUtf8();
-    return QCoreApplication::translate(metaObject()->className(), id.constData());
+    const OvParamBlock &b = m_blocks.at(block);
+    const QString key = record >= 0 && record < b.recordKeys.size() ? b.recordKeys.at(record).second
+                                                                    : b.titleKey;
+    return QCoreApplication::translate(metaObject()->className(), key.toUtf8().constData());
+}
+
+int OvParamPage::logNumber(int block, int record) const
+{
+    return record + m_blocks.at(block).log.firstNumber;
 }
 
 void OvParamPage::reportLamp(int block, bool ok)
@@ -356,8 +394,8 @@ int OvParamPage::beginTransfer(int block, bool download, const QString &templ,
                                const QStringList &args)
 {
     const int record = selectedRecord(block);
-    logLine(true, templ, args, record + 1);
-    blockTitle = blockTitleText(block);
+    logLine(true, templ, args, logNumber(block, record));
+    blockTitle = blockTitleText(block, record);
     m_transferBlock = block;
     m_transferRecord = record;
     m_transferDownload = download;
@@ -661,7 +699,7 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.downloaded = true;
     showRecord(block, record);
     markSync(block, record, true);
-    logLine(false, b.log.downloadOk, {modeText()}, record + 1);
+    logLine(false, b.log.downloadOk, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepDone();
         return;
@@ -676,7 +714,7 @@ void OvParamPage::failDownload(int block, int record)
     const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
     u.pending = None;
-    logLine(false, b.log.downloadFailed, {modeText()}, record + 1);
+    logLine(false, b.log.downloadFailed, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepFailed();
         return;
@@ -693,7 +731,8 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     u.pending = None;
     const bool ok = status == 0;
     logLine(false, b.log.uploadResult,
-            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()}, record + 1);
+            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()},
+            b.log.statusInResult ? status : logNumber(block, record));
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     const bool walked = m_walk.awaits(block, record, false);
@@ -725,7 +764,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     if (walked) {
         walkStepFailed(); // no try left: the walk ends
         if (batchMode == Manual)
-            showRefusedBox(block, status);
+            showRefusedBox(block, record, status);
         return;
     }
     reportLamp(block, false);
@@ -733,18 +772,24 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
         if (inTransfer)
             reportBatch(false);
     } else {
-        showRefusedBox(block, status);
+        showRefusedBox(block, record, status);
     }
 }
 
-void OvParamPage::showRefusedBox(int block, int status)
+void OvParamPage::showRefusedBox(int block, int record, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
     const QString id = b.refusedTexts.value(status, b.refusedText);
     const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
                                                      : b.refusedPrefix;
-    QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block))
+    QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block, record))
                                 : pageText(id);
+    if (!b.refusedReasons.isEmpty() && !b.refusedTexts.contains(status)) {
+        // The reason the controller's status stands for says it all.
+        infoBox(QStringLiteral("%1,%2").arg(
+            text, pageText(b.refusedReasons.value(status, b.refusedReasons.value(-1)))));
+        return;
+    }
     // The controller's own answer, unless a text of its own says it.
     if (status > 0 && !b.refusedTexts.contains(status))
         text += QStringLiteral("\n%1 %2").arg(pageText(QStringLiteral("MsgControllerRefusedStatus"))).arg(status);
@@ -932,8 +977,8 @@ QByteArray OvParamPage::coveredMask(int block) const
     const OvParamBlock &b = m_blocks.at(block);
     QByteArray mask(b.lengthFor(m_vehicleType), '\0');
     for (const OvParamField &f : b.fields) {
-        if (!f.isPresent())
-            continue;
+        if (!fieldOpen(f))
+            continue; // its bytes are the controller's while it is closed
         for (int k = 0; k < f.width() && f.offset + k < mask.size(); ++k) {
             const uchar bits = f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF);
             mask[f.offset + k] = char(uchar(mask.at(f.offset + k)) | bits);

@@ -139,6 +139,11 @@ public:
     int selectedRecord(int block) const;
     void selectRecord(int block, int record);
     bool isAvailable(int block) const;
+    // Whether the connected controller has a field of the resolved table:
+    // the vehicle type has it and, for a field present only from a firmware
+    // version on, the controller's version (as the process state holds it
+    // now) is that one or newer.
+    static bool fieldOpen(const OvParamField &field);
     // The records of a set the connected controller has, in the order they
     // are moved (default: every record, in order). Walks, batch items of the
     // whole set and the group's sync colour follow it; a page with a family
@@ -178,6 +183,8 @@ protected:
     FileRecord locateJson(const QJsonObject &root, int block, int record) const;
     // A field of a record in a flat set's files (OvParamBlock::flatName).
     bool inFlatFile(int block, const OvParamField &f, int record) const;
+    // A field the files carry now (open and in the files).
+    static bool fieldInFiles(const OvParamField &f) { return fieldOpen(f) && f.inFiles; }
     // Reads a whole record into scratch (starting from the kept copy, so
     // bytes the file does not hold keep their value); false when a required
     // field is missing, anything does not fit, or the record was written
@@ -189,7 +196,7 @@ protected:
                                const Unit &u, bool withVerNo = true) const;
     // Adds the report line of a block that a file did not restore; given
     // the file's record, the lines of the block's report parts it lacks.
-    void addMissing(int block);
+    void addMissing(int block, int record = -1);
     void addMissing(int block, const FileRecord &in);
 
     // Installs the page's tables; the form must exist (editors are found by
@@ -258,8 +265,11 @@ protected:
     // Lamp report: green for success, red for failure.
     void reportLamp(int block, bool ok);
     void reportBatch(bool ok);
-    // Title of a block in the current language.
-    QString blockTitleText(int block) const;
+    // Title of a block in the current language (of one of its records,
+    // when the set titles its records apart).
+    QString blockTitleText(int block, int record = -1) const;
+    // The number "%d" of a log line gives a record.
+    int logNumber(int block, int record) const;
 
     // A walk of the page's own over chosen records of a block (their working
     // copies as the page prepared them); false when another walk runs or no
@@ -332,7 +342,7 @@ private:
     void downloadSelected(int block);
     void uploadSelected(int block);
     bool uploadPermitted(int block, int record) const;
-    void showRefusedBox(int block, int status);
+    void showRefusedBox(int block, int record, int status);
     // A manual upload of a record never read: the box; a batch item: failed.
     void refuseUnread();
     // A text of the page's translation context, and an information box.
@@ -388,6 +398,8 @@ private:
     // (they share it), 0 when none has data.
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
+    // A record's bytes as the files carry them (OvParamField::recordNumber).
+    QByteArray fileImage(const Unit &u) const;
 
     QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;

@@ -403,8 +403,8 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
 {
     const OvParamField &field = m_blocks.at(block).fields.at(fieldIndex);
     Binding &binding = m_views[block].rows[row][fieldIndex];
-    if (!field.isPresent())
-        return;
+    if (!fieldOpen(field))
+        return; // a field the firmware lacks leaves its (hidden) editor alone
     const double raw = field.read(record);
     const double shown = raw * field.scale;
 
@@ -568,6 +568,8 @@ void OvParamPage::onEditorEdited()
     if (!findBinding(editor, b, row, f))
         return;
     const OvParamField &field = m_blocks.at(b).fields.at(f);
+    if (!fieldOpen(field))
+        return;
     Unit &u = unitRef(b, m_blocks.at(b).grid ? row : selectedRecord(b));
     double raw = 0;
     if (!m_views.at(b).rows.at(row).at(f).buttons.isEmpty()) {
@@ -615,6 +617,8 @@ void OvParamPage::onLineEdited()
     if (text == line->property("ovShownText").toString())
         return;
     const OvParamField &field = m_blocks.at(b).fields.at(f);
+    if (!fieldOpen(field))
+        return;
     const Binding &binding = m_views.at(b).rows.at(row).at(f);
     Unit &u = unitRef(b, m_blocks.at(b).grid ? row : selectedRecord(b));
     bool ok = false;

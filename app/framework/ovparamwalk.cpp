@@ -237,11 +237,11 @@ void OvParamPage::onWalkTimeout()
     unitRef(block, record).pending = None;
     const OvParamLogLines &log = m_blocks.at(block).log;
     if (!walk.timeoutLine.isEmpty())
-        logLine(true, walk.timeoutLine, {modeText()}, record + 1);
+        logLine(true, walk.timeoutLine, {modeText()}, logNumber(block, record));
     else if (m_walk.download)
-        logLine(false, log.downloadFailed, {modeText()}, record + 1);
+        logLine(false, log.downloadFailed, {modeText()}, logNumber(block, record));
     else
-        logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, record + 1);
+        logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, logNumber(block, record));
     const QString text = !m_walk.download && !walk.uploadTimeoutText.isEmpty()
                              ? walk.uploadTimeoutText
                              : walk.timeoutText;

@@ -21,6 +21,8 @@ public:
 
     // Ignored outside [minimum, maximum] and when equal to the current value.
     void setValue(double value);
+    double value() const { return m_value; }
+    QString caption() const { return m_caption; }
     void setText(const QString &caption);
     void setFont(const QFont &font);
     using QLabel::setFixedSize;

@@ -144,6 +144,20 @@ inline void addStationVariantRows()
     QTest::newRow("QP tilt-rotor") << 3 << 0 << true;
 }
 
+// Data columns "patch" (of controller firmware 2.19.x) and "json": a field
+// that comes with firmware 2.19.20, seen from 2.19.19 and from 2.19.20, in
+// each file form.
+inline void addVersionSideRows()
+{
+    QTest::addColumn<int>("patch");
+    QTest::addColumn<bool>("json");
+    for (bool json : {false, true}) {
+        const QString form = json ? QStringLiteral("JSON") : QStringLiteral("XML");
+        QTest::newRow(qPrintable("2.19.19, " + form)) << 19 << json;
+        QTest::newRow(qPrintable("2.19.20, " + form)) << 20 << json;
+    }
+}
+
 } // namespace apptest
 
 #endif // APPTESTSUPPORT_H

@@ -163,6 +163,34 @@ struct PageFile
     {
         return json ? page.importFromJson(root) : page.importFromXml(element);
     }
+    // A block's section in the form written holds the field.
+    bool hasField(const QString &block, const QString &field) const
+    {
+        if (root.contains(block))
+            return root.value(block).toObject().contains(field);
+        return !element.firstChildElement(block).firstChildElement(field).isNull();
+    }
+    // Sets a field of a block's section in the form written (a null text
+    // drops it).
+    void setField(const QString &block, const QString &field, const QString &text)
+    {
+        if (root.contains(block)) {
+            QJsonObject o = root.value(block).toObject();
+            o.remove(field);
+            if (!text.isNull())
+                o.insert(field, text);
+            root.insert(block, o);
+        }
+        QDomElement b = element.firstChildElement(block);
+        if (b.isNull())
+            return;
+        b.removeChild(b.firstChildElement(field));
+        if (!text.isNull()) {
+            QDomElement e = doc.createElement(field);
+            e.appendChild(doc.createTextNode(text));
+            b.appendChild(e);
+        }
+    }
 
     QDomDocument doc;
     QDomElement element;

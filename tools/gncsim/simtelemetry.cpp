@@ -100,9 +100,8 @@ QByteArray encodeFw(const SimFlightSample &s)
     putU16(p, 72, scaled<quint16>(s.targetAirspeed, 0.01));  // target cas
     for (int i = 0; i < 4; ++i)
         putU8(p, 74 + i, 100);                               // yoke sticks centred
-    putU8(p, 78, 100);
-    putU8(p, 79, 100);
-    putU8(p, 80, controlByte(s, 2));                         // rudder
+    for (int i = 0; i < 3; ++i)
+        putU8(p, 78 + i, controlByte(s, i));                 // controller outputs
     putU8(p, 81, throttleByte(s));
     putU16(p, 82, quint16(5200 + (s.tick % 100)));           // engine speed
     putU16(p, 84, 0);

@@ -9,6 +9,7 @@
 #include "batchdriver.h"
 
 #include "assigncameraform.h"
+#include "assigncontrolform.h"
 #include "mrassigncontrolform.h"
 #include "ovcomlinkcfgform.h"
 #include "ovlogger.h"
@@ -111,26 +112,34 @@ bool tiltRotorOn()
 // Sub-pages built for each vehicle today, in creation order.
 QStringList expectedPages(int vehicle)
 {
-    QStringList pages;
+    QStringList pages{"InstallationGuideForm", "YokeTestForm"};
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
     if (vehicle == 3)
         pages << "QPControlLayoutForm";
     if (vehicle == 3 && tiltRotorOn())
         pages << "TRCtrlAllocParaForm";
+    pages << "BasicProfileFlightForm" << "YokeModeParaForm";
     pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
-    pages << "OvTaskServosForm" << "AssignCameraForm" << "OvComLinkCfgForm";
+    pages << "OvTaskServosForm" << "AssignCameraForm";
+    if (vehicle != 1)
+        pages << "RotateEletricStarterForm";
+    pages << "OvComLinkCfgForm";
     return pages;
 }
 
-// The same pages in batch slot order (camera, assignment, multirotor
-// layout, link, quad-plane layout, task servos, tilt-rotor allocation).
+// The same pages in batch slot order (installation guide, flight profile, RC mode,
+// camera, assignment, multirotor layout, engine, link, quad-plane layout, task servos,
+// tilt-rotor allocation).
 QStringList slotOrder(int vehicle)
 {
-    QStringList pages{"AssignCameraForm"};
+    QStringList pages{"InstallationGuideForm", "BasicProfileFlightForm", "YokeModeParaForm",
+                      "AssignCameraForm"};
     pages << (vehicle != 2 && vehicle != 3 ? "MRAssignControlForm" : "AssignControlForm");
     if (vehicle == 1)
         pages << "MRControlLayoutForm";
+    else
+        pages << "RotateEletricStarterForm";
     pages << "OvComLinkCfgForm";
     if (vehicle == 3)
         pages << "QPControlLayoutForm";
@@ -272,17 +281,20 @@ void TestBasicCfgPageForm::buildsSubPagesPerVehicle()
     QVERIFY(list && stack);
     QCOMPARE(list->count(), n);
     QCOMPARE(stack->count(), n);
-    // Every built page is wired as a container wires its pages.
-    QCOMPARE(rig.link.looper.handlerCount(), n);
+    // Every built page is wired as a container wires its pages; the RC
+    // receiver test has a link of its own, not the looper.
+    QCOMPARE(rig.link.looper.handlerCount(), n - 1);
     for (int i = 0; i < n; ++i) {
         QCOMPARE(stack->widget(i), form.builtPage(i));
         QCOMPARE(list->item(i), form.listItem(i));
         QVERIFY(form.builtPage(i)->advancedFeature);
+        QCOMPARE(form.subPage(form.builtRow(i)), form.builtPage(i));
+        if (form.builtPage(i)->inherits("YokeTestForm"))
+            continue;
         auto *page = qobject_cast<OvParamPage *>(form.builtPage(i));
         QVERIFY(page);
         QCOMPARE(page->protocol(), rig.link.protocol());
         QCOMPARE(page->vehicleType(), vehicle);
-        QCOMPARE(form.subPage(form.builtRow(i)), form.builtPage(i));
     }
     // Rows whose page is not built have no page, icon or stack entry.
     int withPage = 0;
@@ -477,7 +489,8 @@ void TestBasicCfgPageForm::executeReturnsThePagesResult()
     // A fresh count leaves that page out.
     int sum = 0;
     for (int i = 0; i < form.builtCount(); ++i)
-        sum += dynamic_cast<DownUpTaskItem *>(form.builtPage(i))->blockCount(true);
+        if (auto *item = dynamic_cast<DownUpTaskItem *>(form.builtPage(i)))
+            sum += item->blockCount(true);
     QCOMPARE(form.blockCount(true), sum);
     QCOMPARE(form.blockCounts()[9], 0); // the task servo slot
 }
@@ -488,8 +501,9 @@ void TestBasicCfgPageForm::unknownVehicleRunsNoItem()
     // assignment page stands in the assignment slot, and nothing executes.
     MsgLooper looper;
     BasicCfgPageForm form(nullptr, &looper, nullptr);
-    QCOMPARE(qobject_cast<MRAssignControlForm *>(form.builtPage(0)) != nullptr, true);
-    QCOMPARE(form.builtCount(), 4);
+    QVERIFY(form.findChild<MRAssignControlForm *>());
+    QVERIFY(!form.findChild<AssignControlForm *>());
+    QCOMPARE(form.builtCount(), 9);
     const int total = form.blockCount(true);
     for (int g = -1; g <= total; ++g)
         QVERIFY(!form.execute(true, g));
@@ -502,15 +516,19 @@ void TestBasicCfgPageForm::batchModeAndHandlerReachThePages()
     QVERIFY(!form.taskHandler); // the container reports nothing itself
     form.setBatchMode(DownUpTaskItem::UploadAll);
     QCOMPARE(form.batchMode, int(DownUpTaskItem::UploadAll));
-    for (int i = 0; i < form.builtCount(); ++i) {
-        auto *task = dynamic_cast<DownUpTaskItem *>(form.builtPage(i));
+    // Every page but the RC receiver test takes part in batches.
+    QVector<DownUpTaskItem *> tasks;
+    for (int i = 0; i < form.builtCount(); ++i)
+        if (auto *task = dynamic_cast<DownUpTaskItem *>(form.builtPage(i)))
+            tasks << task;
+    QCOMPARE(tasks.size(), form.builtCount() - 1);
+    for (DownUpTaskItem *task : qAsConst(tasks)) {
         QCOMPARE(task->taskHandler, static_cast<IDownUpTaskHandler *>(&rig.tasks));
         QCOMPARE(task->batchMode, int(DownUpTaskItem::UploadAll));
     }
     form.setBatchMode(DownUpTaskItem::Manual);
-    for (int i = 0; i < form.builtCount(); ++i)
-        QCOMPARE(dynamic_cast<DownUpTaskItem *>(form.builtPage(i))->batchMode,
-                 int(DownUpTaskItem::Manual));
+    for (DownUpTaskItem *task : qAsConst(tasks))
+        QCOMPARE(task->batchMode, int(DownUpTaskItem::Manual));
 }
 
 void TestBasicCfgPageForm::updateGNCVerTypeRefreshesDevicePages()
@@ -534,11 +552,14 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QStringList>("elements");
     QTest::newRow("MR") << 1
-                        << QStringList{"Camera", "TaskServos", "MRAssignControl",
-                                       "MRControlAllocation", "ComLink"};
-    QTest::newRow("FW") << 2 << QStringList{"Camera", "TaskServos", "AssignControl", "ComLink"};
-    QTest::newRow("QP") << 3 << QStringList{"Camera", "TaskServos", "AssignControl",
-                                            "QPControlAllocation", "ComLink"};
+                        << QStringList{"BasicProfileFlight", "InstallationGuide", "Camera", "YokeMode",
+                                       "TaskServos", "MRAssignControl", "MRControlAllocation", "ComLink"};
+    QTest::newRow("FW") << 2 << QStringList{"BasicProfileFlight", "InstallationGuide", "Camera", "YokeMode",
+                                            "TaskServos", "AssignControl", "TachometerElectricStarter",
+                                            "ComLink"};
+    QTest::newRow("QP") << 3 << QStringList{"BasicProfileFlight", "InstallationGuide", "Camera", "YokeMode",
+                                            "TaskServos", "AssignControl", "QPControlAllocation",
+                                            "TachometerElectricStarter", "ComLink"};
 }
 
 void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
@@ -564,7 +585,11 @@ void TestBasicCfgPageForm::xmlExportWritesOneElementPerPage()
     QVERIFY(childNames(root) == QStringList{"Basic"});
 
     // Each element holds what its page writes.
-    const QMap<QString, QString> pageOf = {{"Camera", "AssignCameraForm"},
+    const QMap<QString, QString> pageOf = {{"BasicProfileFlight", "BasicProfileFlightForm"},
+                                           {"InstallationGuide", "InstallationGuideForm"},
+                                           {"YokeMode", "YokeModeParaForm"},
+                                           {"TachometerElectricStarter", "RotateEletricStarterForm"},
+                                           {"Camera", "AssignCameraForm"},
                                            {"TaskServos", "OvTaskServosForm"},
                                            {"MRAssignControl", "MRAssignControlForm"},
                                            {"AssignControl", "AssignControlForm"},
@@ -591,8 +616,8 @@ void TestBasicCfgPageForm::jsonExportHoldsEveryPagesObjects()
 
     QJsonObject expected{{"Header", QJsonObject{{"Version", 1}}}};
     for (const char *cls :
-         {"AssignCameraForm", "OvTaskServosForm", "MRAssignControlForm", "MRControlLayoutForm",
-          "OvComLinkCfgForm"})
+         {"BasicProfileFlightForm", "InstallationGuideForm", "AssignCameraForm", "YokeModeParaForm",
+          "OvTaskServosForm", "MRAssignControlForm", "MRControlLayoutForm", "OvComLinkCfgForm"})
         rig.pageNamed(cls)->exportToJson(expected);
     QCOMPARE(root, expected);
     QVERIFY(root.size() > 4);
@@ -719,7 +744,10 @@ void TestBasicCfgPageForm::jsonImportReportCarriesPageLines()
     QVERIFY(!rig.form->importFromJson(QJsonObject()));
     QString expected;
     const QList<QPair<const char *, const char *>> order = {
+        {"BasicProfileFlightForm", "MsgBasicProfileFlight"},
+        {"InstallationGuideForm", "MsgInstallationGuide"},
         {"AssignCameraForm", "MsgCamera"},
+        {"YokeModeParaForm", "MsgYokeMode"},
         {"OvTaskServosForm", "MsgTaskServos"},
         {"MRAssignControlForm", "MsgAssignControl"},
         {"MRControlLayoutForm", "MsgMRControlAllocation"},

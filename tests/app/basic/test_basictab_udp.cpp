@@ -2,6 +2,7 @@
 // configuration container, driven by its reports the way the main window
 // drives a batch, against the simulated flight controller on 127.0.0.1.
 
+#include "installationguideform.h"
 #include "mrcontrollayoutform.h"
 #include "stationpages.h"
 #include "trctrlallocparaform.h"
@@ -40,6 +41,9 @@ void TestBasicTabUdp::downloadAndUploadAll()
         auto *layout = run.container->findChild<MRControlLayoutForm *>();
         QCOMPARE(layout ? layout->blockCount(true) : 0, vehicle != 1 ? 0 : deviceCode == 80 ? 34 : 2);
         QCOMPARE(run.container->findChild<TRCtrlAllocParaForm *>() != nullptr, tiltRotor);
+        // The installation guide: its lever arm on all but fixed wings.
+        auto *guide = run.container->findChild<InstallationGuideForm *>();
+        QCOMPARE(guide ? guide->blockCount(true) : 0, vehicle == 2 ? 6 : 7);
         apptest::checkDownloadAndUploadAll(run);
     }
     OvStratelInstance::instance()->setTiltRotorFeature(false);

@@ -25,7 +25,12 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
         F::u8("Action", 4).combo("cmb_Action", {0, 1, 3}),
         F::f32("Delay", 5).doubleSpin("doubleSpinBox_Delay", "Delay"),
         F::u8("Enable", 9).check("chk_Enable"),
-        // bytes 10..12 are the controller's own: carried, never shown
+        // Controllers from 2.19.20 on cut off at byte 10; before, the byte
+        // is theirs and its row is hidden.
+        F::u8("Cutoff", 10)
+            .spin("spinBox_Cutoff", "Cutoff", "label_CutoffRange")
+            .fromFirmware(2, 19, 20, {"label_spinBox_Cutoff"}),
+        // bytes 11..12 are the controller's own: carried, never shown
     };
 
     OvParamBlock vertVel;
@@ -74,8 +79,15 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
                                                  "groupBox_Options", "Options");
     options.limitsPath = QStringLiteral("ExamplePageForm/Options");
     options.log = OvParamLogLines::named(QStringLiteral("Options"));
+    // The result line names the controller's status.
+    options.log.uploadResult = QStringLiteral("%s to upload Options parameter[%s],status:%d");
+    options.log.statusInResult = true;
     options.jsonDirect = true; // a direct member of the page's object only
+    // A refusal's box: status 7 has a text of its own, status 3 a reason
+    // after the usual text, any other status the reason "unknown".
     options.refusedTexts = {{7, QStringLiteral("MsgOptionsLocked")}};
+    options.refusedReasons = {{3, QStringLiteral("MsgOptionsBusy")},
+                              {-1, QStringLiteral("MsgUnknownError")}};
     options.fields = {
         // Byte 0 travels whole in the files; its bits 0..2 have editors of
         // their own, bits 3..7 are the controller's.
@@ -169,7 +181,8 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     monitor.id = 0x0F0F;
     monitor.length = 10;
     monitor.group = QStringLiteral("groupBox_Camera");
-    monitor.log = OvParamLogLines::named(QStringLiteral("Structure Monitor"));
+    // Its upload result line puts a blank before the mode.
+    monitor.log = OvParamLogLines::namedSpaced(QStringLiteral("Structure Monitor"));
     monitor.fields = {
         F::u16("Limit", 0).spin("spinBox_MonitorLimit"),
         F::u32("Count", 2),

@@ -9,7 +9,8 @@ class ExamplePageForm;
 
 // A parameter page written the way every station page is: its form, its
 // tables and its button slots. It carries these shapes of block: a single
-// block with bytes it does not show (battery protection 0x00FE), a block
+// block with bytes it does not show and a field only controllers from
+// firmware 2.19.20 on have (battery protection 0x00FE), a block
 // whose id and length depend on the vehicle (vertical velocity, 0x0013 for
 // multirotors and quad-planes, 0x0184 for fixed wings), a record set of four
 // actuator channels (0x00D0..0x00D3) shown through one channel selector, a

@@ -68,6 +68,19 @@ bool sameValue(const OvParamField &f, const QByteArray &a, const QByteArray &b)
     return a.mid(f.offset, f.width()) == b.mid(f.offset, f.width());
 }
 
+// The fields as a vehicle type has them (at its offsets, absent ones left
+// out).
+QVector<OvParamField> fieldsOf(const QVector<OvParamField> &fields, int vehicle)
+{
+    QVector<OvParamField> out;
+    for (const OvParamField &f : fields) {
+        const OvParamField own = f.forVehicle(vehicle);
+        if (own.isPresent())
+            out << own;
+    }
+    return out;
+}
+
 // The first field of `fields` whose value differs, as "name: a / b"; empty
 // when all agree.
 QString firstDifference(const QVector<OvParamField> &fields, const QByteArray &a, const QByteArray &b)
@@ -332,7 +345,7 @@ void TestFloatText::pageBlocksRoundTrip()
                         continue;
                     for (int r = 0; r < block.records; ++r) {
                         const QByteArray bytes = maker.make(
-                            block.fields, block.lengthFor(vehicle), (round + r) % 3);
+                            fieldsOf(block.fields, vehicle), block.lengthFor(vehicle), (round + r) % 3);
                         QVERIFY(source.link.sim.setBlock(page->blockId(b, r), bytes));
                     }
                 }
@@ -359,7 +372,8 @@ void TestFloatText::pageBlocksRoundTrip()
                 for (int p = 0; p < from.size(); ++p) {
                     for (int b = 0; b < from[p]->blocks().size(); ++b) {
                         const OvParamBlock &block = from[p]->blocks().at(b);
-                        if (!from[p]->isAvailable(b) || !block.inFiles)
+                        // Blocks written for the record only come back empty.
+                        if (!from[p]->isAvailable(b) || !block.inFiles || !block.fileImport)
                             continue;
                         for (int r = 0; r < block.records; ++r) {
                             const OvParamPage::Unit &a = from[p]->unit(b, r);
@@ -372,7 +386,8 @@ void TestFloatText::pageBlocksRoundTrip()
                             QVERIFY2(a.hasData, qPrintable(where));
                             QVERIFY2(c.hasData, qPrintable(where));
                             QVERIFY2(c.verNo == a.verNo, qPrintable(where));
-                            const QString diff = firstDifference(block.fields, a.kept, c.kept);
+                            const QString diff =
+                                firstDifference(fieldsOf(block.fields, vehicle), a.kept, c.kept);
                             QVERIFY2(diff.isEmpty(), qPrintable(where + QStringLiteral(": ") + diff));
                             ++pageRecords;
                         }

@@ -1,8 +1,9 @@
 // What a page's tables can say beyond the plain cycle: file forms (names
 // apart, bits, per-vehicle fields, sub-objects and arrays, block paths,
-// optional fields, JSON lookup), editors (line edits, radio buttons, bit
-// editors, grids, shared group boxes), limits, batch order, refusal texts
-// and texts, on the example page against the simulated controller.
+// optional fields, JSON lookup), fields from a firmware version on, editors
+// (line edits, radio buttons, bit editors, grids, shared group boxes),
+// limits, batch order, refusal texts and texts, on the example page against
+// the simulated controller.
 
 #include "apptestsupport.h"
 #include "examplepagerig.h"
@@ -75,8 +76,11 @@ private slots:
     void importRules();
     void reportImportWithoutApply();
     void flatSetFiles();
+    void recordsInSectionsOfTheirOwn();
     void reportNamesMissingParts_data();
     void reportNamesMissingParts();
+    void fieldFromFirmware_data();
+    void fieldFromFirmware();
 
     void lineEdit_data();
     void lineEdit();
@@ -378,7 +382,100 @@ void TestPageForms::flatSetFiles()
     }
 }
 
+// A set whose records lie in file sections of their own (two actuator
+// channels, each naming itself in byte 0, counted from 1): a section carries
+// its record's number whatever the bytes hold, a record never read goes
+// without data and is reported under its own title, the section decides
+// which record a file's values fill, and the set keeps one VerNo. The
+// records title their batch items; the log counts them from 0.
+void TestPageForms::recordsInSectionsOfTheirOwn()
+{
+    OvParamBlock pwm = ExamplePageForm::blockTable().at(ExamplePageForm::Actuator);
+    pwm.records = 2;
+    pwm.recordKeys = {{"PwmA", "MsgPwmA"}, {"PwmB", "MsgPwmB"}};
+    pwm.log.firstNumber = 0;
+    pwm.fields = {F::u8("Chan", 0).recordNumber(1), F::u16("Max", 1).spin("spinBox_PosMax")};
+
+    Rig source(1, {pwm});
+    LogTap log;
+    source.download(0, wiretest::bytes({0x77, 0x10, 0x27, 0, 0, 0, 0, 0, 0}));
+    QCOMPARE(log.lines().value(0), QStringLiteral("Download PWM[0] Actuator control parameter[Manual]"));
+    const QString xml = "<Page><PwmA VerNo=\"1\"><Chan>1</Chan><Max>10000</Max></PwmA>"
+                        "<PwmB VerNo=\"0\"><Chan>2</Chan><Max>0</Max></PwmB></Page>";
+    const QString json = "{\"PwmA\":{\"Chan\":\"1\",\"Max\":\"10000\",\"VerNo\":1},"
+                         "\"PwmB\":{\"Chan\":\"2\",\"Max\":\"0\",\"VerNo\":0}}";
+    QCOMPARE(source.xmlText(), xml);
+    QCOMPARE(source.jsonText(), json);
+    for (bool fromJson : {false, true}) {
+        Rig target(1, {pwm}, 7);
+        QVERIFY(!(fromJson ? target.page.importFromJson(jsonRoot(json)) : target.page.importFromXml(xmlRoot(xml))));
+        QCOMPARE(target.page.errorText, QStringLiteral("    MsgPwmB\n"));
+        QCOMPARE(target.page.unit(0, 0).kept.left(3), wiretest::bytes({1, 0x10, 0x27}));
+        QVERIFY(!target.page.unit(0, 1).hasData);
+    }
+
+    Rig target(1, {pwm}, 7);
+    QVERIFY(target.page.importFromXml(xmlRoot("<Page><PwmA VerNo=\"3\"><Chan>1</Chan><Max>5</Max></PwmA>"
+                                              "<PwmB VerNo=\"4\"><Chan>1</Chan><Max>6</Max></PwmB></Page>")));
+    QCOMPARE(target.page.unit(0, 0).kept.left(3), wiretest::bytes({1, 5, 0}));
+    QCOMPARE(target.page.unit(0, 1).kept.left(3), wiretest::bytes({2, 6, 0}));
+    QCOMPARE(target.xmlText(), QStringLiteral("<Page><PwmA VerNo=\"4\"><Chan>1</Chan><Max>5</Max></PwmA>"
+                                              "<PwmB VerNo=\"4\"><Chan>2</Chan><Max>6</Max></PwmB></Page>"));
+
+    source.runBatch(true);
+    QCOMPARE(source.tasks.done, QStringList({"Example: MsgPwmA", "Example: MsgPwmB"}));
+}
+
 // ---- Editors ----------------------------------------------------------------------
+
+void TestPageForms::fieldFromFirmware_data()
+{
+    addVersionSideRows();
+}
+
+// A field present from firmware 2.19.20 on: below, its row is hidden, its
+// byte carried as the controller holds it and never written, read or
+// required in a file; from that version on it is a field like any other.
+void TestPageForms::fieldFromFirmware()
+{
+    QFETCH(int, patch);
+    QFETCH(bool, json);
+    const bool open = patch >= 20;
+    struct Restore
+    {
+        tVer version = OvStratelInstance::instance()->firmwareVersion();
+        ~Restore() { OvStratelInstance::instance()->setFirmwareVersion(version); }
+    } restore;
+
+    Rig rig(1);
+    rig.announce(rig.link.sim.deviceCode(), 2, 19, patch);
+    rig.runBatch(true); // every block read: a file of the page is whole
+    for (const char *w : {"spinBox_Cutoff", "label_CutoffRange", "label_spinBox_Cutoff"})
+        QCOMPARE(rig.w<QWidget>(w)->isHidden(), !open);
+    QByteArray bytes = rig.simBlock(ExamplePageForm::BatProt);
+    bytes[10] = char(77);
+    rig.download(ExamplePageForm::BatProt, bytes);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_Cutoff")->value(), open ? 77 : 0);
+
+    PageFile file(QStringLiteral("Page"));
+    QVERIFY(file.write(rig.page, json));
+    QCOMPARE(file.hasField("BatteryProtection", "Cutoff"), open);
+
+    // A file's value is taken only where the controller has the field.
+    file.setField("BatteryProtection", "Cutoff", QStringLiteral("5"));
+    rig.page.clearSyncState();
+    QVERIFY(file.read(rig.page, json));
+    QCOMPARE(int(uchar(rig.page.unit(ExamplePageForm::BatProt).kept.at(10))), open ? 5 : 77);
+    // A file without it is whole only below the version.
+    file.setField("BatteryProtection", "Cutoff", QString());
+    rig.page.clearSyncState();
+    QCOMPARE(file.read(rig.page, json), !open);
+    QCOMPARE(rig.page.errorText, open ? QStringLiteral("    MsgBatProt\n") : QString());
+    // An upload sends the byte as the page holds it.
+    rig.click("btn_BatProtUpload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(int(uchar(rig.simBlock(ExamplePageForm::BatProt).at(10))), open ? 5 : 77);
+}
 
 void TestPageForms::lineEdit_data()
 {
@@ -673,30 +770,41 @@ void TestPageForms::refusalTextByStatus_data()
 {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("prefix"); // the block's words before its title; empty: the usual
+    QTest::addColumn<bool>("reasons"); // the example's reasons per status, or none
     QTest::addColumn<QString>("text");
-    QTest::newRow("status with a text of its own") << 7 << "" << "MsgOptionsLocked";
-    QTest::newRow("any other status") << 3 << ""
-                                 << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
-    QTest::newRow("words of the block's own") << 3 << "MsgUploadinParaFailed"
-                                 << "MsgUploadinParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("status with a text of its own") << 7 << "" << true << "MsgOptionsLocked";
+    QTest::newRow("status with a reason") << 3 << "" << true
+                                          << "MsgUploadingParaFailed: MsgOptions,MsgOptionsBusy";
+    QTest::newRow("any other status") << 5 << "" << true
+                                      << "MsgUploadingParaFailed: MsgOptions,MsgUnknownError";
+    QTest::newRow("no reasons") << 3 << "" << false
+                                << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("words of the block's own") << 3 << "MsgUploadinParaFailed" << false
+                                << "MsgUploadinParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
 }
 
 void TestPageForms::refusalTextByStatus()
 {
     QFETCH(int, status);
     QFETCH(QString, prefix);
+    QFETCH(bool, reasons);
     QFETCH(QString, text);
     QVector<OvParamBlock> table = ExamplePageForm::blockTable();
     if (!prefix.isEmpty())
         table[ExamplePageForm::Options].refusedPrefix = prefix;
+    if (!reasons)
+        table[ExamplePageForm::Options].refusedReasons.clear();
     Rig rig(1, table);
     rig.download(ExamplePageForm::Options, QByteArray(6, '\0'));
     rig.link.sim.setUploadStatus(status);
     DialogRecorder boxes;
+    LogTap log;
     rig.page.uploadBlock(ExamplePageForm::Options);
     rig.link.pump();
     QCOMPARE(boxes.boxes.size(), 1);
     QCOMPARE(boxes.boxes.first().text, text);
+    // The result line carries the status, not the record number.
+    QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Options parameter[Manual],status:%1").arg(status));
 }
 
 // A retranslation that refills a combo leaves it showing the record's value,

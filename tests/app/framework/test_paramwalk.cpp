@@ -375,6 +375,12 @@ void TestParamWalk::chainedItem()
     QCOMPARE(log.lines(), QStringList({"Download Camera Trigger parameter[Batch]",
                                        "Successful to download Camera Trigger parameter[Batch]",
                                        "Successful to download Structure Monitor parameter[Batch]"}));
+    // Uploaded as one item too; the monitor's result line has a blank before the mode.
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    LogTap up;
+    QVERIFY(rig.page.execute(false, item));
+    rig.link.pump();
+    QVERIFY(up.lines().contains("Successful to upload Structure Monitor parameter [Batch]"));
 
     // A lost reply in a batch: no timer of the page's own reports anything;
     // the batch engine starts the item again, and only the new walk counts.

@@ -58,13 +58,7 @@ QVector<Writer> pageWriters(OvParamPage &page, const QString &container)
             continue;
         for (int r = 0; r < block.records; ++r) {
             Writer w;
-            // Records of a set kept straight in the page's object are keys
-            // of that object themselves.
-            const QString set = block.fileKey(true);
-            const QString record = block.recordName.arg(r + 1);
-            w.key = block.records == 1 ? set
-                    : set == OvParamBlock::pageElement() ? record
-                                                         : set + QLatin1Char('/') + record;
+            w.key = block.recordFileKey(r, true);
             w.id = block.command.isSet() ? -1 : int(page.blockId(b, r));
             w.who = who;
             describeFields(block.fields, w);

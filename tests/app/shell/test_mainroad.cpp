@@ -1353,7 +1353,7 @@ void TestMainRoad::unusableFilesChangeNothing_data()
                           "MsgStratelType: MsgVehicleTypeMR\n%PATH%");
     QTest::newRow("blocks missing")
         << "blocks.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[MR GNC]2.3.4\"}}}")
-        << -1 << QStringLiteral("MsgImportParameterFailed\nMsgLoadBasicFailed");
+        << -1 << QStringLiteral("MsgImportParameterFailed\nMsgLoadQXParamFailed\n");
 }
 
 void TestMainRoad::unusableFilesChangeNothing()
@@ -1374,7 +1374,9 @@ void TestMainRoad::unusableFilesChangeNothing()
     if (boxKind < 0) {
         QCOMPARE(s.boxes.count(), 0);
         QVERIFY(importErrorList() && importErrorList()->isVisible());
-        QVERIFY(importErrorList()->text().startsWith(text));
+        const QString list = importErrorList()->text();
+        QVERIFY2(list.startsWith(text), qPrintable(list));
+        QVERIFY2(list.contains(QStringLiteral("\nMsgLoadBasicFailed\n")), qPrintable(list));
     } else {
         // One box, and no error list after it.
         QVERIFY(!importErrorList() || !importErrorList()->isVisible());

@@ -435,8 +435,10 @@ void TestMainWindow::pageContainers()
         auto *errors = w.findChild<QMessageBox *>();
         QVERIFY(errors && errors->isVisible());
         const QString text = errors->text();
-        QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadBasicFailed\n  "),
+        // The extension tab's pages (on every vehicle type) are read first.
+        QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadQXParamFailed\n  "),
                  qPrintable(text));
+        QVERIFY2(text.contains("\nMsgLoadBasicFailed\n  "), qPrintable(text));
         QVERIFY2(text.contains("\nMsgLoadAdvancedFailed\n  "), qPrintable(text));
         QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), failing);
         QCOMPARE(text.contains("\nMsgLoadMRConfiguationFailed\n"), mr);
@@ -536,7 +538,13 @@ void TestMainWindow::otherVehicleType()
     QCOMPARE(w.vehicleType(), 10);
     QVERIFY(!w.containerPage(GNCParaConfigMainWindow::MRContainer));
     QVERIFY(!w.containerPage(GNCParaConfigMainWindow::FWContainer));
-    QVERIFY(w.findChildren<ProgressBar *>().isEmpty());
+    // Only the RC receiver test, built for every type, has bars.
+    for (const ProgressBar *bar : w.findChildren<ProgressBar *>()) {
+        const QWidget *p = bar->parentWidget();
+        while (p && !p->inherits("YokeTestForm"))
+            p = p->parentWidget();
+        QVERIFY2(p, qPrintable(bar->objectName()));
+    }
     w.show();
     QTest::qWait(100);
 }
