@@ -385,9 +385,25 @@ QString OvTelemetryPage::caption(const QString &id) const
     return it.value();
 }
 
+QString OvTelemetryPage::caption(const char *id) const
+{
+    auto it = m_tableCaptions.constFind(id);
+    if (it == m_tableCaptions.constEnd())
+        it = m_tableCaptions.insert(id, caption(QLatin1String(id)));
+    return it.value();
+}
+
+template <class T> T *OvTelemetryPage::named(const char *name)
+{
+    auto it = m_named.constFind(name);
+    if (it == m_named.constEnd())
+        it = m_named.insert(name, findChild<T *>(QLatin1String(name)));
+    return qobject_cast<T *>(it.value());
+}
+
 void OvTelemetryPage::setText(const char *widget, const QString &text)
 {
-    setIfOther(findChild<QLineEdit *>(QLatin1String(widget)), text);
+    setIfOther(named<QLineEdit>(widget), text);
 }
 
 void OvTelemetryPage::setIfOther(QLineEdit *edit, const QString &text)
@@ -466,7 +482,7 @@ QString OvTelemetryPage::fieldText(const OvTelField &f, const double *values, in
         const quint32 word = quint32(value(0));
         QStringList texts;
         for (const OvTelBit &b : f.bits)
-            texts << caption(QLatin1String((word & b.bit) ? b.set : b.clear));
+            texts << caption((word & b.bit) ? b.set : b.clear);
         return texts.join(QLatin1Char('|'));
     }
     case OvTelField::Choice: {
@@ -645,12 +661,12 @@ void OvTelemetryPage::showNavigation(quint8 status)
     m_keyItem.navMode = status;
     setText("lineEdit_NavStatusValue", TelemetryInfo::instance()->navModeText(status));
     for (const Lamp &l : Lamps) {
-        auto *lamp = findChild<QLabel *>(QLatin1String(l.lamp));
+        auto *lamp = named<QLabel>(l.lamp);
         if (!lamp)
             continue;
         const bool set = (status & l.bit) != 0;
         const bool green = set ? l.setGreen : !l.setGreen;
-        setIfOther(lamp, caption(QLatin1String(set ? l.setText : l.clearText)), green ? GreenLamp : RedLamp);
+        setIfOther(lamp, caption(set ? l.setText : l.clearText), green ? GreenLamp : RedLamp);
     }
 }
 
@@ -831,6 +847,7 @@ void OvTelemetryPage::retranslate()
     OvParamPage::applyTexts(this, captionTable(), m_layout.vehicleType);
     // Texts are made again in the new language as their fields come.
     m_captions.clear();
+    m_tableCaptions.clear();
     for (QVector<Shown> *list : {&m_highRate, &m_extension.shown, &m_battery.shown, &m_sensor.shown,
                                  &m_additional.shown})
         for (Shown &s : *list)

@@ -154,6 +154,9 @@ private:
     static int readValues(const OvTelField &f, const QByteArray &record, double *raw);
     QString fieldText(const OvTelField &f, const double *raw, int n) const;
     QString caption(const QString &id) const;
+    QString caption(const char *id) const;
+    // A widget of the page by the name in one of its tables, looked up once.
+    template <class T> T *named(const char *name);
     void showNavigation(quint8 status);
     void showModeTexts();
     void setText(const char *widget, const QString &text);
@@ -171,6 +174,8 @@ private:
     QByteArray m_lastHighRate;
     QByteArray m_record; // the record being shown (kept, so showing allocates nothing)
     mutable QHash<QString, QString> m_captions; // translated, until the next retranslate()
+    mutable QHash<const char *, QString> m_tableCaptions; // the same, by a table's own text
+    QHash<const char *, QWidget *> m_named;
     quint8 m_peakCpuLoad;
     TelemetryKeyItem m_keyItem;
     DispatchedTelemetryData m_snapshot;
