@@ -78,15 +78,15 @@ OvTelemetryLayout MRTelemetryCfgPageForm::layoutTable()
         F::decimal("lineEdit_CameraCapCntValue", T::U16, {97}).changedOrZero(),
     };
     l.keys = {
-        K::of(P::u8(QString(), 38), [](TelemetryKeyItem &k, double v) { k.satelliteNum = quint8(v); })
+        K::of(P::u8(QString(), 38), [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
             .orZero().quiet(),
-        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.pitchAngle = qint16(v); }),
-        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.rollAngle = qint16(v); }),
-        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.yawAngle = qint16(v); }),
-        K::of(P::u8(QString(), 84), [](TelemetryKeyItem &k, double v) { k.roll = quint8(v); }),
-        K::of(P::u8(QString(), 85), [](TelemetryKeyItem &k, double v) { k.pitch = quint8(v); }),
-        K::of(P::u8(QString(), 86), [](TelemetryKeyItem &k, double v) { k.yaw = quint8(v); }),
-        K::of(P::u8(QString(), 87), [](TelemetryKeyItem &k, double v) { k.mrThrottle = quint8(v); }),
+        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.attitude[0] = qint16(v); }),
+        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.attitude[1] = qint16(v); }),
+        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.attitude[2] = qint16(v); }),
+        K::of(P::u8(QString(), 84), [](TelemetryKeyItem &k, double v) { k.mrOutputs[0] = quint8(v); }),
+        K::of(P::u8(QString(), 85), [](TelemetryKeyItem &k, double v) { k.mrOutputs[1] = quint8(v); }),
+        K::of(P::u8(QString(), 86), [](TelemetryKeyItem &k, double v) { k.mrOutputs[2] = quint8(v); }),
+        K::of(P::u8(QString(), 87), [](TelemetryKeyItem &k, double v) { k.mrOutputs[3] = quint8(v); }),
     };
     l.extension = extensionBlock("lineEdit_BattaryVoltageValue");
     l.battery = smartBatteryBlock();

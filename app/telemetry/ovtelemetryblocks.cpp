@@ -35,7 +35,7 @@ OvTelBlock OvTelemetryPage::extensionBlock(const char *voltage2Widget)
     };
     // Taken when their lines are shown.
     b.keys = {
-        K::of(P::u16(QString(), 10), [](TelemetryKeyItem &k, double v) { k.actuatorRunTime = quint16(v); })
+        K::of(P::u16(QString(), 10), [](TelemetryKeyItem &k, double v) { k.duration = quint16(v); })
             .orZero(),
         K::of(P::u16(QString(), 13), [](TelemetryKeyItem &k, double v) { k.voltage = quint16(v); }).orZero(),
     };

@@ -68,21 +68,21 @@ OvTelemetryLayout QPTelemetryCfgPageForm::layoutTable()
         F::decimal("lineEdit_CameraCapCntValue", T::U16, {108}).changedOrZero(),
     };
     l.keys = {
-        K::of(P::u8(QString(), 42), [](TelemetryKeyItem &k, double v) { k.satelliteNum = quint8(v); })
+        K::of(P::u8(QString(), 42), [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
             .orZero().quiet(),
-        K::of(P::u16(QString(), 35), [](TelemetryKeyItem &k, double v) { k.correctedAirspeed = quint16(v); })
+        K::of(P::u16(QString(), 35), [](TelemetryKeyItem &k, double v) { k.airspeed = quint16(v); })
             .orZero(),
-        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.pitchAngle = qint16(v); }),
-        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.rollAngle = qint16(v); }),
-        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.yawAngle = qint16(v); }),
-        K::of(P::u8(QString(), 91), [](TelemetryKeyItem &k, double v) { k.aileron = quint8(v); }),
-        K::of(P::u8(QString(), 92), [](TelemetryKeyItem &k, double v) { k.elevator = quint8(v); }),
-        K::of(P::u8(QString(), 93), [](TelemetryKeyItem &k, double v) { k.rudder = quint8(v); }),
-        K::of(P::u8(QString(), 94), [](TelemetryKeyItem &k, double v) { k.fwThrottle = quint8(v); }),
-        K::of(P::u8(QString(), 95), [](TelemetryKeyItem &k, double v) { k.roll = quint8(v); }),
-        K::of(P::u8(QString(), 96), [](TelemetryKeyItem &k, double v) { k.pitch = quint8(v); }),
-        K::of(P::u8(QString(), 97), [](TelemetryKeyItem &k, double v) { k.yaw = quint8(v); }),
-        K::of(P::u8(QString(), 98), [](TelemetryKeyItem &k, double v) { k.mrThrottle = quint8(v); }),
+        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.attitude[0] = qint16(v); }),
+        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.attitude[1] = qint16(v); }),
+        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.attitude[2] = qint16(v); }),
+        K::of(P::u8(QString(), 91), [](TelemetryKeyItem &k, double v) { k.fwOutputs[0] = quint8(v); }),
+        K::of(P::u8(QString(), 92), [](TelemetryKeyItem &k, double v) { k.fwOutputs[1] = quint8(v); }),
+        K::of(P::u8(QString(), 93), [](TelemetryKeyItem &k, double v) { k.fwOutputs[2] = quint8(v); }),
+        K::of(P::u8(QString(), 94), [](TelemetryKeyItem &k, double v) { k.fwOutputs[3] = quint8(v); }),
+        K::of(P::u8(QString(), 95), [](TelemetryKeyItem &k, double v) { k.mrOutputs[0] = quint8(v); }),
+        K::of(P::u8(QString(), 96), [](TelemetryKeyItem &k, double v) { k.mrOutputs[1] = quint8(v); }),
+        K::of(P::u8(QString(), 97), [](TelemetryKeyItem &k, double v) { k.mrOutputs[2] = quint8(v); }),
+        K::of(P::u8(QString(), 98), [](TelemetryKeyItem &k, double v) { k.mrOutputs[3] = quint8(v); }),
     };
     l.extension = extensionBlock("lineEdit_ActuatorVoltageValue");
     l.battery = smartBatteryBlock();

@@ -830,27 +830,30 @@ void TestTelemetryPage::keyItemsOfTheOutputs()
     Rig mr(1);
     mr.send(9, multirotorRecord());
     const TelemetryKeyItem &m = mr.keys.last();
-    QCOMPARE(QVector<int>({m.roll, m.pitch, m.yaw, m.mrThrottle}), QVector<int>({228, 100, 100, 201}));
-    QCOMPARE(QVector<int>({m.aileron, m.elevator, m.rudder, m.fwThrottle, m.correctedAirspeed}),
+    QCOMPARE(QVector<int>({m.mrOutputs[0], m.mrOutputs[1], m.mrOutputs[2], m.mrOutputs[3]}),
+             QVector<int>({228, 100, 100, 201}));
+    QCOMPARE(QVector<int>({m.fwOutputs[0], m.fwOutputs[1], m.fwOutputs[2], m.fwOutputs[3], m.airspeed}),
              QVector<int>(5, 0));
-    QCOMPARE(m.satelliteNum, quint8(17));
-    QCOMPARE(QVector<int>({m.pitchAngle, m.rollAngle, m.yawAngle}), QVector<int>({-123, 456, 3599}));
+    QCOMPARE(m.satelliteCount, quint8(17));
+    QCOMPARE(QVector<int>({m.attitude[0], m.attitude[1], m.attitude[2]}), QVector<int>({-123, 456, 3599}));
 
     Rig qp(3);
     QByteArray record = quadPlaneRecord();
     qp.send(5, record);
     const TelemetryKeyItem &q = qp.keys.last();
-    QCOMPARE(QVector<int>({q.aileron, q.elevator, q.rudder, q.fwThrottle}), QVector<int>({228, 100, 100, 201}));
-    QCOMPARE(QVector<int>({q.roll, q.pitch, q.yaw, q.mrThrottle}), QVector<int>({100, 90, 110, 200}));
-    QCOMPARE(q.correctedAirspeed, quint16(2250));
+    QCOMPARE(QVector<int>({q.fwOutputs[0], q.fwOutputs[1], q.fwOutputs[2], q.fwOutputs[3]}),
+             QVector<int>({228, 100, 100, 201}));
+    QCOMPARE(QVector<int>({q.mrOutputs[0], q.mrOutputs[1], q.mrOutputs[2], q.mrOutputs[3]}),
+             QVector<int>({100, 90, 110, 200}));
+    QCOMPARE(q.airspeed, quint16(2250));
     qp.keys.clear();
     qp.send(5, record);
     QVERIFY(qp.keys.isEmpty()); // nothing it holds changed
     putU8(record, 96, 95);
     qp.send(5, record);
     QCOMPARE(qp.keys.size(), 1);
-    QCOMPARE(int(qp.keys.last().pitch), 95);
-    QCOMPARE(int(qp.keys.last().fwThrottle), 201);
+    QCOMPARE(int(qp.keys.last().mrOutputs[1]), 95);
+    QCOMPARE(int(qp.keys.last().fwOutputs[3]), 201);
 }
 
 void TestTelemetryPage::extendedRecord_data()
@@ -892,7 +895,7 @@ void TestTelemetryPage::extendedRecord()
     QCOMPARE(rig.page->lastExtension(), part);
     const TelemetryKeyItem &k = rig.keys.last();
     QCOMPARE(k.voltage, quint16(1234));
-    QCOMPARE(k.actuatorRunTime, quint16(3661));
+    QCOMPARE(k.duration, quint16(3661));
     QCOMPARE(k.relativeAltitude, qint32(101500)); // 100 m over a ground level of -1.5 m
     QCOMPARE(rig.text("lineEdit_TemperatureValue"), QStringLiteral("-5"));
 
