@@ -4347,6 +4347,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -4391,12 +4399,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -4475,6 +4495,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -4489,6 +4525,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -4583,6 +4627,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -4675,6 +4723,10 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
@@ -4713,6 +4765,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -4773,6 +4841,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -8385,6 +8473,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -8429,12 +8525,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -8513,6 +8621,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -8527,6 +8651,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -8621,6 +8753,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -8713,12 +8849,20 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
     <message>
         <source>LabPDOP</source>
         <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
     </message>
     <message>
         <source>LabRange</source>
@@ -8751,6 +8895,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -8797,6 +8957,10 @@
         <translation>Target vel. NED</translation>
     </message>
     <message>
+        <source>LabTelemetry</source>
+        <translation>TM</translation>
+    </message>
+    <message>
         <source>LabTemperature</source>
         <translation>Temperature</translation>
     </message>
@@ -8811,6 +8975,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -11978,6 +12162,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -12022,12 +12214,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -12106,6 +12310,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -12120,6 +12340,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -12206,6 +12434,10 @@
         <translation>Gyroscope in range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -12286,6 +12518,10 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
@@ -12324,6 +12560,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -12380,6 +12632,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>
@@ -13048,6 +13320,14 @@
         <translation>Compensated alt.</translation>
     </message>
     <message>
+        <source>LabAltimeterOffline</source>
+        <translation>Altimeter off</translation>
+    </message>
+    <message>
+        <source>LabAltimeterOnline</source>
+        <translation>Altimeter on</translation>
+    </message>
+    <message>
         <source>LabAltimeterSignal</source>
         <translation>Altimeter signal</translation>
     </message>
@@ -13092,12 +13372,24 @@
         <translation>Attitude</translation>
     </message>
     <message>
+        <source>LabAutomaticSwitch</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
         <source>LabBasicTelemetery</source>
         <translation>Basic telemetry</translation>
     </message>
     <message>
         <source>LabBattaryVoltage</source>
         <translation>Battery voltage</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassInterference</source>
+        <translation>Int. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabBuiltInCompassNonInterference</source>
+        <translation>Int. compass clean</translation>
     </message>
     <message>
         <source>LabCASTAS</source>
@@ -13180,6 +13472,22 @@
         <translation>Engine speed</translation>
     </message>
     <message>
+        <source>LabExternalCompassInterference</source>
+        <translation>Ext. compass disturbed</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassNonInterference</source>
+        <translation>Ext. compass clean</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOffline</source>
+        <translation>Ext. compass off</translation>
+    </message>
+    <message>
+        <source>LabExternalCompassOnline</source>
+        <translation>Ext. compass on</translation>
+    </message>
+    <message>
         <source>LabExternalGPSAltitude</source>
         <translation>Ext. GPS altitude</translation>
     </message>
@@ -13194,6 +13502,14 @@
     <message>
         <source>LabExternalGPSHorizontalAccuracy</source>
         <translation>Ext. GPS horiz. acc.</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOffline</source>
+        <translation>Ext. GPS off</translation>
+    </message>
+    <message>
+        <source>LabExternalGPSOnline</source>
+        <translation>Ext. GPS on</translation>
     </message>
     <message>
         <source>LabExternalGPSPDOP</source>
@@ -13288,6 +13604,10 @@
         <translation>Gyroscope range</translation>
     </message>
     <message>
+        <source>LabHighQuiltyLocated</source>
+        <translation>Fix, high quality</translation>
+    </message>
+    <message>
         <source>LabHorizontalLocACC</source>
         <translation>Horiz. accuracy</translation>
     </message>
@@ -13380,12 +13700,20 @@
         <translation>Navigation</translation>
     </message>
     <message>
+        <source>LabNormalQuiltyLocated</source>
+        <translation>Fix, normal quality</translation>
+    </message>
+    <message>
         <source>LabNumber</source>
         <translation>Number</translation>
     </message>
     <message>
         <source>LabPDOP</source>
         <translation>PDOP</translation>
+    </message>
+    <message>
+        <source>LabRC</source>
+        <translation>RC</translation>
     </message>
     <message>
         <source>LabRange</source>
@@ -13418,6 +13746,22 @@
     <message>
         <source>LabSmartBatteryInfo</source>
         <translation>Smart battery</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInCompassManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToBuiltInGPSManually</source>
+        <translation>Built-in, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalCompassManually</source>
+        <translation>External, by hand</translation>
+    </message>
+    <message>
+        <source>LabSwitchToExternalGPSManually</source>
+        <translation>External, by hand</translation>
     </message>
     <message>
         <source>LabSystemVoltage</source>
@@ -13460,6 +13804,10 @@
         <translation>Target vel. NED</translation>
     </message>
     <message>
+        <source>LabTelemetry</source>
+        <translation>TM</translation>
+    </message>
+    <message>
         <source>LabTemperature</source>
         <translation>Temperature</translation>
     </message>
@@ -13474,6 +13822,26 @@
     <message>
         <source>LabTurnRate</source>
         <translation>Turn rate</translation>
+    </message>
+    <message>
+        <source>LabUnLocated</source>
+        <translation>No fix</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LabUseBuiltInGPS</source>
+        <translation>Built-in GPS</translation>
+    </message>
+    <message>
+        <source>LabUseExternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>LabUseExternalGPS</source>
+        <translation>External GPS</translation>
     </message>
     <message>
         <source>LabVelocityNED</source>

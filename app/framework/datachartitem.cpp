@@ -1,5 +1,7 @@
 #include "datachartitem.h"
 
+#include "ovdisplaypace.h"
+
 #include <QtGui/QPainter>
 #include <QtGui/QPainterPath>
 
@@ -19,43 +21,103 @@ DataChartItem::DataChartItem(QWidget *parent)
 {
     m_plotWidth = width();
     m_plotHeight = height();
+    m_pace = new OvDisplayPace(this, [this] { update(); });
 }
 
-void DataChartItem::addValue1(double value) { addValue(m_series[0], value); }
-void DataChartItem::addValue2(double value) { addValue(m_series[1], value); }
-void DataChartItem::addValue3(double value) { addValue(m_series[2], value); }
-void DataChartItem::addValue4(double value) { addValue(m_series[3], value); }
+void DataChartItem::addValue1(double value) { addValue(0, value); }
+void DataChartItem::addValue2(double value) { addValue(1, value); }
+void DataChartItem::addValue3(double value) { addValue(2, value); }
+void DataChartItem::addValue4(double value) { addValue(3, value); }
 
-void DataChartItem::addValue(QVector<double> &series, double value)
+int DataChartItem::kept() const
 {
+    return static_cast<int>(m_plotWidth / m_step);
+}
+
+void DataChartItem::addValue(int index, double value)
+{
+    if (OvDisplayPace::drawEveryChange()) {
+        // The earlier way: the whole history trimmed and scanned per value.
+        m_series[index].prepend(value);
+        rescale();
+        return;
+    }
+    QVector<double> &series = m_series[index];
+    // Series 4 is drawn but never scales the chart.
+    const bool scales = index < 3;
+    const bool held = scales && (!m_series[0].isEmpty() || !m_series[1].isEmpty() || !m_series[2].isEmpty());
     series.prepend(value);
-    rescale();
+    bool lostExtreme = false;
+    const int keep = kept();
+    while (keep >= 0 && series.size() > keep) {
+        const double gone = series.last();
+        series.removeLast();
+        lostExtreme = lostExtreme || gone >= m_dataMax || gone <= m_dataMin;
+    }
+    if (scales) {
+        if (lostExtreme) {
+            scanExtremes();
+        } else if (!series.isEmpty()) {
+            // The new value is held: it widens the extremes, or starts them.
+            m_dataMax = held ? std::max(m_dataMax, value) : value;
+            m_dataMin = held ? std::min(m_dataMin, value) : value;
+        }
+    }
+    followRange();
+    requestRepaint();
 }
 
 void DataChartItem::rescale()
 {
-    m_collected.clear();
-    const int keep = static_cast<int>(m_plotWidth / m_step);
+    const int keep = kept();
     for (QVector<double> &s : m_series) {
         if (keep >= 0 && s.size() > keep)
-            s.remove(keep);
+            s.remove(keep, s.size() - keep);
     }
-    // Series 4 is drawn but never scales the chart.
-    for (int i = 0; i < 3; ++i)
-        m_collected += m_series[i];
-    updateExtremes();
-    if (m_autoRange)
-        m_range = (m_dataMax != m_dataMin) ? m_dataMax - m_dataMin : m_dataMax;
-    update();
+    scanExtremes();
+    followRange();
+    requestRepaint();
 }
 
-void DataChartItem::updateExtremes()
+void DataChartItem::followRange()
 {
-    if (m_collected.isEmpty())
+    if (m_autoRange)
+        m_range = (m_dataMax != m_dataMin) ? m_dataMax - m_dataMin : m_dataMax;
+}
+
+void DataChartItem::requestRepaint()
+{
+    m_pace->request();
+}
+
+void DataChartItem::scanExtremes()
+{
+    if (OvDisplayPace::drawEveryChange()) {
+        // The earlier way: the values collected, then searched.
+        QVector<double> collected;
+        for (int i = 0; i < 3; ++i)
+            collected += m_series[i];
+        if (collected.isEmpty())
+            return;
+        const auto mm = std::minmax_element(collected.cbegin(), collected.cend());
+        m_dataMin = *mm.first;
+        m_dataMax = *mm.second;
         return;
-    const auto mm = std::minmax_element(m_collected.cbegin(), m_collected.cend());
-    m_dataMin = *mm.first;
-    m_dataMax = *mm.second;
+    }
+    bool any = false;
+    double max = 0.0;
+    double min = 0.0;
+    for (int i = 0; i < 3; ++i) {
+        for (double v : qAsConst(m_series[i])) {
+            max = any ? std::max(max, v) : v;
+            min = any ? std::min(min, v) : v;
+            any = true;
+        }
+    }
+    if (!any)
+        return;
+    m_dataMax = max;
+    m_dataMin = min;
 }
 
 void DataChartItem::setManualRange(double max, double min)
@@ -74,7 +136,8 @@ void DataChartItem::setAutoRange(bool autoRange, double range)
 
 void DataChartItem::getRange(double *max, double *min)
 {
-    updateExtremes();
+    if (OvDisplayPace::drawEveryChange())
+        scanExtremes();
     if (max)
         *max = m_dataMax;
     if (min)

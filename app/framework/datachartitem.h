@@ -9,6 +9,12 @@
 // value at the right edge and older ones stepping to the left. Curves are
 // scaled to the range of series 1 to 3 (auto range) or to a range set by the
 // page. No axes, labels or legend; the page asks getRange() for the extremes.
+//
+// Every value is kept (as many as the plot's width holds); the extremes
+// follow each value as it comes and goes, and the chart repaints at most 25
+// times a second, only while it is on screen (OvDisplayPace).
+class OvDisplayPace;
+
 class DataChartItem : public QWidget
 {
     Q_OBJECT
@@ -22,7 +28,8 @@ public:
 
     void setManualRange(double max, double min);
     void setAutoRange(bool autoRange, double range);
-    // Recomputes the extremes of series 1 to 3 and returns them.
+    // The extremes of the values series 1 to 3 hold (the last ones while
+    // they hold none; 0 at first).
     void getRange(double *max, double *min);
     void setStep(double px);
 
@@ -48,14 +55,20 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
-    void addValue(QVector<double> &series, double value);
-    // Trims the series to the plot width, recollects the scaling values,
-    // updates the extremes and (in auto mode) the range, requests a repaint.
+    void addValue(int index, double value);
+    // Trims every series to the plot width, finds the extremes again and
+    // (in auto mode) the range, requests a repaint.
     void rescale();
-    void updateExtremes();
+    // The extremes of what series 1 to 3 hold; unchanged when they hold
+    // nothing.
+    void scanExtremes();
+    void followRange();
+    void requestRepaint();
+    // The plot's width in values.
+    int kept() const;
 
     QVector<double> m_series[4];
-    QVector<double> m_collected;
+    OvDisplayPace *m_pace = nullptr;
     double m_dataMax = 0.0;
     double m_dataMin = 0.0;
     double m_range = 0.0;

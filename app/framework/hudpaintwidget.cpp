@@ -1,5 +1,6 @@
 #include "hudpaintwidget.h"
 
+#include "ovdisplaypace.h"
 #include "widgetdrag.h"
 
 #include <QtGui/QMouseEvent>
@@ -13,6 +14,7 @@ HUDPaintWidget::HUDPaintWidget(QWidget *parent)
     setWindowFlags(Qt::FramelessWindowHint);
     setWindowOpacity(0.5);
     setMouseTracking(false);
+    m_pace = new OvDisplayPace(this, [this] { update(); });
 }
 
 void HUDPaintWidget::setAttitude(double pitch, double roll, double yaw)
@@ -20,7 +22,7 @@ void HUDPaintWidget::setAttitude(double pitch, double roll, double yaw)
     m_pitch = pitch;
     m_roll = roll;
     m_yaw = yaw;
-    update();
+    m_pace->request();
 }
 
 void HUDPaintWidget::mousePressEvent(QMouseEvent *event)

@@ -7,7 +7,10 @@
 
 // A small attitude and heading indicator: a sky disc, a ground segment whose
 // size follows the pitch and whose tilt follows the roll, the letters N and S
-// and the aircraft picture turned by the yaw.
+// and the aircraft picture turned by the yaw. It repaints at most 25 times
+// a second, while on screen (OvDisplayPace).
+class OvDisplayPace;
+
 class HUDPaintWidget : public QWidget
 {
     Q_OBJECT
@@ -33,6 +36,7 @@ private:
     // never starts a drag.
     bool m_dragging = false;
     QPoint m_pressOffset;
+    OvDisplayPace *m_pace = nullptr;
 };
 
 #endif // HUDPAINTWIDGET_H

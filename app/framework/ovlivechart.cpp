@@ -1,6 +1,7 @@
 #include "ovlivechart.h"
 
 #include "datachartitem.h"
+#include "ovdisplaypace.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 bool OvChartSeries::valueIn(const QByteArray &image, double &value) const
 {
@@ -50,6 +52,7 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     for (const OvChartReadout &r : qAsConst(m_spec.readouts))
         m_readoutLabels.append(find<QLabel>(r.label));
     m_readoutRaw = QVector<double>(m_spec.readouts.size(), 0.0);
+    m_readoutShown = m_readoutRaw;
     m_readoutSet = QVector<bool>(m_spec.readouts.size(), false);
 
     // The form's chart, or a new one in its layout, with the layout's
@@ -72,6 +75,10 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     m_chart->setAutoRange(false, m_span);
 
     m_last = QVector<double>(m_spec.series.size(), 0.0);
+    m_values = m_last;
+    m_values.detach();
+    m_single = QVector<double>(m_spec.readouts.size(), 0.0);
+    m_pace = new OvDisplayPace(m_chart, [this] { draw(); });
     if (m_valueLabel)
         m_valueLabel->setText(readoutText(m_last));
     for (int i = 0; i < m_spec.legends.size(); ++i) {
@@ -150,41 +157,47 @@ bool OvLiveChart::feed(const QByteArray &image)
 
 bool OvLiveChart::feed(const DispatchedTelemetryData &data, int vehicleType)
 {
-    const QByteArray image = data.highRateImage(vehicleType);
-    return !image.isEmpty() && feedImage(image, vehicleType);
+    // The vehicle's area, when its high-rate record refreshed the snapshot,
+    // copied into a buffer the chart keeps.
+    int size = 0;
+    const quint8 *area = data.highRateArea(vehicleType, &size);
+    if (!area)
+        return false;
+    m_image.resize(size);
+    std::memcpy(m_image.data(), area, size_t(size));
+    return feedImage(m_image, vehicleType);
 }
 
 bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)
 {
-    const auto as = [vehicleType](const OvChartSeries &s) {
-        return vehicleType ? s.forVehicle(vehicleType) : s;
-    };
-    QVector<double> values(m_spec.series.size(), 0.0);
-    for (int i = 0; i < m_spec.series.size(); ++i)
-        if (!as(m_spec.series.at(i)).valueIn(image, values[i]))
-            return false;
-    QVector<double> single(m_spec.readouts.size(), 0.0);
-    for (int i = 0; i < m_spec.readouts.size(); ++i)
-        if (!as(m_spec.readouts.at(i).value).valueIn(image, single[i]))
-            return false;
-    for (int i = 0; i < single.size(); ++i) {
-        // Rewritten only on a change (a value that is not there, too).
-        const double v = single.at(i);
-        const double was = m_readoutRaw.at(i);
-        if (m_readoutSet.at(i) && (v == was || (std::isnan(v) && std::isnan(was))))
-            continue;
-        m_readoutRaw[i] = v;
-        m_readoutSet[i] = true;
-        if (QLabel *label = m_readoutLabels.at(i))
-            label->setText(std::isnan(v) ? QStringLiteral("--") : QString::number(v, 'g', 6));
+    if (vehicleType != m_seriesType) {
+        // The series as this vehicle type's image holds them, worked out
+        // once per type.
+        const auto as = [vehicleType](const OvChartSeries &s) {
+            return vehicleType ? s.forVehicle(vehicleType) : s;
+        };
+        m_seriesAs.clear();
+        for (const OvChartSeries &s : qAsConst(m_spec.series))
+            m_seriesAs.append(as(s));
+        for (const OvChartReadout &r : qAsConst(m_spec.readouts))
+            m_seriesAs.append(as(r.value));
+        m_seriesType = vehicleType;
     }
-    m_last = values;
-    if (m_valueLabel)
-        m_valueLabel->setText(readoutText(values));
+    const int series = m_spec.series.size();
+    m_values.resize(series);
+    for (int i = 0; i < series; ++i)
+        if (!m_seriesAs.at(i).valueIn(image, m_values[i]))
+            return false;
+    m_single.resize(m_spec.readouts.size());
+    for (int i = 0; i < m_spec.readouts.size(); ++i)
+        if (!m_seriesAs.at(series + i).valueIn(image, m_single[i]))
+            return false;
+    std::copy(m_single.cbegin(), m_single.cend(), m_readoutRaw.begin());
+    m_last.swap(m_values);
     if (m_chart) {
         for (int i = 0; i < m_spec.series.size(); ++i) {
             // A value that is not there is charted as 0.
-            const double v = std::isnan(values.at(i)) ? 0.0 : values.at(i);
+            const double v = std::isnan(m_last.at(i)) ? 0.0 : m_last.at(i);
             switch (m_spec.series.at(i).series) {
             case 1: m_chart->addValue1(v); break;
             case 2: m_chart->addValue2(v); break;
@@ -193,20 +206,38 @@ bool OvLiveChart::feedImage(const QByteArray &image, int vehicleType)
             default: break;
             }
         }
-        showExtremes();
     }
+    m_pace->request();
     return true;
 }
 
-void OvLiveChart::showExtremes()
+void OvLiveChart::setLabel(QLabel *label, const QString &text)
 {
-    double max = 0;
-    double min = 0;
-    m_chart->getRange(&max, &min);
-    if (m_maxLabel)
-        m_maxLabel->setText(QString::number(max, 'g', 6));
-    if (m_minLabel)
-        m_minLabel->setText(QString::number(min, 'g', 6));
+    if (label && (OvDisplayPace::drawEveryChange() || label->text() != text))
+        label->setText(text);
+}
+
+void OvLiveChart::draw()
+{
+    for (int i = 0; i < m_readoutRaw.size(); ++i) {
+        // Rewritten only on a change (a value that is not there, too).
+        const double v = m_readoutRaw.at(i);
+        const double was = m_readoutShown.at(i);
+        if (m_readoutSet.at(i) && (v == was || (std::isnan(v) && std::isnan(was))))
+            continue;
+        m_readoutShown[i] = v;
+        m_readoutSet[i] = true;
+        if (QLabel *label = m_readoutLabels.at(i))
+            label->setText(std::isnan(v) ? QStringLiteral("--") : QString::number(v, 'g', 6));
+    }
+    setLabel(m_valueLabel, readoutText(m_last));
+    if (m_chart && (m_maxLabel || m_minLabel)) {
+        double max = 0;
+        double min = 0;
+        m_chart->getRange(&max, &min);
+        setLabel(m_maxLabel, QString::number(max, 'g', 6));
+        setLabel(m_minLabel, QString::number(min, 'g', 6));
+    }
 }
 
 QString OvLiveChart::readoutText(const QVector<double> &values) const

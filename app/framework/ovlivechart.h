@@ -14,6 +14,7 @@
 
 #include <functional>
 
+class OvDisplayPace;
 class QAbstractButton;
 class QCheckBox;
 class QLabel;
@@ -159,8 +160,10 @@ struct OvLiveChartSpec
 // colours the chart draws its series in.
 //
 // feed() takes one sample of every series from the page's telemetry image
-// (its vehicle's area of the dispatched snapshot) and updates the readouts
-// and the extremes.
+// (its vehicle's area of the dispatched snapshot), without allocating; the
+// readouts, the extremes and the curves are drawn at most 25 times a second
+// and only while the chart is on screen (OvDisplayPace), with the latest
+// values then.
 class OvLiveChart : public QObject
 {
     Q_OBJECT
@@ -208,7 +211,9 @@ private:
     template <class T> T *find(const QString &name) const;
     static double number(QLineEdit *edit);
     void applyManualRange();
-    void showExtremes();
+    // Brings the labels up to the latest feed: readouts, values, extremes.
+    void draw();
+    static void setLabel(QLabel *label, const QString &text);
     // One sample of the image; vehicleType 0 takes the offsets as written.
     bool feedImage(const QByteArray &image, int vehicleType);
 
@@ -223,11 +228,20 @@ private:
     QPointer<QLabel> m_minLabel;
     QPointer<QLabel> m_valueLabel;
     QVector<QPointer<QLabel>> m_readoutLabels;
-    QVector<double> m_readoutRaw; // value each readout shows
-    QVector<bool> m_readoutSet;   // whether it shows one yet
+    QVector<double> m_readoutRaw;   // the latest value of each readout (NaN: not there)
+    QVector<double> m_readoutShown; // the value each readout label shows
+    QVector<bool> m_readoutSet;     // whether the label shows one yet
     double m_span = 0.0;
     bool m_auto = false;
     QVector<double> m_last;
+    // Scratch of a feed (no allocation once sized).
+    QVector<double> m_values;
+    QVector<double> m_single;
+    QByteArray m_image;
+    // The series, then the readouts, for the vehicle type of the last feed.
+    QVector<OvChartSeries> m_seriesAs;
+    int m_seriesType = -1;
+    OvDisplayPace *m_pace = nullptr;
 };
 
 #endif // OVLIVECHART_H

@@ -1,5 +1,7 @@
 #include "progressbar.h"
 
+#include "ovdisplaypace.h"
+
 #include <QtGui/QPainter>
 
 ProgressBar::ProgressBar(QWidget *parent)
@@ -8,6 +10,7 @@ ProgressBar::ProgressBar(QWidget *parent)
 {
     m_captionFont.setPointSize(8);
     QLabel::setText(QStringLiteral("32131232"));
+    m_pace = new OvDisplayPace(this, [this] { update(); });
 }
 
 ProgressBar::~ProgressBar() = default;
@@ -17,13 +20,17 @@ void ProgressBar::setValue(double value)
     if (value < m_minimum || value > m_maximum || value == m_value)
         return;
     m_value = value;
-    update();
+    m_pace->request();
 }
 
 void ProgressBar::setText(const QString &caption)
 {
+    // The same caption again (as every telemetry record brings it) paints
+    // nothing.
+    if (caption == m_caption && !OvDisplayPace::drawEveryChange())
+        return;
     m_caption = caption;
-    update();
+    m_pace->request();
 }
 
 void ProgressBar::setFont(const QFont &font)

@@ -8,7 +8,10 @@
 #include <QtWidgets/QLabel>
 
 // A framed value bar with a short caption, horizontal or vertical. It paints
-// itself; the label's own text is never shown.
+// itself; the label's own text is never shown. A new value or caption
+// repaints it at most 25 times a second, while on screen (OvDisplayPace).
+class OvDisplayPace;
+
 class ProgressBar : public QLabel
 {
     Q_OBJECT
@@ -48,6 +51,7 @@ private:
     QString m_caption;
     int m_orientation = 1;
     QFont m_captionFont;
+    OvDisplayPace *m_pace = nullptr;
 };
 
 #endif // PROGRESSBAR_H

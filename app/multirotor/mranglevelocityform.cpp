@@ -129,9 +129,8 @@ void MRAngleVelocityForm::setProtocol(OVFcsProtocolBase *protocol)
 void MRAngleVelocityForm::onDispatchTelemetry(DispatchedTelemetryData &data)
 {
     // Only a snapshot of this vehicle's high-rate record carries an image.
-    const QByteArray image = data.highRateImage(vehicleType());
     for (OvLiveChart *chart : qAsConst(m_charts))
-        chart->feed(image);
+        chart->feed(data, vehicleType());
 }
 
 void MRAngleVelocityForm::retranslate()

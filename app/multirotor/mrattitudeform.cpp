@@ -112,9 +112,8 @@ void MRAttitudeForm::setProtocol(OVFcsProtocolBase *protocol)
 void MRAttitudeForm::onDispatchTelemetry(DispatchedTelemetryData &data)
 {
     // Only a snapshot of this vehicle's high-rate record carries an image.
-    const QByteArray image = data.highRateImage(vehicleType());
     for (OvLiveChart *chart : qAsConst(m_charts))
-        chart->feed(image);
+        chart->feed(data, vehicleType());
 }
 
 void MRAttitudeForm::retranslate()

@@ -142,11 +142,10 @@ void MRHeightForm::setProtocol(OVFcsProtocolBase *protocol)
 
 void MRHeightForm::onDispatchTelemetry(DispatchedTelemetryData &data)
 {
-    const QByteArray image = data.highRateImage(vehicleType());
-    if (image.isEmpty())
+    if (!data.highRateArea(vehicleType(), nullptr))
         return;
     for (OvLiveChart *chart : qAsConst(m_charts))
-        chart->feed(image);
+        chart->feed(data, vehicleType());
     followThrottle(m_gauge, m_charts.value(1));
 }
 

@@ -51,21 +51,31 @@ struct DispatchedTelemetryData
     quint8 fwArea[FWAreaSize] = {};
     quint8 mrArea[MRAreaSize] = {};
 
-    // A copy of the area of a vehicle type's airframe (1 MR, 2 FW, 3 QP)
+    // The area of a vehicle type's airframe (1 MR, 2 FW, 3 QP) and its size
     // when this snapshot was refreshed by that airframe's high-rate record;
-    // empty for any other snapshot or type.
-    QByteArray highRateImage(int vehicleType) const
+    // null for any other snapshot or type.
+    const quint8 *highRateArea(int vehicleType, int *size) const
     {
-        const auto image = [](const quint8 *area, int size) {
-            return QByteArray(reinterpret_cast<const char *>(area), size);
+        const auto area = [size](const quint8 *a, int n) {
+            if (size)
+                *size = n;
+            return a;
         };
         if (vehicleType == 1 && source == MRHighRate)
-            return image(mrArea, MRAreaSize);
+            return area(mrArea, MRAreaSize);
         if (vehicleType == 2 && source == FWHighRate)
-            return image(fwArea, FWAreaSize);
+            return area(fwArea, FWAreaSize);
         if (vehicleType == 3 && source == QPHighRate)
-            return image(qpArea, QPAreaSize);
-        return QByteArray();
+            return area(qpArea, QPAreaSize);
+        return nullptr;
+    }
+
+    // A copy of that area; empty for any other snapshot or type.
+    QByteArray highRateImage(int vehicleType) const
+    {
+        int size = 0;
+        const quint8 *area = highRateArea(vehicleType, &size);
+        return area ? QByteArray(reinterpret_cast<const char *>(area), size) : QByteArray();
     }
 };
 

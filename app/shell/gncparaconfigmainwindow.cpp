@@ -742,12 +742,17 @@ void GNCParaConfigMainWindow::mouseReleaseEvent(QMouseEvent *event)
     QWidget::mouseReleaseEvent(event);
 }
 
-void GNCParaConfigMainWindow::paintEvent(QPaintEvent *)
+void GNCParaConfigMainWindow::paintEvent(QPaintEvent *event)
 {
+    // The background, loaded once and scaled to the window once per size: a
+    // status-bar value that changes copies only its part of it.
+    if (background.isNull())
+        background.load(QStringLiteral(":/images/mainwindow/mainWindowGround.png"));
+    if (!background.isNull() && scaledBackground.size() != size())
+        scaledBackground = background.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     QPainter painter(this);
-    const QPixmap ground(QStringLiteral(":/images/mainwindow/mainWindowGround.png"));
-    if (!ground.isNull())
-        painter.drawPixmap(0, 0, ground.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    if (!scaledBackground.isNull())
+        painter.drawPixmap(event->rect(), scaledBackground, event->rect());
 }
 
 bool GNCParaConfigMainWindow::eventFilter(QObject *watched, QEvent *event)

@@ -19,6 +19,7 @@
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QWidget>
 
 #include <array>
@@ -482,6 +483,8 @@ private:
     bool exitConfirmed;
     int paramFileFormat; // 0 none, 1 XML, 2 JSON
     HUDPaintWidget *hud;
+    QPixmap background;       // loaded at the first paint
+    QPixmap scaledBackground; // at the window's size
     qint64 lastRxTime;
     QTimer *linkTimer;
 

@@ -7,6 +7,7 @@
 #include "hudpaintwidget.h"
 #include "krprivatewidget.h"
 #include "msglooper.h"
+#include "ovdisplaypace.h"
 #include "ovstratelinstance.h"
 #include "ovutils.h"
 
@@ -79,12 +80,13 @@ void GNCParaConfigMainWindow::setThresholdColour(QWidget *label, double value,
 {
     if (!label)
         return;
-    if (value > thresholds[1])
-        label->setStyleSheet(QLatin1String(GreenStyle));
-    else if (value > thresholds[0])
-        label->setStyleSheet(QLatin1String(YellowStyle));
-    else
-        label->setStyleSheet(QLatin1String(RedStyle));
+    const QLatin1String sheet(value > thresholds[1]   ? GreenStyle
+                              : value > thresholds[0] ? YellowStyle
+                                                      : RedStyle);
+    // A style sheet set again costs a whole restyle of the label, on every
+    // telemetry record.
+    if (OvDisplayPace::drawEveryChange() || label->styleSheet() != sheet)
+        label->setStyleSheet(sheet);
 }
 
 void GNCParaConfigMainWindow::initActuatorBars()

@@ -30,7 +30,7 @@ OvTelemetryLayout FWTelemetryCfgPageForm::layoutTable()
         {0x03, 113, D::SmartBattery, 0},
         {0x04, 111, D::SensorState, 0},
         {0x40, 112, D::AdditionalInfo, 0},
-        {0xBB, 135, D::SmartBattery, 1}, // airborne record, played back
+        {0xBB, 135, D::Airborne, 1}, // airborne record, played back
     };
     l.modeByte = 47;
     l.modeStatusByte = 48;
@@ -76,5 +76,9 @@ OvTelemetryLayout FWTelemetryCfgPageForm::layoutTable()
         K::of(P::u8(QString(), 80), [](TelemetryKeyItem &k, double v) { k.fwOutputs[2] = quint8(v); }),
         K::of(P::u8(QString(), 81), [](TelemetryKeyItem &k, double v) { k.fwOutputs[3] = quint8(v); }),
     };
+    l.extension = extensionBlock("lineEdit_ActuatorVoltageValue");
+    l.battery = smartBatteryBlock();
+    l.sensor = sensorStateBlock();
+    l.additional = additionalInfoBlock();
     return l;
 }

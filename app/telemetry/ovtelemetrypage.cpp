@@ -1,6 +1,8 @@
 #include "ovtelemetrypage.h"
 
 #include "datachartitem.h"
+#include "krbytes.h"
+#include "ovdisplaypace.h"
 #include "ovlivechart.h"
 #include "ovparampage.h"
 #include "ovfloattext.h"
@@ -8,10 +10,13 @@
 #include "telemetryinfo.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QVarLengthArray>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QProgressBar>
+#include <QtWidgets/QTabWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -178,24 +183,14 @@ const Lamp Lamps[] = {
     {0x40, "label_MagInterfere", "LabMagInterfereOccurs", false, "LabMagInterfereNotOccurs"},
     {0x80, "label_MagNeedCali", "LabMagNeedCalibration", false, "LabMagDoesNotNeedCalibration"},
 };
+// The relative altitude of the key item: the record's current altitude
+// (int32, mm, the same bytes on every vehicle) less the extension part's
+// ground level.
+constexpr int CurrentAltitudeAt = 23;
+constexpr int GroundLevelAt = 17;
+
 const char *const GreenLamp = "background-color:rgb(119, 208, 66)";
 const char *const RedLamp = "background-color:rgb(219, 83, 37)";
-
-// The additional-information block, offsets within the block.
-const QVector<OvTelField> &additionalInfoTable()
-{
-    using F = OvTelField;
-    using T = OvFieldType;
-    static const QVector<OvTelField> table = {
-        F::decimal("lineEdit_GPSAddReLoopCnt", T::U8, {0}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddVoyage", "%.03f", T::U32, 0.001, {1}).changedOrZero(),
-        F::decimal("lineEdit_GPSAddBuiltInFixMode", T::U8, {5}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddBuiltInGPSAlt", "%.03f", T::I32, 0.001, {6}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddBuiltInGPSVerAcc", "%.02f", T::U16, 0.01, {10}).changedOrZero(),
-        F::formatted("lineEdit_GPSAddCurAcc", "X=%.02f,Y=%.02f,Z=%.02f", T::I16, 0.01, {12, 14, 16}),
-    };
-    return table;
-}
 
 // The vibration charts: angular rates of the high-rate record, accelerations
 // of the additional-information block.
@@ -261,7 +256,7 @@ OvTelemetryPage::OvTelemetryPage(QWidget *parent, const OvTelemetryLayout &layou
     : TelemetryWidget(parent),
       m_layout(layout),
       m_lastHighRate(layout.highRateSize, '\0'),
-      m_lastAdditionalInfo(AdditionalInfoSize, '\0'),
+      m_record(layout.highRateSize, '\0'),
       m_peakCpuLoad(0),
       m_keyItem(),
       m_snapshot(),
@@ -279,8 +274,19 @@ OvTelemetryPage::~OvTelemetryPage() = default;
 
 void OvTelemetryPage::initFrame()
 {
+    // A pace per tab: a tab draws while it is on screen.
+    if (auto *tabs = findChild<QTabWidget *>(QStringLiteral("tabWidget_Tel")))
+        for (int i = 0; i < tabs->count(); ++i)
+            m_paces.append(new OvDisplayPace(tabs->widget(i), nullptr));
+    m_paces.append(new OvDisplayPace(this, nullptr));
+    for (OvDisplayPace *pace : qAsConst(m_paces))
+        pace->setDraw([this, pace] { applyTab(pace); });
+
     m_highRate = resolve(m_layout.fields);
-    m_additional = resolve(additionalInfoTable());
+    m_extension = resolve(m_layout.extension);
+    m_battery = resolve(m_layout.battery);
+    m_sensor = resolve(m_layout.sensor);
+    m_additional = resolve(m_layout.additional);
     for (const char *lamp : {"label_HFRxStateIcon", "label_LFRxStateIcon",
                              "label_SensorInfoLFRxStateIcon", "label_AddInfoLFRxStateIcon"})
         if (auto *w = findChild<QWidget *>(QLatin1String(lamp)))
@@ -294,15 +300,35 @@ QVector<OvTelemetryPage::Shown> OvTelemetryPage::resolve(const QVector<OvTelFiel
 {
     QVector<Shown> shown;
     for (const OvTelField &f : fields) {
-        Shown s{&f, findChild<QWidget *>(f.widget), nullptr};
+        Shown s;
+        s.field = &f;
+        s.widget = findChild<QWidget *>(f.widget);
+        s.edit = qobject_cast<QLineEdit *>(s.widget);
+        s.bar = qobject_cast<QProgressBar *>(s.widget);
         if (!f.peakWidget.isEmpty())
             s.peak = findChild<QLineEdit *>(f.peakWidget);
         if (!s.widget)
             qWarning("%s: no widget \"%s\" for a telemetry field", metaObject()->className(),
                      qPrintable(f.widget));
+        // The pace of the tab it lies in; the page's own at last.
+        s.pace = m_paces.value(m_paces.size() - 1);
+        for (OvDisplayPace *pace : m_paces)
+            if (s.widget && pace->display() != this && pace->display()->isAncestorOf(s.widget)) {
+                s.pace = pace;
+                break;
+            }
         shown.append(s);
     }
     return shown;
+}
+
+OvTelemetryPage::ShownBlock OvTelemetryPage::resolve(const OvTelBlock &block) const
+{
+    ShownBlock b;
+    b.block = &block;
+    b.shown = resolve(block.fields);
+    b.last = QByteArray(block.size, '\0');
+    return b;
 }
 
 const OvTelDecoder *OvTelemetryPage::decoderFor(uchar id, uchar length) const
@@ -317,85 +343,167 @@ void OvTelemetryPage::handleTelemetry(const uchar *payload, uchar length, uchar 
 {
     // Another id, or a known one at another length: dropped without a word.
     const OvTelDecoder *d = payload ? decoderFor(id, length) : nullptr;
-    if (!d || d->length < m_layout.highRateSize)
+    if (!d)
         return;
+    // A layout's decoder never reads past its length.
+    const int h = m_layout.highRateSize;
+    auto holds = [d, h](int block) { return d->length >= h + block; };
     switch (d->kind) {
-    case OvTelDecoder::AdditionalInfo:
-        if (d->length >= m_layout.highRateSize + AdditionalInfoSize)
-            showAdditionalInfo(payload, d->replay);
-        break;
     case OvTelDecoder::HighRate:
+        if (holds(0))
+            showHighRateTelemetry(payload, d->replay);
+        break;
     case OvTelDecoder::Extended:
+        if (holds(ExtensionSize))
+            showExtendedTelemetry(payload, d->replay);
+        break;
     case OvTelDecoder::SmartBattery:
+        if (holds(SmartBatterySize))
+            showSmartBatteryTelemetry(payload, d->replay);
+        break;
+    case OvTelDecoder::Airborne:
+        if (holds(ExtensionSize + SmartBatterySize))
+            showAirborneRecord(payload, d->replay);
+        break;
     case OvTelDecoder::SensorState:
-        // The blocks behind the record of the other subframes have displays
-        // of their own; every one of them starts with the record.
-        showHighRateTelemetry(payload, d->replay);
+        if (holds(SensorStateSize))
+            showSensorState(payload, d->replay);
+        break;
+    case OvTelDecoder::AdditionalInfo:
+        if (holds(AdditionalInfoSize))
+            showAdditionalInfo(payload, d->replay);
         break;
     }
 }
 
 QString OvTelemetryPage::caption(const QString &id) const
 {
-    return QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData());
+    auto it = m_captions.constFind(id);
+    if (it == m_captions.constEnd())
+        it = m_captions.insert(id, QCoreApplication::translate(metaObject()->className(),
+                                                               id.toUtf8().constData()));
+    return it.value();
+}
+
+QString OvTelemetryPage::caption(const char *id) const
+{
+    auto it = m_tableCaptions.constFind(id);
+    if (it == m_tableCaptions.constEnd())
+        it = m_tableCaptions.insert(id, caption(QLatin1String(id)));
+    return it.value();
+}
+
+template <class T> T *OvTelemetryPage::named(const char *name)
+{
+    auto it = m_named.constFind(name);
+    if (it == m_named.constEnd())
+        it = m_named.insert(name, findChild<T *>(QLatin1String(name)));
+    return qobject_cast<T *>(it.value());
 }
 
 void OvTelemetryPage::setText(const char *widget, const QString &text)
 {
-    if (auto *edit = findChild<QLineEdit *>(QLatin1String(widget)))
+    setIfOther(named<QLineEdit>(widget), text);
+}
+
+void OvTelemetryPage::setIfOther(QLineEdit *edit, const QString &text)
+{
+    if (edit && (OvDisplayPace::drawEveryChange() || edit->text() != text))
         edit->setText(text);
 }
 
-QString OvTelemetryPage::fieldText(const OvTelField &f, const QByteArray &record) const
+void OvTelemetryPage::setIfOther(QLabel *label, const QString &text, const char *style)
 {
-    QVector<double> raw;
-    for (const OvParamField &v : f.values)
-        raw.append(v.read(record));
-    auto scaled = [&f, &raw](int i) { return i < raw.size() ? raw.at(i) * f.values.at(i).scale : 0.0; };
+    if (!label)
+        return;
+    const bool always = OvDisplayPace::drawEveryChange();
+    if (always || label->text() != text)
+        label->setText(text);
+    if (always || label->styleSheet() != QLatin1String(style))
+        label->setStyleSheet(QLatin1String(style));
+}
+
+int OvTelemetryPage::readValues(const OvTelField &f, const QByteArray &record, double *raw)
+{
+    const int n = std::min(int(f.values.size()), int(OvTelField::MaxValues));
+    for (int i = 0; i < n; ++i)
+        raw[i] = f.values.at(i).read(record);
+    return n;
+}
+
+QString OvTelemetryPage::fieldText(const OvTelField &f, const double *values, int n) const
+{
+    double masked[OvTelField::MaxValues];
+    for (int i = 0; i < n; ++i)
+        masked[i] = f.mask ? double((quint32(qint64(values[i])) & f.mask) >> qCountTrailingZeroBits(f.mask))
+                           : values[i];
+    const double *raw = masked;
+    auto scaled = [&f, raw, n](int i) { return i < n ? raw[i] * f.values.at(i).scale : 0.0; };
+    auto value = [raw, n](int i) { return i < n ? raw[i] : 0.0; };
 
     switch (f.kind) {
     case OvTelField::Formatted:
-        return QString::asprintf(f.format.toLatin1().constData(), scaled(0), scaled(1), scaled(2));
+        return QString::asprintf(f.printf.constData(), scaled(0), scaled(1), scaled(2));
     case OvTelField::Decimal: {
         QString text = f.format;
         // Whole values in full; a float field's NaN or infinity by name.
-        for (double v : qAsConst(raw))
-            text = text.arg(OvFloatText::numberText(v));
+        for (int i = 0; i < n; ++i)
+            text = text.arg(OvFloatText::numberText(raw[i]));
         return text;
     }
     case OvTelField::Sticks: {
         QString text = f.format;
-        for (double v : qAsConst(raw))
-            text = text.arg(stickText(stickValue(f.stick, v)));
+        for (int i = 0; i < n; ++i)
+            text = text.arg(stickText(stickValue(f.stick, raw[i])));
         return text;
     }
     case OvTelField::Outputs:
-        return f.format.arg(stickText(int(raw.value(0)) - 100), stickText(int(raw.value(1)) - 100),
-                            stickText(int(raw.value(2)) - 100),
-                            QString::number(raw.value(3) * 0.5, 'g', 6));
+        return f.format.arg(stickText(int(value(0)) - 100), stickText(int(value(1)) - 100),
+                            stickText(int(value(2)) - 100),
+                            QString::number(value(3) * 0.5, 'g', 6));
     case OvTelField::Flags: {
-        const int byte = int(raw.value(0));
+        const int byte = int(value(0));
         QStringList bits;
         for (int b = 7; b >= 0; --b)
             bits << QString::number((byte >> b) & 1);
         return bits.join(QLatin1Char('-'));
     }
     case OvTelField::DateTime:
-        return OvUtils::instance()->formatPackedDateTime(quint32(raw.value(0)));
+        return OvUtils::instance()->formatPackedDateTime(quint32(value(0)));
+    case OvTelField::Duration:
+        return OvUtils::instance()->formatDuration(int(value(0)));
     case OvTelField::Counters:
         return QStringLiteral("%1:%2,%3:%4")
-            .arg(caption(f.captions.value(0)), QString::number(qint64(raw.value(0))),
-                 caption(f.captions.value(1)), QString::number(qint64(raw.value(1))));
+            .arg(caption(f.texts.value(0)), QString::number(qint64(value(0))),
+                 caption(f.texts.value(1)), QString::number(qint64(value(1))));
     case OvTelField::CpuLoad:
-        return QString::number(qint64(raw.value(0)));
+        return QString::number(qint64(value(0)));
+    case OvTelField::States: {
+        const quint32 word = quint32(value(0));
+        QStringList texts;
+        for (const OvTelBit &b : f.bits)
+            texts << caption((word & b.bit) ? b.set : b.clear);
+        return texts.join(QLatin1Char('|'));
+    }
+    case OvTelField::Choice: {
+        // A value without a text leaves the line as it is.
+        const QString id = f.texts.value(int(value(0)));
+        return id.isEmpty() ? QString() : caption(id);
+    }
+    case OvTelField::GpsFix: {
+        const int fix = int(value(0));
+        return caption(f.texts.value((fix & 0x7F) == 0 ? 0 : (fix & 0x80) ? 2 : 1));
+    }
     }
     return QString();
 }
 
-void OvTelemetryPage::showFields(const QVector<Shown> &shown, const QByteArray &record,
+void OvTelemetryPage::showFields(QVector<Shown> &shown, const QByteArray &record,
                                  const QByteArray &previous)
 {
-    for (const Shown &s : shown) {
+    const bool everyChange = OvDisplayPace::drawEveryChange();
+    QVarLengthArray<OvDisplayPace *, 4> due;
+    for (Shown &s : shown) {
         const OvTelField &f = *s.field;
         if (f.rule != OvTelRule::EveryCall) {
             bool changed = false;
@@ -408,20 +516,144 @@ void OvTelemetryPage::showFields(const QVector<Shown> &shown, const QByteArray &
             if (!changed && !(f.rule == OvTelRule::ChangedOrZero && zero))
                 continue;
         }
-        if (f.kind == OvTelField::CpuLoad) {
-            const int load = int(f.values.first().read(record));
-            if (auto *bar = qobject_cast<QProgressBar *>(s.widget))
-                bar->setValue(load);
-            if (load > m_peakCpuLoad) {
-                m_peakCpuLoad = quint8(load);
-                if (s.peak)
-                    s.peak->setText(QString::number(load));
-            }
+        if (everyChange) {
+            showAtOnce(s, record);
             continue;
         }
-        if (auto *edit = qobject_cast<QLineEdit *>(s.widget))
-            edit->setText(fieldText(f, record));
+        // The values only; the text is made when the tab draws (at most 25
+        // times a second), from the latest values then.
+        double raw[OvTelField::MaxValues];
+        const int n = readValues(f, record, raw);
+        if (s.made && !s.dirty && std::equal(raw, raw + n, s.raw)) {
+            // The same values: shown again only where something else
+            // changed the widget.
+            if (shows(s))
+                continue;
+        }
+        std::copy(raw, raw + n, s.raw);
+        s.made = true;
+        if (f.kind == OvTelField::CpuLoad && int(raw[0]) > m_peakCpuLoad) {
+            m_peakCpuLoad = quint8(raw[0]);
+            s.peakRose = true;
+        }
+        s.dirty = true;
+        if (!due.contains(s.pace))
+            due.append(s.pace);
     }
+    for (OvDisplayPace *pace : due)
+        pace->request();
+}
+
+void OvTelemetryPage::showAtOnce(Shown &s, const QByteArray &record)
+{
+    const OvTelField &f = *s.field;
+    s.made = false;
+    double raw[OvTelField::MaxValues];
+    const int n = readValues(f, record, raw);
+    if (f.kind == OvTelField::CpuLoad) {
+        const int load = int(raw[0]);
+        if (s.bar)
+            s.bar->setValue(load);
+        if (load > m_peakCpuLoad) {
+            m_peakCpuLoad = quint8(load);
+            if (s.peak)
+                s.peak->setText(QString::number(load));
+        }
+        return;
+    }
+    if (!s.edit)
+        return;
+    const QString text = fieldText(f, raw, n);
+    if (text.isNull())
+        return;
+    if (!f.bands.isEmpty()) {
+        const double value = raw[0] * f.values.first().scale;
+        for (const OvTelBand &band : f.bands)
+            if (value >= band.from) {
+                s.edit->setStyleSheet(QLatin1String(band.style));
+                break;
+            }
+    }
+    s.edit->setText(text);
+}
+
+bool OvTelemetryPage::shows(const Shown &s) const
+{
+    if (s.field->kind == OvTelField::CpuLoad)
+        return !s.bar || s.bar->value() == int(s.raw[0]);
+    return !s.edit || s.edit->text() == s.text;
+}
+
+void OvTelemetryPage::apply(Shown &s)
+{
+    s.dirty = false;
+    const OvTelField &f = *s.field;
+    const int n = std::min(int(f.values.size()), int(OvTelField::MaxValues));
+    if (f.kind == OvTelField::CpuLoad) {
+        const int load = int(s.raw[0]);
+        if (s.bar && s.bar->value() != load) {
+            // A bar repaints itself at once on a new value; this way it
+            // waits for the window's next paint with the other fields.
+            s.bar->setUpdatesEnabled(false);
+            s.bar->setValue(load);
+            s.bar->setUpdatesEnabled(true);
+        }
+        // The peak's line only when the peak rose.
+        if (s.peakRose && s.peak)
+            s.peak->setText(QString::number(m_peakCpuLoad));
+        s.peakRose = false;
+        return;
+    }
+    if (!s.edit)
+        return;
+    const QString text = fieldText(f, s.raw, n);
+    if (text.isNull())
+        return; // a value without a text leaves the line alone
+    s.text = text;
+    if (!f.bands.isEmpty()) {
+        // The band of the value as shown (raw x scale).
+        const double value = s.raw[0] * f.values.first().scale;
+        for (const OvTelBand &band : f.bands)
+            if (value >= band.from) {
+                if (s.edit->styleSheet() != QLatin1String(band.style))
+                    s.edit->setStyleSheet(QLatin1String(band.style));
+                break;
+            }
+    }
+    if (s.edit->text() != text)
+        s.edit->setText(text);
+}
+
+void OvTelemetryPage::applyTab(OvDisplayPace *pace)
+{
+    for (QVector<Shown> *list : {&m_highRate, &m_extension.shown, &m_battery.shown, &m_sensor.shown,
+                                 &m_additional.shown})
+        for (Shown &s : *list)
+            if (s.dirty && s.pace == pace)
+                apply(s);
+}
+
+bool OvTelemetryPage::storeKeys(const QVector<OvTelKey> &keys, const QByteArray &record,
+                                const QByteArray &previous)
+{
+    bool marked = false;
+    for (const OvTelKey &k : keys) {
+        const double now = k.value.read(record);
+        const bool due = now != k.value.read(previous)
+                         || (k.rule == OvTelRule::ChangedOrZero && now == 0);
+        if (!due || !k.store)
+            continue;
+        k.store(m_keyItem, now);
+        marked = marked || k.marks;
+    }
+    return marked;
+}
+
+void OvTelemetryPage::showBlock(ShownBlock &b, const QByteArray &block)
+{
+    showFields(b.shown, block, b.last);
+    storeKeys(b.block->keys, block, b.last);
+    b.last = block;
 }
 
 void OvTelemetryPage::showNavigation(quint8 status)
@@ -429,13 +661,12 @@ void OvTelemetryPage::showNavigation(quint8 status)
     m_keyItem.navStatus = status;
     setText("lineEdit_NavStatusValue", TelemetryInfo::instance()->navModeText(status));
     for (const Lamp &l : Lamps) {
-        auto *lamp = findChild<QLabel *>(QLatin1String(l.lamp));
+        auto *lamp = named<QLabel>(l.lamp);
         if (!lamp)
             continue;
         const bool set = (status & l.bit) != 0;
-        lamp->setText(caption(QLatin1String(set ? l.setText : l.clearText)));
         const bool green = set ? l.setGreen : !l.setGreen;
-        lamp->setStyleSheet(QLatin1String(green ? GreenLamp : RedLamp));
+        setIfOther(lamp, caption(set ? l.setText : l.clearText), green ? GreenLamp : RedLamp);
     }
 }
 
@@ -464,12 +695,23 @@ int OvTelemetryPage::snapshotSource() const
     }
 }
 
+int OvTelemetryPage::extendedSource() const
+{
+    switch (m_layout.vehicleType) {
+    case 1: return DispatchedTelemetryData::MRExtended;
+    case 2: return DispatchedTelemetryData::FWExtended;
+    default: return DispatchedTelemetryData::QPExtended;
+    }
+}
+
 void OvTelemetryPage::showHighRateTelemetry(const uchar *payload, uchar replay)
 {
     if (!payload)
         return;
     const int size = m_layout.highRateSize;
-    const QByteArray record = bytesOf(payload, size);
+    // Into the page's own buffer: showing a record allocates nothing.
+    std::memcpy(m_record.data(), payload, size_t(size));
+    const QByteArray &record = m_record;
     const QByteArray &previous = m_lastHighRate;
     auto byteAt = [](const QByteArray &r, int i) { return i >= 0 ? quint8(r.at(i)) : quint8(0); };
     bool changed = false;
@@ -510,26 +752,81 @@ void OvTelemetryPage::showHighRateTelemetry(const uchar *payload, uchar replay)
 
     showFields(m_highRate, record, previous);
 
-    for (const OvTelKey &k : m_layout.keys) {
-        const double now = k.value.read(record);
-        const bool due = now != k.value.read(previous)
-                         || (k.rule == OvTelRule::ChangedOrZero && now == 0);
-        if (!due || !k.store)
-            continue;
-        k.store(m_keyItem, now);
-        changed = changed || k.marks;
-    }
+    if (storeKeys(m_layout.keys, record, previous))
+        changed = true;
 
     if (changed)
         emit keyTeleItemUpdated(m_keyItem);
 
-    m_lastHighRate = record;
+    m_lastHighRate.swap(m_record);
     if (m_gyroChart)
         m_gyroChart->feed(m_lastHighRate);
 
-    std::memcpy(snapshotArea(), record.constData(), size_t(size));
+    std::memcpy(snapshotArea(), m_lastHighRate.constData(), size_t(size));
     m_snapshot.source = snapshotSource();
     emit readyDispatchTelemetry(m_snapshot);
+}
+
+void OvTelemetryPage::showExtendedTelemetry(const uchar *payload, uchar replay)
+{
+    if (!payload)
+        return;
+    const int size = m_layout.highRateSize;
+    const QByteArray buffer = bytesOf(payload, size + ExtensionSize);
+    const QByteArray part = buffer.mid(size, ExtensionSize);
+
+    // The mark and the height over the ground level before the record is
+    // shown; the item is sent below in any case.
+    m_keyItem.replay = replay;
+    const auto *bytes = reinterpret_cast<const uchar *>(buffer.constData());
+    m_keyItem.relativeAltitude = qint32(KrBytes::getU32(bytes + CurrentAltitudeAt)
+                                        - KrBytes::getU32(bytes + size + GroundLevelAt));
+    // Sent with the record and the extension part shown before.
+    showHighRateTelemetry(bytes, replay);
+
+    showBlock(m_extension, part);
+    emit keyTeleItemUpdated(m_keyItem);
+
+    std::memcpy(snapshotArea() + size, part.constData(), size_t(ExtensionSize));
+    m_snapshot.source = extendedSource();
+    emit readyDispatchTelemetry(m_snapshot);
+}
+
+void OvTelemetryPage::showSmartBatteryTelemetry(const uchar *payload, uchar replay)
+{
+    showBattery(payload, replay, m_layout.highRateSize);
+}
+
+void OvTelemetryPage::showAirborneRecord(const uchar *payload, uchar replay)
+{
+    showBattery(payload, replay, m_layout.highRateSize + ExtensionSize);
+}
+
+void OvTelemetryPage::showBattery(const uchar *payload, uchar replay, int blockAt)
+{
+    if (!payload)
+        return;
+    const QByteArray record = bytesOf(payload, m_layout.highRateSize);
+    const QByteArray block = bytesOf(payload + blockAt, SmartBatterySize);
+    showHighRateTelemetry(reinterpret_cast<const uchar *>(record.constData()), replay);
+    showBlock(m_battery, block);
+}
+
+void OvTelemetryPage::showSensorState(const uchar *payload, uchar replay)
+{
+    if (!payload)
+        return;
+    const int size = m_layout.highRateSize;
+    const QByteArray buffer = bytesOf(payload, size + SensorStateSize);
+    showHighRateTelemetry(reinterpret_cast<const uchar *>(buffer.constData()), replay);
+
+    const QByteArray block = buffer.mid(size, SensorStateSize);
+    // The external sensors' byte, when it is shown again: whether an
+    // external compass is online (bit 0).
+    const quint8 online = quint8(block.at(0));
+    if (online != quint8(m_sensor.last.at(0)) || online == 0)
+        emit updateCompassState((online & 0x01) ? 2 : 1);
+    showBlock(m_sensor, block);
 }
 
 void OvTelemetryPage::showAdditionalInfo(const uchar *payload, uchar replay)
@@ -540,16 +837,21 @@ void OvTelemetryPage::showAdditionalInfo(const uchar *payload, uchar replay)
     const QByteArray buffer = bytesOf(payload, size + AdditionalInfoSize);
     showHighRateTelemetry(reinterpret_cast<const uchar *>(buffer.constData()), replay);
 
-    const QByteArray block = buffer.mid(size, AdditionalInfoSize);
-    showFields(m_additional, block, m_lastAdditionalInfo);
-    m_lastAdditionalInfo = block;
+    showBlock(m_additional, buffer.mid(size, AdditionalInfoSize));
     if (m_accChart)
-        m_accChart->feed(m_lastAdditionalInfo);
+        m_accChart->feed(m_additional.last);
 }
 
 void OvTelemetryPage::retranslate()
 {
     OvParamPage::applyTexts(this, captionTable(), m_layout.vehicleType);
+    // Texts are made again in the new language as their fields come.
+    m_captions.clear();
+    m_tableCaptions.clear();
+    for (QVector<Shown> *list : {&m_highRate, &m_extension.shown, &m_battery.shown, &m_sensor.shown,
+                                 &m_additional.shown})
+        for (Shown &s : *list)
+            s.made = false;
 
     // Before the first record the mode fields stay empty.
     auto *mode = findChild<QLineEdit *>(QStringLiteral("lineEdit_FCModeValue"));

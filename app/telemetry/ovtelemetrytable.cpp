@@ -17,6 +17,7 @@ QVector<OvParamField> valuesAt(OvFieldType type, const QVector<int> &offsets, do
 OvTelField make(OvTelField::Kind kind, const QString &widget, const QVector<OvParamField> &values,
                 const QString &format = QString())
 {
+    Q_ASSERT(values.size() <= OvTelField::MaxValues);
     OvTelField f;
     f.kind = kind;
     f.widget = widget;
@@ -30,7 +31,9 @@ OvTelField make(OvTelField::Kind kind, const QString &widget, const QVector<OvPa
 OvTelField OvTelField::formatted(const QString &widget, const char *format, OvFieldType type,
                                  double scale, const QVector<int> &offsets)
 {
-    return make(Formatted, widget, valuesAt(type, offsets, scale), QLatin1String(format));
+    OvTelField f = make(Formatted, widget, valuesAt(type, offsets, scale), QString::fromUtf8(format));
+    f.printf = QByteArray(format);
+    return f;
 }
 
 OvTelField OvTelField::decimal(const QString &widget, OvFieldType type, const QVector<int> &offsets,
@@ -65,10 +68,15 @@ OvTelField OvTelField::dateTime(const QString &widget, int offset)
     return make(DateTime, widget, valuesAt(OvFieldType::U32, {offset}));
 }
 
+OvTelField OvTelField::duration(const QString &widget, int offset)
+{
+    return make(Duration, widget, valuesAt(OvFieldType::U16, {offset}));
+}
+
 OvTelField OvTelField::counters(const QString &widget, const char *caption1, const char *caption2)
 {
     OvTelField f = make(Counters, widget, valuesAt(OvFieldType::U8, {0, 1}));
-    f.captions = QStringList{QLatin1String(caption1), QLatin1String(caption2)};
+    f.texts = QStringList{QLatin1String(caption1), QLatin1String(caption2)};
     return f;
 }
 
@@ -76,5 +84,27 @@ OvTelField OvTelField::cpuLoad(const QString &bar, const QString &peakEdit, int 
 {
     OvTelField f = make(CpuLoad, bar, valuesAt(OvFieldType::U8, {offset}));
     f.peakWidget = peakEdit;
+    return f;
+}
+
+OvTelField OvTelField::states(const QString &widget, int offset, const QVector<OvTelBit> &bits)
+{
+    OvTelField f = make(States, widget, valuesAt(OvFieldType::U8, {offset}));
+    f.bits = bits;
+    return f;
+}
+
+OvTelField OvTelField::choice(const QString &widget, int offset, const QStringList &texts)
+{
+    OvTelField f = make(Choice, widget, valuesAt(OvFieldType::U8, {offset}));
+    f.texts = texts;
+    return f;
+}
+
+OvTelField OvTelField::gpsFix(const QString &widget, int offset, const char *noFix, const char *normal,
+                              const char *high)
+{
+    OvTelField f = make(GpsFix, widget, valuesAt(OvFieldType::U8, {offset}));
+    f.texts = QStringList{QLatin1String(noFix), QLatin1String(normal), QLatin1String(high)};
     return f;
 }

@@ -13,9 +13,11 @@
 // How a live telemetry page describes what it shows. A page is one layout
 // per vehicle type: the decoders by subframe id and exact payload length, the
 // fields of the high-rate record that every decodable subframe starts with
-// (each a widget, its values, its text and its refresh rule) and the members
-// of the status-bar key item the record feeds. OvTelemetryPage runs every
-// page from these tables.
+// (each a widget, its values, its text and its refresh rule), the members of
+// the status-bar key item the record feeds, and the blocks that follow the
+// record in the other subframes (extension part, smart battery, sensor state,
+// additional information), each a field table with offsets within the block.
+// OvTelemetryPage runs every page from these tables.
 
 // When a field is shown again. Rules compare with the same bytes of the last
 // record of that kind shown (all zero before the first).
@@ -23,6 +25,22 @@ enum class OvTelRule {
     EveryCall,     // on every record
     ChangedOrZero, // when a value differs from the last record's, or is zero
     ChangedOnly    // when a value differs from the last record's
+};
+
+// A two-state text of one bit: the text id while the bit is set, while clear.
+struct OvTelBit
+{
+    quint32 bit;
+    const char *set;
+    const char *clear;
+};
+
+// A background for a value range: the style sheet of values at or above
+// `from` (the first band that holds the value applies).
+struct OvTelBand
+{
+    double from;
+    const char *style;
 };
 
 // One display field: the values it reads from the record (little-endian, at
@@ -36,8 +54,12 @@ struct OvTelField
         Outputs,  // "R%1,P%2,Y%3,T%4": three stick values and a throttle
         Flags,    // the eight bits of a byte, high to low, joined by '-'
         DateTime, // the controller's packed date and time
+        Duration, // seconds as "hh:mm:ss" (the hours not limited to 23)
         Counters, // "<caption 1>:<byte>,<caption 2>:<byte>"
-        CpuLoad   // a bar of the byte; the edit shows the peak when it rises
+        CpuLoad,  // a bar of the byte; the edit shows the peak when it rises
+        States,   // a two-state text per bit, joined by '|'
+        Choice,   // one text per value ("" for a value leaves the line alone)
+        GpsFix    // a fix byte: no fix (low seven bits 0), else normal or high quality (bit 7)
     };
     // How a stick byte becomes a stick value.
     enum Stick {
@@ -46,16 +68,26 @@ struct OvTelField
         Halved     // byte >> 1
     };
 
+    // Values a field reads at most (eight motors).
+    static constexpr int MaxValues = 8;
+
     Kind kind = Formatted;
     QString widget;        // the line edit (CpuLoad: the progress bar)
     QString peakWidget;    // CpuLoad: the line edit of the peak
     QVector<OvParamField> values;
     QString format;        // Formatted / Decimal / Sticks
-    QStringList captions;  // Counters: the two caption ids (page context)
+    QByteArray printf;     // Formatted: the format as printf takes it (UTF-8)
+    // Text ids, translated in the page's context. Counters: the two
+    // captions; Choice: one per value; GpsFix: no fix, normal, high quality.
+    QStringList texts;
+    QVector<OvTelBit> bits; // States
+    QVector<OvTelBand> bands; // backgrounds by the value shown (scaled)
+    quint32 mask = 0;      // Decimal, Choice: the bits of the value shown
     Stick stick = Centred;
     OvTelRule rule = OvTelRule::EveryCall;
 
-    // Scaled values of one type at the offsets, through a printf format.
+    // Scaled values of one type at the offsets, through a printf format
+    // (UTF-8; the values are raw x scale in double).
     static OvTelField formatted(const QString &widget, const char *format, OvFieldType type,
                              double scale, const QVector<int> &offsets);
     // Raw values of one type at the offsets, in decimal ("%1" by default).
@@ -69,9 +101,17 @@ struct OvTelField
     static OvTelField outputs(const QString &widget, int first);
     static OvTelField flags(const QString &widget, int offset);
     static OvTelField dateTime(const QString &widget, int offset);
+    // A 16-bit count of seconds.
+    static OvTelField duration(const QString &widget, int offset);
     // Bytes 0 and 1 behind their captions.
     static OvTelField counters(const QString &widget, const char *caption1, const char *caption2);
     static OvTelField cpuLoad(const QString &bar, const QString &peakEdit, int offset);
+    // The texts of bits of the byte at `offset`, in table order.
+    static OvTelField states(const QString &widget, int offset, const QVector<OvTelBit> &bits);
+    // The text of the byte's value (after `masked()`): texts[value].
+    static OvTelField choice(const QString &widget, int offset, const QStringList &texts);
+    static OvTelField gpsFix(const QString &widget, int offset, const char *noFix,
+                             const char *normal, const char *high);
 
     OvTelField changedOrZero() const { return when(OvTelRule::ChangedOrZero); }
     OvTelField changedOnly() const { return when(OvTelRule::ChangedOnly); }
@@ -79,6 +119,21 @@ struct OvTelField
     {
         OvTelField f = *this;
         f.rule = r;
+        return f;
+    }
+    // The text shows these bits of the value, shifted down; the refresh
+    // rule still compares the whole value.
+    OvTelField masked(quint32 bitMask) const
+    {
+        OvTelField f = *this;
+        f.mask = bitMask;
+        return f;
+    }
+    // A background by the value shown, set before the text.
+    OvTelField coloured(const QVector<OvTelBand> &valueBands) const
+    {
+        OvTelField f = *this;
+        f.bands = valueBands;
         return f;
     }
 };
@@ -119,14 +174,26 @@ struct OvTelDecoder
     enum Kind {
         HighRate,       // the high-rate record alone
         Extended,       // high-rate record + extension part
-        SmartBattery,   // high-rate record + battery block (also the airborne record)
+        SmartBattery,   // high-rate record + battery block
         SensorState,    // high-rate record + sensor-state block
-        AdditionalInfo  // high-rate record + additional-information block
+        AdditionalInfo, // high-rate record + additional-information block
+        Airborne        // recorded on board: high-rate record + extension part + battery block
     };
     int id = 0;
     int length = 0;
     Kind kind = HighRate;
     uchar replay = 0; // 1: recorded data played back (airborne record)
+};
+
+// A block that follows the high-rate record in a subframe: its size, its
+// fields and the key-item members it feeds, at offsets within the block.
+// The frame holds the tables every vehicle type shares
+// (OvTelemetryPage::extensionBlock() and its neighbours).
+struct OvTelBlock
+{
+    int size = 0;
+    QVector<OvTelField> fields;
+    QVector<OvTelKey> keys;
 };
 
 // Everything a vehicle's page shows.
@@ -136,12 +203,18 @@ struct OvTelemetryLayout
     int highRateSize = 0;     // bytes of the high-rate record (H)
     QVector<OvTelDecoder> decoders;
     // Bytes of the high-rate record the frame reads itself: the navigation
-    // status is byte 2 on every vehicle.
+    // status is byte 2 on every vehicle, the current altitude (int32, mm)
+    // bytes 23-26.
     int modeByte = -1;        // controller mode (high nibble) and sub-mode
     int modeStatusByte = -1;  // mode status passed with it
     int flightPhaseByte = -1;
     QVector<OvTelField> fields; // the high-rate record's fields, in display order
     QVector<OvTelKey> keys;     // key-item members the record feeds
+    // The blocks behind the record.
+    OvTelBlock extension;
+    OvTelBlock battery;
+    OvTelBlock sensor;
+    OvTelBlock additional;
 };
 
 #endif // OVTELEMETRYTABLE_H

@@ -15,6 +15,10 @@ QPTelemetryCfgPageForm::~QPTelemetryCfgPageForm()
 
 OvTelemetryLayout QPTelemetryCfgPageForm::layoutTable()
 {
+    using F = OvTelField;
+    using K = OvTelKey;
+    using P = OvParamField;
+    using T = OvFieldType;
     using D = OvTelDecoder;
 
     OvTelemetryLayout l;
@@ -26,10 +30,63 @@ OvTelemetryLayout QPTelemetryCfgPageForm::layoutTable()
         {0x07, 134, D::SmartBattery, 0},
         {0x08, 132, D::SensorState, 0},
         {0x44, 133, D::AdditionalInfo, 0},
-        {0xBB, 156, D::SmartBattery, 1}, // airborne record, played back
+        {0xBB, 156, D::Airborne, 1}, // airborne record, played back
     };
     l.modeByte = 47;
     l.modeStatusByte = 48;
     l.flightPhaseByte = 49;
+    // Both controllers' outputs and four lift motors.
+    l.fields = {
+        F::counters("lineEdit_LinkCounterValue", "LabTelemetry", "LabRC"),
+        F::formatted("lineEdit_TarAttitudeAngleValue", "P=%.01f,R=%.01f,Y=%.01f", T::I16, 0.1, {52, 54, 56}),
+        F::formatted("lineEdit_AttitudeAngleValue", "P=%.01f,R=%.01f,Y=%.01f", T::I16, 0.1, {3, 5, 7}),
+        F::formatted("lineEdit_AngleVelocityValue", "X=%.01f,Y=%.01f,Z=%.01f", T::I16, 0.1, {9, 11, 13}),
+        F::formatted("lineEdit_LatLonValue", "%.07f,%.07f", T::I32, 1e-7, {15, 19}),
+        F::formatted("lineEdit_TarAltitudeValue", "%.03f", T::I32, 0.001, {74}).changedOrZero(),
+        F::formatted("lineEdit_CurrentAltitudeValue", "%.03f", T::I32, 0.001, {23}).changedOrZero(),
+        F::formatted("lineEdit_TargetVelocityValue", "N=%.02f,E=%.02f,D=%.02f", T::I16, 0.01, {80, 82, 84}),
+        F::formatted("lineEdit_NEDVelocityValue", "N=%.02f,E=%.02f,D=%.02f", T::I16, 0.01, {27, 29, 31}),
+        F::formatted("lineEdit_TarCASValue", "%.02f", T::U16, 0.01, {78}).changedOrZero(),
+        F::formatted("lineEdit_CASandTASValue", "CAS:%.02f,TAS:%.02f", T::U16, 0.01, {35, 37}),
+        F::sticks("lineEdit_YokeControl", {86, 87, 88, 89, 90}),
+        F::outputs("lineEdit_FWFCOutputValue", 91),
+        F::outputs("lineEdit_MRFCOutputValue", 95),
+        F::sticks("lineEdit_MotorOutputValue", {99, 100, 101, 102}, F::Halved),
+        F::decimal("lineEdit_EngineSpeedValue", T::U16, {103, 105}, "%1,%2"),
+        F::dateTime("lineEdit_TimeStampValue", 43).changedOrZero(),
+        F::cpuLoad("progressBar_CPUUsageValue", "lineEdit_CPUUsageValue", 110).changedOrZero(),
+        F::decimal("lineEdit_PDOP", T::U8, {39}).changedOrZero(),
+        F::formatted("lineEdit_HorAccValue", "%.02f", T::U16, 0.01, {40}).changedOrZero(),
+        F::decimal("lineEdit_StatelliteNumValue", T::U8, {42}).changedOrZero(),
+        F::decimal("lineEdit_DistanceToGoValue", T::U16, {64}).changedOrZero(),
+        F::formatted("lineEdit_AltitudeDeviationValue", "%.01f", T::I16, 0.1, {66}).changedOrZero(),
+        F::formatted("lineEdit_LateralDistanceValue", "%.01f", T::I16, 0.1, {68}).changedOrZero(),
+        F::formatted("lineEdit_LateralVelocityValue", "%.02f", T::I16, 0.01, {70}).changedOrZero(),
+        F::decimal("lineEdit_InfoCode1Value", T::U8, {50}).changedOrZero(),
+        F::decimal("lineEdit_InfoCode2Value", T::U8, {51}).changedOrZero(),
+        F::flags("lineEdit_DeviceStatusFlagValue", 107).changedOrZero(),
+        F::decimal("lineEdit_CameraCapCntValue", T::U16, {108}).changedOrZero(),
+    };
+    l.keys = {
+        K::of(P::u8(QString(), 42), [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
+            .orZero().quiet(),
+        K::of(P::u16(QString(), 35), [](TelemetryKeyItem &k, double v) { k.airspeed = quint16(v); })
+            .orZero(),
+        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.attitude[0] = qint16(v); }),
+        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.attitude[1] = qint16(v); }),
+        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.attitude[2] = qint16(v); }),
+        K::of(P::u8(QString(), 91), [](TelemetryKeyItem &k, double v) { k.fwOutputs[0] = quint8(v); }),
+        K::of(P::u8(QString(), 92), [](TelemetryKeyItem &k, double v) { k.fwOutputs[1] = quint8(v); }),
+        K::of(P::u8(QString(), 93), [](TelemetryKeyItem &k, double v) { k.fwOutputs[2] = quint8(v); }),
+        K::of(P::u8(QString(), 94), [](TelemetryKeyItem &k, double v) { k.fwOutputs[3] = quint8(v); }),
+        K::of(P::u8(QString(), 95), [](TelemetryKeyItem &k, double v) { k.mrOutputs[0] = quint8(v); }),
+        K::of(P::u8(QString(), 96), [](TelemetryKeyItem &k, double v) { k.mrOutputs[1] = quint8(v); }),
+        K::of(P::u8(QString(), 97), [](TelemetryKeyItem &k, double v) { k.mrOutputs[2] = quint8(v); }),
+        K::of(P::u8(QString(), 98), [](TelemetryKeyItem &k, double v) { k.mrOutputs[3] = quint8(v); }),
+    };
+    l.extension = extensionBlock("lineEdit_ActuatorVoltageValue");
+    l.battery = smartBatteryBlock();
+    l.sensor = sensorStateBlock();
+    l.additional = additionalInfoBlock();
     return l;
 }

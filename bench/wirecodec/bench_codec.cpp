@@ -30,38 +30,8 @@
 #include <vector>
 
 // ---------------------------------------------------------------------------
-// Allocation counter: every malloc-family call and operator new in the
-// process goes through these (glibc), so the count covers Qt and the library
-// as well as the standard library.
-namespace {
-std::atomic<int64_t> g_allocations{0};
-}
-
-#if defined(__GLIBC__)
-extern "C" {
-void *__libc_malloc(size_t);
-void *__libc_calloc(size_t, size_t);
-void *__libc_realloc(void *, size_t);
-void *malloc(size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(n);
-}
-void *calloc(size_t n, size_t m)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(n, m);
-}
-void *realloc(void *p, size_t n)
-{
-    g_allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, n);
-}
-}
-#define GNC_COUNTS_ALLOCATIONS 1
-#else
-#define GNC_COUNTS_ALLOCATIONS 0
-#endif
+// Allocation counter (every allocation of the process).
+#include "allocationcounter.h"
 
 namespace {
 
@@ -308,7 +278,7 @@ void feedOnce(Protocol &proto, CountingReceiver &rec, const std::vector<int> &cu
     const Stream &s = stream();
     const int64_t good = rec.good;
     rec.sum = 0;
-    const int64_t before = g_allocations.load(std::memory_order_relaxed);
+    const int64_t before = benchalloc::now();
     const auto t0 = clock::now();
     const uchar *p = s.data.data();
     for (int c : cuts) {
@@ -316,7 +286,7 @@ void feedOnce(Protocol &proto, CountingReceiver &rec, const std::vector<int> &cu
         p += c;
     }
     const auto t1 = clock::now();
-    pass.allocations += g_allocations.load(std::memory_order_relaxed) - before;
+    pass.allocations += benchalloc::now() - before;
     pass.seconds += std::chrono::duration<double>(t1 - t0).count();
     ++pass.passes;
     if (rec.good - good != s.frames || rec.bad != 0 || rec.sum != expectedSum())

@@ -70,6 +70,7 @@ private slots:
     void ownRequestsAndFaults_data();
     void ownRequestsAndFaults();
     void streamPace();
+    void replacingStreamSendsAlone();
 };
 
 void TestSimController::blockTableIsConsistent()
@@ -764,11 +765,15 @@ void TestSimController::streamPace()
 
     QList<quint32> pacedTicks;
     for (quint32 tick = 0; tick < 7; ++tick) {
-        // The telemetry pages' additional information (a stream of the
-        // page files, in frames of its own) is left out here.
-        const QByteArray additional = SimTelemetryPage::additionalInfoSubframe(sim, tick);
+        // The telemetry pages' subframes (streams of the page files, in
+        // frames of their own) are left out here.
+        const QList<QByteArray> pages = {SimTelemetryPage::additionalInfoSubframe(sim, tick),
+                                         SimTelemetryPage::extendedSubframe(sim, tick),
+                                         SimTelemetryPage::smartBatterySubframe(sim, tick),
+                                         SimTelemetryPage::sensorStateSubframe(sim, tick)};
         QList<QByteArray> frames = sim.telemetryFrames();
-        frames.removeAll(SimFrameLink().wrap(additional));
+        for (const QByteArray &page : pages)
+            frames.removeAll(SimFrameLink().wrap(page));
         // Telemetry frame, then one frame for each large subframe (two do
         // not fit one frame); the malformed one is dropped.
         QCOMPARE(frames.size(), 3);
@@ -786,6 +791,36 @@ void TestSimController::streamPace()
     QCOMPARE(pacedTicks, (QList<quint32>{1, 4}));
     sim.setSilent(true);
     QVERIFY(sim.telemetryFrames().isEmpty());
+}
+
+void TestSimController::replacingStreamSendsAlone()
+{
+    // A stream standing in for the telemetry (a recorder export) sends its
+    // frames alone on the ticks it gives any; on the others, telemetry and
+    // every other stream flow as before (the recorder idles here all along).
+    SimController sim(2, 25, version(1, 0, 0));
+    SimStream other;
+    other.subframes = [](SimController &, quint32) { return QList<QByteArray>{sub(0x77, bytes({1}))}; };
+    sim.addStream(other);
+    SimStream replacing;
+    replacing.ownFrame = true;
+    replacing.replacesTelemetry = true;
+    replacing.subframes = [](SimController &, quint32 tick) {
+        return tick % 2 ? QList<QByteArray>{sub(0xBB, seq(20))} : QList<QByteArray>{};
+    };
+    sim.addStream(replacing);
+    for (quint32 tick = 0; tick < 4; ++tick) {
+        const QList<QByteArray> frames = sim.telemetryFrames();
+        if (tick % 2) {
+            QCOMPARE(frames.size(), 1);
+            QCOMPARE(SimFrameLink::subframes(frames[0]), QList<QByteArray>{sub(0xBB, seq(20))});
+            continue;
+        }
+        QVERIFY(!frames.isEmpty());
+        const QList<QByteArray> lead = SimFrameLink::subframes(frames[0]);
+        QCOMPARE(uchar(lead.value(0).at(0)), uchar(SimTelemetry::highFrequencyId(2)));
+        QVERIFY(lead.contains(sub(0x77, bytes({1}))));
+    }
 }
 
 QTEST_GUILESS_MAIN(TestSimController)

@@ -352,14 +352,28 @@ QList<QByteArray> SimController::telemetryFrames()
     QByteArray area = telemetrySubframe();
     QList<QByteArray> overflow;
     QList<QByteArray> own;
+    // A controller streaming its recorder sends that alone: on a tick where
+    // such a stream gives frames, no telemetry and no other stream's records
+    // (the station takes a flight-state record as the end of the export).
+    QVector<QList<QByteArray>> given(m_streams.size());
     bool telemetryReplaced = false;
-    for (const SimStream &s : qAsConst(m_streams)) {
+    for (int k = 0; k < m_streams.size(); ++k) {
+        const SimStream &s = m_streams.at(k);
+        if (s.replacesTelemetry && s.dueAt(m_tick)) {
+            given[k] = s.subframes(*this, m_tick);
+            telemetryReplaced = telemetryReplaced || !given.at(k).isEmpty();
+        }
+    }
+    for (int k = 0; k < m_streams.size(); ++k) {
+        const SimStream &s = m_streams.at(k);
         if (!s.dueAt(m_tick))
             continue;
-        const QList<QByteArray> given = s.subframes(*this, m_tick);
-        if (s.replacesTelemetry && !given.isEmpty())
-            telemetryReplaced = true;
-        for (const QByteArray &sub : given) {
+        if (!s.replacesTelemetry) {
+            if (telemetryReplaced)
+                continue;
+            given[k] = s.subframes(*this, m_tick);
+        }
+        for (const QByteArray &sub : qAsConst(given.at(k))) {
             // A subframe must hold its own length byte and fit a frame.
             if (sub.size() < 2 || uchar(sub.at(1)) != sub.size() - 2
                 || sub.size() > SimFrameLink::MaxSubframeArea) {

@@ -108,8 +108,9 @@ struct SimStream
     int everyTicks = 1;
     int phase = 0;
     bool ownFrame = false;
-    // A tick where the stream gives subframes sends no telemetry frame (a
-    // controller streaming its recorder instead of its flight state).
+    // A tick where the stream gives subframes sends nothing else: no
+    // telemetry frame and no other stream's records (a controller streaming
+    // its recorder instead of its flight state).
     bool replacesTelemetry = false;
     uint vehicleMask = 0x0E; // the vehicles whose controller sends it
     std::function<QList<QByteArray>(SimController &sim, quint32 tick)> subframes;

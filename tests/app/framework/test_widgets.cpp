@@ -6,6 +6,7 @@
 #include "compasscorrectitem.h"
 #include "datachartitem.h"
 #include "hudpaintwidget.h"
+#include "ovdisplaypace.h"
 #include "progressbar.h"
 #include "signalstrengthwidget.h"
 
@@ -98,6 +99,9 @@ private slots:
     void chartZeroRangeDrawsNoCurve_data();
     void chartZeroRangeDrawsNoCurve();
     void chartSeriesTrimmedToWidth();
+    void chartExtremesFollowWhatIsHeld_data();
+    void chartExtremesFollowWhatIsHeld();
+    void paceDrawsLatestWhileOnScreen();
 
     void dialNeedleFollowsValue_data();
     void dialNeedleFollowsValue();
@@ -230,6 +234,102 @@ void TestWidgets::chartSeriesTrimmedToWidth()
     QVERIFY(lineRowsMatch(img, 190, 50, isRedLine));
     QVERIFY(close(img.pixel(2, 49), kChartBackground, 2));
     QVERIFY(close(img.pixel(2, 50), kChartBackground, 2));
+}
+
+namespace {
+// Values for a chart: `count` times `value` on series `series`.
+struct Feed
+{
+    int series;
+    double value;
+    int count;
+};
+} // namespace
+Q_DECLARE_METATYPE(QVector<Feed>)
+
+void TestWidgets::chartExtremesFollowWhatIsHeld_data()
+{
+    // A chart 200 px wide at 5 px a value holds the newest 40 of a series;
+    // the extremes are those of the values held, whichever series holds them.
+    QTest::addColumn<QVector<Feed>>("feeds");
+    QTest::addColumn<double>("max");
+    QTest::addColumn<double>("min");
+    QTest::newRow("peak pushed out") << QVector<Feed>{{1, 9, 1}, {1, 5, 40}} << 5.0 << 5.0;
+    QTest::newRow("trough pushed out") << QVector<Feed>{{2, -9, 1}, {2, 1, 39}, {2, 2, 1}} << 2.0 << 1.0;
+    QTest::newRow("peak still held") << QVector<Feed>{{1, 9, 1}, {1, 5, 39}} << 9.0 << 5.0;
+    QTest::newRow("other series keeps its trough")
+        << QVector<Feed>{{2, -9, 1}, {1, 1, 41}} << 1.0 << -9.0;
+    QTest::newRow("new value widens") << QVector<Feed>{{3, 5, 40}, {3, 7, 1}, {1, -1, 1}} << 7.0 << -1.0;
+    QTest::newRow("series 4 left out") << QVector<Feed>{{4, 50, 1}, {1, 2, 1}, {4, -50, 1}} << 2.0 << 2.0;
+}
+
+void TestWidgets::chartExtremesFollowWhatIsHeld()
+{
+    QFETCH(QVector<Feed>, feeds);
+    QFETCH(double, max);
+    QFETCH(double, min);
+    DataChartItem chart;
+    chart.resize(200, 100);
+    chart.setAutoRange(true, 0);
+    shot(chart);
+    for (const Feed &f : feeds)
+        for (int i = 0; i < f.count; ++i)
+            switch (f.series) {
+            case 1: chart.addValue1(f.value); break;
+            case 2: chart.addValue2(f.value); break;
+            case 3: chart.addValue3(f.value); break;
+            default: chart.addValue4(f.value); break;
+            }
+    double gotMax = 0, gotMin = 0;
+    chart.getRange(&gotMax, &gotMin);
+    QCOMPARE(gotMax, max);
+    QCOMPARE(gotMin, min);
+    // The auto range follows them.
+    QCOMPARE(chart.range(), max != min ? max - min : max);
+}
+
+void TestWidgets::paceDrawsLatestWhileOnScreen()
+{
+    QWidget window;
+    auto *display = new QWidget(&window);
+    int draws = 0;
+    auto *pace = new OvDisplayPace(display, [&draws] { ++draws; });
+
+    // A window never shown (a page on its own): every change drawn at once.
+    pace->request();
+    pace->request();
+    QCOMPARE(draws, 2);
+
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(3 * OvDisplayPace::IntervalMs); // no display of another test drawing
+    draws = 0;
+    // On screen: the first change at once, those within the interval once
+    // at its end.
+    pace->request();
+    QCOMPARE(draws, 1);
+    pace->request();
+    pace->request();
+    QCOMPARE(draws, 1);
+    QTRY_COMPARE(draws, 2);
+    QTest::qWait(3 * OvDisplayPace::IntervalMs);
+    QCOMPARE(draws, 2);
+
+    // Off screen in a shown window (a tab not current): nothing until it is
+    // shown again, then once.
+    display->hide();
+    QTest::qWait(2 * OvDisplayPace::IntervalMs);
+    draws = 0;
+    pace->request();
+    pace->request();
+    QTest::qWait(2 * OvDisplayPace::IntervalMs);
+    QCOMPARE(draws, 0);
+    display->show();
+    QCOMPARE(draws, 1);
+    // Shown with nothing new: no drawing.
+    display->hide();
+    display->show();
+    QCOMPARE(draws, 1);
 }
 
 // --- dial and attitude indicator ------------------------------------------

@@ -12,7 +12,6 @@
 #include "calimagpageform.h"
 #include "communicationcfgdialog.h"
 #include "fwparacfgpageform.h"
-#include "fwtelemetrycfgpageform.h"
 #include "gncparaconfigmainwindow.h"
 #include "gncverinfopageform.h"
 #include "mrparacfgpageform.h"
@@ -20,14 +19,17 @@
 #include "otherinfopageform.h"
 #include "ovlogger.h"
 #include "ovother2paramcfgpageform.h"
+#include "ovpagecontainer.h"
 #include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstartup.h"
 #include "ovstratelinstance.h"
+#include "ovtelemetrypage.h"
 #include "progressbar.h"
 #include "signalstrengthwidget.h"
 
 #include "krudpctrlconfig.h"
+#include "pages/sim_telemetry.h"
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -38,6 +40,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QTabWidget>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
 #include <QtWidgets/QMessageBox>
@@ -201,6 +204,7 @@ private slots:
     void constructionPerVehicleType_data();
     void constructionPerVehicleType();
     void otherVehicleType();
+    void liveTelemetryOverUdp_data();
     void liveTelemetryOverUdp();
     void pageContainers_data();
     void pageContainers();
@@ -472,24 +476,37 @@ void TestMainWindow::pageContainers()
     QCOMPARE(!root.firstChildElement("FWConfiguation").isNull(), fw);
 }
 
+void TestMainWindow::liveTelemetryOverUdp_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<QString>("airspeed");
+    QTest::newRow("MR") << 1 << "LabCorrectedAirspeed: 0.00 m/s";
+    QTest::newRow("FW") << 2 << "LabCorrectedAirspeed: 22.00 m/s";
+    QTest::newRow("QP") << 3 << "LabCorrectedAirspeed: 22.00 m/s";
+}
+
 void TestMainWindow::liveTelemetryOverUdp()
 {
     // The one telemetry page, built before the containers and listed last:
-    // the simulator's telemetry reaches the status bar, the containers'
-    // snapshot relay and the calibration page's compass state.
-    Station s(2);
+    // the simulator's telemetry reaches the page, the status bar, the
+    // control tab's snapshot relay and the calibration page's compass state.
+    QFETCH(int, vehicle);
+    Station s(vehicle);
     GNCParaConfigMainWindow &w = *s.window;
     using W = GNCParaConfigMainWindow;
-    auto *page = qobject_cast<FWTelemetryCfgPageForm *>(w.containerPage(W::TelemetryContainer));
+    auto *page = qobject_cast<OvTelemetryPage *>(w.containerPage(W::TelemetryContainer));
     QVERIFY(page);
+    QCOMPARE(page->layout().vehicleType, vehicle);
     QCOMPARE(w.findChildren<TelemetryWidget *>().size(), 1);
     QCOMPARE(w.pages()->widget(w.pages()->count() - 1), static_cast<QWidget *>(page));
     QVERIFY(!w.containerTask(W::TelemetryContainer));
 
-    auto *fwTab = qobject_cast<FWParaCfgPageForm *>(w.containerPage(W::FWContainer));
-    QVERIFY(fwTab);
+    // The multirotor tab on a multirotor and a quad-plane.
+    auto *controlTab = qobject_cast<OvPageContainer *>(w.containerPage(vehicle == 2 ? W::FWContainer
+                                                                                   : W::MRContainer));
+    QVERIFY(controlTab);
     QList<int> sources;
-    connect(fwTab, &OvPageContainer::readyDispatchTelemetry, this,
+    connect(controlTab, &OvPageContainer::readyDispatchTelemetry, this,
             [&sources](DispatchedTelemetryData &d) { sources << d.source; });
     QVERIFY(s.waitForService());
 
@@ -497,16 +514,35 @@ void TestMainWindow::liveTelemetryOverUdp()
                               5000);
     QTRY_COMPARE_WITH_TIMEOUT(s.w<QLabel>("label_statelliteNum")->text(),
                               QStringLiteral("LabSatelliteNum: 16"), 5000);
-    QTRY_COMPARE_WITH_TIMEOUT(s.w<QLabel>("label_correctedAirspeed")->text(),
-                              QStringLiteral("LabCorrectedAirspeed: 22.00 m/s"), 5000);
-    QVERIFY(!page->findChild<QLineEdit *>("lineEdit_LinkCounterValue")->text().isEmpty());
-    QVERIFY(sources.contains(8));
+    QFETCH(QString, airspeed);
+    QCOMPARE(s.w<QLabel>("label_correctedAirspeed")->text(), airspeed);
+    // The extended record's voltage and height over the ground level.
+    QTRY_COMPARE_WITH_TIMEOUT(s.w<QLabel>("label_voltage")->text(), QStringLiteral("LabVoltage: 25.20 V"),
+                              5000);
+    QVERIFY(s.w<QLabel>("label_relativeAltitude")->text().startsWith("LabRelAlt: "));
+    QVERIFY(!s.w<QLabel>("label_relativeAltitude")->text().startsWith("LabRelAlt: 0.00"));
 
-    // An external compass reported by the page reaches the calibration page.
+    // Off screen the page only takes the records; on screen it shows moving
+    // values, the blocks behind the record on each tab.
+    auto text = [page](const char *name) { return page->findChild<QLineEdit *>(name)->text(); };
+    QVERIFY(text("lineEdit_LinkCounterValue").isEmpty());
+    w.pages()->setCurrentWidget(page);
+    QTRY_VERIFY_WITH_TIMEOUT(!text("lineEdit_LinkCounterValue").isEmpty(), 3000);
+    const QString counters = text("lineEdit_LinkCounterValue");
+    QTRY_VERIFY_WITH_TIMEOUT(text("lineEdit_LinkCounterValue") != counters, 3000);
+    QTRY_VERIFY_WITH_TIMEOUT(!text("lineEdit_SBSOCValue").isEmpty(), 5000);
+    page->findChild<QTabWidget *>(QStringLiteral("tabWidget_Tel"))->setCurrentIndex(1);
+    QTRY_VERIFY_WITH_TIMEOUT(!text("lineEdit_ExGPSAlt").isEmpty() && !text("lineEdit_GPSAddVoyage").isEmpty(),
+                             5000);
+    QVERIFY(sources.contains(vehicle == 1 ? 0 : vehicle == 2 ? 8 : 4));
+    QVERIFY(sources.contains(vehicle == 1 ? 1 : vehicle == 2 ? 9 : 5));
+
+    // An external compass coming online reaches the calibration page.
     auto *calibration = qobject_cast<CaliMagPageForm *>(w.containerPage(W::CalibrationContainer));
     QVERIFY(calibration);
-    emit page->updateCompassState(2);
-    QCOMPARE(calibration->compassState, 2);
+    QTRY_COMPARE_WITH_TIMEOUT(calibration->compassState, 1, 3000);
+    SimTelemetryPage::setExternalCompass(s.sim.controller, true);
+    QTRY_COMPARE_WITH_TIMEOUT(calibration->compassState, 2, 3000);
 }
 
 void TestMainWindow::otherVehicleType()

@@ -1,8 +1,10 @@
 // The live telemetry pages on frames of the simulator's encoder: which
 // subframe of a package reaches the page, dispatch by id and exact length per
-// vehicle, the fixed-wing high-rate display (texts, lamps, refresh rules,
-// key item, snapshot), the additional-information block and the vibration
-// charts, retranslation, and the page's life with the looper.
+// vehicle, the high-rate displays of the three vehicles (texts, lamps,
+// refresh rules, key item, snapshot), the blocks behind the record (extension
+// part, smart battery and airborne record, sensor state, additional
+// information), the vibration charts, retranslation, and the page's life
+// with the looper.
 
 #include "fakelink.h"
 #include "fwtelemetrycfgpageform.h"
@@ -171,6 +173,137 @@ QByteArray fixedWingRecord()
     return r;
 }
 
+int highRateSize(int vehicle)
+{
+    return SimTelemetry::highFrequencyLength(vehicle);
+}
+
+// The multirotor and quad-plane records with known values, as
+// fixedWingRecord() (the quad-plane record shares bytes 0-57 with it).
+QByteArray multirotorRecord()
+{
+    QByteArray r = fixedWingRecord().left(35) + QByteArray(65, '\0');
+    putU16(r, 33, 0xFFFF); // turn rate -1
+    putU8(r, 35, 12);
+    putU16(r, 36, 150);
+    putU8(r, 38, 17);
+    putU32(r, 39, SimTelemetry::packDateTime(QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), Qt::UTC)));
+    putU8(r, 43, 0x61);
+    putU8(r, 44, 2);
+    putU8(r, 45, 3);
+    putU8(r, 46, 0); // information code 1: a first zero is shown
+    putU8(r, 47, 5);
+    putI16(r, 48, 100);
+    putI16(r, 50, -200);
+    putI16(r, 52, 1800);
+    putI16(r, 54, 11);
+    putI16(r, 56, -22);
+    putI16(r, 58, 33);
+    putU16(r, 60, 65535);
+    putI16(r, 62, -25);
+    putI16(r, 64, 33);
+    putI16(r, 66, -150);
+    putI16(r, 68, -7);
+    putI32(r, 70, 120000);
+    putI16(r, 74, 100);
+    putI16(r, 76, -200);
+    putI16(r, 78, 300);
+    const QVector<int> bytes = {230, 230, 100, 0,                 // manual control
+                                228, 100, 100, 201,               // controller outputs
+                                0, 1, 2, 100, 199, 200, 255, 50}; // motors
+    for (int i = 0; i < bytes.size(); ++i)
+        putU8(r, 80 + i, quint8(bytes.at(i)));
+    putU8(r, 96, 0xA5);
+    putU16(r, 97, 321);
+    putU8(r, 99, 40);
+    return r;
+}
+
+QByteArray quadPlaneRecord()
+{
+    QByteArray r = fixedWingRecord().left(58) + QByteArray(53, '\0');
+    putU16(r, 64, 65535);
+    putI16(r, 66, -25);
+    putI16(r, 68, 33);
+    putI16(r, 70, -150);
+    putI32(r, 74, 120000);
+    putU16(r, 78, 2200);
+    putI16(r, 80, 100);
+    putI16(r, 82, -200);
+    putI16(r, 84, 300);
+    const QVector<int> bytes = {100, 100, 100, 100, 0, // sticks
+                                228, 100, 100, 201,    // fixed-wing outputs
+                                100, 90, 110, 200,     // multirotor outputs
+                                2, 200, 255, 1};       // lift motors
+    for (int i = 0; i < bytes.size(); ++i)
+        putU8(r, 86 + i, quint8(bytes.at(i)));
+    putU16(r, 103, 5200);
+    putU16(r, 105, 65535);
+    putU8(r, 107, 0xA5);
+    putU16(r, 108, 321);
+    putU8(r, 110, 40);
+    return r;
+}
+
+QByteArray recordOf(int vehicle)
+{
+    switch (vehicle) {
+    case 1: return multirotorRecord();
+    case 2: return fixedWingRecord();
+    default: return quadPlaneRecord();
+    }
+}
+
+// Blocks behind the record with known values.
+QByteArray extensionPart(int temperature = 0)
+{
+    QByteArray b(22, '\0');
+    putU16(b, 0, 0xFFFF); // route 31, waypoint 2047
+    putI32(b, 2, 1);
+    putI32(b, 6, -1);
+    putU16(b, 10, 3661);
+    putU8(b, 12, 5);
+    putU16(b, 13, 1234);
+    putU16(b, 15, 2510);
+    putI32(b, 17, -1500);
+    putU8(b, 21, quint8(temperature));
+    return b;
+}
+
+QByteArray batteryBlock(int charge = 5000)
+{
+    QByteArray b(23, '\0');
+    putU8(b, 0, 7);
+    putU8(b, 1, 3);
+    putU8(b, 2, 1);
+    putI16(b, 3, -150);
+    putU16(b, 5, quint16(charge));
+    putU16(b, 7, 900);
+    putI16(b, 9, 2537);
+    putU8(b, 11, 185); // cell 1; cell 2 and on: 0
+    putU8(b, 22, 200); // cell 12
+    return b;
+}
+
+QByteArray sensorBlock(int online = 0x05)
+{
+    QByteArray b(21, '\0');
+    putU8(b, 0, quint8(online));
+    putU8(b, 1, 0x31); // built-in disturbed, external in use, switched by hand to it
+    putU8(b, 2, 0x40); // built-in GPS in use, automatic switch
+    putU8(b, 3, 0x83);
+    putU8(b, 4, 9);
+    putU16(b, 5, 12345);
+    putU16(b, 7, 65535);
+    putU8(b, 9, 18);
+    putI32(b, 10, 123456);
+    putU8(b, 14, 14);
+    putU16(b, 15, 1500);
+    putU16(b, 17, 80);
+    putU16(b, 19, 1505);
+    return b;
+}
+
 // A translator that turns every id of the page classes into "EN:<id>".
 class PrefixTranslator : public QTranslator
 {
@@ -200,10 +333,21 @@ private slots:
     void modeTextsOnDisplay_data();
     void modeTextsOnDisplay();
     void refreshRules();
+    void recordTexts_data();
+    void recordTexts();
+    void keyItemsOfTheOutputs();
+    void extendedRecord_data();
+    void extendedRecord();
+    void chargeColours_data();
+    void chargeColours();
+    void compassState();
     void additionalInformation();
     void vibrationCharts();
     void simulatorFeedsTheCharts_data();
     void simulatorFeedsTheCharts();
+    void simulatorOnDemand_data() { extendedRecord_data(); }
+    void simulatorOnDemand();
+    void hiddenTabsDrawWhenShown();
     void retranslation();
     void multirotorModeStatusIsOneValue();
     void lifeWithTheLooper();
@@ -285,6 +429,7 @@ void TestTelemetryPage::dispatchByIdAndLength_data()
     QTest::addColumn<int>("id");
     QTest::addColumn<int>("length");
     QTest::addColumn<bool>("acceleration");
+    QTest::addColumn<bool>("extended");
     const struct
     {
         int vehicle;
@@ -299,7 +444,7 @@ void TestTelemetryPage::dispatchByIdAndLength_data()
     for (const auto &t : tables)
         for (int i = 0; i < t.ids.size(); ++i)
             QTest::addRow("%s 0x%02X/%d", t.name, t.ids.at(i), t.lengths.at(i))
-                << t.vehicle << t.ids.at(i) << t.lengths.at(i) << (i == 4);
+                << t.vehicle << t.ids.at(i) << t.lengths.at(i) << (i == 4) << (i == 1);
 }
 
 void TestTelemetryPage::dispatchByIdAndLength()
@@ -308,6 +453,7 @@ void TestTelemetryPage::dispatchByIdAndLength()
     QFETCH(int, id);
     QFETCH(int, length);
     QFETCH(bool, acceleration);
+    QFETCH(bool, extended);
     const int source = vehicle == 1 ? 0 : vehicle == 2 ? 8 : 4;
     Rig rig(vehicle);
 
@@ -321,7 +467,8 @@ void TestTelemetryPage::dispatchByIdAndLength()
     QCOMPARE(rig.handed->size(), 2); // the direct calls only
     QVERIFY(rig.snapshots.isEmpty());
 
-    // The exact length: the leading record is shown and dispatched once.
+    // The exact length: the leading record is shown and dispatched once (an
+    // extended record then sends its part too).
     QByteArray payload = filled(length, 0);
     putI16(payload, 9, 10);
     putI16(payload, 11, -20);
@@ -332,11 +479,11 @@ void TestTelemetryPage::dispatchByIdAndLength()
     if (acceleration)
         putI16(payload, h + 16, -981);
     rig.send(id, payload);
-    QCOMPARE(rig.snapshots.size(), 1);
+    QCOMPARE(rig.snapshots.size(), extended ? 2 : 1);
     QCOMPARE(rig.snapshots.first().source, source);
     QCOMPARE(rig.page->gyroChart()->lastValues(), (QVector<double>{1.0, -2.0, 30.0}));
     QCOMPARE(rig.page->accChart()->lastValues().value(2), acceleration ? -9.81 : 0.0);
-    QCOMPARE(rig.keys.size(), 1);
+    QCOMPARE(rig.keys.size(), extended ? 2 : 1);
     QCOMPARE(rig.keys.first().replay, quint8(id == 0xBB ? 1 : 0));
 }
 
@@ -552,6 +699,274 @@ void TestTelemetryPage::refreshRules()
     QCOMPARE(rig.keys.at(1).replay, quint8(0));
 }
 
+void TestTelemetryPage::recordTexts_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("id");
+    QTest::addColumn<QByteArray>("payload");
+    QTest::addColumn<QStringList>("texts"); // "widget=text"
+
+    // What every vehicle shows of the record's first bytes alike.
+    const QStringList common = {
+        "lineEdit_LinkCounterValue=LabTelemetry:7,LabRC:9",
+        "lineEdit_NavStatusValue=GPS",
+        "lineEdit_AttitudeAngleValue=P=-12.3,R=45.6,Y=359.9",
+        "lineEdit_AngleVelocityValue=X=1.0,Y=-2.0,Z=30.0",
+        "lineEdit_LatLonValue=30.5123456,-114.3123456",
+        "lineEdit_CurrentAltitudeValue=-1.500",
+        "lineEdit_NEDVelocityValue=N=12.34,E=-5.67,D=0.89",
+        "lineEdit_PDOP=12",
+        "lineEdit_HorAccValue=1.50",
+        "lineEdit_StatelliteNumValue=17",
+        "lineEdit_TimeStampValue=2024-05-06 07:08:09",
+        "lineEdit_FCModeValue=MsgGNCRoute",
+        "lineEdit_FCSubModeValue=MsgGNCRoute",
+        "lineEdit_FlightPhaseValue=MsgFCPCruise",
+        "lineEdit_TarAttitudeAngleValue=P=10.0,R=-20.0,Y=180.0",
+        "lineEdit_DistanceToGoValue=65535",
+        "lineEdit_AltitudeDeviationValue=-2.5",
+        "lineEdit_LateralDistanceValue=3.3",
+        "lineEdit_LateralVelocityValue=-1.50",
+        "lineEdit_TarAltitudeValue=120.000",
+        "lineEdit_DeviceStatusFlagValue=1-0-1-0-0-1-0-1",
+        "lineEdit_CameraCapCntValue=321",
+        "lineEdit_CPUUsageValue=40",
+    };
+    QTest::newRow("MR high rate")
+        << 1 << 9 << multirotorRecord()
+        << common + QStringList{"lineEdit_TurnRateValue=-1",
+                                "lineEdit_TarTurnRateValue=-7",
+                                "lineEdit_TargetAngleVelocityValue=X=1.1,Y=-2.2,Z=3.3",
+                                "lineEdit_NEDTarVelocityValue=N=1.00,E=-2.00,D=3.00",
+                                "lineEdit_InfoCode1Value=0",
+                                "lineEdit_InfoCode2Value=5",
+                                "lineEdit_ManualControlValue=130,130,000,-100",
+                                "lineEdit_MRFCOutputValue=R128,P000,Y000,T100.5",
+                                "lineEdit_MotorControlValue=000,000,001,050,099,100,127,025"};
+    QTest::newRow("QP high rate")
+        << 3 << 5 << quadPlaneRecord()
+        << common + QStringList{"lineEdit_FCModeStatusValue=MsgFLMSArriveWaypoint",
+                                "lineEdit_InfoCode1Value=4",
+                                "lineEdit_InfoCode2Value=0",
+                                "lineEdit_TargetVelocityValue=N=1.00,E=-2.00,D=3.00",
+                                "lineEdit_TarCASValue=22.00",
+                                "lineEdit_CASandTASValue=CAS:22.50,TAS:23.10",
+                                "lineEdit_YokeControl=000,000,000,000,-100",
+                                "lineEdit_FWFCOutputValue=R128,P000,Y000,T100.5",
+                                "lineEdit_MRFCOutputValue=R000,P-10,Y010,T100",
+                                "lineEdit_MotorOutputValue=001,100,127,000",
+                                "lineEdit_EngineSpeedValue=5200,65535"};
+
+    const QStringList battery = {"lineEdit_SBCntValue=7",          "lineEdit_SBVersionNoValue=3",
+                                 "lineEdit_SBNumValue=1",          "lineEdit_SBAmpValue=-1.50 A",
+                                 "lineEdit_SBSOCValue=50.00%",     "lineEdit_SBCapacityValue=900.00 mAh",
+                                 "lineEdit_SBTempValue=25.37 °C",  "lineEdit_SBVolt1_Value=3.70",
+                                 "lineEdit_SBVolt2_Value=0.00",    "lineEdit_SBVolt12_Value=4.00"};
+    const QStringList sensor = {
+        "lineEdit_ExSensorsValid=LabExternalCompassOnline|LabExternalGPSOffline|LabAltimeterOnline",
+        "lineEdit_CompassState=LabBuiltInCompassInterference|LabExternalCompassNonInterference",
+        "lineEdit_MagRedundantSwitchState=LabUseExternalCompass",
+        "lineEdit_MagRedundantState=LabSwitchToExternalCompassManually",
+        "lineEdit_GPSRedundantSwitchState=LabUseBuiltInGPS",
+        "lineEdit_GPSRedundantState=LabAutomaticSwitch",
+        "lineEdit_ExGPSFixMode=LabHighQuiltyLocated",
+        "lineEdit_ExGPSPDOP=9",
+        "lineEdit_ExGPSHorAcc=123.45",
+        "lineEdit_ExGPSVerAcc=655.35",
+        "lineEdit_ExGPSSatNum=18",
+        "lineEdit_ExGPSAlt=123.456000",
+        "lineEdit_ExGPSCnt=14",
+        "lineEdit_RelAltimeter=15.00",
+        "lineEdit_RelAltimeterSignal=80",
+        "lineEdit_RelAltimeterComp=15.05"};
+    for (int vehicle : {1, 2, 3}) {
+        const char *name = vehicle == 1 ? "MR" : vehicle == 2 ? "FW" : "QP";
+        const QByteArray record = recordOf(vehicle);
+        const QString voltage2 = vehicle == 1 ? "lineEdit_BattaryVoltageValue" : "lineEdit_ActuatorVoltageValue";
+        QTest::addRow("%s extended", name)
+            << vehicle << SimTelemetryPage::extendedId(vehicle) << record + extensionPart()
+            << QStringList{"lineEdit_TarAirlineNumValue=31",
+                           "lineEdit_TarPositionNumValue=2047",
+                           "lineEdit_TargetLatLonValue=0.0000001,-0.0000001",
+                           "lineEdit_ActuatorDurationValue=01:01:01",
+                           "lineEdit_CircleNumValue=5",
+                           "lineEdit_SystemVoltageValue=12.34",
+                           voltage2 + "=25.10",
+                           "lineEdit_GroundLevelValue=-1.500",
+                           "lineEdit_TemperatureValue=0", // zero on the first record
+                           "lineEdit_AttitudeAngleValue=P=-12.3,R=45.6,Y=359.9"};
+        QTest::addRow("%s smart battery", name)
+            << vehicle << SimTelemetryPage::smartBatteryId(vehicle) << record + batteryBlock() << battery;
+        // The battery behind the extension part; the part itself is not shown.
+        QTest::addRow("%s airborne record", name)
+            << vehicle << 0xBB << record + extensionPart(-5) + batteryBlock()
+            << battery + QStringList{"lineEdit_TarAirlineNumValue=", "lineEdit_TemperatureValue="};
+        QTest::addRow("%s sensor state", name)
+            << vehicle << SimTelemetryPage::sensorStateId(vehicle) << record + sensorBlock() << sensor;
+    }
+}
+
+void TestTelemetryPage::recordTexts()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, id);
+    QFETCH(QByteArray, payload);
+    QFETCH(QStringList, texts);
+    Rig rig(vehicle);
+    rig.send(id, payload);
+    QCOMPARE(rig.snapshots.size(), id == SimTelemetryPage::extendedId(vehicle) ? 2 : 1);
+    for (const QString &t : qAsConst(texts)) {
+        const int split = t.indexOf(QLatin1Char('='));
+        const QByteArray widget = t.left(split).toLatin1();
+        QVERIFY2(rig.text(widget.constData()) == t.mid(split + 1),
+                 qPrintable(QStringLiteral("%1: \"%2\"").arg(t.left(split), rig.text(widget.constData()))));
+    }
+}
+
+void TestTelemetryPage::keyItemsOfTheOutputs()
+{
+    // The multirotor takes its controller outputs, the quad-plane both sets;
+    // neither is marked by the other's bytes.
+    Rig mr(1);
+    mr.send(9, multirotorRecord());
+    const TelemetryKeyItem &m = mr.keys.last();
+    QCOMPARE(QVector<int>({m.mrOutputs[0], m.mrOutputs[1], m.mrOutputs[2], m.mrOutputs[3]}),
+             QVector<int>({228, 100, 100, 201}));
+    QCOMPARE(QVector<int>({m.fwOutputs[0], m.fwOutputs[1], m.fwOutputs[2], m.fwOutputs[3], m.airspeed}),
+             QVector<int>(5, 0));
+    QCOMPARE(m.satelliteCount, quint8(17));
+    QCOMPARE(QVector<int>({m.attitude[0], m.attitude[1], m.attitude[2]}), QVector<int>({-123, 456, 3599}));
+
+    Rig qp(3);
+    QByteArray record = quadPlaneRecord();
+    qp.send(5, record);
+    const TelemetryKeyItem &q = qp.keys.last();
+    QCOMPARE(QVector<int>({q.fwOutputs[0], q.fwOutputs[1], q.fwOutputs[2], q.fwOutputs[3]}),
+             QVector<int>({228, 100, 100, 201}));
+    QCOMPARE(QVector<int>({q.mrOutputs[0], q.mrOutputs[1], q.mrOutputs[2], q.mrOutputs[3]}),
+             QVector<int>({100, 90, 110, 200}));
+    QCOMPARE(q.airspeed, quint16(2250));
+    qp.keys.clear();
+    qp.send(5, record);
+    QVERIFY(qp.keys.isEmpty()); // nothing it holds changed
+    putU8(record, 96, 95);
+    qp.send(5, record);
+    QCOMPARE(qp.keys.size(), 1);
+    QCOMPARE(int(qp.keys.last().mrOutputs[1]), 95);
+    QCOMPARE(int(qp.keys.last().fwOutputs[3]), 201);
+}
+
+void TestTelemetryPage::extendedRecord_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
+
+void TestTelemetryPage::extendedRecord()
+{
+    QFETCH(int, vehicle);
+    const int h = highRateSize(vehicle);
+    const int id = SimTelemetryPage::extendedId(vehicle);
+    const int highRate = vehicle == 1 ? 0 : vehicle == 2 ? 8 : 4;
+    Rig rig(vehicle);
+    QByteArray record = recordOf(vehicle);
+    putU8(record, 2, 0x05);
+    putI32(record, 23, 100000); // 100 m
+    rig.send(SimTelemetry::highFrequencyId(vehicle), record);
+    rig.clearNotes();
+
+    // The record goes out with the part shown before (none yet), then the
+    // new part under the vehicle's extended source; the key item once for
+    // the part whatever the record did.
+    const QByteArray part = extensionPart(-5);
+    rig.send(id, record + part);
+    QCOMPARE(rig.events, (QStringList{QString("snapshot %1").arg(highRate), "key",
+                                      QString("snapshot %1").arg(highRate + 1)}));
+    auto area = [vehicle](const DispatchedTelemetryData &d) {
+        const quint8 *a = vehicle == 1 ? d.mrArea : vehicle == 2 ? d.fwArea : d.qpArea;
+        return QByteArray(reinterpret_cast<const char *>(a), vehicle == 1 ? 165 : vehicle == 2 ? 155 : 176);
+    };
+    QCOMPARE(area(rig.snapshots.at(0)).left(h + 22), record + QByteArray(22, '\0'));
+    QCOMPARE(area(rig.snapshots.at(1)).left(h + 22), record + part);
+    QCOMPARE(area(rig.snapshots.at(1)).mid(h + 22), QByteArray(43, '\0'));
+    QVERIFY(rig.snapshots.at(1).highRateImage(vehicle).isEmpty());
+    QCOMPARE(rig.page->lastExtension(), part);
+    const TelemetryKeyItem &k = rig.keys.last();
+    QCOMPARE(k.voltage, quint16(1234));
+    QCOMPARE(k.duration, quint16(3661));
+    QCOMPARE(k.relativeAltitude, qint32(101500)); // 100 m over a ground level of -1.5 m
+    QCOMPARE(rig.text("lineEdit_TemperatureValue"), QStringLiteral("-5"));
+
+    // The same part again: only the target position is written again, yet
+    // the record and the part both go out.
+    rig.clearFields();
+    rig.clearNotes();
+    rig.send(id, record + part);
+    QCOMPARE(rig.events.count(QString("snapshot %1").arg(highRate + 1)), 1);
+    QCOMPARE(rig.events.count("key"), 1);
+    QCOMPARE(rig.text("lineEdit_TargetLatLonValue"), QStringLiteral("0.0000001,-0.0000001"));
+    for (const char *kept : {"lineEdit_TarAirlineNumValue", "lineEdit_ActuatorDurationValue",
+                             "lineEdit_SystemVoltageValue", "lineEdit_TemperatureValue"})
+        QVERIFY2(rig.text(kept).isEmpty(), kept);
+}
+
+void TestTelemetryPage::chargeColours_data()
+{
+    QTest::addColumn<int>("charge");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("style");
+    QTest::newRow("50.01 %") << 5001 << "50.01%" << "background-color:rgb(0, 255, 0)";
+    QTest::newRow("49.99 %") << 4999 << "49.99%" << "background-color:rgb(255, 143, 0)";
+    QTest::newRow("29.99 %") << 2999 << "29.99%" << "background-color:rgb(255, 0, 0)";
+}
+
+void TestTelemetryPage::chargeColours()
+{
+    QFETCH(int, charge);
+    Rig rig(2);
+    rig.send(3, fixedWingRecord() + batteryBlock(charge));
+    auto *edit = rig.w<QLineEdit>("lineEdit_SBSOCValue");
+    QTEST(edit->text(), "text");
+    QTEST(edit->styleSheet(), "style");
+}
+
+void TestTelemetryPage::compassState()
+{
+    // A built-in compass only, then an external one online: said once each,
+    // on the first block that carries the byte.
+    Rig rig(2);
+    QSignalSpy states(rig.page.get(), &TelemetryWidget::updateCompassState);
+    const QByteArray record = fixedWingRecord();
+    for (int online : {0x06, 0x06, 0x07, 0x07})
+        rig.send(4, record + sensorBlock(online));
+    QCOMPARE(states.size(), 2);
+    QCOMPARE(states.at(0).at(0).toInt(), 1);
+    QCOMPARE(states.at(1).at(0).toInt(), 2);
+    QCOMPARE(rig.text("lineEdit_ExSensorsValid"),
+             QStringLiteral("LabExternalCompassOnline|LabExternalGPSOnline|LabAltimeterOnline"));
+
+    // Nothing online: said on every block; a switching code 3 keeps the
+    // mode lines.
+    states.clear();
+    QByteArray block = sensorBlock(0);
+    putU8(block, 1, 0x60);
+    putU8(block, 2, 0x60);
+    putU8(block, 3, 0x05);
+    rig.send(4, record + block);
+    rig.send(4, record + block);
+    QCOMPARE(states.size(), 2);
+    QCOMPARE(states.at(1).at(0).toInt(), 1);
+    QCOMPARE(rig.text("lineEdit_MagRedundantState"), QStringLiteral("LabSwitchToExternalCompassManually"));
+    QCOMPARE(rig.text("lineEdit_GPSRedundantState"), QStringLiteral("LabAutomaticSwitch"));
+    QCOMPARE(rig.text("lineEdit_MagRedundantSwitchState"), QStringLiteral("LabUseBuiltInCompass"));
+    QCOMPARE(rig.text("lineEdit_ExGPSFixMode"), QStringLiteral("LabNormalQuiltyLocated"));
+    putU8(block, 3, 0x80);
+    rig.send(4, record + block);
+    QCOMPARE(rig.text("lineEdit_ExGPSFixMode"), QStringLiteral("LabUnLocated"));
+}
+
 void TestTelemetryPage::additionalInformation()
 {
     Rig rig(2);
@@ -645,20 +1060,92 @@ void TestTelemetryPage::simulatorFeedsTheCharts_data()
 
 void TestTelemetryPage::simulatorFeedsTheCharts()
 {
-    // The simulator's ticks: the high-rate record on every one, the
-    // additional information in a frame of its own every other one.
+    // The simulator's ticks: the high-rate record on every one, in frames
+    // of their own the additional information every other one and once a
+    // second the extended record, the smart battery and the sensor state.
     QFETCH(int, vehicle);
     Rig rig(vehicle);
-    for (int tick = 0; tick < 4; ++tick)
+    for (int tick = 0; tick < 10; ++tick)
         for (const QByteArray &frame : rig.link.sim.telemetryFrames())
             rig.link.looper.dispatchPackage(frame, true);
+    QVector<int> ids;
+    for (const auto &h : qAsConst(*rig.handed))
+        if (h.first != SimTelemetry::highFrequencyId(vehicle))
+            ids << h.first;
     const int additional = SimTelemetryPage::additionalInfoId(vehicle);
-    QCOMPARE(rig.handed->size(), 6);
-    QCOMPARE(rig.handed->at(2).first, additional);
-    QCOMPARE(rig.page->lastAdditionalInfo(), SimTelemetryPage::additionalInfoBlock(vehicle, 3));
+    QCOMPARE(ids, (QVector<int>{SimTelemetryPage::extendedId(vehicle), additional, additional,
+                                SimTelemetryPage::smartBatteryId(vehicle), additional,
+                                SimTelemetryPage::sensorStateId(vehicle), additional, additional}));
+    QCOMPARE(rig.handed->size(), 18);
+    QCOMPARE(rig.page->lastAdditionalInfo(), SimTelemetryPage::additionalInfoBlock(vehicle, 9));
+    QCOMPARE(rig.page->lastExtension(), SimTelemetryPage::extensionPart(vehicle, 0));
+    QCOMPARE(rig.page->lastSmartBattery(), SimTelemetryPage::smartBatteryBlock(vehicle, 4));
+    QCOMPARE(rig.page->lastSensorState(), SimTelemetryPage::sensorStateBlock(vehicle, 6, false));
     const QVector<double> acc = rig.page->accChart()->lastValues();
     QVERIFY(acc.size() == 3 && acc.at(2) < -9.0 && acc.at(2) > -10.5);
-    QCOMPARE(rig.snapshots.size(), 6);
+    QCOMPARE(rig.snapshots.size(), 19); // the extended record twice
+    QCOMPARE(rig.text("lineEdit_ExSensorsValid"),
+             QStringLiteral("LabExternalCompassOffline|LabExternalGPSOnline|LabAltimeterOnline"));
+}
+
+void TestTelemetryPage::simulatorOnDemand()
+{
+    // The airborne record added to a controller plays back marked as such,
+    // the next live record clears the mark; the compass switch reaches the
+    // page as a compass state.
+    QFETCH(int, vehicle);
+    Rig rig(vehicle);
+    QSignalSpy states(rig.page.get(), &TelemetryWidget::updateCompassState);
+    rig.link.sim.addStream(SimTelemetryPage::airborneStream());
+    SimTelemetryPage::setExternalCompass(rig.link.sim, true);
+    QVector<int> marks; // the replay mark each frame sent, -1: none
+    for (int tick = 0; tick < 10; ++tick)
+        for (const QByteArray &frame : rig.link.sim.telemetryFrames()) {
+            rig.keys.clear();
+            rig.link.looper.dispatchPackage(frame, true);
+            marks << (rig.keys.isEmpty() ? -1 : rig.keys.last().replay);
+        }
+    QCOMPARE(rig.handed->size(), marks.size());
+    int at = -1;
+    for (int i = 0; i < rig.handed->size(); ++i)
+        if (rig.handed->at(i).first == SimTelemetryPage::AirborneRecordId)
+            at = i;
+    QVERIFY(at > 0 && at + 1 < marks.size());
+    QCOMPARE(marks.at(at), 1);
+    QCOMPARE(marks.at(at + 1), 0);
+    QCOMPARE(marks.count(1), 1);
+    QCOMPARE(rig.page->lastSmartBattery(), SimTelemetryPage::smartBatteryBlock(vehicle, 4));
+    QCOMPARE(states.size(), 1);
+    QCOMPARE(states.first().first().toInt(), 2);
+}
+
+void TestTelemetryPage::hiddenTabsDrawWhenShown()
+{
+    // A tab off screen takes the records (the snapshot goes on) and shows
+    // the latest once it is shown; on screen the fields draw at most once
+    // an interval, with the latest record then.
+    Rig rig(2);
+    QByteArray record = fixedWingRecord();
+    auto *tabs = rig.w<QTabWidget>("tabWidget_Tel");
+    tabs->setCurrentIndex(2);
+    rig.page->show();
+    QVERIFY(QTest::qWaitForWindowExposed(rig.page.get()));
+    const auto pitch = [&](int tenths) {
+        putI16(record, 3, qint16(tenths));
+        rig.send(1, record);
+    };
+    const auto attitude = [&rig] { return rig.text("lineEdit_AttitudeAngleValue"); };
+    pitch(-123);
+    pitch(11);
+    QCOMPARE(attitude(), QString());
+    QCOMPARE(rig.snapshots.size(), 2);
+
+    tabs->setCurrentIndex(0);
+    QCOMPARE(attitude(), QStringLiteral("P=1.1,R=45.6,Y=359.9"));
+    pitch(22);
+    pitch(33);
+    QCOMPARE(attitude(), QStringLiteral("P=1.1,R=45.6,Y=359.9"));
+    QTRY_COMPARE(attitude(), QStringLiteral("P=3.3,R=45.6,Y=359.9"));
 }
 
 void TestTelemetryPage::retranslation()

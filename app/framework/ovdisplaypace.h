@@ -1,0 +1,58 @@
+#ifndef OVDISPLAYPACE_H
+#define OVDISPLAYPACE_H
+
+#include <QtCore/QBasicTimer>
+#include <QtCore/QObject>
+#include <QtCore/QPointer>
+
+#include <functional>
+
+class QWidget;
+
+// When a live display draws. Telemetry brings up to a hundred samples a
+// second; a display shows at most 25 a second of what they change, and only
+// while it is on screen. request() says that something changed: the display
+// draws at once when it last drew an interval ago or more, else once the
+// interval is over (the latest state then). A display off screen in a shown
+// window (a page or tab not current) draws nothing until it is shown again;
+// one in a window that was never shown (a page on its own) draws at once.
+//
+// The drawing is the owner's: a function that brings the widgets up to the
+// latest state (texts, values, a repaint request).
+class OvDisplayPace : public QObject
+{
+public:
+    static constexpr int IntervalMs = 40; // 25 Hz
+
+    // `display`: the widget whose being on screen counts (the drawing's
+    // widgets lie within it). The pace is the display's child.
+    OvDisplayPace(QWidget *display, std::function<void()> draw);
+
+    // The drawing, when it could not be given at construction.
+    void setDraw(std::function<void()> draw) { m_draw = std::move(draw); }
+    QWidget *display() const { return m_display; }
+
+    void request();
+    // Drawn now, whatever the pace (a state the operator set, not a sample).
+    void drawNow();
+    bool onScreen() const;
+
+    // The way every display drew before it was paced: every change drawn at
+    // once, on screen or not. Only the telemetry benchmark turns it on, to
+    // measure against.
+    static void setDrawEveryChange(bool on);
+    static bool drawEveryChange();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
+
+private:
+    QPointer<QWidget> m_display;
+    std::function<void()> m_draw;
+    QBasicTimer m_interval;
+    bool m_pending = false; // a change waits for the interval's end
+    bool m_stale = false;   // a change waits for the display to be shown
+};
+
+#endif // OVDISPLAYPACE_H
