@@ -101,7 +101,6 @@ struct OvParamWalk
     QString uploadTimeoutText;
     // The give-up box in texts of the page's own (either direction; wins
     // over the two texts above): "PWM%1 %2" with the record's number, say.
-    // An upload walk shows it with uploadTimeoutText when that is set.
     OvParamBox timeoutBox;
     // The box of an upload refused because a record was never read (the
     // first such record's number); empty: the block's unreadBox.
