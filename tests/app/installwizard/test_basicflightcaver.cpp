@@ -9,11 +9,15 @@
 #include "basicflightcavermrform.h"
 #include "basicflightcaverqpform.h"
 #include "pagerig.h"
-#include "stationpages.h"
+#include "basiccfgpageform.h"
+#include "fwparacfgpageform.h"
+#include "mrparacfgpageform.h"
 
+#include "ovlogger.h"
 #include "ovparamwalk.h"
 
 #include <QtCore/QJsonDocument>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtTest/QtTest>
 
@@ -82,7 +86,12 @@ class TestBasicFlightCaver : public QObject
     Q_OBJECT
 
 private slots:
-    void initTestCase() { OvParamTimeouts::setScale(0.01); }
+    void initTestCase()
+    {
+        OvParamTimeouts::setScale(0.01);
+        QVERIFY(m_logDir.isValid());
+        OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    }
 
     // Download: one request per block in the step's order, each answered
     // before the next; every block then holds the controller's bytes.
@@ -260,24 +269,34 @@ private slots:
         QFETCH(bool, json);
         QFETCH(QString, drop);
 
-        // The station's file, from a controller seeded apart from the step's.
+        // The station's file, from a controller seeded apart from the step's,
+        // its floats numbers (a file keeps no NaN payload).
         FakeLink source(vehicle, 0, 77);
+        for (uint id : stepIds(vehicle)) {
+            QByteArray bytes = source.sim.block(id);
+            for (int k = 0; k + 4 <= bytes.size(); k += 4) {
+                const float v = float(id) + 0.25f * float(k);
+                bytes.replace(k, 4, reinterpret_cast<const char *>(&v), 4);
+            }
+            QVERIFY(source.sim.setBlock(id, bytes));
+        }
         QDomDocument doc;
         QDomElement root = doc.createElement(QStringLiteral("GNCParameters"));
         doc.appendChild(root);
         QJsonObject top;
-        const QMap<QString, QString> sections = {
-            {QStringLiteral("Basic"), QStringLiteral("Basic")},
-            {QStringLiteral("MR"), QStringLiteral("MRConfiguation")},
-            {QStringLiteral("FW"), QStringLiteral("FWConfiguation")}};
-        for (const StationContainer &c : stationContainers()) {
-            const QString name = QString::fromLatin1(c.name);
-            if (!sections.contains(name) || !c.appliesTo(vehicle))
-                continue;
-            std::unique_ptr<KrPrivateWidget> container(c.build(&source.looper));
-            container->setTitle(name);
+        // The containers of the RC page and the control pages, each under
+        // the section the station's files give it.
+        QVector<QPair<QString, KrPrivateWidget *>> containers = {
+            {QStringLiteral("Basic"), new BasicCfgPageForm(nullptr, &source.looper, nullptr)}};
+        if (vehicle != 2)
+            containers.append({QStringLiteral("MRConfiguation"), new MRParaCfgPageForm(nullptr, &source.looper)});
+        if (vehicle != 1)
+            containers.append({QStringLiteral("FWConfiguation"), new FWParaCfgPageForm(nullptr, &source.looper)});
+        for (const auto &c : containers) {
+            std::unique_ptr<KrPrivateWidget> container(c.second);
+            container->setTitle(c.first);
             runBatchItems(*dynamic_cast<DownUpTaskItem *>(container.get()), source, true);
-            QDomElement section = doc.createElement(sections.value(name));
+            QDomElement section = doc.createElement(c.first);
             root.appendChild(section);
             QVERIFY(container->exportToXml(section, doc));
             container->exportToJson(top);
@@ -362,6 +381,9 @@ private slots:
                              qPrintable(child->objectName()));
         });
     }
+
+private:
+    QTemporaryDir m_logDir;
 };
 
 QTEST_MAIN(TestBasicFlightCaver)
