@@ -1403,6 +1403,654 @@
     </message>
 </context>
 <context>
+    <name>BasicFlightCaverBaseForm</name>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>The download failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Guidance gains</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVel</source>
+        <translation>Position to velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVelAttr</source>
+        <translation>Velocity to attitude</translation>
+    </message>
+    <message>
+        <source>MsgMustDownloadFirst</source>
+        <translation>Download all these limits from the flight controller, or import them from a parameter file, before uploading.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVVel</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+</context>
+<context>
+    <name>BasicFlightCaverFWForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAutoFlyPara</source>
+        <translation>Automatic flight limits</translation>
+    </message>
+    <message>
+        <source>GpbYokeModePara</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMax</source>
+        <translation>Max airspeed</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMin</source>
+        <translation>Min airspeed</translation>
+    </message>
+    <message>
+        <source>LabClimbAngleMax</source>
+        <translation>Max climb angle</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCruiseAirSpeed</source>
+        <translation>Cruise airspeed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDiveAngleMax</source>
+        <translation>Max dive angle</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPitchLimit</source>
+        <translation>Pitch limit</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabRollMax</source>
+        <translation>Max bank angle</translation>
+    </message>
+    <message>
+        <source>LabThrottleMax</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabThrottleMin</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>The download failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Guidance gains</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVel</source>
+        <translation>Position to velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVelAttr</source>
+        <translation>Velocity to attitude</translation>
+    </message>
+    <message>
+        <source>MsgMustDownloadFirst</source>
+        <translation>Download all these limits from the flight controller, or import them from a parameter file, before uploading.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVVel</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+</context>
+<context>
+    <name>BasicFlightCaverMRForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAutoFlyPara</source>
+        <translation>Automatic flight limits</translation>
+    </message>
+    <message>
+        <source>GpbYokeModePara</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>LabAscentVMax</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDescendVMax</source>
+        <translation>Max sink speed</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEularLimit</source>
+        <translation>Attitude limit</translation>
+    </message>
+    <message>
+        <source>LabLevelVMax</source>
+        <translation>Max level speed</translation>
+    </message>
+    <message>
+        <source>LabMRAscentVMax</source>
+        <translation>MR climb speed</translation>
+    </message>
+    <message>
+        <source>LabMRDescendVMax</source>
+        <translation>MR sink speed</translation>
+    </message>
+    <message>
+        <source>LabMREularLimit</source>
+        <translation>MR attitude limit</translation>
+    </message>
+    <message>
+        <source>LabMRLevelVMax</source>
+        <translation>MR level speed</translation>
+    </message>
+    <message>
+        <source>LabMRYawVMax</source>
+        <translation>MR yaw rate</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabYawAngleVMax</source>
+        <translation>Max yaw rate</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>The download failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Guidance gains</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVel</source>
+        <translation>Position to velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVelAttr</source>
+        <translation>Velocity to attitude</translation>
+    </message>
+    <message>
+        <source>MsgMustDownloadFirst</source>
+        <translation>Download all these limits from the flight controller, or import them from a parameter file, before uploading.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVVel</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+</context>
+<context>
+    <name>BasicFlightCaverQPForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbAutoFlyPara</source>
+        <translation>Automatic flight limits</translation>
+    </message>
+    <message>
+        <source>GpbFWAutoFlyPara</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>GpbFWYokeModePara</source>
+        <translation>Fixed wing</translation>
+    </message>
+    <message>
+        <source>GpbMRAutoFlyPara</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>GpbMRYokeModePara</source>
+        <translation>Multirotor</translation>
+    </message>
+    <message>
+        <source>GpbYokeModePara</source>
+        <translation>RC mode limits</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMax</source>
+        <translation>Max airspeed</translation>
+    </message>
+    <message>
+        <source>LabAirSpeedMin</source>
+        <translation>Min airspeed</translation>
+    </message>
+    <message>
+        <source>LabAscentVMax</source>
+        <translation>Max climb speed</translation>
+    </message>
+    <message>
+        <source>LabClimbAngleMax</source>
+        <translation>Max climb angle</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCruiseAirSpeed</source>
+        <translation>Cruise airspeed</translation>
+    </message>
+    <message>
+        <source>LabDeg</source>
+        <translation>°</translation>
+    </message>
+    <message>
+        <source>LabDegPerSec</source>
+        <translation>°/s</translation>
+    </message>
+    <message>
+        <source>LabDescendVMax</source>
+        <translation>Max sink speed</translation>
+    </message>
+    <message>
+        <source>LabDiveAngleMax</source>
+        <translation>Max dive angle</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabEularLimit</source>
+        <translation>Attitude limit</translation>
+    </message>
+    <message>
+        <source>LabLevelVMax</source>
+        <translation>Max level speed</translation>
+    </message>
+    <message>
+        <source>LabMRAscentVMax</source>
+        <translation>MR climb speed</translation>
+    </message>
+    <message>
+        <source>LabMRDescendVMax</source>
+        <translation>MR sink speed</translation>
+    </message>
+    <message>
+        <source>LabMREularLimit</source>
+        <translation>MR attitude limit</translation>
+    </message>
+    <message>
+        <source>LabMRLevelVMax</source>
+        <translation>MR level speed</translation>
+    </message>
+    <message>
+        <source>LabMRYawVMax</source>
+        <translation>MR yaw rate</translation>
+    </message>
+    <message>
+        <source>LabMeterPerSec</source>
+        <translation>m/s</translation>
+    </message>
+    <message>
+        <source>LabPercent</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>LabPitchLimit</source>
+        <translation>Pitch limit</translation>
+    </message>
+    <message>
+        <source>LabQPTranVel</source>
+        <translation>Transition speed</translation>
+    </message>
+    <message>
+        <source>LabRollLimit</source>
+        <translation>Roll limit</translation>
+    </message>
+    <message>
+        <source>LabRollMax</source>
+        <translation>Max bank angle</translation>
+    </message>
+    <message>
+        <source>LabThrottleMax</source>
+        <translation>Max throttle</translation>
+    </message>
+    <message>
+        <source>LabThrottleMin</source>
+        <translation>Min throttle</translation>
+    </message>
+    <message>
+        <source>LabYawAngleVMax</source>
+        <translation>Max yaw rate</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDownloadFailedTimeOut</source>
+        <translation>The download failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgFWAirSpeed</source>
+        <translation>Fixed-wing airspeed</translation>
+    </message>
+    <message>
+        <source>MsgFWGuiCtrl</source>
+        <translation>Guidance gains</translation>
+    </message>
+    <message>
+        <source>MsgFWHeight</source>
+        <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRAttitude</source>
+        <translation>Multirotor attitude</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVel</source>
+        <translation>Position to velocity</translation>
+    </message>
+    <message>
+        <source>MsgMRLocationVelAttr</source>
+        <translation>Velocity to attitude</translation>
+    </message>
+    <message>
+        <source>MsgMustDownloadFirst</source>
+        <translation>Download all these limits from the flight controller, or import them from a parameter file, before uploading.</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadFailedTimeOut</source>
+        <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgVVel</source>
+        <translation>Height to vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>MsgYokeMode</source>
+        <translation>RC mode limits</translation>
+    </message>
+</context>
+<context>
     <name>BasicProfileFlightForm</name>
     <message>
         <source>BtnDownload</source>

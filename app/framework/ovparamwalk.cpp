@@ -252,6 +252,11 @@ void OvParamPage::onWalkTimeout()
     else
         logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, logNumber(block, record));
     OvParamBox box = walk.timeoutBox;
+    if (box.isSet() && !m_walk.download && !walk.uploadTimeoutText.isEmpty()) {
+        // The page's own box, with the upload's text.
+        box.text = walk.uploadTimeoutText;
+        box.args.clear();
+    }
     if (!box.isSet())
         box = OvParamBox::info(!m_walk.download && !walk.uploadTimeoutText.isEmpty()
                                    ? walk.uploadTimeoutText

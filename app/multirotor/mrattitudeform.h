@@ -20,6 +20,9 @@ class MRAttitudeForm : public OvParamPage
 {
     Q_OBJECT
 public:
+    // Its blocks; the installation wizard moves some of them as well.
+    static QVector<OvParamBlock> blockTable();
+
     enum Block : int { Attitude = 0 };
     enum : int { ChannelSize = 12, AttitudeSize = 36 };
 
@@ -48,7 +51,6 @@ private slots:
     void on_btn_upload_clicked();
 
 private:
-    static QVector<OvParamBlock> blockTable();
     static QJsonObject attitudeObject(const QJsonObject &root);
 
     Ui::MRAttitudeForm *ui;

@@ -21,6 +21,9 @@ class MRHeightForm : public OvParamPage
 {
     Q_OBJECT
 public:
+    // Its blocks; the installation wizard moves some of them as well.
+    static QVector<OvParamBlock> blockTable();
+
     enum Block : int { VVel = 0, VVelThr = 1 };
 
     MRHeightForm(QWidget *parent, MsgLooper *looper);
@@ -47,7 +50,6 @@ private slots:
     void on_btn_MRHeightVVelThrUpload_clicked();
 
 private:
-    static QVector<OvParamBlock> blockTable();
     Ui::MRHeightForm *ui;
     QVector<OvLiveChart *> m_charts;
     AcceleratorHUDWidget *m_gauge = nullptr; // the page's child

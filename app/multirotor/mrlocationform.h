@@ -20,6 +20,9 @@ class MRLocationForm : public OvParamPage
 {
     Q_OBJECT
 public:
+    // Its blocks; the installation wizard moves some of them as well.
+    static QVector<OvParamBlock> blockTable();
+
     enum Block : int { LocationVelocity = 0, LocationAttitude = 1, HorVelocityAttitudeEx = 2 };
 
     MRLocationForm(QWidget *parent, MsgLooper *looper);
@@ -52,7 +55,6 @@ private slots:
     void on_btn_MRHVelAttExUpload_clicked();
 
 private:
-    static QVector<OvParamBlock> blockTable();
     Ui::MRLocationForm *ui;
     QVector<OvLiveChart *> m_charts;
 };
