@@ -211,6 +211,10 @@
         <translation>Alternate landing</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -380,6 +384,10 @@
     <message>
         <source>MsgCameraYOC</source>
         <translation>Camera yaw control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -665,16 +673,40 @@
         <translation>Photo</translation>
     </message>
     <message>
+        <source>MsgActuatorPWM</source>
+        <translation>PWM actuator</translation>
+    </message>
+    <message>
         <source>MsgActuatorPWMInfo</source>
         <translation>PWM actuators</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
     </message>
     <message>
         <source>MsgActuatorSBUSInfo</source>
         <translation>SBUS actuators</translation>
     </message>
     <message>
+        <source>MsgAllChannel</source>
+        <translation>: all channels</translation>
+    </message>
+    <message>
         <source>MsgAssignControlForm</source>
         <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControlMatrixPWM</source>
+        <translation>PWM control matrix</translation>
+    </message>
+    <message>
+        <source>MsgControlMatrixSBUS</source>
+        <translation>SBUS control matrix</translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -686,6 +718,10 @@
     </message>
     <message>
         <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
         <translation>Information</translation>
     </message>
     <message>
@@ -705,8 +741,16 @@
         <translation>SBUS control matrix</translation>
     </message>
     <message>
+        <source>MsgMustDownloadPara</source>
+        <translation>Please download these parameters first.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgNotDownloaded</source>
+        <translation>has not been downloaded</translation>
     </message>
     <message>
         <source>MsgPWMVoltage</source>
@@ -719,6 +763,10 @@
     <message>
         <source>MsgSumParaOver100EachChannelContinue</source>
         <translation>The weights of an output add up to more than 100%. Upload anyway?</translation>
+    </message>
+    <message>
+        <source>MsgSyncAllParaNotUpload</source>
+        <translation>Not available while all parameters are downloaded or uploaded.</translation>
     </message>
     <message>
         <source>MsgTranportTimeOut</source>
@@ -892,6 +940,10 @@
         <translation>Attitude smoothing</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -926,6 +978,10 @@
     <message>
         <source>MsgTargetAttitudeRateLimit</source>
         <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgUploadParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -1189,6 +1245,10 @@
     <message>
         <source>MsgAutoLiftKeyParaForm</source>
         <translation>Take-off and landing</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -1695,6 +1755,10 @@
     <message>
         <source>MsgBasicProfileFlight</source>
         <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -2605,6 +2669,10 @@
         <translation>Choose the file to export the recorded data into first.</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgClearDataRecordQuestion</source>
         <translation>Clear all data recorded on the controller? This cannot be undone.</translation>
     </message>
@@ -2872,6 +2940,10 @@
         <translation>Return and land</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -3029,6 +3101,10 @@
     <message>
         <source>LitEnable</source>
         <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -3266,6 +3342,10 @@
         <translation>Engine start</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -3375,6 +3455,10 @@
     <message>
         <source>LitRuleLand</source>
         <translation>Land</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -3506,6 +3590,10 @@
     <message>
         <source>LabThrottle</source>
         <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -3699,6 +3787,10 @@
         <translation>Target yaw</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -3860,6 +3952,10 @@
     <message>
         <source>LabVerticalSpeed</source>
         <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -4055,6 +4151,10 @@
     <message>
         <source>LabYawProportinal</source>
         <translation>Yaw KP</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -4762,6 +4862,10 @@
         <translation>Enabled</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -4823,6 +4927,10 @@
     <message>
         <source>Import File</source>
         <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>LLabReplayingGNCRecordData</source>
+        <translation>Replaying recorded data</translation>
     </message>
     <message>
         <source>LabAIL</source>
@@ -5576,6 +5684,10 @@
         <translation>RPM baud rate:</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -5717,6 +5829,10 @@
     <message>
         <source>LabVersionNo</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -5954,6 +6070,10 @@
         <translation>Dead-reckon home</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -6077,6 +6197,10 @@
         <translation>Throttle filter length</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -6103,6 +6227,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGunTakeOffParaFailed</source>
+        <translation>Uploading the gun take-off parameters failed.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6316,6 +6444,10 @@
         <translation>Installation attitude</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgCompassType</source>
         <translation>Compass type</translation>
     </message>
@@ -6465,6 +6597,10 @@
     <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6718,6 +6854,10 @@
         <translation>Yaw target limit</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -6849,8 +6989,20 @@
         <translation>Parachute actuator</translation>
     </message>
     <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation>: all channels</translation>
+    </message>
+    <message>
         <source>MsgAssignControlForm</source>
         <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6867,6 +7019,10 @@
     <message>
         <source>MsgInputOutOfRange</source>
         <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
     </message>
     <message>
         <source>MsgMRActuatorSBUSInfo</source>
@@ -7018,6 +7174,10 @@
     <message>
         <source>LabTargetYaw</source>
         <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7231,6 +7391,10 @@
         <translation>The controller refused the Y3R geometry; the values it holds are shown again</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -7253,6 +7417,10 @@
     <message>
         <source>MsgInputOutOfRange</source>
         <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRControlAllocation</source>
+        <translation>MR control allocation</translation>
     </message>
     <message>
         <source>MsgMRY3RCa</source>
@@ -7444,6 +7612,10 @@
     <message>
         <source>LabThrottle</source>
         <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7649,6 +7821,10 @@
         <translation>Thr.</translation>
     </message>
     <message>
+        <source>LibEnable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
         <source>LitDisable</source>
         <translation>Disabled</translation>
     </message>
@@ -7659,6 +7835,10 @@
     <message>
         <source>LitVelCtrlAlg</source>
         <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7846,6 +8026,10 @@
     <message>
         <source>LabTargetNorthBoundVelocity</source>
         <translation>Target north speed</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -8076,6 +8260,10 @@
     <message>
         <source>LitVelCtrlAlg</source>
         <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -8744,6 +8932,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -8898,6 +9090,10 @@
         <translation>Yaw</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9017,6 +9213,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9094,6 +9294,10 @@
     <message>
         <source>LabPeriod</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -9356,6 +9560,10 @@
         <translation>Vertical speed</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9533,6 +9741,10 @@
     <message>
         <source>LabYawThrottle</source>
         <translation>Yaw throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -9830,6 +10042,10 @@
         <translation>Single loop</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -10031,6 +10247,10 @@
     <message>
         <source>MsgAvoidCtrlPara</source>
         <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10255,6 +10475,10 @@
         <translation> delay</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -10308,6 +10532,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10383,6 +10611,10 @@
     <message>
         <source>LabTiltAngleRollFrame</source>
         <translation>Frame roll tilt:</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10535,6 +10767,10 @@
     <message>
         <source>LabStartPos</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -11158,6 +11394,10 @@
         <translation>The controller has no point at this index (status %1).</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgClearAerialPointsQuestion</source>
         <translation>Clear all aerial-photo points stored on the controller? This cannot be undone.</translation>
     </message>
@@ -11323,6 +11563,10 @@
     <message>
         <source>MsgAttAngThrdProt</source>
         <translation>Attitude and rate threshold protection</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -11504,6 +11748,10 @@
         <translation>Enabled</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -11597,6 +11845,10 @@
     <message>
         <source>LabYawK</source>
         <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -12237,6 +12489,10 @@
         <translation>Wait time:</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -12402,6 +12658,10 @@
     <message>
         <source>LitStandard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -12627,6 +12887,10 @@
         <translation>Vertical speed</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -12798,6 +13062,10 @@
         <translation>Stick track limit</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -12871,6 +13139,10 @@
     <message>
         <source>LabSimulation</source>
         <translation>Simulation on the controller</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -13078,6 +13350,10 @@
     <message>
         <source>LitTiltRotor</source>
         <translation>Tilt rotor</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControlAllocation</source>
@@ -13737,6 +14013,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -14010,6 +14290,10 @@
     <message>
         <source>LitVelPosRC</source>
         <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>

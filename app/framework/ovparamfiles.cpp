@@ -358,6 +358,7 @@ OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int bl
     const QDomElement top = findPath(parent, b.key);
     if (b.flatName) {
         FileRecord in = xmlFileRecord(block, top, top);
+        in.blockPresent = in.present;
         in.value = [this, block, record, top](const OvParamField &f, double &v) {
             if (!inFlatFile(block, f, record))
                 return Missing;
@@ -370,7 +371,9 @@ OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int bl
     }
     const QDomElement e =
         b.records == 1 ? top : top.firstChildElement(b.recordName.arg(record + 1));
-    return xmlFileRecord(block, e, b.setVerNo ? top : e);
+    FileRecord in = xmlFileRecord(block, e, b.setVerNo ? top : e);
+    in.blockPresent = !top.isNull();
+    return in;
 }
 
 OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int block,
@@ -390,6 +393,7 @@ OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int blo
     if (b.flatName) {
         FileRecord in = jsonFileRecord(block, top, top);
         in.present = found && in.present;
+        in.blockPresent = in.present;
         in.value = [this, block, record, top](const OvParamField &f, double &v) {
             if (!inFlatFile(block, f, record))
                 return Missing;
@@ -404,6 +408,7 @@ OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int blo
         b.records == 1 ? top : top.value(b.recordName.arg(record + 1)).toObject();
     FileRecord in = jsonFileRecord(block, o, b.setVerNo ? top : o);
     in.present = found && in.present;
+    in.blockPresent = found && !top.isEmpty();
     return in;
 }
 
@@ -521,6 +526,31 @@ void OvParamPage::forgetNoValuesInFile()
         u.noFileValues = false;
 }
 
+void OvParamPage::reportMissing(int block, bool json, const FileRecord &failed,
+                                const QVector<int> &records, bool blockPresent)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const OvReportLine &line = json ? b.jsonReport : b.xmlReport;
+    const bool recordLine = !b.recordReport.isEmpty() && b.records > 1 && blockPresent;
+    if (recordLine) {
+        QStringList numbers;
+        for (int r : records)
+            numbers << QString::number(r + 1);
+        const QString word = b.recordReportWord.isEmpty() ? QStringLiteral("MsgChannel")
+                                                          : b.recordReportWord;
+        errorText += indent + pageText(b.recordReport) + QLatin1Char(':') + pageText(word)
+                     + numbers.join(QStringLiteral(" ,")) + QLatin1Char('\n');
+        if (!line.afterRecords)
+            return;
+    }
+    if (line.id.isEmpty() && line.suffix.isEmpty()) {
+        addMissing(block, failed); // the title, or the parts the record lacks
+        return;
+    }
+    errorText += indent + (line.id.isEmpty() ? blockTitleText(block) : pageText(line.id))
+                 + (line.suffix.isEmpty() ? QString() : pageText(line.suffix)) + QLatin1Char('\n');
+}
+
 bool OvParamPage::importBlocks(bool json, bool apply,
                                const std::function<FileRecord(int block, int record)> &locate)
 {
@@ -528,27 +558,29 @@ bool OvParamPage::importBlocks(bool json, bool apply,
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (!blockInFile(b, json) || !importedFromFiles(b))
             continue;
-        bool complete = true;
+        QVector<int> missing;
+        bool blockPresent = false;
         FileRecord failed;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const FileRecord in = locate(b, r);
+            blockPresent = blockPresent || in.blockPresent;
             if (passNoValues(in, b, r))
                 continue;
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
                 if (!m_blocks.at(b).recordKeys.isEmpty())
                     addMissing(b, r); // each record a section of its own
-                else if (complete)
+                else if (missing.isEmpty())
                     failed = in;
-                complete = false;
+                missing.append(r);
                 continue;
             }
             if (apply)
                 commitImported(b, r, scratch, in.verNo);
         }
-        if (!complete) {
+        if (!missing.isEmpty()) {
             if (m_blocks.at(b).recordKeys.isEmpty())
-                addMissing(b, failed);
+                reportMissing(b, json, failed, missing, blockPresent);
             all = false;
         }
     }
