@@ -410,8 +410,8 @@ struct Station
     }
     // The bits of each controller block that uploading all writes from a
     // file of that form: those of the page fields of the blocks the file
-    // restores, and in JSON the whole blocks only the background list
-    // carries. (A block both show goes as the page holds it.)
+    // restores, and in JSON the bytes of the fields of the blocks only the
+    // background list carries. (A block both show goes as the page holds it.)
     QHash<uint, QByteArray> carriedBits(bool json) const
     {
         QHash<uint, QByteArray> out;
@@ -426,8 +426,14 @@ struct Station
             for (int i = 0; i < mask.size(); ++i)
                 bits[i] = char(uchar(bits.at(i)) | uchar(mask.at(i)));
         }
-        for (int id : json ? backgroundOnlyIds() : QList<int>())
-            out.insert(uint(id), QByteArray(sim.controller.block(uint(id)).size(), char(0xFF)));
+        for (int id : json ? backgroundOnlyIds() : QList<int>()) {
+            const OvSyncBlockEntry *entry = OvSyncCatalogue::find(id);
+            QByteArray bits(sim.controller.block(uint(id)).size(), '\0');
+            for (const OvParamField &f : entry ? entry->fields : QVector<OvParamField>())
+                for (int i = f.offset; f.isPresent() && i < f.offset + f.width() && i < bits.size(); ++i)
+                    bits[i] = char(0xFF);
+            out.insert(uint(id), bits);
+        }
         return out;
     }
 
