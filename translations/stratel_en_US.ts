@@ -5857,6 +5857,10 @@
         <translation>Import failed: the file holds no parameter set of this station.</translation>
     </message>
     <message>
+        <source>MsgImportNoValuesInFile</source>
+        <translation>The file holds no values for these blocks; the flight controller keeps its own:</translation>
+    </message>
+    <message>
         <source>MsgImportParameterDone</source>
         <translation>The parameters were imported.</translation>
     </message>

@@ -395,6 +395,11 @@ bool GNCSerialPortConfigForm::importPorts(const std::function<FileRecord(int rec
     if (ports.isEmpty())
         return true;
     const FileRecord set = locate(ports.first());
+    if (set.noValues) {
+        for (int record : ports)
+            passNoValues(locate(record), Ports, record);
+        return true;
+    }
     if (!set.present || set.verNo <= 0) {
         addMissing(Ports);
         return false;

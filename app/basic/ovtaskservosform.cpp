@@ -18,7 +18,7 @@ namespace {
 // differ from the unload mark.
 constexpr int kPercentLimit = 327;
 
-enum FileRead { Absent, Failed, Read };
+enum FileRead { Absent, Failed, Read, NoValues };
 
 OvParamBlock outputBlock(const QString &key, const QString &titleKey, uint id, int outputs,
                          const QString &tag, const QString &group, const QString &lamp,
@@ -457,11 +457,12 @@ bool OvTaskServosForm::importBlocksWith(
     // but is not missed when it does not: every export writes the blocks,
     // without data (VerNo 0) on such a board, and reading the station's own
     // file back must not fail for them.
-    if (result != Read && isAvailable(setBlock)) {
+    if (result != Read && result != NoValues && isAvailable(setBlock)) {
         addMissing(setBlock);
         all = false;
     }
-    if (take(SBus) != Read && isAvailable(SBus)) {
+    const int sbus = take(SBus);
+    if (sbus != Read && sbus != NoValues && isAvailable(SBus)) {
         addMissing(SBus);
         all = false;
     }
@@ -469,8 +470,10 @@ bool OvTaskServosForm::importBlocksWith(
 }
 
 int OvTaskServosForm::readFileRecord(const FileRecord &in, int block, QByteArray &scratch,
-                                     int &verNo) const
+                                     int &verNo)
 {
+    if (passNoValues(in, block, 0))
+        return NoValues;
     if (!in.present)
         return Absent;
     verNo = in.verNo;

@@ -111,8 +111,8 @@ private:
     void setOutputSet(int set);
 
     // One block from a file into scratch (starting from its kept copy):
-    // Absent, Failed or Read.
-    int readFileRecord(const FileRecord &in, int block, QByteArray &scratch, int &verNo) const;
+    // Absent, Failed, Read or NoValues (written without values: left as it is).
+    int readFileRecord(const FileRecord &in, int block, QByteArray &scratch, int &verNo);
     // Reads the set's block (or, while the set is open, the other one) and
     // the SBUS block with `read`; adds a report line per block missing or
     // unreadable.

@@ -85,6 +85,8 @@ bool OvOther2VoltmeterProParamForm::importChannels(bool apply,
     bool all = true;
     for (int ch = Chan1; ch <= Chan4; ++ch) {
         const FileRecord in = locate(ch);
+        if (passNoValues(in, ch, 0))
+            continue;
         QByteArray scratch;
         if (!readRecord(in, ch, 0, scratch)) {
             // The report names the channel by its number.

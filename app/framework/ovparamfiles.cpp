@@ -287,6 +287,7 @@ OvParamPage::FileRecord OvParamPage::xmlFileRecord(int block, const QDomElement 
         in.verNo = verNoHolder.attribute(b.xmlVerNo).toInt(&verOk);
         if (!verOk)
             in.verNo = 0;
+        in.noValues = verOk && in.verNo == 0;
     }
     in.value = [e](const OvParamField &f, double &v) {
         const QDomElement holder = f.xmlGroup.isEmpty() ? e : findPath(e, f.xmlGroup);
@@ -311,6 +312,10 @@ OvParamPage::FileRecord OvParamPage::jsonFileRecord(int block, const QJsonObject
         // Without "VerNo" nothing of the record is taken.
         const QJsonValue ver = verNoHolder.value(kVerNo);
         in.verNo = ver.isUndefined() ? 0 : ver.isString() ? ver.toString().toInt() : ver.toInt();
+        bool zero = ver.isDouble() && ver.toDouble() == 0;
+        if (ver.isString())
+            zero = ver.toString().toInt(&zero) == 0 && zero;
+        in.noValues = zero;
     }
     in.value = [o](const OvParamField &f, double &v) {
         if (!f.group.isEmpty() && !o.value(f.group).isObject())
@@ -441,6 +446,7 @@ void OvParamPage::commitImported(int block, int record, const QByteArray &scratc
     u.working = scratch;
     u.kept = scratch;
     u.hasData = true;
+    u.noFileValues = false;
     u.verNo = verNo;
     // Records in sections of their own share one "VerNo".
     if (!m_blocks.at(block).recordKeys.isEmpty())
@@ -488,6 +494,38 @@ void OvParamPage::addMissing(int block, const FileRecord &in)
                      + QLatin1Char('\n');
 }
 
+bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
+{
+    if (!in.noValues || unitIndex(block, record) < 0)
+        return false;
+    unitRef(block, record).noFileValues = true;
+    return true;
+}
+
+QStringList OvParamPage::noValuesInFile() const
+{
+    QStringList lines;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        if (!isAvailable(b))
+            continue; // the controller has no such block: nothing is missed
+        for (int r = 0; r < m_blocks.at(b).records; ++r) {
+            if (!unit(b, r).noFileValues)
+                continue;
+            QString line = title + QStringLiteral(": ") + blockTitleText(b, r);
+            if (m_blocks.at(b).records > 1 && m_blocks.at(b).recordKeys.isEmpty())
+                line += QStringLiteral(" %1").arg(r + 1);
+            lines << line;
+        }
+    }
+    return lines;
+}
+
+void OvParamPage::forgetNoValuesInFile()
+{
+    for (Unit &u : m_units)
+        u.noFileValues = false;
+}
+
 void OvParamPage::reportMissing(int block, bool json, const FileRecord &failed,
                                 const QVector<int> &records, bool blockPresent)
 {
@@ -526,6 +564,8 @@ bool OvParamPage::importBlocks(bool json, bool apply,
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const FileRecord in = locate(b, r);
             blockPresent = blockPresent || in.blockPresent;
+            if (passNoValues(in, b, r))
+                continue;
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
                 if (!m_blocks.at(b).recordKeys.isEmpty())

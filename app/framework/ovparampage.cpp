@@ -699,6 +699,7 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.kept = bytes;
     u.hasData = true;
     u.downloaded = true;
+    u.noFileValues = false;
     showRecord(block, record);
     markSync(block, record, true);
     logLine(false, b.logFor(record).downloadOk, {modeText()}, logNumber(block, record));
@@ -1004,6 +1005,13 @@ bool OvParamPage::execute(bool download, int index)
                 return true;
             }
     }
+    if (!download && holdsNoFileValues(item)) {
+        // The file held no values for it and nothing else filled it: the
+        // controller keeps what it holds.
+        blockTitle = blockTitleText(item.block, item.chained ? -1 : item.record);
+        reportBatch(true);
+        return true;
+    }
     if (item.chained) {
         startWalk(item.block, download);
         return true;
@@ -1014,6 +1022,26 @@ bool OvParamPage::execute(bool download, int index)
     else
         uploadSelected(item.block);
     return true;
+}
+
+bool OvParamPage::holdsNoFileValues(const OvBatchItem &item) const
+{
+    QVector<int> blocks{item.block};
+    if (item.chained)
+        blocks += m_blocks.at(item.block).walk.chain;
+    bool any = false;
+    for (int b : qAsConst(blocks)) {
+        if (b < 0 || b >= m_blocks.size() || !isAvailable(b))
+            continue;
+        const QVector<int> records =
+            item.record >= 0 && !item.chained ? QVector<int>{item.record} : recordsMoved(b);
+        for (int r : records) {
+            if (!unit(b, r).noFileValues || unit(b, r).hasData)
+                return false;
+            any = true;
+        }
+    }
+    return any;
 }
 
 // ---- Files --------------------------------------------------------------------------

@@ -76,6 +76,10 @@ public:
         // went back to the kept copy, so a retry of the item would write the
         // old values and pass for the operator's. It fails until the batch ends.
         bool refusedInBatch = false;
+        // The last whole-set import found the record written without values
+        // ("VerNo" 0): it kept what it held, and an upload of all passes over
+        // it while it holds nothing.
+        bool noFileValues = false;
     };
 
     OvParamPage(QWidget *parent, MsgLooper *looper);
@@ -115,6 +119,11 @@ public:
     // parts of its own outside the tables adds them.
     virtual void clearSyncState();
     virtual void highlightUnsyncedGroups();
+    // Blocks of the controller that the last import found written without
+    // values ("page title: block title", one each), and forgetting them
+    // before the next import.
+    QStringList noValuesInFile() const;
+    void forgetNoValuesInFile();
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()); a block with
@@ -132,6 +141,14 @@ public:
     // the connected vehicle type has it (field offsets resolved; a field the
     // type lacks has offset -1).
     const QVector<OvParamBlock> &blocks() const { return m_blocks; }
+    // One mask byte per record byte: the bits the page's open fields hold
+    // (what an upload takes from the editors and a file carries back).
+    QByteArray coveredMask(int block) const;
+    // A whole-set file of that form carries the block and an import reads it.
+    bool restoredFromFile(int block, bool json) const
+    {
+        return blockInFile(block, json) && importedFromFiles(block);
+    }
     // Batch items in order (the page's item order): a record of a block, or
     // (chained) a block's whole walk.
     QVector<OvBatchItem> batchItems(bool download) const;
@@ -170,6 +187,9 @@ protected:
         bool blockPresent = false;
         bool json = false; // which of a field's optional flags holds
         int verNo = 0;
+        // Written with "VerNo" 0 by a station that never read the record:
+        // the file holds no values for it.
+        bool noValues = false;
         // The file's value of a field: Found (value set), Missing, or Invalid
         // (no number, or its array is no array).
         std::function<FileValue(const OvParamField &field, double &value)> value;
@@ -200,6 +220,10 @@ protected:
     // the file's record, the lines of the block's report parts it lacks.
     void addMissing(int block, int record = -1);
     void addMissing(int block, const FileRecord &in);
+    // A record the file holds no values for (FileRecord::noValues) is no
+    // failure: it is left as it stands, noted for the import report, and
+    // true is returned; false for any other record.
+    bool passNoValues(const FileRecord &in, int block, int record);
 
     // Installs the page's tables; the form must exist (editors are found by
     // object name among the page's children).
@@ -393,6 +417,10 @@ private:
     bool groupInSync(int block) const;
     // Read back by a whole-set import (in the files and not exported only).
     bool importedFromFiles(int block) const;
+    // Every record of a batch item (all those moved of a whole block, with
+    // its chain's for a chained item) was found without values by the last
+    // import and holds nothing.
+    bool holdsNoFileValues(const OvBatchItem &item) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
 
@@ -412,7 +440,6 @@ private:
     // A record's bytes as the files carry them (OvParamField::recordNumber).
     QByteArray fileImage(const Unit &u) const;
 
-    QByteArray coveredMask(int block) const;
     bool coversWholeRecord(int block) const;
 
     OVFcsProtocolBase *m_protocol;

@@ -26,6 +26,8 @@
 #include <functional>
 #include <memory>
 
+class OvParamPage;
+
 class AdvancedCfgPageForm;
 class BasicCfgPageForm;
 class CaliMagPageForm;
@@ -376,6 +378,8 @@ private:
     // The blocks of the list, one a line: "<page>: <block> (0x00D9)" where a
     // page shows it, else the id.
     QString blockNames(const QList<int> &ids) const;
+    // Every parameter page of the containers, in container order.
+    QList<OvParamPage *> paramPages() const;
     void abortDownloadAll();
 
     // What a handled report or time-out asks of the engine next.

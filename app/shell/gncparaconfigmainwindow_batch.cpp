@@ -476,6 +476,15 @@ void GNCParaConfigMainWindow::onSyncParamFinishedInBkgThread(int count)
 
 // ---- The end of a batch ------------------------------------------------------------------
 
+QList<OvParamPage *> GNCParaConfigMainWindow::paramPages() const
+{
+    QList<OvParamPage *> pages;
+    for (const ContainerRow &row : containers())
+        if (KrPrivateWidget *container = containerPage(row.id))
+            pages += paramPagesOf(container);
+    return pages;
+}
+
 QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
 {
     // A block a page shows is named as the time-out names an item: the

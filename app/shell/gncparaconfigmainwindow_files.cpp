@@ -26,6 +26,7 @@
 #include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
+#include "ovparampage.h"
 #include "ovstratelinstance.h"
 
 #include <QtCore/QDir>
@@ -300,6 +301,8 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
 
     if (!fileFormatFromSuffix(fileName))
         return;
+    for (OvParamPage *page : paramPages())
+        page->forgetNoValuesInFile();
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -361,9 +364,16 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
         bkgSync.fromJson(jsonRoot);
     paramsSynced = true;
     progress.setValue(100);
-    OvDialogService::information(nullptr, tr("MsgInfo"),
-                                 QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName),
-                                 QMessageBox::Ok);
+    // Blocks the file was written without values for (never read by the
+    // station that wrote it) stay as they are; the report names them.
+    QStringList noValues;
+    for (OvParamPage *page : paramPages())
+        noValues += page->noValuesInFile();
+    QString text = QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName);
+    if (!noValues.isEmpty())
+        text += QStringLiteral("\n%1\n%2").arg(tr("MsgImportNoValuesInFile"),
+                                               noValues.join(QLatin1Char('\n')));
+    OvDialogService::information(nullptr, tr("MsgInfo"), text, QMessageBox::Ok);
 }
 
 QString GNCParaConfigMainWindow::vehicleTypeText(int type)

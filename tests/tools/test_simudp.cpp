@@ -68,7 +68,7 @@ public:
 
 SimController::Version v100()
 {
-    return SimController::Version();
+    return SimController::Version{1, 0, 0};
 }
 
 } // namespace

@@ -124,8 +124,8 @@ int main(int argc, char *argv[])
         QStringLiteral("Device code reported by the version reply (default: one of the vehicle's)."),
         QStringLiteral("N"));
     const QCommandLineOption firmwareOpt(QStringLiteral("firmware"),
-        QStringLiteral("Firmware version major.minor.patch (default 1.0.0)."),
-        QStringLiteral("a.b.c"), QStringLiteral("1.0.0"));
+        QStringLiteral("Firmware version major.minor.patch (default 2.20.0)."),
+        QStringLiteral("a.b.c"), QStringLiteral("2.20.0"));
     const QCommandLineOption portOpt(QStringLiteral("port"),
         QStringLiteral("Local UDP port on 127.0.0.1 (default 14550)."), QStringLiteral("N"),
         QStringLiteral("14550"));

@@ -67,8 +67,9 @@ public:
 
     struct Version
     {
-        quint8 major = 1;
-        quint8 minor = 0;
+        // A current controller unless a test or the command line names one.
+        quint8 major = 2;
+        quint8 minor = 20;
         quint8 patch = 0;
     };
 

@@ -599,10 +599,12 @@ void TestMRAssignControlForm::filesWithoutData()
     target.page.clearSyncState();
     QVERIFY(!target.page.importFromXml(basic));
     target.page.highlightUnsyncedGroups();
-    // The channels the file lacks on one line of their numbers.
+    // The channels the file lacks on one line of their numbers; the blocks
+    // written without values are named as such, no failure.
     QCOMPARE(target.page.errorText,
-             QStringLiteral("    MsgActuatorSBUS:MsgChannel1 ,3 ,4 ,6 ,7 ,8 ,9 ,10 ,11 ,12 ,13 ,14 ,15 ,16\n"
-                            "    MsgActuatorPrcht\n    MsgPWMVoltage\n"));
+             QStringLiteral("    MsgActuatorSBUS:MsgChannel1 ,3 ,4 ,6 ,7 ,8 ,9 ,10 ,11 ,12 ,13 ,14 ,15 ,16\n"));
+    QCOMPARE(target.page.noValuesInFile().filter("MsgActuatorPrcht").size(), 1);
+    QCOMPARE(target.page.noValuesInFile().filter("MsgPWMVoltage").size(), 1);
     for (int c = 1; c <= 16; ++c)
         QCOMPARE(target.page.unit(Page::SbusActuator, c - 1).hasData, c == 2 || c == 5);
     QCOMPARE(target.page.unit(Page::SbusActuator, 4).kept, source.channel(5));

@@ -601,7 +601,7 @@ void TestOvComLinkCfgForm::importFailures()
 }
 
 // Before anything was read the file says so: the rate shown (10 Hz) with
-// VerNo "0", which restores nothing.
+// VerNo "0", which restores nothing and is no failure.
 void TestOvComLinkCfgForm::neverReadRateExportsVerNoZero()
 {
     Rig fresh;
@@ -612,7 +612,8 @@ void TestOvComLinkCfgForm::neverReadRateExportsVerNoZero()
 
     Rig target;
     target.chooseRate("5");
-    QVERIFY(!target.page.importFromJsonReport(file, true));
+    QVERIFY(target.page.importFromJsonReport(file, true));
+    QVERIFY(!target.page.noValuesInFile().isEmpty());
     QCOMPARE(target.rates()->currentText(), QStringLiteral("5"));
     QVERIFY(!target.page.unit(OvComLinkCfgForm::TelPeriod).hasData);
 }

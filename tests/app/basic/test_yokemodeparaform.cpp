@@ -62,7 +62,8 @@ void TestYokeModeParaForm::perVehicle_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QList<uint>>("batchIds");
     QTest::addColumn<int>("yokeLength");
-    QTest::newRow("MR") << 1 << QList<uint>{0x01, 0xF7, 0x02, 0xFC} << 20;
+    // The hidden RC filter travels with the multirotor's set (its files carry it).
+    QTest::newRow("MR") << 1 << QList<uint>{0x01, 0xF7, 0x02, 0x1B, 0xFC} << 20;
     QTest::newRow("FW") << 2 << QList<uint>{0x21, 0xF7, 0xA2, 0xFC} << 20;
     QTest::newRow("QP") << 3 << QList<uint>{0x81, 0xF7, 0xA2, 0xFC} << 44;
 }
@@ -74,10 +75,10 @@ void TestYokeModeParaForm::perVehicle()
     QFETCH(QList<uint>, batchIds);
     QFETCH(int, yokeLength);
     Rig rig(vehicle);
-    QCOMPARE(rig.page.blockCount(true), 4);
-    QCOMPARE(rig.page.blockCount(false), 4);
+    QCOMPARE(rig.page.blockCount(true), batchIds.size());
+    QCOMPARE(rig.page.blockCount(false), batchIds.size());
     rig.runBatch(true);
-    QCOMPARE(rig.tasks.done.size(), 4);
+    QCOMPARE(rig.tasks.done.size(), batchIds.size());
     QList<uint> ids;
     for (const QByteArray &request : qAsConst(rig.link.sent))
         ids << requestedId(request);
@@ -198,8 +199,9 @@ void TestYokeModeParaForm::importMissingABlock()
     QVERIFY(!target.page.unit(Page::LostProtect).hasData);
     QVERIFY(target.page.unit(Page::SbusTask).hasData);
     QVERIFY(target.page.unit(Page::Location).hasData);
-    // The RC filter is written for the record only.
-    QVERIFY(!target.page.unit(Page::Filter).hasData);
+    // The hidden RC filter comes back like the shown blocks.
+    QVERIFY(target.page.unit(Page::Filter).hasData);
+    QCOMPARE(target.page.unit(Page::Filter).kept.left(4), source.page.unit(Page::Filter).kept.left(4));
 }
 
 // Download all, then upload all, of a multirotor: the lines in order.
@@ -209,7 +211,7 @@ void TestYokeModeParaForm::batchLogLines()
     LogTap log;
     rig.runBatch(true);
     rig.runBatch(false);
-    QCOMPARE(rig.tasks.done.size(), 8);
+    QCOMPARE(rig.tasks.done.size(), 10);
     QCOMPARE(log.lines(), QStringList({
         "Download Yoke Mode control parameter[Batch]",
         "Successful to download Yoke Mode control parameter[Batch]",
@@ -217,6 +219,8 @@ void TestYokeModeParaForm::batchLogLines()
         "Successful to download Yoke Lost Protect parameter[Batch]",
         "Download RC Location Mode parameter[Batch]",
         "Successful to download Yoke Location Mode parameter[Batch]",
+        "Download RC Filter parameter[Batch]",
+        "Successful to download Yoke Filter parameter[Batch]",
         "Download SBUS RC Task Config parameter[Batch]",
         "Successful to download SBUS RC Task Config parameter[Batch]",
         "Upload Yoke Mode control parameter[Permit][Batch]",
@@ -225,6 +229,8 @@ void TestYokeModeParaForm::batchLogLines()
         "Successful to upload RC Lost Protect parameter[Batch]",
         "Upload RC Location Mode parameter[Permit][Batch]",
         "Successful to upload RC Location Mode parameter[Batch]",
+        "Upload RC Filter parameter[Permit][Batch]",
+        "Successful to upload RC Filter parameter[Batch]",
         "Upload SBUS RC Task Conifg parameter[Permit][Batch]",
         "Successful to upload SBUS RC Task Config parameter[Batch]",
     }));

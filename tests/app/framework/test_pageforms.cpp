@@ -425,7 +425,8 @@ void TestPageForms::flatSetFiles()
 // A set whose records lie in file sections of their own (two actuator
 // channels, each naming itself in byte 0, counted from 1): a section carries
 // its record's number whatever the bytes hold, a record never read goes
-// without data and is reported under its own title, the section decides
+// without data and is named under its own title as one the file holds no
+// values for, the section decides
 // which record a file's values fill, and the set keeps one VerNo. The
 // records title their batch items; the log counts them from 0.
 void TestPageForms::recordsInSectionsOfTheirOwn()
@@ -448,8 +449,9 @@ void TestPageForms::recordsInSectionsOfTheirOwn()
     QCOMPARE(source.jsonText(), json);
     for (bool fromJson : {false, true}) {
         Rig target(1, {pwm}, 7);
-        QVERIFY(!(fromJson ? target.page.importFromJson(jsonRoot(json)) : target.page.importFromXml(xmlRoot(xml))));
-        QCOMPARE(target.page.errorText, QStringLiteral("    MsgPwmB\n"));
+        QVERIFY(fromJson ? target.page.importFromJson(jsonRoot(json)) : target.page.importFromXml(xmlRoot(xml)));
+        QCOMPARE(target.page.errorText, QString());
+        QCOMPARE(target.page.noValuesInFile(), QStringList{"Example: MsgPwmB"});
         QCOMPARE(target.page.unit(0, 0).kept.left(3), wiretest::bytes({1, 0x10, 0x27}));
         QVERIFY(!target.page.unit(0, 1).hasData);
     }

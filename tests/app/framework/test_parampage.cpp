@@ -528,14 +528,40 @@ void TestParamPage::neverReadBlocksExportAsVerNoZero()
     QCOMPARE(object.value("BatteryProtection").toObject().value("VerNo").toInt(), 0);
     QCOMPARE(object.value("ActuatorInfo").toObject().value("PWM1").toObject().value("VerNo").toInt(), 0);
 
-    // Such a file restores nothing and makes nothing uploadable.
+    // Such a file holds no values: the import takes nothing from it, fails
+    // for none of it and names its blocks; a block that holds values keeps
+    // them. Nothing becomes uploadable by hand, and uploading all passes
+    // over the blocks without data, sending nothing for them.
     Rig target(2);
-    QVERIFY(!target.page.importFromJson(object));
-    QVERIFY(!target.page.unit(ExamplePageForm::BatProt).hasData);
+    target.click("btn_BatProtDownload");
+    target.link.pump();
+    const QByteArray own = target.page.unit(ExamplePageForm::BatProt).kept;
+    QVERIFY(target.page.unit(ExamplePageForm::BatProt).hasData);
+    target.page.clearSyncState();
+    QVERIFY(target.page.importFromJson(object));
+    QCOMPARE(target.page.errorText, QString());
+    QCOMPARE(target.page.unit(ExamplePageForm::BatProt).kept, own);
+    QVERIFY(!target.page.unit(ExamplePageForm::Options).hasData);
+    const QStringList named = target.page.noValuesInFile();
+    QVERIFY2(named.contains(target.page.title + QStringLiteral(": MsgBatProt")), qPrintable(named.join('|')));
+    QVERIFY(named.contains(target.page.title + QStringLiteral(": MsgOptions")));
     apptest::DialogRecorder boxes;
-    target.click("btn_BatProtUpload");
+    target.click("btn_OptionsUpload");
     QCOMPARE(target.link.pump(), 0);
     QCOMPARE(boxes.boxes.size(), 1);
+    target.link.sent.clear();
+    target.runBatch(false);
+    QVERIFY2(target.tasks.failed.isEmpty(), qPrintable(target.tasks.failed.join('|')));
+    QCOMPARE(target.tasks.done.size(), target.page.blockCount(false));
+    QCOMPARE(target.link.sent.size(), 1); // the battery block, which holds values
+
+    // A record without its "VerNo" is no such record: it still fails.
+    QJsonObject bat = object.value("BatteryProtection").toObject();
+    bat.remove("VerNo");
+    object.insert("BatteryProtection", bat);
+    target.page.clearSyncState();
+    QVERIFY(!target.page.importFromJson(object));
+    QVERIFY(target.page.errorText.contains("MsgBatProt"));
 }
 
 void TestParamPage::exportOnlyBlockIsWrittenNeverRead_data()

@@ -343,7 +343,8 @@ void TestInstallationGuide::filesRoundTrip()
 
 // The antenna comes from the section: an "ExGNSSAerialPostion" naming
 // antenna 0 fills the external antenna, not the built-in one; an antenna
-// never read is written as itself, without data, and reported.
+// never read is written as itself, without data, and named as holding no
+// values (no failure).
 void TestInstallationGuide::antennaSectionDecidesTheAntenna()
 {
     Rig source(1);
@@ -355,8 +356,8 @@ void TestInstallationGuide::antennaSectionDecidesTheAntenna()
     QCOMPARE(external.attribute("VerNo"), QStringLiteral("0"));
 
     Rig partial(1, 9);
-    QVERIFY(!partial.page.importFromXmlReport(file.element, true));
-    QVERIFY(partial.page.errorText.contains(QStringLiteral("    MsgExGNSSAerialPostion\n")));
+    QVERIFY2(partial.page.importFromXmlReport(file.element, true), qPrintable(partial.page.errorText));
+    QCOMPARE(partial.page.noValuesInFile().filter(QStringLiteral(": MsgExGNSSAerialPostion")).size(), 1);
     QVERIFY(!partial.page.unit(G::Antenna, 1).hasData);
 
     QJsonObject json;

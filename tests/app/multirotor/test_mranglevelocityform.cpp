@@ -182,8 +182,9 @@ void TestMrAngleVelocityForm::rateGainsInTheFiles()
     other.page.clearSyncState();
     QVERIFY(!other.page.importFromJson(root));
     // The extended terms were never read: written with VerNo 0, they
-    // restore nothing.
-    QCOMPARE(other.page.errorText, QStringLiteral("    MsgMRRateCtrlEx\n    MsgMRRateGainSch\n"));
+    // restore nothing and fail nothing; the renamed member fails its block.
+    QCOMPARE(other.page.errorText, QStringLiteral("    MsgMRRateGainSch\n"));
+    QCOMPARE(other.page.noValuesInFile(), QStringList{other.page.title + QStringLiteral(": MsgMRRateCtrlEx")});
     QCOMPARE(other.page.unit(MRAngleVelocityForm::AngleVel).kept, rig.page.unit(0).kept);
     QVERIFY(!other.page.unit(MRAngleVelocityForm::RateGainSch).hasData);
 }

@@ -3,7 +3,9 @@
 // directory: download all parameters (pages and background blocks), export
 // the whole set to JSON and XML, change the controller, import the file,
 // upload all (pages and background blocks) and find the controller holding
-// the exported set again. Also the ways a batch or a file goes wrong: upload
+// the exported set again, for every vehicle type, board family and firmware
+// the pages tell apart (GNC_MAINROAD_ROWS=MR|FW|QP runs one vehicle type's
+// rows of that matrix, "none" none of them). Also the ways a batch or a file goes wrong: upload
 // refused before a download, a dropped reply retried, a silent controller
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
@@ -30,6 +32,7 @@
 #include "ovsynccatalogue.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
@@ -377,14 +380,61 @@ struct Station
         return boxes.count() == before + 1 && boxes.last().kind == Kind::Information
                && boxes.last().text == QStringLiteral("MsgExportParameterDone ") + files.next;
     }
-    // Imports a file; true when the import reported success.
-    bool importFrom(const QString &name)
+    // Imports a file; true when the import reported success. The lines
+    // after the first name the blocks the file held no values for.
+    bool importFrom(const QString &name, QStringList *noValues = nullptr)
     {
         files.next = path(name);
         const int before = boxes.count();
         window->onImportFromFileClicked();
-        return boxes.count() == before + 1 && boxes.last().kind == Kind::Information
-               && boxes.last().text == QStringLiteral("MsgImportParameterDone ") + files.next;
+        if (boxes.count() != before + 1 || boxes.last().kind != Kind::Information)
+            return false;
+        QStringList lines = boxes.last().text.split(QLatin1Char('\n'));
+        const QString done = lines.takeFirst();
+        if (!lines.isEmpty() && lines.takeFirst() != QLatin1String("MsgImportNoValuesInFile"))
+            return false;
+        if (noValues)
+            *noValues = lines;
+        else if (!lines.isEmpty())
+            return false;
+        return done == QStringLiteral("MsgImportParameterDone ") + files.next;
+    }
+
+    // Every block of the controller's store.
+    QHash<uint, QByteArray> store() const
+    {
+        QHash<uint, QByteArray> out;
+        for (uint id : sim.controller.blockIds())
+            out.insert(id, sim.controller.block(id));
+        return out;
+    }
+    // The bits of each controller block that uploading all writes from a
+    // file of that form: those of the page fields of the blocks the file
+    // restores, and in JSON the bytes of the fields of the blocks only the
+    // background list carries. (A block both show goes as the page holds it.)
+    QHash<uint, QByteArray> carriedBits(bool json) const
+    {
+        QHash<uint, QByteArray> out;
+        for (const PageBlock &p : pageBlocks()) {
+            const OvParamBlock &block = p.page->blocks().at(p.block);
+            if (!block.uploadInBatch || !p.page->restoredFromFile(p.block, json))
+                continue;
+            const QByteArray mask = p.page->coveredMask(p.block);
+            QByteArray &bits = out[p.id];
+            if (bits.size() != mask.size())
+                bits = QByteArray(mask.size(), '\0');
+            for (int i = 0; i < mask.size(); ++i)
+                bits[i] = char(uchar(bits.at(i)) | uchar(mask.at(i)));
+        }
+        for (int id : json ? backgroundOnlyIds() : QList<int>()) {
+            const OvSyncBlockEntry *entry = OvSyncCatalogue::find(id);
+            QByteArray bits(sim.controller.block(uint(id)).size(), '\0');
+            for (const OvParamField &f : entry ? entry->fields : QVector<OvParamField>())
+                for (int i = f.offset; f.isPresent() && i < f.offset + f.width() && i < bits.size(); ++i)
+                    bits[i] = char(0xFF);
+            out.insert(uint(id), bits);
+        }
+        return out;
     }
 
     // Changes every page block on the controller.
@@ -449,6 +499,8 @@ private slots:
 
     void downloadExportImportUpload_data();
     void downloadExportImportUpload();
+    void backupRestoresTheStore_data();
+    void backupRestoresTheStore();
     void uploadAllNeedsADownloadFirst();
     void droppedReplyIsRetried();
     void silentControllerIsGivenUp();
@@ -705,6 +757,133 @@ void TestMainRoad::downloadExportImportUpload()
         ++backgroundKeys;
     }
     QVERIFY(backgroundKeys > 0);
+}
+
+void TestMainRoad::backupRestoresTheStore_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<int>("major");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("patch");
+    QTest::addColumn<bool>("json"); // the file form read back
+
+    // A device code of each board family the pages tell apart in a backup,
+    // per vehicle type, and firmware on both sides of every gate they use
+    // (2.12.0, 2.19.0, 2.19.20, above 2.19.50, 2.20.0). Each row reads back
+    // one file form; the forms alternate over the rows of a board and of a
+    // firmware.
+    struct Board
+    {
+        const char *family;
+        int code[3]; // MR, FW, QP
+    };
+    const Board boards[] = {
+        {"family 1", {23, 24, 25}},
+        {"family 4", {47, 48, 49}},
+        {"family 6", {6, 7, 8}},
+        {"D-BUS", {80, 81, 82}},
+    };
+    const int firmware[][3] = {{1, 0, 0}, {2, 18, 5}, {2, 19, 0}, {2, 20, 0}};
+
+    const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
+    for (int vehicle : {MR, FW, QP}) {
+        if (!only.isEmpty() && only != QLatin1String(vehicleTag(vehicle)))
+            continue;
+        for (int b = 0; b < int(std::size(boards)); ++b)
+            for (int f = 0; f < int(std::size(firmware)); ++f) {
+                const int *v = firmware[f];
+                const bool json = (b + f) % 2 == 0;
+                QTest::addRow("%s, %s, %d.%d.%d, %s", vehicleTag(vehicle), boards[b].family, v[0],
+                              v[1], v[2], json ? "JSON" : "XML")
+                    << vehicle << boards[b].code[vehicle - 1] << v[0] << v[1] << v[2] << json;
+            }
+    }
+}
+
+// Download all and export; then a controller with other values, download
+// all, import the file, upload all, and the store holds the first one again
+// in every bit the file carries (the rest as the changed controller held
+// it). The files carry some values in a normal form (a flag as 0 or 1, a NaN
+// without its payload): the first store is the seeded one after the station
+// read its own file of it and uploaded all, the set both files are written
+// from.
+void TestMainRoad::backupRestoresTheStore()
+{
+    if (qEnvironmentVariable("GNC_MAINROAD_ROWS") == QLatin1String("none"))
+        QSKIP("the matrix rows run in entries of their own");
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(int, major);
+    QFETCH(int, minor);
+    QFETCH(int, patch);
+    QFETCH(bool, json);
+
+    Station s(vehicle, deviceCode,
+              SimController::Version{quint8(major), quint8(minor), quint8(patch)}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+
+    // Blocks the station never read are in its file without values: the
+    // import report names them, each a block its page holds no data for.
+    QVERIFY(s.exportTo("seeded.json"));
+    QStringList noValues;
+    QVERIFY2(s.importFrom("seeded.json", &noValues), qPrintable(s.boxes.last().text));
+    QStringList unread;
+    for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
+        for (int b = 0; b < page->blocks().size(); ++b) {
+            const OvParamBlock &block = page->blocks().at(b);
+            for (int r = 0; r < block.records && page->isAvailable(b); ++r) {
+                QString line = page->title + QStringLiteral(": ")
+                               + (block.recordKeys.isEmpty() ? block.titleKey : block.recordKeys.value(r).second);
+                if (block.records > 1 && block.recordKeys.isEmpty())
+                    line += QStringLiteral(" %1").arg(r + 1);
+                if (noValues.contains(line) && !page->unit(b, r).hasData)
+                    unread << line;
+            }
+        }
+    unread.sort();
+    noValues.sort();
+    QCOMPARE(noValues, unread);
+    // The angular-rate page's gain schedule leaves the batch from 2.19 on.
+    const bool gainScheduleRead = vehicle == FW || major < 2 || (major == 2 && minor < 19);
+    QCOMPARE(noValues.filter(QStringLiteral(": MsgMRRateGainSch")).isEmpty(), gainScheduleRead);
+
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    const QHash<uint, QByteArray> first = s.store();
+    const QString file = json ? QStringLiteral("set.json") : QStringLiteral("set.xml");
+    QVERIFY(s.exportTo("set.json"));
+    QVERIFY(s.exportTo("set.xml"));
+
+    for (uint id : first.keys())
+        s.changeControllerBlock(id);
+    const QHash<uint, QByteArray> changed = s.store();
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY2(s.importFrom(file, &noValues), qPrintable(s.boxes.last().text));
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+
+    const QHash<uint, QByteArray> carried = s.carriedBits(json);
+    QVERIFY(!carried.isEmpty());
+    QStringList wrong;
+    for (uint id : first.keys()) {
+        const QByteArray bits = carried.value(id);
+        const QByteArray now = s.sim.controller.block(id);
+        const QByteArray was = first.value(id);
+        const QByteArray other = changed.value(id);
+        for (int i = 0; i < now.size(); ++i) {
+            const uchar m = i < bits.size() ? uchar(bits.at(i)) : 0;
+            if (uchar(now.at(i)) != ((uchar(was.at(i)) & m) | (uchar(other.at(i)) & ~m))) {
+                wrong << QStringLiteral("0x%1[%2]").arg(id, 4, 16, QLatin1Char('0')).arg(i);
+                break;
+            }
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
 }
 
 void TestMainRoad::uploadAllNeedsADownloadFirst()

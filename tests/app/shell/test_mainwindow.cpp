@@ -440,13 +440,13 @@ void TestMainWindow::pageContainers()
     QTRY_VERIFY(!version->versionText().isEmpty());
 
     // Before a download the pages have nothing to give back (the main road
-    // suite runs the whole round trip): the basic tab and every tab with
-    // parameter pages report a failure line; tabs still empty find their
-    // sections and report nothing.
-    int failing = 1;
+    // suite runs the whole round trip): the file holds no values for their
+    // blocks, so the import takes nothing, fails nothing and names them, a
+    // line for each block of every tab with parameter pages.
+    int tabsWithPages = 1;
     for (OvPageContainer *tab : qAsConst(tabs))
         if (!tab->findChildren<OvParamPage *>().isEmpty())
-            ++failing;
+            ++tabsWithPages;
     for (const char *name : {"set.xml", "set.json"}) {
         const QString path = s.work.path() + QLatin1Char('/') + QLatin1String(name);
         QString file = path;
@@ -455,17 +455,11 @@ void TestMainWindow::pageContainers()
         file = path;
         emit w.importParaFromFile(file, true);
         auto *errors = w.findChild<QMessageBox *>();
-        QVERIFY(errors && errors->isVisible());
-        const QString text = errors->text();
-        // The extension tab's pages (on every vehicle type) are read first.
-        QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadQXParamFailed\n  "),
+        QVERIFY(!errors || !errors->isVisible());
+        const QString text = s.boxes.boxes.last().text;
+        QVERIFY2(text.startsWith(QStringLiteral("MsgImportParameterDone %1\nMsgImportNoValuesInFile\n").arg(path)),
                  qPrintable(text));
-        QVERIFY2(text.contains("\nMsgLoadBasicFailed\n  "), qPrintable(text));
-        QVERIFY2(text.contains("\nMsgLoadAdvancedFailed\n  "), qPrintable(text));
-        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), failing);
-        QCOMPARE(text.contains("\nMsgLoadMRConfiguationFailed\n"), mr);
-        QCOMPARE(text.contains(QRegularExpression("\n(Msg|msg)LoadFWConfiguationFailed\n")), fw);
-        errors->close();
+        QVERIFY2(text.count(QLatin1Char('\n')) > tabsWithPages, qPrintable(text));
     }
     QDomDocument xml;
     QFile saved(s.work.path() + "/set.xml");
