@@ -227,8 +227,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -398,8 +406,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -697,6 +713,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMatrixPWMInfo</source>
         <translation>PWM control matrix</translation>
     </message>
@@ -711,6 +731,10 @@
     <message>
         <source>MsgPWMVoltage</source>
         <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPwm9ToBrake</source>
@@ -916,12 +940,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAngRateFilter</source>
         <translation>MR angular rate filter</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTargetAttitudeRateLimit</source>
@@ -1219,12 +1251,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAutoTakeOffEx3</source>
         <translation>Tilted take-off</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTakeOff</source>
@@ -1725,8 +1765,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRouteMerge</source>
@@ -2645,8 +2693,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -2900,8 +2956,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -2984,7 +3048,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
@@ -3059,12 +3123,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
     <message>
         <source>MsgNetCatchInfo</source>
         <translation>Net catch</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3135,7 +3207,7 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>°</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>LabDelayTime</source>
@@ -3175,19 +3247,19 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMeterPerSecTwo</source>
-        <translation>m/s²</translation>
+        <translation> m/s²</translation>
     </message>
     <message>
         <source>LabMilliSec</source>
-        <translation>ms</translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>LabOptHeight</source>
@@ -3195,7 +3267,7 @@
     </message>
     <message>
         <source>LabPer</source>
-        <translation>%</translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>LabPitch</source>
@@ -3302,8 +3374,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgParachuteLandThreshold</source>
@@ -3401,8 +3481,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3532,8 +3620,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3727,8 +3823,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3886,8 +3990,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3942,31 +4054,31 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>°</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>LabDegPerDeg</source>
-        <translation>°/°</translation>
+        <translation> °/°</translation>
     </message>
     <message>
         <source>LabDegPerDegPerSec</source>
-        <translation>°/(°/s)</translation>
+        <translation> °/(°/s)</translation>
     </message>
     <message>
         <source>LabDegPerMeter</source>
-        <translation>°/m</translation>
+        <translation> °/m</translation>
     </message>
     <message>
         <source>LabDegPerMeterPerSec</source>
-        <translation>°/(m/s)</translation>
+        <translation> °/(m/s)</translation>
     </message>
     <message>
         <source>LabDegPerSec</source>
-        <translation>°/s</translation>
+        <translation> °/s</translation>
     </message>
     <message>
         <source>LabDegPerSecPerDeg</source>
-        <translation>(°/s)/°</translation>
+        <translation> (°/s)/°</translation>
     </message>
     <message>
         <source>LabEditorLimits</source>
@@ -4018,7 +4130,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMin</source>
@@ -4089,8 +4201,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4790,8 +4910,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4970,7 +5098,7 @@
     </message>
     <message>
         <source>MsgErrorListofImportCtrlPara</source>
-        <translation>These parameters were not found in the file</translation>
+        <translation>Import incomplete</translation>
     </message>
     <message>
         <source>MsgExportParameterDone</source>
@@ -5013,6 +5141,10 @@
         <translation>Import failed: the file holds no parameter set of this station.</translation>
     </message>
     <message>
+        <source>MsgImportNotTaken</source>
+        <translation>Not imported (missing from the file or not valid):</translation>
+    </message>
+    <message>
         <source>MsgImportParameterDone</source>
         <translation>The parameters were imported.</translation>
     </message>
@@ -5021,8 +5153,16 @@
         <translation>Importing the parameters failed.</translation>
     </message>
     <message>
+        <source>MsgImportParameterPartly</source>
+        <translation>Parameter blocks imported:</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgJsonNotValid</source>
+        <translation>The file is cut short or not valid JSON (at byte %1).</translation>
     </message>
     <message>
         <source>MsgLoadAdvancedFailed</source>
@@ -5600,8 +5740,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgSerialPortNotInFile</source>
@@ -5739,8 +5887,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPlaneMark</source>
@@ -5974,8 +6130,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6097,8 +6261,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6344,6 +6516,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgInstGuideMainForm</source>
         <translation>Installation guide</translation>
     </message>
@@ -6362,6 +6538,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadLacCCfgParaFailed</source>
@@ -6483,12 +6663,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgLimitParaForm</source>
         <translation>Flight phase thresholds</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6567,7 +6755,7 @@
     </message>
     <message>
         <source>LabDegPerSecTwo</source>
-        <translation>°/s²</translation>
+        <translation> °/s²</translation>
     </message>
     <message>
         <source>LabDifferential</source>
@@ -6587,15 +6775,15 @@
     </message>
     <message>
         <source>LabPercent</source>
-        <translation>%</translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>LabPercentPerDegPerSec</source>
-        <translation>%/(°/s)</translation>
+        <translation> %/(°/s)</translation>
     </message>
     <message>
         <source>LabPercentPerDegPerSecTwo</source>
-        <translation>%/(°/s²)</translation>
+        <translation> %/(°/s²)</translation>
     </message>
     <message>
         <source>LabPitchAngRateLimit</source>
@@ -6730,6 +6918,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAngleVel</source>
         <translation>Angular rate gains</translation>
     </message>
@@ -6748,6 +6940,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6865,6 +7061,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRActuatorSBUSInfo</source>
         <translation>SBUS actuators</translation>
     </message>
@@ -6875,6 +7075,10 @@
     <message>
         <source>MsgPWMVoltage</source>
         <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6945,7 +7149,7 @@
     </message>
     <message>
         <source>LabDegPerSec</source>
-        <translation>°/s</translation>
+        <translation> °/s</translation>
     </message>
     <message>
         <source>LabDifferential</source>
@@ -6977,11 +7181,11 @@
     </message>
     <message>
         <source>LabPercentPerDeg</source>
-        <translation>%/°</translation>
+        <translation> %/°</translation>
     </message>
     <message>
         <source>LabPercentPerDegPerSec</source>
-        <translation>%/(°/s)</translation>
+        <translation> %/(°/s)</translation>
     </message>
     <message>
         <source>LabProportional</source>
@@ -7032,6 +7236,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAttForm</source>
         <translation>Multirotor attitude</translation>
     </message>
@@ -7042,6 +7250,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPitchChannel</source>
@@ -7251,12 +7463,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRY3RCa</source>
         <translation>Y3R geometry</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7371,15 +7591,15 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMeterPerSecPerMeter</source>
-        <translation>(m/s)/m</translation>
+        <translation> (m/s)/m</translation>
     </message>
     <message>
         <source>LabMidThrottle</source>
@@ -7395,19 +7615,19 @@
     </message>
     <message>
         <source>LabPercent</source>
-        <translation>%</translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>LabPercentPerMeter</source>
-        <translation>%/m</translation>
+        <translation> %/m</translation>
     </message>
     <message>
         <source>LabPercentPerMeterPerSec</source>
-        <translation>%/(m/s)</translation>
+        <translation> %/(m/s)</translation>
     </message>
     <message>
         <source>LabPercentPerMeterPerSecTwo</source>
-        <translation>%/(m/s²)</translation>
+        <translation> %/(m/s²)</translation>
     </message>
     <message>
         <source>LabPercentPerTwoMeterPerSec</source>
@@ -7458,12 +7678,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRHeightForm</source>
         <translation>Multirotor vertical speed</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7578,7 +7806,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerMeterPerSecTwo</source>
@@ -7673,6 +7901,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRHeightForm</source>
         <translation>Multirotor vertical speed</translation>
     </message>
@@ -7691,6 +7923,10 @@
     <message>
         <source>MsgOLCPara</source>
         <translation>Height overload control</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7860,6 +8096,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRHorVelocityAttitudeEx</source>
         <translation>Horizontal acceleration limit</translation>
     </message>
@@ -7878,6 +8118,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8090,6 +8334,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRLocationForm</source>
         <translation>Multirotor position overload</translation>
     </message>
@@ -8104,6 +8352,10 @@
     <message>
         <source>MsgOLCPara</source>
         <translation>Position overload control</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8756,12 +9008,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRCrashProtect</source>
         <translation>Crash protection</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8914,8 +9174,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9029,8 +9297,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUnknwonCANId</source>
@@ -9108,8 +9384,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTeleCycle</source>
@@ -9376,8 +9660,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9398,6 +9690,21 @@
     <message>
         <source>WndHgtDbLoopCtrlForm</source>
         <translation>Height double loop</translation>
+    </message>
+</context>
+<context>
+    <name>OvLiveChart</name>
+    <message>
+        <source>MsgChartMinNotBelowMax</source>
+        <translation>Min must be below Max. The chart keeps its range.</translation>
+    </message>
+    <message>
+        <source>MsgChartRangeNotNumber</source>
+        <translation>Max and Min must be numbers. The chart keeps its range.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -9555,8 +9862,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingFollowFlightFailed</source>
@@ -9866,8 +10181,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingFwAVTRParaFailed</source>
@@ -10045,6 +10368,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -10055,6 +10382,10 @@
     <message>
         <source>MsgObsDetectPara</source>
         <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingMrObsAvoidCfgFailed</source>
@@ -10267,8 +10598,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10322,8 +10661,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10401,8 +10748,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPayLoadParaForm</source>
@@ -10553,8 +10908,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPwmOutputPara</source>
@@ -10563,6 +10926,10 @@
     <message>
         <source>MsgSBusOutputPara</source>
         <translation>SBUS default outputs</translation>
+    </message>
+    <message>
+        <source>MsgTaskServosNeedOutputs</source>
+        <translation>Task servos need a board with PWM outputs (firmware 2.19 or newer) or D-BUS outputs; this board has none.</translation>
     </message>
     <message>
         <source>MsgUploadingPWMOutputParaFailed</source>
@@ -11174,8 +11541,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPosDataForm</source>
@@ -11345,8 +11720,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgParachute</source>
@@ -11516,6 +11899,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgLowPower3EmgencyLand</source>
         <translation>Low-power III landing</translation>
     </message>
@@ -11526,6 +11913,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPowerProtectForm</source>
@@ -11611,8 +12002,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgQPControlAllocation</source>
@@ -12253,8 +12652,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -12436,8 +12843,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgProtocolError</source>
@@ -12584,11 +12999,11 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMin</source>
@@ -12647,6 +13062,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgLanding</source>
         <translation>Landing control</translation>
     </message>
@@ -12657,6 +13076,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRunLandForm</source>
@@ -12715,7 +13138,7 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>°</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>LabEditorLimits</source>
@@ -12743,11 +13166,11 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMin</source>
@@ -12755,7 +13178,7 @@
     </message>
     <message>
         <source>LabPercentPerDegPerSec</source>
-        <translation>%/(°/s)</translation>
+        <translation> %/(°/s)</translation>
     </message>
     <message>
         <source>LabPullCAS</source>
@@ -12810,8 +13233,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRunTakeOff</source>
@@ -12885,8 +13316,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgSimulationLeaveFailed</source>
@@ -13100,8 +13539,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTRCtrlAllocParaForm</source>
@@ -13749,8 +14196,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTransProtForm</source>
@@ -14028,8 +14483,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRCFilter</source>

@@ -239,7 +239,7 @@ void KrPrivateWidget::applyDoubleSpinCfg(QDoubleSpinBox *box, const tDoubleSpinC
 void KrPrivateWidget::showRange(QLabel *label, double min, double max)
 {
     if (label)
-        label->setText(QStringLiteral("%1~%2").arg(min).arg(max));
+        label->setText(QStringLiteral("%1~%2").arg(min, 0, 'g', 12).arg(max, 0, 'g', 12));
 }
 
 QDomElement KrPrivateWidget::loadLimitsRoot()

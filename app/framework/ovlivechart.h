@@ -205,7 +205,8 @@ public slots:
 
 private:
     template <class T> T *find(const QString &name) const;
-    static double number(QLineEdit *edit);
+    // The number an edit holds; false for anything else.
+    static bool number(QLineEdit *edit, double &value);
     void applyManualRange();
     void showExtremes();
     // One sample of the image; vehicleType 0 takes the offsets as written.
@@ -225,6 +226,8 @@ private:
     QVector<double> m_readoutRaw; // value each readout shows
     QVector<bool> m_readoutSet;   // whether it shows one yet
     double m_span = 0.0;
+    double m_max = 0.0; // the manual range last set
+    double m_min = 0.0;
     bool m_auto = false;
     QVector<double> m_last;
 };

@@ -455,7 +455,9 @@ bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &byte
 
 void OvParamPage::addMissing(int block, int record)
 {
-    errorText += indent + blockTitleText(block, record) + QLatin1Char('\n');
+    const QString title = blockTitleText(block, record);
+    errorText += indent + title + QLatin1Char('\n');
+    m_importTally.missing << title;
 }
 
 void OvParamPage::addMissing(int block, const FileRecord &in)
@@ -478,36 +480,46 @@ void OvParamPage::addMissing(int block, const FileRecord &in)
         addMissing(block);
         return;
     }
-    for (const QString &id : qAsConst(parts))
-        errorText += indent + QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData())
-                     + QLatin1Char('\n');
+    for (const QString &id : qAsConst(parts)) {
+        const QString title = QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData());
+        errorText += indent + title + QLatin1Char('\n');
+        m_importTally.missing << title;
+    }
 }
 
 bool OvParamPage::importBlocks(bool json, bool apply,
                                const std::function<FileRecord(int block, int record)> &locate)
 {
     bool all = true;
+    m_importTally = ImportTally();
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (!blockInFile(b, json) || !importedFromFiles(b))
             continue;
+        const bool ownSections = !m_blocks.at(b).recordKeys.isEmpty();
         bool complete = true;
         FileRecord failed;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const FileRecord in = locate(b, r);
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
-                if (!m_blocks.at(b).recordKeys.isEmpty())
+                if (ownSections) {
                     addMissing(b, r); // each record a section of its own
-                else if (complete)
+                    ++m_importTally.missed;
+                } else if (complete) {
                     failed = in;
+                }
                 complete = false;
                 continue;
             }
+            if (ownSections)
+                ++m_importTally.taken;
             if (apply)
                 commitImported(b, r, scratch, in.verNo);
         }
+        if (!ownSections)
+            ++(complete ? m_importTally.taken : m_importTally.missed);
         if (!complete) {
-            if (m_blocks.at(b).recordKeys.isEmpty())
+            if (!ownSections)
                 addMissing(b, failed);
             all = false;
         }

@@ -414,32 +414,26 @@ void TestMainWindow::pageContainers()
     QTRY_VERIFY(!version->versionText().isEmpty());
 
     // Before a download the pages have nothing to give back (the main road
-    // suite runs the whole round trip): the basic tab and every tab with
-    // parameter pages report a failure line; tabs still empty find their
-    // sections and report nothing.
-    int failing = 1;
+    // suite runs the whole round trip): one box names, as "<page>: <block>",
+    // blocks of the basic tab and of every tab with parameter pages.
+    QList<KrPrivateWidget *> failing{basic};
     for (OvPageContainer *tab : qAsConst(tabs))
         if (!tab->findChildren<OvParamPage *>().isEmpty())
-            ++failing;
+            failing << tab;
     for (const char *name : {"set.xml", "set.json"}) {
         const QString path = s.work.path() + QLatin1Char('/') + QLatin1String(name);
         QString file = path;
         emit w.exportParaToFile(file);
         QCOMPARE(s.boxes.boxes.last().text, QStringLiteral("MsgExportParameterDone ") + path);
         file = path;
+        const int before = s.boxes.boxes.size();
         emit w.importParaFromFile(file, true);
-        auto *errors = w.findChild<QMessageBox *>();
-        QVERIFY(errors && errors->isVisible());
-        const QString text = errors->text();
-        // The extension tab's pages (on every vehicle type) are read first.
-        QVERIFY2(text.startsWith("MsgImportParameterFailed\nMsgLoadQXParamFailed\n  "),
-                 qPrintable(text));
-        QVERIFY2(text.contains("\nMsgLoadBasicFailed\n  "), qPrintable(text));
-        QVERIFY2(text.contains("\nMsgLoadAdvancedFailed\n  "), qPrintable(text));
-        QCOMPARE(text.count(QRegularExpression("\n(Msg|msg)")), failing);
-        QCOMPARE(text.contains("\nMsgLoadMRConfiguationFailed\n"), mr);
-        QCOMPARE(text.contains(QRegularExpression("\n(Msg|msg)LoadFWConfiguationFailed\n")), fw);
-        errors->close();
+        QCOMPARE(s.boxes.boxes.size(), before + 1);
+        QCOMPARE(s.boxes.boxes.last().kind, OvDialogService::Kind::Warning);
+        const QString text = s.boxes.boxes.last().text;
+        QVERIFY2(text.contains("\nMsgImportNotTaken\n"), qPrintable(text));
+        for (KrPrivateWidget *tab : qAsConst(failing))
+            QVERIFY2(text.contains(QStringLiteral("\n%1: ").arg(tab->title)), qPrintable(tab->title));
     }
     QDomDocument xml;
     QFile saved(s.work.path() + "/set.xml");
