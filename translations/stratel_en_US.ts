@@ -211,6 +211,10 @@
         <translation>Alternate landing</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -388,6 +392,10 @@
     <message>
         <source>MsgCameraYOC</source>
         <translation>Camera yaw control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -681,16 +689,40 @@
         <translation>Photo</translation>
     </message>
     <message>
+        <source>MsgActuatorPWM</source>
+        <translation>PWM actuator</translation>
+    </message>
+    <message>
         <source>MsgActuatorPWMInfo</source>
         <translation>PWM actuators</translation>
+    </message>
+    <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
     </message>
     <message>
         <source>MsgActuatorSBUSInfo</source>
         <translation>SBUS actuators</translation>
     </message>
     <message>
+        <source>MsgAllChannel</source>
+        <translation>: all channels</translation>
+    </message>
+    <message>
         <source>MsgAssignControlForm</source>
         <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgControlMatrixPWM</source>
+        <translation>PWM control matrix</translation>
+    </message>
+    <message>
+        <source>MsgControlMatrixSBUS</source>
+        <translation>SBUS control matrix</translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -702,6 +734,10 @@
     </message>
     <message>
         <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInfomation</source>
         <translation>Information</translation>
     </message>
     <message>
@@ -725,8 +761,16 @@
         <translation>SBUS control matrix</translation>
     </message>
     <message>
+        <source>MsgMustDownloadPara</source>
+        <translation>Please download these parameters first.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgNotDownloaded</source>
+        <translation>has not been downloaded</translation>
     </message>
     <message>
         <source>MsgPWMVoltage</source>
@@ -743,6 +787,10 @@
     <message>
         <source>MsgSumParaOver100EachChannelContinue</source>
         <translation>The weights of an output add up to more than 100%. Upload anyway?</translation>
+    </message>
+    <message>
+        <source>MsgSyncAllParaNotUpload</source>
+        <translation>Not available while all parameters are downloaded or uploaded.</translation>
     </message>
     <message>
         <source>MsgTranportTimeOut</source>
@@ -916,6 +964,10 @@
         <translation>Attitude smoothing</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -958,6 +1010,10 @@
     <message>
         <source>MsgTargetAttitudeRateLimit</source>
         <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgUploadParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -1221,6 +1277,10 @@
     <message>
         <source>MsgAutoLiftKeyParaForm</source>
         <translation>Take-off and landing</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -1735,6 +1795,10 @@
     <message>
         <source>MsgBasicProfileFlight</source>
         <translation>Basic flight profile</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -2653,6 +2717,10 @@
         <translation>Choose the file to export the recorded data into first.</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgClearDataRecordQuestion</source>
         <translation>Clear all data recorded on the controller? This cannot be undone.</translation>
     </message>
@@ -2928,6 +2996,10 @@
         <translation>Return and land</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -3093,6 +3165,10 @@
     <message>
         <source>LitEnable</source>
         <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -3338,6 +3414,10 @@
         <translation>Engine start</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -3455,6 +3535,10 @@
     <message>
         <source>LitRuleLand</source>
         <translation>Land</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -3594,6 +3678,10 @@
     <message>
         <source>LabThrottle</source>
         <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -3795,6 +3883,10 @@
         <translation>Target yaw</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -3964,6 +4056,10 @@
     <message>
         <source>LabVerticalSpeed</source>
         <translation>Vertical speed</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -4167,6 +4263,10 @@
     <message>
         <source>LabYawProportinal</source>
         <translation>Yaw KP</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -4882,6 +4982,10 @@
         <translation>Enabled</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -4951,6 +5055,10 @@
     <message>
         <source>Import File</source>
         <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>LLabReplayingGNCRecordData</source>
+        <translation>Replaying recorded data</translation>
     </message>
     <message>
         <source>LabAIL</source>
@@ -5712,6 +5820,10 @@
         <translation>RPM baud rate:</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -5861,6 +5973,10 @@
     <message>
         <source>LabVersionNo</source>
         <translation>Version</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6106,6 +6222,10 @@
         <translation>Dead-reckon home</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -6237,6 +6357,10 @@
         <translation>Throttle filter length</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -6271,6 +6395,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingGunTakeOffParaFailed</source>
+        <translation>Uploading the gun take-off parameters failed.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6484,6 +6612,10 @@
         <translation>Installation attitude</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgCompassType</source>
         <translation>Compass type</translation>
     </message>
@@ -6641,6 +6773,10 @@
     <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -6902,6 +7038,10 @@
         <translation>Yaw target limit</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -7041,8 +7181,20 @@
         <translation>Parachute actuator</translation>
     </message>
     <message>
+        <source>MsgActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
+    </message>
+    <message>
+        <source>MsgAllChannel</source>
+        <translation>: all channels</translation>
+    </message>
+    <message>
         <source>MsgAssignControlForm</source>
         <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7063,6 +7215,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRActuatorSBUS</source>
+        <translation>SBUS actuator</translation>
     </message>
     <message>
         <source>MsgMRActuatorSBUSInfo</source>
@@ -7218,6 +7374,10 @@
     <message>
         <source>LabTargetYaw</source>
         <translation>Target yaw</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7439,6 +7599,10 @@
         <translation>The controller refused the Y3R geometry; the values it holds are shown again</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -7465,6 +7629,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMRControlAllocation</source>
+        <translation>MR control allocation</translation>
     </message>
     <message>
         <source>MsgMRY3RCa</source>
@@ -7660,6 +7828,10 @@
     <message>
         <source>LabThrottle</source>
         <translation>Throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -7873,6 +8045,10 @@
         <translation>Thr.</translation>
     </message>
     <message>
+        <source>LibEnable</source>
+        <translation>Enable</translation>
+    </message>
+    <message>
         <source>LitDisable</source>
         <translation>Disabled</translation>
     </message>
@@ -7883,6 +8059,10 @@
     <message>
         <source>LitVelCtrlAlg</source>
         <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -8078,6 +8258,10 @@
     <message>
         <source>LabTargetNorthBoundVelocity</source>
         <translation>Target north speed</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -8316,6 +8500,10 @@
     <message>
         <source>LitVelCtrlAlg</source>
         <translation>Velocity control</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -8992,6 +9180,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9154,6 +9346,10 @@
         <translation>Yaw</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9281,6 +9477,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9366,6 +9566,10 @@
     <message>
         <source>LabPeriod</source>
         <translation>Period</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -9636,6 +9840,10 @@
         <translation>Vertical speed</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -9836,6 +10044,10 @@
     <message>
         <source>LabYawThrottle</source>
         <translation>Yaw throttle</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10141,6 +10353,10 @@
         <translation>Single loop</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -10350,6 +10566,10 @@
     <message>
         <source>MsgAvoidCtrlPara</source>
         <translation>Avoidance manoeuvre</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10582,6 +10802,10 @@
         <translation> delay</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -10643,6 +10867,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10726,6 +10954,10 @@
     <message>
         <source>LabTiltAngleRollFrame</source>
         <translation>Frame roll tilt:</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -10886,6 +11118,10 @@
     <message>
         <source>LabStartPos</source>
         <translation>Position</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -11521,6 +11757,10 @@
         <translation>The controller has no point at this index (status %1).</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgClearAerialPointsQuestion</source>
         <translation>Clear all aerial-photo points stored on the controller? This cannot be undone.</translation>
     </message>
@@ -11694,6 +11934,10 @@
     <message>
         <source>MsgAttAngThrdProt</source>
         <translation>Attitude and rate threshold protection</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -11883,6 +12127,10 @@
         <translation>Enabled</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -11984,6 +12232,10 @@
     <message>
         <source>LabYawK</source>
         <translation>Yaw coefficient</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -12632,6 +12884,10 @@
         <translation>Wait time:</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -12805,6 +13061,10 @@
     <message>
         <source>LitStandard</source>
         <translation>Standard</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -13038,6 +13298,10 @@
         <translation>Vertical speed</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -13217,6 +13481,10 @@
         <translation>Stick track limit</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -13298,6 +13566,10 @@
     <message>
         <source>LabSimulation</source>
         <translation>Simulation on the controller</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
@@ -13513,6 +13785,10 @@
     <message>
         <source>LitTiltRotor</source>
         <translation>Tilt rotor</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControlAllocation</source>
@@ -14180,6 +14456,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
     </message>
@@ -14461,6 +14741,10 @@
     <message>
         <source>LitVelPosRC</source>
         <translation>Velocity</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>

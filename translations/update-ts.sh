@@ -42,7 +42,7 @@ mode = sys.argv[3] if len(sys.argv) > 3 else ""
 if mode not in ("", "--check", "--list"):
     sys.exit("usage: update-ts.sh [--check | --list]")
 
-ID_PREFIXES = ("Msg", "Lab", "Btn", "Gpb", "Gbp", "Lit", "Cmb", "Wnd", "Chk",
+ID_PREFIXES = ("Msg", "Lab", "Btn", "Gpb", "Gbp", "Lit", "Lib", "Cmb", "Wnd", "Chk",
                "RBtn", "Rdb", "Tab", "Act", "Tip")
 CODE_ID = re.compile(r"^(?:%s)[A-Z0-9]\w*$" % "|".join(ID_PREFIXES))
 # Designer texts: a name of two or more humps with no spaces or punctuation.

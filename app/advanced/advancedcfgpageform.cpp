@@ -52,7 +52,7 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .file(3, "FlightPhaseThreshold", T("MsgFlightPhaseThreshold")).lines(L::JsonOnly)
             .make(&make<LimitParaFlightPhaseForm>),
         Row::page("EjectTakeOff", T("MsgSubPageEjectTakeOff")).on(FW).batch(4)
-            .file(5, "EjectTakeOff", T("MsgEjectTakeOff")).lines(L::XmlAndJson)
+            .file(5, "EjectTakeOff", T("MsgEjectTakeOff")).lines(L::JsonOnly)
             .make(&make<EjectTakeoffForm>),
         Row::page("AttitudeSmooth", T("MsgSubPageAttitudeSmooth")).batch(10)
             .file(11, "AttitudeSmooth", T("MsgAttitudeSmooth")).lines(L::JsonOnly)
@@ -90,20 +90,20 @@ const QVector<OvPageContainer::Row> &AdvancedCfgPageForm::pageRows()
             .deviceInfo(1)
             .make(&make<GNCSerialPortConfigForm>),
         Row::page("DynLandCtrl", T("MsgSubPageDynLandCtrl")).on(MR | QP).batch(9)
-            .file(10, "DynLandCtrl", T("DynLandCtrl")).lines(L::XmlAndJson)
+            .file(10, "DynLandCtrl", T("DynLandCtrl")).lines(L::JsonOnly)
             .make(&make<DynLandForm>),
         Row::page("QpConvert", T("MsgSubPageQpConvert")).on(QP).batch(13)
             .file(14, "QpConvertControl", T("MsgQpConvertControl")).lines(L::JsonOnly)
             .make(&make<QpConvertCtrlForm>),
         Row::page("AltLand", T("MsgSubPageAltLand")).on(QP).batch(15)
-            .file(16, "AlternateLand", T("MsgAlternateLand")).lines(L::XmlAndJson)
+            .file(16, "AlternateLand", T("MsgAlternateLand")).lines(L::JsonOnly)
             .make(&make<AltLandForm>),
         Row::page("Payload", T("MsgSubPagePayload")).batch(16)
             .file(17, "Payload", T("MsgPayloadForm")).jsonReport(T("MsgPayload"))
             .lines(L::JsonOnly)
             .make(&make<OvPayLoadParaForm>),
         Row::page("GunTakeOff", T("MsgSubPageGunTakeOff")).on(FW).batch(17)
-            .file(18, "GunTakeOff", T("MsgGunTakeOff")).lines(L::XmlAndJson)
+            .file(18, "GunTakeOff", T("MsgGunTakeOff")).lines(L::JsonOnly)
             .deviceInfo(3)
             .make(&make<GunTakeoffForm>),
     };

@@ -29,6 +29,12 @@ OvParamBlock smoothBlock(const QString &key, const QString &titleKey, uint id, i
     const QString result = downloadOkName + QStringLiteral(" parameter");
     b.log = OvParamLogLines::phrased(logName + QStringLiteral(" parameter"), result,
                                      result + QLatin1Char(' '));
+    // A refused upload: "<failure>:<block title>", the smoothing block's
+    // failure text its own.
+    b.refusedBox = OvParamBox::info(QStringLiteral("%1:%2"),
+                                    {id == 0xF3 ? QStringLiteral("MsgUploadingParaFailed")
+                                                : QStringLiteral("MsgUploadParaFailed"),
+                                     OvParamBox::titleArg()});
     return b;
 }
 

@@ -14,6 +14,7 @@ QVector<OvParamBlock> GunTakeoffForm::blockTable()
     b.log.downloadFailed = QStringLiteral("Failed to download Gun TakeOff control parameter[%s]");
     b.log.upload = QStringLiteral("Upload GunTO TakeOff parameter[%s][%s]");
     b.log.uploadResult = QStringLiteral("%s to upload Gun TakeOff parameter [%s]");
+    b.refusedText = QStringLiteral("MsgUploadingGunTakeOffParaFailed");
     b.fields = {
         F::f32("ClimbHeight", 0).doubleSpin("spinBox_ClimbHeightValue", "ClimbHeight",
                                             "label_ClimbHeightRange"),

@@ -81,23 +81,30 @@ OvParamBlock outputBlock(const QString &kind, const QString &what, const QString
     return b;
 }
 
-// A control matrix: one grid row per output, seven weights each.
-OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, uint firstId)
+// A control matrix: one grid row per output, seven weights each; the XML
+// form reports it under `xmlReport`, the JSON form under its title.
+OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, const QString &xmlReport,
+                         uint firstId)
 {
     OvParamBlock b = outputBlock(kind, QStringLiteral("Matrix"), QStringLiteral("ControlMatrix"),
                                  titleKey, firstId, kMatrixSize, 10);
     b.grid = true;
     b.limitsPath = QStringLiteral("AssignControlForm");
     // The buttons move every row, one second per request, each row sent at
-    // most four times; their lines name the matrix.
-    b.log.download = QStringLiteral("Download %1 Matrix control parameter[%s]").arg(kind);
-    b.log.upload = QStringLiteral("Upload %1 Matrix control parameter[%s][%s]").arg(kind);
+    // most four times; their lines name the matrix, one result line per row.
+    b.log = OvParamLogLines::named(kind + QStringLiteral(" Matrix control"));
     b.walk.allRecords = true;
     b.walk.timeoutMs = 1000;
     b.walk.tries = 4;
     b.walk.timeoutLine =
         QStringLiteral("Time out tranport %1[%d] Matrix control parameter[%s]").arg(kind);
-    b.walk.timeoutText = QStringLiteral("MsgTranportTimeOut");
+    // The boxes name the output: "PWM3 <time-out>", "PWM4 <not read>,<read first>".
+    const QString output = kind + QStringLiteral("%1 %2");
+    b.walk.timeoutBox = OvParamBox::info(output, {OvParamBox::recordArg(), QStringLiteral("MsgTranportTimeOut")});
+    b.unreadBox = OvParamBox::info(output + QStringLiteral(",%3"),
+                                   {OvParamBox::recordArg(), QStringLiteral("MsgNotDownloaded"),
+                                    QStringLiteral("MsgMustSyncDataFirst")});
+    b.xmlReport.id = xmlReport;
     for (int c = 0; c < kMatrixSize; ++c)
         b.fields.append(F::i8(QLatin1String(kFunctions[c]), c)
                             .spin(QStringLiteral("spinBox_%1%2_%3Value")
@@ -107,14 +114,22 @@ OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, uint firs
     return b;
 }
 
-// The travel of one kind of output, one channel at a time.
-OvParamBlock actuatorBlock(const QString &kind, const QString &titleKey, uint firstId, int records)
+// The travel of one kind of output, one channel at a time; `channels` names
+// them in the import report.
+OvParamBlock actuatorBlock(const QString &kind, const QString &titleKey, const QString &channels,
+                           uint firstId, int records)
 {
     OvParamBlock b = outputBlock(kind, QStringLiteral("Actuator"), QStringLiteral("Actuator"),
                                  titleKey, firstId, kActuatorSize, records);
     b.selector = QStringLiteral("spinBox_Actuator_%1_NumValue").arg(kind);
     b.limitsPath = QStringLiteral("AssignControlForm/ActuatorControl");
     b.fields = actuatorFields(kind, QStringLiteral("Reverse"), kind);
+    // An import names the channels a file lacks ("MsgActuatorPWM:MsgChannel3 ,7");
+    // a missing XML section is reported as all channels, a JSON one that
+    // failed after that line under the block's title.
+    b.recordReport = channels;
+    b.xmlReport = {channels, QStringLiteral("MsgAllChannel")};
+    b.jsonReport = {QString(), QStringLiteral("MsgAllChannel"), true};
     return b;
 }
 
@@ -123,16 +138,24 @@ OvParamBlock actuatorBlock(const QString &kind, const QString &titleKey, uint fi
 QVector<OvParamBlock> AssignControlForm::blockTable(const OvParamPage *page)
 {
     // PWM1-10 at 176..185; boards of family 4 or 5 add PWM11-14 at 196..199.
-    OvParamBlock matrixPwm = matrixBlock(QStringLiteral("PWM"), QStringLiteral("MsgMatrixPWMInfo"), 176);
+    OvParamBlock matrixPwm = matrixBlock(QStringLiteral("PWM"), QStringLiteral("MsgMatrixPWMInfo"),
+                                         QStringLiteral("MsgControlMatrixPWM"), 176);
     matrixPwm.recordIds = idRange(176, 185) + idRange(196, 199);
     matrixPwm.familyRecords = {{4, 14}, {5, 14}};
-    OvParamBlock matrixSbus = matrixBlock(QStringLiteral("SBUS"), QStringLiteral("MsgMatrixSBUSInfo"), 186);
+    // The acknowledgements of PWM11-14 name the external matrix.
+    OvParamLogLines external = matrixPwm.log;
+    external.uploadResult = QStringLiteral("%s to upload External PWM Matrix control parameter[%s]");
+    matrixPwm.logFrom = {{10, external}};
+    OvParamBlock matrixSbus = matrixBlock(QStringLiteral("SBUS"), QStringLiteral("MsgMatrixSBUSInfo"),
+                                          QStringLiteral("MsgControlMatrixSBUS"), 186);
 
     // PWM1-10 at 208..217; family 4 or 5 adds PWM11-15 at 235..239.
-    OvParamBlock actuatorPwm = actuatorBlock(QStringLiteral("PWM"), QStringLiteral("MsgActuatorPWMInfo"), 208, 10);
+    OvParamBlock actuatorPwm = actuatorBlock(QStringLiteral("PWM"), QStringLiteral("MsgActuatorPWMInfo"),
+                                             QStringLiteral("MsgActuatorPWM"), 208, 10);
     actuatorPwm.recordIds = idRange(208, 217) + idRange(235, 239);
     actuatorPwm.familyRecords = {{4, 15}, {5, 15}};
-    OvParamBlock actuatorSbus = actuatorBlock(QStringLiteral("SBUS"), QStringLiteral("MsgActuatorSBUSInfo"), 218, 16);
+    OvParamBlock actuatorSbus = actuatorBlock(QStringLiteral("SBUS"), QStringLiteral("MsgActuatorSBUSInfo"),
+                                              QStringLiteral("MsgActuatorSBUS"), 218, 16);
 
     return {matrixPwm, matrixSbus, actuatorPwm, actuatorSbus,
             pwmVoltageBlock(page, OvFW | OvQP, QStringLiteral("MsgPWMVoltage"))};
@@ -583,22 +606,29 @@ void AssignControlForm::on_btn_APWM14MTUpload_clicked()
     // One unload value for the rotors on PWM1-4: each channel's confirmed
     // record with that unload value, written in turn; only what the
     // controller accepts becomes the confirmed record.
-    if (batchMode != Manual || walkRunning())
+    if (walkRunning())
         return;
     OvParamRecordWalk walk;
     walk.block = ActuatorPWM;
     walk.records = {0, 1, 2, 3};
     walk.walk.timeoutMs = 1000;
     walk.walk.tries = 4;
-    walk.walk.uploadLine = QStringLiteral("Upload PWM1-4 Unload parameter[%s][%s]");
-    walk.walk.timeoutText = QStringLiteral("MsgUploadFailedTimeOut");
+    // No line of its own: each channel's result line says what happened.
+    walk.walk.startLine = false;
+    // The operator's action only; every channel must have been read; no
+    // answer at all ends it with a critical box.
+    walk.walk.batchBox = OvParamBox::info(QStringLiteral("MsgSyncAllParaNotUpload"));
+    walk.walk.unreadBox = OvParamBox::info(QStringLiteral("MsgMustDownloadPara"));
+    walk.walk.timeoutBox = OvParamBox::criticalBox(QStringLiteral("MsgInfomation"),
+                                                   QStringLiteral("MsgUploadFailedTimeOut"));
     walk.lamp = QStringLiteral("label_APWM14MTRxDataIcon");
     walk.locks << QStringLiteral("groupBox_ActuatorPWM14Tune");
     const int unload = ui->spinBox_APWM14MT_UnloadValue->value();
-    bool allRead = true;
+    bool allRead = batchMode == Manual;
     for (int r : qAsConst(walk.records))
         allRead = allRead && unit(ActuatorPWM, r).hasData;
-    // A channel never read is refused by the walk, and nothing is prepared.
+    // A batch or a channel never read is refused by the walk, and nothing
+    // is prepared.
     for (int r : allRead ? walk.records : QVector<int>()) {
         const QByteArray kept = unit(ActuatorPWM, r).kept;
         const auto *p = reinterpret_cast<const uchar *>(kept.constData());

@@ -31,6 +31,12 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     sbus.log = OvParamLogLines::named(QStringLiteral("SBUS[%d] Actuator control"));
     sbus.fields = actuatorFields(QStringLiteral("SBUS"), QStringLiteral("Reverse"),
                                  QStringLiteral("SBUS"));
+    // An import names the channels a file lacks ("MsgActuatorSBUS:MsgChannel3 ,7");
+    // a missing XML section is reported as all channels, a JSON one that
+    // failed after that line under the block's title.
+    sbus.recordReport = QStringLiteral("MsgActuatorSBUS");
+    sbus.xmlReport = {QStringLiteral("MsgMRActuatorSBUS"), QStringLiteral("MsgAllChannel")};
+    sbus.jsonReport = {QString(), QStringLiteral("MsgAllChannel"), true};
 
     OvParamBlock parachute;
     parachute.key = QStringLiteral("Actuator_PWM9_MR");

@@ -52,6 +52,8 @@ QVector<OvParamBlock> MRControlLayoutForm::blockTable()
     layout.uploadButton = QStringLiteral("btn_upload");
     layout.limitsPath = QStringLiteral("MRControlLayoutForm");
     layout.log = OvParamLogLines::named(QStringLiteral("MR Control Layout control"));
+    // A JSON import reports the layout under an id of its own.
+    layout.jsonReport.id = QStringLiteral("MsgMRControlAllocation");
     layout.fields = {
         F::u8("Type", 0).combo("cmb_FlightTypeValue"),
         F::f32("TiltK", 1).doubleSpin("spinBox_TiltKValue", "TiltK", "label_TiltKValueRange"),

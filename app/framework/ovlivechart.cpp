@@ -244,5 +244,5 @@ QString OvLiveChart::readoutText(const QVector<double> &values) const
         parts << QStringLiteral("<FONT COLOR=\"%1\">%2</FONT>")
                      .arg(seriesColor(s.series).name(QColor::HexRgb).toUpper(), s.text(values.at(i)));
     }
-    return QStringLiteral("[") + parts.join(QStringLiteral(", ")) + QStringLiteral("]");
+    return QStringLiteral("[") + parts.join(m_spec.readoutSeparator) + QStringLiteral("]");
 }

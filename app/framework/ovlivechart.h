@@ -133,6 +133,7 @@ struct OvLiveChartSpec
     QVector<OvChartSeries> series;
     QVector<OvChartReadout> readouts;
     bool plainReadout = false; // the readout as plain text, without the series colours
+    QString readoutSeparator = QStringLiteral(", "); // between the readout's values
 
     // The usual names of a panel's range controls and extremes in a form:
     // "checkBox_<stem>", "lineEdit_<stem>MaxSet", "lineEdit_<stem>MinSet",

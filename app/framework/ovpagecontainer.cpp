@@ -329,6 +329,7 @@ void OvPageContainer::updateGNCVerType()
     });
     for (const Built *b : qAsConst(pages))
         b->page->refreshDeviceInfo();
+    emit deviceInfoRefreshed();
 }
 
 void OvPageContainer::updatePlaneMark()

@@ -286,6 +286,8 @@ signals:
     // The live telemetry snapshot; reaches every built page that has the
     // slot onDispatchTelemetry(DispatchedTelemetryData&).
     void readyDispatchTelemetry(DispatchedTelemetryData &data);
+    // updateGNCVerType() has refreshed the pages' device information.
+    void deviceInfoRefreshed();
 
 protected:
     // Builds the page stack and the pages of the rows that apply (once).

@@ -339,6 +339,17 @@ struct OvParamCommand
     }
 };
 
+// The line an import report gives a block in one file form.
+struct OvReportLine
+{
+    QString id;     // translation id; empty: the block's title
+    QString suffix; // translation id written right after it ("MsgAllChannel")
+    // With the block's record line (OvParamBlock::recordReport): this line
+    // follows it; off: the record line stands alone, and this line is given
+    // only when the block's element (object) is missing altogether.
+    bool afterRecords = false;
+};
+
 struct OvParamBlock
 {
     // XML element (and JSON key unless jsonKey is set). A path "A/B" names
@@ -361,6 +372,9 @@ struct OvParamBlock
     // document element of the limits file.
     QString limitsPath;
     OvParamLogLines log;
+    // Records of a set that name themselves apart in the log: the lines of
+    // the first key at or below the record ({{10, external}}: records 10..).
+    QMap<int, OvParamLogLines> logFrom;
     QVector<OvParamField> fields;
 
     // A record set: `records` blocks of one layout with ids id + k * idStep,
@@ -425,6 +439,22 @@ struct OvParamBlock
     // Without those: the translation id of the words before ": <block
     // title>" in that box; empty: the usual ones.
     QString refusedPrefix;
+    // The same box in texts of the page's own ("%1:%2" with
+    // "MsgUploadParaFailed" and the block's title, say); wins over
+    // refusedText and refusedPrefix, refusedTexts win over it.
+    OvParamBox refusedBox;
+    // The box of a manual upload refused because the record was never
+    // read; empty: "MsgInfo" / "MsgMustSyncDataFirst".
+    OvParamBox unreadBox;
+    // The import report's line per file form (default: the title), and the
+    // line naming the records of a set a file lacks: indent, the id
+    // recordReport, ":", recordReportWord (empty: "MsgChannel") and the
+    // record numbers joined by " ," ("MsgActuatorPWM:MsgChannel3 ,7");
+    // empty: no such line.
+    OvReportLine xmlReport;
+    OvReportLine jsonReport;
+    QString recordReport;
+    QString recordReportWord;
     // A refused manual upload's box as "<text>,<reason>": the text as above
     // (refusedText or the default), the reason's translation id per device
     // status, key -1 for any other status. refusedTexts still wins.
@@ -499,6 +529,11 @@ struct OvParamBlock
         return base + uint(record) * idStep;
     }
     int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
+    const OvParamLogLines &logFor(int record) const
+    {
+        auto it = logFrom.upperBound(record);
+        return it == logFrom.cbegin() ? log : (--it).value();
+    }
     int recordsFor(int family) const { return familyRecords.value(family, records); }
     // The most records any family has (the page keeps that many).
     int mostRecords() const

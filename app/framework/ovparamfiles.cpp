@@ -353,6 +353,7 @@ OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int bl
     const QDomElement top = findPath(parent, b.key);
     if (b.flatName) {
         FileRecord in = xmlFileRecord(block, top, top);
+        in.blockPresent = in.present;
         in.value = [this, block, record, top](const OvParamField &f, double &v) {
             if (!inFlatFile(block, f, record))
                 return Missing;
@@ -365,7 +366,9 @@ OvParamPage::FileRecord OvParamPage::locateXml(const QDomElement &parent, int bl
     }
     const QDomElement e =
         b.records == 1 ? top : top.firstChildElement(b.recordName.arg(record + 1));
-    return xmlFileRecord(block, e, b.setVerNo ? top : e);
+    FileRecord in = xmlFileRecord(block, e, b.setVerNo ? top : e);
+    in.blockPresent = !top.isNull();
+    return in;
 }
 
 OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int block,
@@ -385,6 +388,7 @@ OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int blo
     if (b.flatName) {
         FileRecord in = jsonFileRecord(block, top, top);
         in.present = found && in.present;
+        in.blockPresent = in.present;
         in.value = [this, block, record, top](const OvParamField &f, double &v) {
             if (!inFlatFile(block, f, record))
                 return Missing;
@@ -399,6 +403,7 @@ OvParamPage::FileRecord OvParamPage::locateJson(const QJsonObject &root, int blo
         b.records == 1 ? top : top.value(b.recordName.arg(record + 1)).toObject();
     FileRecord in = jsonFileRecord(block, o, b.setVerNo ? top : o);
     in.present = found && in.present;
+    in.blockPresent = found && !top.isEmpty();
     return in;
 }
 
@@ -487,6 +492,35 @@ void OvParamPage::addMissing(int block, const FileRecord &in)
     }
 }
 
+void OvParamPage::reportMissing(int block, bool json, const FileRecord &failed,
+                                const QVector<int> &records, bool blockPresent)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const OvReportLine &line = json ? b.jsonReport : b.xmlReport;
+    const bool recordLine = !b.recordReport.isEmpty() && b.records > 1 && blockPresent;
+    if (recordLine) {
+        QStringList numbers;
+        for (int r : records)
+            numbers << QString::number(r + 1);
+        const QString word = b.recordReportWord.isEmpty() ? QStringLiteral("MsgChannel")
+                                                          : b.recordReportWord;
+        const QString text = pageText(b.recordReport) + QLatin1Char(':') + pageText(word)
+                             + numbers.join(QStringLiteral(" ,"));
+        errorText += indent + text + QLatin1Char('\n');
+        m_importTally.missing << text;
+        if (!line.afterRecords)
+            return;
+    }
+    if (line.id.isEmpty() && line.suffix.isEmpty()) {
+        addMissing(block, failed); // the title, or the parts the record lacks
+        return;
+    }
+    const QString text = (line.id.isEmpty() ? blockTitleText(block) : pageText(line.id))
+                         + (line.suffix.isEmpty() ? QString() : pageText(line.suffix));
+    errorText += indent + text + QLatin1Char('\n');
+    m_importTally.missing << text;
+}
+
 bool OvParamPage::importBlocks(bool json, bool apply,
                                const std::function<FileRecord(int block, int record)> &locate)
 {
@@ -496,19 +530,21 @@ bool OvParamPage::importBlocks(bool json, bool apply,
         if (!blockInFile(b, json) || !importedFromFiles(b))
             continue;
         const bool ownSections = !m_blocks.at(b).recordKeys.isEmpty();
-        bool complete = true;
+        QVector<int> missing;
+        bool blockPresent = false;
         FileRecord failed;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const FileRecord in = locate(b, r);
+            blockPresent = blockPresent || in.blockPresent;
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
                 if (ownSections) {
                     addMissing(b, r); // each record a section of its own
                     ++m_importTally.missed;
-                } else if (complete) {
+                } else if (missing.isEmpty()) {
                     failed = in;
                 }
-                complete = false;
+                missing.append(r);
                 continue;
             }
             if (ownSections)
@@ -517,10 +553,10 @@ bool OvParamPage::importBlocks(bool json, bool apply,
                 commitImported(b, r, scratch, in.verNo);
         }
         if (!ownSections)
-            ++(complete ? m_importTally.taken : m_importTally.missed);
-        if (!complete) {
+            ++(missing.isEmpty() ? m_importTally.taken : m_importTally.missed);
+        if (!missing.isEmpty()) {
             if (!ownSections)
-                addMissing(b, failed);
+                reportMissing(b, json, failed, missing, blockPresent);
             all = false;
         }
     }

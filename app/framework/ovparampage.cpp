@@ -452,7 +452,9 @@ void OvParamPage::downloadBlock(int block)
 
 void OvParamPage::downloadSelected(int block)
 {
-    const int record = beginTransfer(block, true, m_blocks.at(block).log.download, {modeText()});
+    const int record = beginTransfer(block, true,
+                                     m_blocks.at(block).logFor(selectedRecord(block)).download,
+                                     {modeText()});
     sendDownload(block, record, Download);
 }
 
@@ -504,12 +506,12 @@ void OvParamPage::uploadSelected(int block)
     const OvParamBlock &b = m_blocks.at(block);
     const bool permit = uploadPermitted(block, selectedRecord(block));
     const int record = beginTransfer(
-        block, false, b.log.upload,
+        block, false, b.logFor(selectedRecord(block)).upload,
         {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()});
     Unit &u = unitRef(block, record);
 
     if (!permit) {
-        refuseUnread();
+        refuseUnread(block, record, OvParamBox());
         return;
     }
     // Bytes the page does not show are known only from the controller:
@@ -737,7 +739,7 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.downloaded = true;
     showRecord(block, record);
     markSync(block, record, true);
-    logLine(false, b.log.downloadOk, {modeText()}, logNumber(block, record));
+    logLine(false, b.logFor(record).downloadOk, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepDone();
         return;
@@ -752,7 +754,7 @@ void OvParamPage::failDownload(int block, int record)
     const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
     u.pending = None;
-    logLine(false, b.log.downloadFailed, {modeText()}, logNumber(block, record));
+    logLine(false, b.logFor(record).downloadFailed, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepFailed();
         return;
@@ -768,9 +770,9 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     Unit &u = unitRef(block, record);
     u.pending = None;
     const bool ok = status == 0;
-    logLine(false, b.log.uploadResult,
-            {ok ? b.log.uploadOkWord : b.log.uploadFailedWord, modeText()},
-            b.log.statusInResult ? status : logNumber(block, record));
+    const OvParamLogLines &log = b.logFor(record);
+    logLine(false, log.uploadResult, {ok ? log.uploadOkWord : log.uploadFailedWord, modeText()},
+            log.statusInResult ? status : logNumber(block, record));
     const bool inTransfer =
         m_transferBlock == block && m_transferRecord == record && !m_transferDownload;
     const bool walked = m_walk.awaits(block, record, false);
@@ -817,29 +819,74 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
 void OvParamPage::showRefusedBox(int block, int record, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
-    const QString id = b.refusedTexts.value(status, b.refusedText);
-    const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
-                                                     : b.refusedPrefix;
-    QString text = id.isEmpty() ? QStringLiteral("%1: %2").arg(pageText(prefix), blockTitleText(block, record))
-                                : pageText(id);
+    OvParamBox box = b.refusedBox;
+    if (b.refusedTexts.contains(status) || !box.isSet()) {
+        const QString id = b.refusedTexts.value(status, b.refusedText);
+        const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
+                                                         : b.refusedPrefix;
+        box = id.isEmpty() ? OvParamBox::info(QStringLiteral("%1: %2"), {prefix, OvParamBox::titleArg()})
+                           : OvParamBox::info(id);
+    }
+    QString text = boxText(box, block, record);
     if (!b.refusedReasons.isEmpty() && !b.refusedTexts.contains(status)) {
         // The reason the controller's status stands for says it all.
-        infoBox(QStringLiteral("%1,%2").arg(
+        showBox(box, QStringLiteral("%1,%2").arg(
             text, pageText(b.refusedReasons.value(status, b.refusedReasons.value(-1)))));
         return;
     }
     // The controller's own answer, unless a text of its own says it.
     if (status > 0 && !b.refusedTexts.contains(status))
         text += QStringLiteral("\n%1 %2").arg(pageText(QStringLiteral("MsgControllerRefusedStatus"))).arg(status);
-    infoBox(text);
+    showBox(box, text);
 }
 
-void OvParamPage::refuseUnread()
+void OvParamPage::refuseUnread(int block, int record, const OvParamBox &own)
 {
-    if (batchMode == Manual)
-        infoBox(pageText(QStringLiteral("MsgMustSyncDataFirst")));
-    else
+    if (batchMode != Manual) {
         reportBatch(false); // nothing will come back for this item: say so at once
+        return;
+    }
+    OvParamBox box = own.isSet() ? own : m_blocks.at(block).unreadBox;
+    if (!box.isSet())
+        box = OvParamBox::info(QStringLiteral("MsgMustSyncDataFirst"));
+    showBox(box, boxText(box, block, record));
+}
+
+QString OvParamPage::boxText(const OvParamBox &box, int block, int record) const
+{
+    if (box.args.isEmpty())
+        return pageText(box.text);
+    // %1..%9 of the pattern, each replaced once, in one pass (a text put in
+    // never has its own "%n" replaced).
+    QString text;
+    const QString &pattern = box.text;
+    for (int i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        const int n = c == QLatin1Char('%') && i + 1 < pattern.size()
+                          ? pattern.at(i + 1).digitValue() : -1;
+        if (n < 1 || n > box.args.size()) {
+            text += c;
+            continue;
+        }
+        const QString &arg = box.args.at(n - 1);
+        if (arg == OvParamBox::recordArg())
+            text += QString::number(record + 1);
+        else if (arg == OvParamBox::titleArg())
+            text += blockTitleText(block, record);
+        else
+            text += pageText(arg);
+        ++i;
+    }
+    return text;
+}
+
+void OvParamPage::showBox(const OvParamBox &box, const QString &text) const
+{
+    const QString title = pageText(box.title.isEmpty() ? QStringLiteral("MsgInfo") : box.title);
+    if (box.critical)
+        OvDialogService::critical(nullptr, title, text, QMessageBox::Ok);
+    else
+        OvDialogService::information(nullptr, title, text, QMessageBox::Ok);
 }
 
 QString OvParamPage::pageText(const QString &id) const

@@ -180,6 +180,8 @@ protected:
     struct FileRecord
     {
         bool present = false;
+        // The block's element (object) is there, whatever its records hold.
+        bool blockPresent = false;
         bool json = false; // which of a field's optional flags holds
         int verNo = 0;
         // The file's value of a field: Found (value set), Missing, or Invalid
@@ -367,11 +369,16 @@ private:
     void uploadSelected(int block);
     bool uploadPermitted(int block, int record) const;
     void showRefusedBox(int block, int record, int status);
-    // A manual upload of a record never read: the box; a batch item: failed.
-    void refuseUnread();
+    // A manual upload of a record never read: the box (the page's own, else
+    // the block's, else the engine's); a batch item: failed.
+    void refuseUnread(int block, int record, const OvParamBox &own);
     // A text of the page's translation context, and an information box.
     QString pageText(const QString &id) const;
     void infoBox(const QString &text) const;
+    // A box in the page's own texts: its text for a record of a block, and
+    // the box shown with that text.
+    QString boxText(const OvParamBox &box, int block, int record) const;
+    void showBox(const OvParamBox &box, const QString &text) const;
     bool pushRequest(const QByteArray &request);
 
     void handleDownloadReply(const uchar *sub, int subLen);
@@ -429,6 +436,10 @@ private:
     bool importJson(const QJsonObject &root, bool apply);
     bool importBlocks(bool json, bool apply,
                       const std::function<FileRecord(int block, int record)> &locate);
+    // The report of a block a file did not restore whole: its line in the
+    // file's form and, for a set with a record line, the records it lacks.
+    void reportMissing(int block, bool json, const FileRecord &failed,
+                       const QVector<int> &records, bool blockPresent);
     void commitImported(int block, int record, const QByteArray &scratch, int verNo);
     // "VerNo" of a set written with setVerNo: that of its records with data
     // (they share it), 0 when none has data.

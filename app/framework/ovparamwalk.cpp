@@ -63,6 +63,11 @@ bool OvParamPage::runRecordWalk(const OvParamRecordWalk &walk, bool download)
     if (m_walk.running || !isAvailable(walk.block)
         || (!download && m_blocks.at(walk.block).command.readOnly()))
         return false;
+    // A walk only the operator starts: a batch that asks for it is told so.
+    if (batchMode != Manual && walk.walk.batchBox.isSet()) {
+        showBox(walk.walk.batchBox, boxText(walk.walk.batchBox, walk.block, -1));
+        return false;
+    }
     QVector<QPair<int, int>> steps;
     for (int r : walk.records)
         if (unitIndex(walk.block, r) >= 0)
@@ -92,19 +97,23 @@ bool OvParamPage::beginWalk(int head, const QVector<QPair<int, int>> &allSteps,
     blockTitle = blockTitleText(head);
     m_transferBlock = -1; // the walk reports for itself
     const int first = steps.first().second + 1;
+    const OvParamLogLines &log = b.logFor(first - 1);
     if (download) {
-        logLine(true, how.downloadLine.isEmpty() ? b.log.download : how.downloadLine,
-                {modeText()}, first);
+        if (how.startLine)
+            logLine(true, how.downloadLine.isEmpty() ? log.download : how.downloadLine,
+                    {modeText()}, first);
     } else {
         // Every record the walk sends must hold data, not only the first.
-        bool permit = true;
+        const QPair<int, int> *unread = nullptr;
         for (const auto &step : steps)
-            permit = permit && uploadPermitted(step.first, step.second);
-        logLine(true, how.uploadLine.isEmpty() ? b.log.upload : how.uploadLine,
-                {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()},
-                first);
-        if (!permit) {
-            refuseUnread();
+            if (!unread && !uploadPermitted(step.first, step.second))
+                unread = &step;
+        if (how.startLine)
+            logLine(true, how.uploadLine.isEmpty() ? log.upload : how.uploadLine,
+                    {unread ? QStringLiteral("Forbidden") : QStringLiteral("Permit"), modeText()},
+                    first);
+        if (unread) {
+            refuseUnread(unread->first, unread->second, how.unreadBox);
             return false;
         }
     }
@@ -235,19 +244,21 @@ void OvParamPage::onWalkTimeout()
     const int block = m_walk.steps.at(m_walk.index).first;
     const int record = m_walk.steps.at(m_walk.index).second;
     unitRef(block, record).pending = None;
-    const OvParamLogLines &log = m_blocks.at(block).log;
+    const OvParamLogLines &log = m_blocks.at(block).logFor(record);
     if (!walk.timeoutLine.isEmpty())
         logLine(true, walk.timeoutLine, {modeText()}, logNumber(block, record));
     else if (m_walk.download)
         logLine(false, log.downloadFailed, {modeText()}, logNumber(block, record));
     else
         logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, logNumber(block, record));
-    const QString text = !m_walk.download && !walk.uploadTimeoutText.isEmpty()
-                             ? walk.uploadTimeoutText
-                             : walk.timeoutText;
+    OvParamBox box = walk.timeoutBox;
+    if (!box.isSet())
+        box = OvParamBox::info(!m_walk.download && !walk.uploadTimeoutText.isEmpty()
+                                   ? walk.uploadTimeoutText
+                                   : walk.timeoutText);
     endWalk(false);
-    if (!text.isEmpty())
-        infoBox(pageText(text));
+    if (box.isSet())
+        showBox(box, boxText(box, block, record));
 }
 
 void OvParamPage::endWalk(bool ok)

@@ -19,6 +19,38 @@ class QWidget;
 // another), chains (several blocks on one button pair) and one-shot actions.
 // OvParamPage runs them; a page only describes them.
 
+// A box a page shows in texts of its own instead of the engine's: the title
+// and the text are translation ids of the page's context. With `args` the
+// text is a pattern (no id) whose %1, %2, ... take the args in turn, each a
+// translation id, or recordArg() (the record's number, from 1) or
+// titleArg() (the block's title): "PWM%1 %2,%3" with {recordArg(),
+// "MsgNotDownloaded", "MsgMustSyncDataFirst"} reads "PWM4 ...,...".
+struct OvParamBox
+{
+    QString title = QStringLiteral("MsgInfo");
+    QString text; // empty: the engine's own box
+    QStringList args;
+    bool critical = false; // a critical box instead of an information box
+
+    bool isSet() const { return !text.isEmpty(); }
+    static QString recordArg() { return QStringLiteral("{record}"); }
+    static QString titleArg() { return QStringLiteral("{title}"); }
+    static OvParamBox info(const QString &text, const QStringList &args = {})
+    {
+        OvParamBox box;
+        box.text = text;
+        box.args = args;
+        return box;
+    }
+    static OvParamBox criticalBox(const QString &title, const QString &text)
+    {
+        OvParamBox box = info(text);
+        box.title = title;
+        box.critical = true;
+        return box;
+    }
+};
+
 // How the Download/Upload buttons of a block move it when one request is not
 // the whole story. A block whose walk is set is moved by the engine's walk:
 // its steps are the selected record (every record with allRecords), then
@@ -67,6 +99,18 @@ struct OvParamWalk
     // when it is set.
     QString timeoutText;
     QString uploadTimeoutText;
+    // The give-up box in texts of the page's own (either direction; wins
+    // over the two texts above): "PWM%1 %2" with the record's number, say.
+    OvParamBox timeoutBox;
+    // The box of an upload refused because a record was never read (the
+    // first such record's number); empty: the block's unreadBox.
+    OvParamBox unreadBox;
+    // A walk only the operator starts (runRecordWalk()): asked while a
+    // batch runs it sends nothing and shows this box (empty: it runs as a
+    // batch item).
+    OvParamBox batchBox;
+    // Off: the walk writes no start line (the records' lines only).
+    bool startLine = true;
     // An upload walk passes over the records never read (downloaded or
     // imported) and is refused only when none was; off: every record must
     // have been read.

@@ -266,11 +266,15 @@ void GNCVerInfoPageForm::onAutoRequest()
     // Only while the controller talks, outside a batch, with nothing awaited.
     if (!m_linkDelivers.fetchAndStoreRelaxed(0) || batchMode != Manual || walkRunning())
         return;
-    if (!unit(Version).hasData)
+    // Both in one pass, the version first; the plane mark waits for the
+    // version's answer (or its time-out) before it goes out.
+    const bool version = !unit(Version).hasData;
+    const bool planeMark = !unit(PlaneMark).hasData;
+    if (version)
         requestVersion();
-    else if (!unit(PlaneMark).hasData)
+    if (planeMark)
         requestPlaneMark();
-    else
+    if (!version && !planeMark)
         sendWaitingRequest();
 }
 

@@ -115,6 +115,7 @@ void MRAngleVelocityForm::setProtocol(OVFcsProtocolBase *protocol)
         spec.useWidgets(QStringLiteral("AngleVel") + axis);
         spec.layout = QStringLiteral("VLayout_AngleVelocity%1InfoOscillogram").arg(axis);
         spec.valueLabel = QStringLiteral("label_AngleVel%1VecValue").arg(axis);
+        spec.readoutSeparator = QStringLiteral(","); // "[t,m,q]", no blanks
         spec.legends = QStringList{QStringLiteral("label_TargetAngleVelocity") + axis,
                                    QStringLiteral("label_AngleVelocity") + axis,
                                    QStringLiteral("label_Torque") + axis};

@@ -10,27 +10,21 @@
 struct TelemetryKeyItem
 {
     quint8 replay = 0;           // non-zero while recorded data is replayed
-    quint8 navMode = 0;          // bit 0: satellite navigation
-    quint8 satelliteNum = 0;
+    quint8 navStatus = 0;        // bit 0: satellite navigation
+    quint8 satelliteCount = 0;
     quint8 reserved3 = 0;
-    quint16 correctedAirspeed = 0; // 0.01 m/s
+    quint16 airspeed = 0;          // corrected airspeed, 0.01 m/s
     quint16 voltage = 0;           // 0.01 V
     qint32 relativeAltitude = 0;   // mm
-    quint8 rcModeCode = 0;
-    char rcModeText[50] = {};      // zero-terminated
-    quint8 aileron = 0;            // percent + 100
-    quint8 elevator = 0;           // percent + 100
-    quint8 rudder = 0;             // percent + 100
-    quint8 fwThrottle = 0;         // 0.5 %
-    quint8 roll = 0;               // percent + 100
-    quint8 pitch = 0;              // percent + 100
-    quint8 yaw = 0;                // percent + 100
-    quint8 mrThrottle = 0;         // 0.5 %
+    quint8 controllerMode = 0;
+    char modeName[50] = {};        // zero-terminated
+    // Roll, pitch and yaw (percent + 100), throttle (0.5 %): the fixed-wing
+    // outputs (aileron, elevator, rudder, throttle), then the multirotor's.
+    quint8 fwOutputs[4] = {};
+    quint8 mrOutputs[4] = {};
     quint8 reserved71 = 0;
-    qint16 pitchAngle = 0;         // 0.1 degree
-    qint16 rollAngle = 0;          // 0.1 degree
-    qint16 yawAngle = 0;           // 0.1 degree
-    quint16 actuatorRunTime = 0;   // s
+    qint16 attitude[3] = {};       // pitch, roll, yaw; 0.1 degree
+    quint16 duration = 0;          // s
 };
 #pragma pack(pop)
 

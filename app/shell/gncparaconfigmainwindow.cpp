@@ -598,8 +598,11 @@ void GNCParaConfigMainWindow::onReceive(const tdu1 *data, int len, bool ok)
 void GNCParaConfigMainWindow::onUpdateGNCVerType()
 {
     versionSynced = true;
-    for (const ContainerRow &row : containers())
-        if (auto *container = qobject_cast<OvPageContainer *>(containerPage(row.id)))
+    // The tabs of parameter pages learn the version in this order, whatever
+    // their order in the window.
+    for (Container id : {BasicContainer, AdvancedContainer, ExtensionContainer, MRContainer,
+                          FWContainer})
+        if (auto *container = qobject_cast<OvPageContainer *>(containerPage(id)))
             container->updateGNCVerType();
     bkgSync.setDeviceFamily(OvStratelInstance::instance()->firmwareVersion().deviceCode);
 }

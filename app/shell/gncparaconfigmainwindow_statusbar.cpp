@@ -31,10 +31,10 @@ QString navModeText(int mode)
 }
 
 // The RC mode text up to its first zero byte, within the field.
-QString rcModeText(const TelemetryKeyItem &item)
+QString modeNameText(const TelemetryKeyItem &item)
 {
-    const char *text = item.rcModeText;
-    const size_t n = strnlen(text, sizeof item.rcModeText);
+    const char *text = item.modeName;
+    const size_t n = strnlen(text, sizeof item.modeName);
     return QString::fromUtf8(text, int(n));
 }
 
@@ -152,11 +152,11 @@ void GNCParaConfigMainWindow::showKeyValues()
 {
     const TelemetryKeyItem &k = keyItem;
 
-    ui->label_navigationmode->setText(tr("LabNavMode") + QStringLiteral(": ") + navModeText(k.navMode));
-    setThresholdColour(ui->label_navigationmode, k.navMode & 1, navModeThresholds);
+    ui->label_navigationmode->setText(tr("LabNavMode") + QStringLiteral(": ") + navModeText(k.navStatus));
+    setThresholdColour(ui->label_navigationmode, k.navStatus & 1, navModeThresholds);
 
-    ui->label_yokeControlMode->setText(tr("LabRCMode") + QStringLiteral(": ") + rcModeText(k));
-    setThresholdColour(ui->label_yokeControlMode, k.rcModeCode, rcModeThresholds);
+    ui->label_yokeControlMode->setText(tr("LabRCMode") + QStringLiteral(": ") + modeNameText(k));
+    setThresholdColour(ui->label_yokeControlMode, k.controllerMode, rcModeThresholds);
 
     const double metres = k.relativeAltitude * 0.001;
     ui->label_relativeAltitude->setText(tr("LabRelAlt")
@@ -164,14 +164,14 @@ void GNCParaConfigMainWindow::showKeyValues()
     setThresholdColour(ui->label_relativeAltitude, metres, altitudeThresholds);
 
     ui->label_statelliteNum->setText(tr("LabSatelliteNum")
-                                     + QString::asprintf(": %d", int(k.satelliteNum)));
-    setThresholdColour(ui->label_statelliteNum, k.satelliteNum, satelliteThresholds);
+                                     + QString::asprintf(": %d", int(k.satelliteCount)));
+    setThresholdColour(ui->label_statelliteNum, k.satelliteCount, satelliteThresholds);
 
     const double volts = k.voltage * 0.01;
     ui->label_voltage->setText(tr("LabVoltage") + QString::asprintf(": %.02f V", volts));
     setThresholdColour(ui->label_voltage, volts, voltageThresholds);
 
-    const double speed = k.correctedAirspeed * 0.01;
+    const double speed = k.airspeed * 0.01;
     ui->label_correctedAirspeed->setText(tr("LabCorrectedAirspeed")
                                          + QString::asprintf(": %.02f m/s", speed));
     setThresholdColour(ui->label_correctedAirspeed, speed, airspeedThresholds);
@@ -191,23 +191,23 @@ void GNCParaConfigMainWindow::showBarValues()
     };
     const int type = vehicleType();
     if (type == 1 || type == 3) {
-        stick(rollBar, keyItem.roll);
-        stick(pitchBar, keyItem.pitch);
-        stick(yawBar, keyItem.yaw);
-        throttle(mrThrottleBar, keyItem.mrThrottle);
+        stick(rollBar, keyItem.mrOutputs[0]);
+        stick(pitchBar, keyItem.mrOutputs[1]);
+        stick(yawBar, keyItem.mrOutputs[2]);
+        throttle(mrThrottleBar, keyItem.mrOutputs[3]);
     }
     if (type == 2 || type == 3) {
-        throttle(fwThrottleBar, keyItem.fwThrottle);
-        stick(aileronBar, keyItem.aileron);
-        stick(elevatorBar, keyItem.elevator);
-        stick(rudderBar, keyItem.rudder);
+        throttle(fwThrottleBar, keyItem.fwOutputs[3]);
+        stick(aileronBar, keyItem.fwOutputs[0]);
+        stick(elevatorBar, keyItem.fwOutputs[1]);
+        stick(rudderBar, keyItem.fwOutputs[2]);
     }
 }
 
 void GNCParaConfigMainWindow::refreshBottomBar()
 {
     if (keyItem.replay) {
-        ui->label_DRExPStateTip->setText(tr("LabReplayingGNCRecordData"));
+        ui->label_DRExPStateTip->setText(tr("LLabReplayingGNCRecordData"));
         ui->label_DRExPStateTip->show();
     } else if (exportState != 4) {
         ui->label_DRExPStateTip->hide();
@@ -249,41 +249,33 @@ void GNCParaConfigMainWindow::onUpdateBottomItem(TelemetryKeyItem &item)
     // Take the new values, then show the ones that changed (and the codes
     // that are shown again when 0).
     keyItem.replay = item.replay;
-    keyItem.navMode = item.navMode;
-    keyItem.satelliteNum = item.satelliteNum;
-    keyItem.correctedAirspeed = item.correctedAirspeed;
+    keyItem.navStatus = item.navStatus;
+    keyItem.satelliteCount = item.satelliteCount;
+    keyItem.airspeed = item.airspeed;
     keyItem.voltage = item.voltage;
     keyItem.relativeAltitude = item.relativeAltitude;
-    keyItem.rcModeCode = item.rcModeCode;
-    std::memcpy(keyItem.rcModeText, item.rcModeText, sizeof keyItem.rcModeText);
-    keyItem.aileron = item.aileron;
-    keyItem.elevator = item.elevator;
-    keyItem.rudder = item.rudder;
-    keyItem.fwThrottle = item.fwThrottle;
-    keyItem.roll = item.roll;
-    keyItem.pitch = item.pitch;
-    keyItem.yaw = item.yaw;
-    keyItem.mrThrottle = item.mrThrottle;
-    keyItem.pitchAngle = item.pitchAngle;
-    keyItem.rollAngle = item.rollAngle;
-    keyItem.yawAngle = item.yawAngle;
-    keyItem.actuatorRunTime = item.actuatorRunTime;
+    keyItem.controllerMode = item.controllerMode;
+    std::memcpy(keyItem.modeName, item.modeName, sizeof keyItem.modeName);
+    std::memcpy(keyItem.fwOutputs, item.fwOutputs, sizeof keyItem.fwOutputs);
+    std::memcpy(keyItem.mrOutputs, item.mrOutputs, sizeof keyItem.mrOutputs);
+    std::memcpy(keyItem.attitude, item.attitude, sizeof keyItem.attitude);
+    keyItem.duration = item.duration;
 
-    const bool changed = item.navMode != old.navMode || item.rcModeCode != old.rcModeCode
-        || item.rcModeCode == 0 || item.relativeAltitude != old.relativeAltitude
-        || item.satelliteNum != old.satelliteNum || item.voltage != old.voltage
-        || item.correctedAirspeed != old.correctedAirspeed
-        || std::memcmp(item.rcModeText, old.rcModeText, sizeof old.rcModeText) != 0;
+    const bool changed = item.navStatus != old.navStatus || item.controllerMode != old.controllerMode
+        || item.controllerMode == 0 || item.relativeAltitude != old.relativeAltitude
+        || item.satelliteCount != old.satelliteCount || item.voltage != old.voltage
+        || item.airspeed != old.airspeed
+        || std::memcmp(item.modeName, old.modeName, sizeof old.modeName) != 0;
     if (changed)
         showKeyValues();
 
     showBarValues();
 
     if (hud)
-        hud->setAttitude(item.pitchAngle * 0.1, item.rollAngle * 0.1, item.yawAngle * 0.1);
+        hud->setAttitude(item.attitude[0] * 0.1, item.attitude[1] * 0.1, item.attitude[2] * 0.1);
 
-    if (item.actuatorRunTime != old.actuatorRunTime || item.actuatorRunTime == 0)
-        ui->label_ActuatorDurationValue->setText(OvUtils::formatDuration(item.actuatorRunTime));
+    if (item.duration != old.duration || item.duration == 0)
+        ui->label_ActuatorDurationValue->setText(OvUtils::formatDuration(item.duration));
 }
 
 void GNCParaConfigMainWindow::onLinkPackage(QByteArray, bool ok)

@@ -64,17 +64,17 @@ OvTelemetryLayout FWTelemetryCfgPageForm::layoutTable()
         F::decimal("lineEdit_CameraCapCntValue", T::U16, {87}).changedOrZero(),
     };
     l.keys = {
-        K::of(P::u8(QString(), 42), [](TelemetryKeyItem &k, double v) { k.satelliteNum = quint8(v); })
+        K::of(P::u8(QString(), 42), [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
             .orZero().quiet(),
-        K::of(P::u16(QString(), 35), [](TelemetryKeyItem &k, double v) { k.correctedAirspeed = quint16(v); })
+        K::of(P::u16(QString(), 35), [](TelemetryKeyItem &k, double v) { k.airspeed = quint16(v); })
             .orZero(),
-        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.pitchAngle = qint16(v); }),
-        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.rollAngle = qint16(v); }),
-        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.yawAngle = qint16(v); }),
-        K::of(P::u8(QString(), 78), [](TelemetryKeyItem &k, double v) { k.aileron = quint8(v); }),
-        K::of(P::u8(QString(), 79), [](TelemetryKeyItem &k, double v) { k.elevator = quint8(v); }),
-        K::of(P::u8(QString(), 80), [](TelemetryKeyItem &k, double v) { k.rudder = quint8(v); }),
-        K::of(P::u8(QString(), 81), [](TelemetryKeyItem &k, double v) { k.fwThrottle = quint8(v); }),
+        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.attitude[0] = qint16(v); }),
+        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.attitude[1] = qint16(v); }),
+        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.attitude[2] = qint16(v); }),
+        K::of(P::u8(QString(), 78), [](TelemetryKeyItem &k, double v) { k.fwOutputs[0] = quint8(v); }),
+        K::of(P::u8(QString(), 79), [](TelemetryKeyItem &k, double v) { k.fwOutputs[1] = quint8(v); }),
+        K::of(P::u8(QString(), 80), [](TelemetryKeyItem &k, double v) { k.fwOutputs[2] = quint8(v); }),
+        K::of(P::u8(QString(), 81), [](TelemetryKeyItem &k, double v) { k.fwOutputs[3] = quint8(v); }),
     };
     return l;
 }

@@ -426,7 +426,7 @@ void OvTelemetryPage::showFields(const QVector<Shown> &shown, const QByteArray &
 
 void OvTelemetryPage::showNavigation(quint8 status)
 {
-    m_keyItem.navMode = status;
+    m_keyItem.navStatus = status;
     setText("lineEdit_NavStatusValue", TelemetryInfo::instance()->navModeText(status));
     for (const Lamp &l : Lamps) {
         auto *lamp = findChild<QLabel *>(QLatin1String(l.lamp));
@@ -494,11 +494,11 @@ void OvTelemetryPage::showHighRateTelemetry(const uchar *payload, uchar replay)
             || byteAt(record, statusAt) != byteAt(previous, statusAt))) {
         modeText(byteAt(record, modeAt), byteAt(record, statusAt));
         showModeTexts();
-        m_keyItem.rcModeCode = byteAt(record, modeAt) >> 4;
+        m_keyItem.controllerMode = byteAt(record, modeAt) >> 4;
         const QByteArray name = modeString.toUtf8();
-        if (!name.isEmpty() && name.size() < int(sizeof m_keyItem.rcModeText)) {
-            std::memset(m_keyItem.rcModeText, 0, sizeof m_keyItem.rcModeText);
-            std::memcpy(m_keyItem.rcModeText, name.constData(), size_t(name.size()));
+        if (!name.isEmpty() && name.size() < int(sizeof m_keyItem.modeName)) {
+            std::memset(m_keyItem.modeName, 0, sizeof m_keyItem.modeName);
+            std::memcpy(m_keyItem.modeName, name.constData(), size_t(name.size()));
         }
         changed = true;
     }

@@ -120,6 +120,20 @@ struct PageFiles
         xml.removeChild(xml.firstChildElement(section));
         json.remove(section);
     }
+    // Drops entries (a set's records) from a section, in the form that has
+    // a section of that name.
+    void removeEntries(const QString &section, const QStringList &entries)
+    {
+        QDomElement e = xml.firstChildElement(section);
+        for (const QString &entry : entries)
+            e.removeChild(e.firstChildElement(entry));
+        if (!json.contains(section))
+            return;
+        QJsonObject o = json.value(section).toObject();
+        for (const QString &entry : entries)
+            o.remove(entry);
+        json.insert(section, o);
+    }
     bool importInto(KrPrivateWidget &page, bool inJson) const
     {
         return inJson ? page.importFromJson(json) : page.importFromXml(xml);

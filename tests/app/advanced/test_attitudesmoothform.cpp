@@ -46,6 +46,8 @@ private slots:
     void groupsRowsAndItemsPerVehicle();
     void fileRoundTrip_data();
     void fileRoundTrip();
+    void refusedUploadBox_data();
+    void refusedUploadBox();
 
 private:
     QTemporaryDir m_logDir;
@@ -190,6 +192,33 @@ void TestAttitudeSmoothForm::fileRoundTrip()
         QCOMPARE(third.page.errorText, third.page.indent + QStringLiteral("MsgAttitudeSmooth\n"));
         QVERIFY(!third.page.unit(Page::Info).hasData);
     }
+}
+
+// A refused upload names its block after the failure text of its group:
+// the smoothing block its own, every filter block the other.
+void TestAttitudeSmoothForm::refusedUploadBox_data()
+{
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("smoothing") << "btn_InfoUpload" << "MsgUploadingParaFailed:MsgAttitudeSmooth";
+    QTest::newRow("IMU filter") << "btn_IMUFUpload" << "MsgUploadParaFailed:MsgIMUFilter";
+    QTest::newRow("IMU low pass") << "btn_IMULPFUpload" << "MsgUploadParaFailed:MsgIMULowPassedFilter";
+    QTest::newRow("angle rate filter") << "btn_MRARFUpload" << "MsgUploadParaFailed:MsgMRAngRateFilter";
+}
+
+void TestAttitudeSmoothForm::refusedUploadBox()
+{
+    QFETCH(QString, button);
+    QFETCH(QString, text);
+    Rig rig(1);
+    rig.runBatch(true);
+    rig.link.sim.setUploadStatus(4);
+    DialogRecorder boxes;
+    rig.click(button.toLatin1().constData());
+    rig.link.pump();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
+    QCOMPARE(boxes.boxes.at(0).text, text + QStringLiteral("\nMsgControllerRefusedStatus 4"));
 }
 
 QTEST_MAIN(TestAttitudeSmoothForm)

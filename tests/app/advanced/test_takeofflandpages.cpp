@@ -61,6 +61,7 @@ private slots:
     void scaledAndWholeNumberEditors();
     void alternateLandingHasOneItem();
     void netCatchOfQuadPlanesIsThePagesOnly();
+    void gunTakeOffRefusedUploadBox();
 
 private:
     QTemporaryDir m_logDir;
@@ -222,6 +223,8 @@ void TestTakeOffLandPages::batchLogsAndFiles()
         checkBatchAndFiles<EjectTakeoffForm>(vehicle, expect);
 }
 
+// An XML import that misses a block: the tab's line for the page; only the
+// take-off and landing keys page adds its own report after it.
 void TestTakeOffLandPages::xmlImportReportsTheMissingBlock_data()
 {
     QTest::addColumn<int>("vehicle");
@@ -229,7 +232,7 @@ void TestTakeOffLandPages::xmlImportReportsTheMissingBlock_data()
     QTest::addColumn<QString>("block");
     QTest::addColumn<QString>("report");
     QTest::newRow("gun take-off") << 2 << "GunTakeOff" << "GunTakeoff"
-                                  << "  MsgGunTakeOff\n      MsgGunTakeOff\n\n";
+                                  << "  MsgGunTakeOff\n";
     QTest::newRow("keys MR") << 1 << "AutoTakOnOff" << "MRAutoTakeOffEx3"
                              << "  MsgAutoTakOnOff\n      MsgMRAutoTakeOffEx3\n\n";
     QTest::newRow("keys QP, extended take-off") << 3 << "AutoTakOnOff" << "TakeOffEx2"
@@ -237,13 +240,13 @@ void TestTakeOffLandPages::xmlImportReportsTheMissingBlock_data()
     QTest::newRow("keys QP, landing engine") << 3 << "AutoTakOnOff" << "AutoLandEx2"
                                              << "  MsgAutoTakOnOff\n      MsgAutoLandEx2\n\n";
     QTest::newRow("alternate landing") << 3 << "AlternateLand" << "AltLanding"
-                                       << "  MsgAlternateLand\n      MsgAltLanding\n\n";
+                                       << "  MsgAlternateLand\n";
     QTest::newRow("dynamic landing MR") << 1 << "DynLandCtrl" << "FollowMeControl"
-                                        << "  DynLandCtrl\n      MsgFollowMeControl\n\n";
+                                        << "  DynLandCtrl\n";
     QTest::newRow("dynamic landing QP") << 3 << "DynLandCtrl" << "NetCatchInfo"
-                                        << "  DynLandCtrl\n      MsgNetCatchInfo\n\n";
+                                        << "  DynLandCtrl\n";
     QTest::newRow("catapult") << 2 << "EjectTakeOff" << "ParachuteLandThreshold"
-                              << "  MsgEjectTakeOff\n      MsgParachuteLandThreshold\n\n";
+                              << "  MsgEjectTakeOff\n";
 }
 
 void TestTakeOffLandPages::xmlImportReportsTheMissingBlock()
@@ -428,6 +431,21 @@ void TestTakeOffLandPages::netCatchOfQuadPlanesIsThePagesOnly()
         list.add(0x003E);
         QCOMPARE(list.find(0x003E) != nullptr, vehicle == 2);
     }
+}
+
+// The controller refusing the gun take-off block: the page's own text.
+void TestTakeOffLandPages::gunTakeOffRefusedUploadBox()
+{
+    PageRig<GunTakeoffForm> rig(2);
+    rig.runBatch(true);
+    rig.link.sim.setUploadStatus(1);
+    DialogRecorder boxes;
+    rig.click("btn_GunTOInfoUpload");
+    rig.link.pump();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
+    QCOMPARE(boxes.boxes.at(0).text,
+             QStringLiteral("MsgUploadingGunTakeOffParaFailed\nMsgControllerRefusedStatus 1"));
 }
 
 QTEST_MAIN(TestTakeOffLandPages)

@@ -146,7 +146,10 @@ private slots:
     void layouts_data();
     void layouts();
     void matrixGroupSyncsOnTheLayoutsRows();
+    void matrixWalkWithDroppedReply_data();
     void matrixWalkWithDroppedReply();
+    void boxesInThePagesTexts_data();
+    void boxesInThePagesTexts();
     void sumQuestion();
     void sumQuestionOncePerBatch();
     void photoMode();
@@ -156,6 +159,8 @@ private slots:
     void dbusGiveUpThenLateReply();
     void files_data();
     void files();
+    void importReport_data();
+    void importReport();
     void dbusFiles_data();
     void dbusFiles();
 
@@ -313,10 +318,21 @@ void TestAssignControlForm::matrixGroupSyncsOnTheLayoutsRows()
 }
 
 // The download walk resends a row whose reply was lost and logs one result
-// line per row; the upload walk logs one per acknowledged row.
+// line per row; the upload walk logs one per acknowledged row, those of
+// PWM11-14 naming the external matrix.
+void TestAssignControlForm::matrixWalkWithDroppedReply_data()
+{
+    QTest::addColumn<int>("code");
+    QTest::addColumn<int>("rows");
+    QTest::newRow("standard") << kStandardFW << 10;
+    QTest::newRow("family 4") << kFamily4FW << 14;
+}
+
 void TestAssignControlForm::matrixWalkWithDroppedReply()
 {
-    Rig rig;
+    QFETCH(int, code);
+    QFETCH(int, rows);
+    Rig rig(2, code);
     LogTap log;
     rig.link.sim.dropReplies(178, 1);
     rig.click("btn_MatrixPWMInfoDownload");
@@ -330,8 +346,7 @@ void TestAssignControlForm::matrixWalkWithDroppedReply()
     QCOMPARE(rig.cell("PWM", 3, "Flap")->value(), int(qint8(rig.link.sim.block(178).at(5))));
     QStringList lines = log.lines();
     QCOMPARE(lines.first(), QStringLiteral("Download PWM Matrix control parameter[Manual]"));
-    for (int n = 1; n <= 10; ++n)
-        QCOMPARE(count(lines, QStringLiteral("Successful to download PWM[%1] Matrix control parameter[Manual]").arg(n)), 1);
+    QCOMPARE(count(lines, QStringLiteral("Successful to download PWM Matrix control parameter[Manual]")), rows);
     QCOMPARE(rig.lamp("label_MatrixPWMInfoRxDataIcon"), QColor(Qt::green));
     QVERIFY(rig.w<QGroupBox>("groupBox_MatrixPWMInfoCtrlPara")->isEnabled());
 
@@ -342,8 +357,93 @@ void TestAssignControlForm::matrixWalkWithDroppedReply()
     QCOMPARE(int(qint8(rig.link.sim.block(182).at(2))), 12);
     lines = upload.lines();
     QCOMPARE(lines.first(), QStringLiteral("Upload PWM Matrix control parameter[Permit][Manual]"));
-    for (int n = 1; n <= 10; ++n)
-        QCOMPARE(count(lines, QStringLiteral("Successful to upload PWM[%1] Matrix control parameter[Manual]").arg(n)), 1);
+    QCOMPARE(count(lines, QStringLiteral("Successful to upload PWM Matrix control parameter[Manual]")), 10);
+    QCOMPARE(count(lines, QStringLiteral("Successful to upload External PWM Matrix control parameter[Manual]")),
+             rows - 10);
+}
+
+// The boxes the page shows in its own texts, each naming what it is about:
+// a matrix walk giving up on a row, a matrix upload with a row never read,
+// and the PWM1-4 write in a batch, with a channel never read and without an
+// answer.
+void TestAssignControlForm::boxesInThePagesTexts_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<uint>("lost"); // a block whose replies never come
+    QTest::addColumn<bool>("critical");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("PWM matrix gives up on PWM3")
+        << 2 << kStandardFW << "btn_MatrixPWMInfoDownload" << 178u << false << "MsgInfo"
+        << "PWM3 MsgTranportTimeOut";
+    QTest::newRow("PWM matrix gives up on PWM12")
+        << 2 << kFamily4FW << "btn_MatrixPWMInfoDownload" << 197u << false << "MsgInfo"
+        << "PWM12 MsgTranportTimeOut";
+    QTest::newRow("SBUS matrix gives up on SBUS1")
+        << 3 << kStandardQP << "btn_MatrixSBUSInfoDownload" << 186u << false << "MsgInfo"
+        << "SBUS1 MsgTranportTimeOut";
+    QTest::newRow("PWM matrix upload, PWM4 never read")
+        << 2 << kStandardFW << "btn_MatrixPWMInfoUpload" << 179u << false << "MsgInfo"
+        << "PWM4 MsgNotDownloaded,MsgMustSyncDataFirst";
+    QTest::newRow("SBUS matrix upload, SBUS10 never read")
+        << 2 << kStandardFW << "btn_MatrixSBUSInfoUpload" << 195u << false << "MsgInfo"
+        << "SBUS10 MsgNotDownloaded,MsgMustSyncDataFirst";
+    QTest::newRow("PWM1-4 write in a batch")
+        << 3 << kStandardQP << "batch" << 0u << false << "MsgInfo" << "MsgSyncAllParaNotUpload";
+    QTest::newRow("PWM1-4 write, PWM3 never read")
+        << 3 << kStandardQP << "btn_APWM14MTUpload" << 210u << false << "MsgInfo" << "MsgMustDownloadPara";
+    QTest::newRow("PWM1-4 write without an answer")
+        << 3 << kStandardQP << "silent" << 0u << true << "MsgInfomation" << "MsgUploadFailedTimeOut";
+}
+
+void TestAssignControlForm::boxesInThePagesTexts()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, code);
+    QFETCH(QString, action);
+    QFETCH(uint, lost);
+    QFETCH(bool, critical);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    Rig rig(vehicle, code);
+    // Rows whose weights ask nothing before an upload.
+    for (uint id = 176; id <= 199; ++id)
+        if (rig.link.sim.block(id).size() == 7)
+            rig.link.sim.setBlock(id, QByteArray(7, '\0'));
+    DialogRecorder boxes;
+    if (lost)
+        rig.link.sim.dropReplies(lost, -1);
+    rig.runBatch(true);
+    boxes.boxes.clear();
+    rig.link.sent.clear();
+    const bool upload = action != QLatin1String("btn_MatrixPWMInfoDownload")
+                        && action != QLatin1String("btn_MatrixSBUSInfoDownload");
+
+    if (action == QLatin1String("batch")) {
+        // The button is off in a batch; a batch that asks is told.
+        rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+        QVERIFY(QMetaObject::invokeMethod(&rig.page, "on_btn_APWM14MTUpload_clicked"));
+        rig.page.setBatchMode(DownUpTaskItem::Manual);
+    } else if (action == QLatin1String("silent")) {
+        rig.link.sim.setSilent(true);
+        rig.click("btn_APWM14MTUpload");
+    } else {
+        rig.click(action.toLatin1().constData());
+    }
+    QVERIFY(rig.settle());
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).kind,
+             critical ? OvDialogService::Kind::Critical : OvDialogService::Kind::Information);
+    QCOMPARE(boxes.boxes.at(0).title, title);
+    QCOMPARE(boxes.boxes.at(0).text, text);
+    // A refusal before the send sends nothing; a give-up sent its tries.
+    if (upload && action != QLatin1String("silent"))
+        QCOMPARE(rig.link.sent.size(), 0);
+    if (action == QLatin1String("silent"))
+        QVERIFY(rig.w<QPushButton>("btn_APWM14MTUpload")->isEnabled());
 }
 
 // One rule marks a row and asks before its upload: the weights' magnitudes
@@ -483,7 +583,8 @@ void TestAssignControlForm::pwm14WriteRefusedAtStep2()
     QCOMPARE(rig.lamp("label_APWM14MTRxDataIcon"), QColor(Qt::red));
     QVERIFY(rig.w<QPushButton>("btn_APWM14MTUpload")->isEnabled());
     QVERIFY(rig.w<QGroupBox>("groupBox_ActuatorPWMInfoCtrlPara")->isEnabled());
-    QCOMPARE(log.lines().first(), QStringLiteral("Upload PWM1-4 Unload parameter[Permit][Manual]"));
+    // The write has no line of its own; each channel's result line stands.
+    QCOMPARE(log.lines().first(), QStringLiteral("Successful to upload PWM[1] Actuator control parameter[Manual]"));
     QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload PWM[2] Actuator control parameter[Manual]"));
 
     // Accepted: all four channels carry the value.
@@ -674,6 +775,60 @@ void TestAssignControlForm::files()
     QVERIFY(second.page.brakeKept());
     QCOMPARE(second.w<QComboBox>("cmb_Actuator_PWM9_Brake")->currentIndex(), 1);
     QVERIFY(second.page.isAllParaSynced());
+}
+
+// What an import reports for each output section in each form: the
+// matrices by the section's id in XML and their title in JSON, the actuator
+// channels a file lacks on one line of their numbers (JSON: followed by the
+// section's line), a missing actuator section as all channels.
+void TestAssignControlForm::importReport_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("section");
+    QTest::addColumn<QStringList>("entries"); // dropped from it; none: the whole section
+    QTest::addColumn<QString>("report");
+
+    QTest::newRow("XML actuators lack PWM3 and PWM7")
+        << false << "Actuator_PWM" << QStringList{"PWM3", "PWM7"} << "    MsgActuatorPWM:MsgChannel3 ,7\n";
+    QTest::newRow("JSON actuators lack PWM3 and PWM7")
+        << true << "ActuatorPWMInfo" << QStringList{"PWM3", "PWM7"}
+        << "    MsgActuatorPWM:MsgChannel3 ,7\n    MsgActuatorPWMInfoMsgAllChannel\n";
+    QTest::newRow("XML SBUS actuators missing")
+        << false << "Actuator_SBUS" << QStringList() << "    MsgActuatorSBUSMsgAllChannel\n";
+    QTest::newRow("JSON SBUS actuators missing")
+        << true << "ActuatorSBUSInfo" << QStringList() << "    MsgActuatorSBUSInfoMsgAllChannel\n";
+    QTest::newRow("XML PWM matrix lacks PWM5")
+        << false << "ControlMatrix_PWM" << QStringList{"PWM5"} << "    MsgControlMatrixPWM\n";
+    QTest::newRow("XML SBUS matrix missing")
+        << false << "ControlMatrix_SBUS" << QStringList() << "    MsgControlMatrixSBUS\n";
+    QTest::newRow("JSON PWM matrix lacks PWM5")
+        << true << "MatrixPWMInfo" << QStringList{"PWM5"} << "    MsgMatrixPWMInfo\n";
+}
+
+void TestAssignControlForm::importReport()
+{
+    QFETCH(bool, json);
+    QFETCH(QString, section);
+    QFETCH(QStringList, entries);
+    QFETCH(QString, report);
+    Rig first(2, kStandardFW, 3);
+    first.plausibleController();
+    first.runBatch(true);
+    PageFiles files(first.page, QStringLiteral("AssignControl"));
+    if (entries.isEmpty())
+        files.remove(section);
+    else
+        files.removeEntries(section, entries);
+
+    Rig second(2, kStandardFW, 4);
+    second.page.clearSyncState();
+    QVERIFY(!files.importInto(second.page, json));
+    QCOMPARE(second.page.errorText, report);
+    // The channels the file holds are taken all the same.
+    if (section.startsWith(QLatin1String("Actuator")) && !entries.isEmpty()) {
+        QCOMPARE(second.page.unit(Page::ActuatorPWM, 3).kept, first.link.sim.block(211));
+        QVERIFY(!second.page.unit(Page::ActuatorPWM, 2).inSync);
+    }
 }
 
 // The D-BUS sections beside the page's own, in both forms; a missing one is

@@ -599,8 +599,10 @@ void TestMRAssignControlForm::filesWithoutData()
     target.page.clearSyncState();
     QVERIFY(!target.page.importFromXml(basic));
     target.page.highlightUnsyncedGroups();
+    // The channels the file lacks on one line of their numbers.
     QCOMPARE(target.page.errorText,
-             QStringLiteral("    MsgMRActuatorSBUSInfo\n    MsgActuatorPrcht\n    MsgPWMVoltage\n"));
+             QStringLiteral("    MsgActuatorSBUS:MsgChannel1 ,3 ,4 ,6 ,7 ,8 ,9 ,10 ,11 ,12 ,13 ,14 ,15 ,16\n"
+                            "    MsgActuatorPrcht\n    MsgPWMVoltage\n"));
     for (int c = 1; c <= 16; ++c)
         QCOMPARE(target.page.unit(Page::SbusActuator, c - 1).hasData, c == 2 || c == 5);
     QCOMPARE(target.page.unit(Page::SbusActuator, 4).kept, source.channel(5));

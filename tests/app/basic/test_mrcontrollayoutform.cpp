@@ -434,7 +434,8 @@ void TestMRControlLayoutForm::importReportsEveryMissingBlock_data()
         const QByteArray form = json ? "JSON, " : "XML, ";
         QTest::newRow(form + "nothing missing") << json << kDBusCode << "" << "";
         QTest::newRow(form + "layout missing")
-            << json << kDBusCode << "MRControlAllocation" << "    MRControlAllocation\n";
+            << json << kDBusCode << "MRControlAllocation"
+            << (json ? "    MsgMRControlAllocation\n" : "    MRControlAllocation\n");
         QTest::newRow(form + "geometry missing")
             << json << kDBusCode << "MRY3RCa" << "    MsgMRY3RCa\n";
         QTest::newRow(form + "output 7 missing")

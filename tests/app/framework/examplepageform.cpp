@@ -67,6 +67,16 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     actuator.log.downloadFailed = QStringLiteral("Failed to download PWM[%d] Actuator control parameter[%s]");
     actuator.log.upload = QStringLiteral("Upload PWM[%d] Actuator control parameter[%s][%s]");
     actuator.log.uploadResult = QStringLiteral("%s to upload PWM[%d] Actuator control parameter[%s]");
+    // A refusal names the block in a text of the page's own; the import
+    // report names the channels a file lacks, with ids of its own per form:
+    // XML "MsgActuatorPWM:MsgChannel2 ,4" alone (a missing element:
+    // "MsgActuatorPWMMsgAllChannel"), JSON the same line followed by
+    // "MsgActuatorMsgAllChannel".
+    actuator.refusedBox = OvParamBox::info(QStringLiteral("%1:%2"),
+                                           {QStringLiteral("MsgUploadParaFailed"), OvParamBox::titleArg()});
+    actuator.xmlReport = {QStringLiteral("MsgActuatorPWM"), QStringLiteral("MsgAllChannel")};
+    actuator.jsonReport = {QString(), QStringLiteral("MsgAllChannel"), true};
+    actuator.recordReport = QStringLiteral("MsgActuatorPWM");
     actuator.fields = {
         F::u16("PosMax", 0).spin("spinBox_PosMax", "Max"),
         F::u16("PosMid", 2).spin("spinBox_PosMid", "Mid"),
@@ -120,6 +130,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     gain.useWidgets(QStringLiteral("Gain"));
     gain.limitsPath = QStringLiteral("ExamplePageForm");
     gain.log = OvParamLogLines::named(QStringLiteral("SBUS[%d] Gain"));
+    gain.logFrom = {{3, OvParamLogLines::named(QStringLiteral("External SBUS[%d] Gain"))}};
     gain.fields = {
         F::u16("PosMax", 0).spin("spinBox_Gain%1", "Gain/Max").fallbackLimits(800, 2200),
         F::u8("Reverse", 6).check("chk_GainRev%1"),
@@ -152,7 +163,14 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     travel.walk.downloadLine = QStringLiteral("Download SBUS Travel parameter[%s]");
     travel.walk.uploadLine = QStringLiteral("Upload SBUS Travel parameter[%s][%s]");
     travel.walk.timeoutLine = QStringLiteral("Time out tranport SBUS[%d] Travel parameter[%s]");
-    travel.walk.timeoutText = QStringLiteral("MsgTranportTimeOut");
+    // The boxes name the channel: a give-up "SBUS2 <MsgTranportTimeOut>",
+    // an upload with a channel never read "SBUS3 <MsgNotDownloaded>,
+    // <MsgMustSyncDataFirst>".
+    travel.walk.timeoutBox = OvParamBox::info(QStringLiteral("SBUS%1 %2"),
+                                              {OvParamBox::recordArg(), QStringLiteral("MsgTranportTimeOut")});
+    travel.unreadBox = OvParamBox::info(QStringLiteral("SBUS%1 %2,%3"),
+                                        {OvParamBox::recordArg(), QStringLiteral("MsgNotDownloaded"),
+                                         QStringLiteral("MsgMustSyncDataFirst")});
 
     // Camera trigger timing, chained with the structure monitor: one button
     // pair, one group, one batch item reported once, under the title of the
@@ -390,7 +408,14 @@ bool ExamplePageForm::writeTravelUnload(int unload)
     walk.block = Travel;
     walk.records = {0, 1};
     walk.walk.tries = 2;
-    walk.walk.uploadLine = QStringLiteral("Upload SBUS1-2 Unload parameter[%s][%s]");
+    // No start line: each channel's result line says what happened. The
+    // operator's action only: a batch asking for it gets a box; its own
+    // boxes for a channel never read and for giving up.
+    walk.walk.startLine = false;
+    walk.walk.batchBox = OvParamBox::info(QStringLiteral("MsgSyncAllParaNotUpload"));
+    walk.walk.unreadBox = OvParamBox::info(QStringLiteral("MsgMustDownloadPara"));
+    walk.walk.timeoutBox = OvParamBox::criticalBox(QStringLiteral("MsgInfomation"),
+                                                   QStringLiteral("MsgUploadFailedTimeOut"));
     for (int r : walk.records)
         editWorking(Travel, kUnloadField, unload, r);
     return runRecordWalk(walk, false);

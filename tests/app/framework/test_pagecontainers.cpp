@@ -678,7 +678,7 @@ void TestPageContainers::containerTables_data()
                  "MRCrashProtection Payload")
         << words("LowPowerProtection GNCComConfig DataLinkProtect")
         << "MsgPowerProtection MsgAutoTakOnOff+ MsgDatalinkProtection MsgGPSLostProtectForm "
-           "MsgGNCSerialPortConfig DynLandCtrl+ MsgAttitudeSmooth MsgEnduranceProtectForm "
+           "MsgGNCSerialPortConfig DynLandCtrl MsgAttitudeSmooth MsgEnduranceProtectForm "
            "MsgMRCrashProtection+ MsgPayloadForm"
         << "MsgPowerProtection+ MsgAutoTakOnOff+ MsgDatalinkProtection+ MsgGPSLostProtectForm+ "
            "MsgGNCSerialPortConfig+ DynLandCtrl+ MsgAttitudeSmooth+ MsgEnduranceProtectForm+ "
@@ -695,10 +695,10 @@ void TestPageContainers::containerTables_data()
                  "GPSLostProtectForm FlameoutProtection GNCSerialPortConfig AttitudeSmooth "
                  "EnduranceProtectForm Payload GunTakeOff")
         << words("LowPowerProtection GNCComConfig DataLinkProtect GunTakeOff")
-        << "MsgPowerProtection MsgFlightPhaseThreshold MsgParachute MsgEjectTakeOff+ "
+        << "MsgPowerProtection MsgFlightPhaseThreshold MsgParachute MsgEjectTakeOff "
            "MsgDatalinkProtection MsgGPSLostProtectForm MsgFlameoutProtection "
            "MsgGNCSerialPortConfig MsgAttitudeSmooth MsgEnduranceProtectForm MsgPayloadForm "
-           "MsgGunTakeOff+"
+           "MsgGunTakeOff"
         << "MsgPowerProtection+ MsgFlightPhaseThreshold+ MsgParachute+ MsgEjectTakeOff+ "
            "MsgDatalinkProtection+ MsgGPSLostProtectForm+ MsgFlameoutProtection+ "
            "MsgGNCSerialPortConfig+ MsgAttitudeSmooth+ MsgEnduranceProtectForm+ MsgPayload+ "
@@ -718,8 +718,8 @@ void TestPageContainers::containerTables_data()
         << words("LowPowerProtection GNCComConfig DataLinkProtect")
         << "MsgPowerProtection MsgAutoTakOnOff+ MsgFlightPhaseThreshold MsgParachute "
            "MsgDatalinkProtection MsgGPSLostProtectForm MsgFlameoutProtection "
-           "MsgGNCSerialPortConfig DynLandCtrl+ MsgAttitudeSmooth MsgQPTransferProtection "
-           "MsgEnduranceProtectForm MsgQpConvertControl MsgAlternateLand+ MsgPayloadForm"
+           "MsgGNCSerialPortConfig DynLandCtrl MsgAttitudeSmooth MsgQPTransferProtection "
+           "MsgEnduranceProtectForm MsgQpConvertControl MsgAlternateLand MsgPayloadForm"
         << "MsgPowerProtection+ MsgAutoTakOnOff+ MsgFlightPhaseThreshold+ MsgParachute+ "
            "MsgDatalinkProtection+ MsgGPSLostProtectForm+ MsgFlameoutProtection+ "
            "MsgGNCSerialPortConfig+ DynLandCtrl+ MsgAttitudeSmooth+ MsgQPTransferProtection+ "

@@ -79,6 +79,8 @@ private slots:
     void recordsInSectionsOfTheirOwn();
     void reportNamesMissingParts_data();
     void reportNamesMissingParts();
+    void reportLinesPerFileForm_data();
+    void reportLinesPerFileForm();
     void fieldFromFirmware_data();
     void fieldFromFirmware();
 
@@ -300,6 +302,44 @@ void TestPageForms::reportNamesMissingParts()
     QVERIFY(!(json ? rig.page.importFromJson(jsonRoot(file)) : rig.page.importFromXml(xmlRoot(file))));
     QCOMPARE(rig.page.errorText, report);
     QCOMPARE(rig.page.unit(0).kept, before);
+}
+
+// The import report's lines per file form: the channels a file lacks on one
+// line of their numbers (XML: alone; JSON: followed by the form's line), a
+// missing set under the form's id and suffix.
+void TestPageForms::reportLinesPerFileForm_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QStringList>("dropped"); // channels; none: the whole set
+    QTest::addColumn<QString>("report");
+    QTest::newRow("XML, channels 2 and 4") << false << QStringList{"PWM2", "PWM4"}
+                                           << "    MsgActuatorPWM:MsgChannel2 ,4\n";
+    QTest::newRow("JSON, channels 2 and 4") << true << QStringList{"PWM2", "PWM4"}
+        << "    MsgActuatorPWM:MsgChannel2 ,4\n    MsgActuatorMsgAllChannel\n";
+    QTest::newRow("XML, no set") << false << QStringList() << "    MsgActuatorPWMMsgAllChannel\n";
+    QTest::newRow("JSON, no set") << true << QStringList() << "    MsgActuatorMsgAllChannel\n";
+}
+
+void TestPageForms::reportLinesPerFileForm()
+{
+    QFETCH(bool, json);
+    QFETCH(QStringList, dropped);
+    QFETCH(QString, report);
+    Rig source(1);
+    source.runBatch(true);
+    PageFiles files(source.page, QStringLiteral("Page"));
+    const QString key = json ? QStringLiteral("ActuatorInfo") : QStringLiteral("Actuator");
+    if (dropped.isEmpty())
+        files.remove(key);
+    else
+        files.removeEntries(key, dropped);
+
+    Rig target(1, 5);
+    target.page.clearSyncState();
+    QVERIFY(!files.importInto(target.page, json));
+    QCOMPARE(target.page.errorText, report);
+    // The channels the file holds are taken.
+    QCOMPARE(target.page.unit(ExamplePageForm::Actuator, 2).hasData, !dropped.isEmpty());
 }
 
 // A report import told not to apply reads and reports, and takes nothing.
@@ -652,6 +692,8 @@ void TestPageForms::gridShowsEveryRecord()
     }
     QCOMPARE(log.lines().at(4), QStringLiteral("Download SBUS[3] Gain parameter[Manual]"));
     QCOMPARE(log.lines().at(5), QStringLiteral("Successful to download SBUS[3] Gain parameter[Manual]"));
+    // The fourth record logs with lines of its own.
+    QCOMPARE(log.lines().at(7), QStringLiteral("Successful to download External SBUS[4] Gain parameter[Manual]"));
     for (int r = 0; r < 4; ++r) {
         const QByteArray n = QByteArray::number(r + 1);
         QCOMPARE(rig.w<QSpinBox>("spinBox_Gain" + n)->value(), 1000 + 100 * r);
@@ -843,43 +885,50 @@ void TestPageForms::batchItemTable()
 
 void TestPageForms::refusalTextByStatus_data()
 {
+    QTest::addColumn<int>("block");
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("prefix"); // the block's words before its title; empty: the usual
     QTest::addColumn<bool>("reasons"); // the example's reasons per status, or none
     QTest::addColumn<QString>("text");
-    QTest::newRow("status with a text of its own") << 7 << "" << true << "MsgOptionsLocked";
-    QTest::newRow("status with a reason") << 3 << "" << true
+    const int options = ExamplePageForm::Options;
+    QTest::newRow("status with a text of its own") << options << 7 << "" << true << "MsgOptionsLocked";
+    QTest::newRow("status with a reason") << options << 3 << "" << true
                                           << "MsgUploadingParaFailed: MsgOptions,MsgOptionsBusy";
-    QTest::newRow("any other status") << 5 << "" << true
+    QTest::newRow("any other status") << options << 5 << "" << true
                                       << "MsgUploadingParaFailed: MsgOptions,MsgUnknownError";
-    QTest::newRow("no reasons") << 3 << "" << false
+    QTest::newRow("no reasons") << options << 3 << "" << false
                                 << "MsgUploadingParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
-    QTest::newRow("words of the block's own") << 3 << "MsgUploadinParaFailed" << false
+    QTest::newRow("words of the block's own") << options << 3 << "MsgUploadinParaFailed" << false
                                 << "MsgUploadinParaFailed: MsgOptions\nMsgControllerRefusedStatus 3";
+    QTest::newRow("a box of the page's own") << int(ExamplePageForm::Actuator) << 3 << "" << false
+                                         << "MsgUploadParaFailed:MsgActuator\nMsgControllerRefusedStatus 3";
 }
 
 void TestPageForms::refusalTextByStatus()
 {
+    QFETCH(int, block);
     QFETCH(int, status);
     QFETCH(QString, prefix);
     QFETCH(bool, reasons);
     QFETCH(QString, text);
     QVector<OvParamBlock> table = ExamplePageForm::blockTable();
     if (!prefix.isEmpty())
-        table[ExamplePageForm::Options].refusedPrefix = prefix;
+        table[block].refusedPrefix = prefix;
     if (!reasons)
-        table[ExamplePageForm::Options].refusedReasons.clear();
+        table[block].refusedReasons.clear();
     Rig rig(1, table);
-    rig.download(ExamplePageForm::Options, QByteArray(6, '\0'));
+    rig.download(block, QByteArray(rig.page.blocks().at(block).lengthFor(1), '\0'));
     rig.link.sim.setUploadStatus(status);
     DialogRecorder boxes;
     LogTap log;
-    rig.page.uploadBlock(ExamplePageForm::Options);
+    rig.page.uploadBlock(block);
     rig.link.pump();
     QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().title, QStringLiteral("MsgInfo"));
     QCOMPARE(boxes.boxes.first().text, text);
     // The result line carries the status, not the record number.
-    QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Options parameter[Manual],status:%1").arg(status));
+    if (block == ExamplePageForm::Options)
+        QCOMPARE(log.lines().last(), QStringLiteral("Failed to upload Options parameter[Manual],status:%1").arg(status));
 }
 
 // A retranslation that refills a combo leaves it showing the record's value,

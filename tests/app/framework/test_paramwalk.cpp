@@ -88,6 +88,8 @@ private slots:
     void acceptedUploadCommitsWhatWasSent();
     void walkOfThePagesOwn_data();
     void walkOfThePagesOwn();
+    void walkOfThePagesOwnBoxes_data();
+    void walkOfThePagesOwnBoxes();
 
 private:
     QTemporaryDir m_logDir;
@@ -181,7 +183,10 @@ void TestParamWalk::downloadWalk()
     }
     QCOMPARE(lines.last(), QStringLiteral("Time out tranport SBUS[2] Travel parameter[Manual]"));
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgTranportTimeOut"));
+    // The page's own box names the channel it gave up on.
+    QCOMPARE(boxes.boxes.at(0).kind, OvDialogService::Kind::Information);
+    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("SBUS2 MsgTranportTimeOut"));
 
     // Given up is over for good: a late reply changes nothing.
     rig.receive(downloadReply(1, second, rig.link.sim.block(second)));
@@ -207,7 +212,7 @@ void TestParamWalk::uploadWalk_data()
     QTest::newRow("refused at every try") << "refuseAll" << 4 << false
                                           << "MsgUploadingParaFailed: MsgTravel\nMsgControllerRefusedStatus 3"
                                           << "Failed to upload SBUS[1] Travel parameter[Manual]";
-    QTest::newRow("never acknowledged") << "silent" << 4 << false << "MsgTranportTimeOut"
+    QTest::newRow("never acknowledged") << "silent" << 4 << false << "SBUS1 MsgTranportTimeOut"
                                         << "Time out tranport SBUS[1] Travel parameter[Manual]";
 }
 
@@ -296,7 +301,9 @@ void TestParamWalk::uploadWalkNeedsEveryRecord()
     QCOMPARE(rig.link.pump(), 0);
     QCOMPARE(log.lines(), QStringList({"Upload SBUS Travel parameter[Forbidden][Manual]"}));
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
+    // The page's own box names the first channel never read.
+    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgInfo"));
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("SBUS4 MsgNotDownloaded,MsgMustSyncDataFirst"));
     QVERIFY(!rig.page.walkRunning());
 }
 
@@ -307,6 +314,9 @@ void TestParamWalk::uploadWalkCanSkipUnreadRecords()
     QVector<OvParamBlock> table = ExamplePageForm::blockTable();
     table[ExamplePageForm::Travel].walk.skipUnread = true;
     table[ExamplePageForm::Travel].walk.uploadTimeoutText = QStringLiteral("MsgUploadTimedOut");
+    // Texts instead of the page's own give-up box (which would win over them).
+    table[ExamplePageForm::Travel].walk.timeoutBox = OvParamBox();
+    table[ExamplePageForm::Travel].walk.timeoutText = QStringLiteral("MsgTranportTimeOut");
     ExamplePageRig rig(1, table);
     DialogRecorder boxes;
     rig.link.sim.dropReplies(kTravel + 3, -1);
@@ -633,7 +643,8 @@ void TestParamWalk::walkOfThePagesOwn()
         rig.link.sim.setUploadStatus(3);
     QVERIFY(rig.settle());
 
-    QCOMPARE(log.lines().first(), QStringLiteral("Upload SBUS1-2 Unload parameter[Permit][Manual]"));
+    // No start line: the channels' own lines only.
+    QCOMPARE(log.lines().first(), QStringLiteral("Successful to upload SBUS[1] Travel parameter[Manual]"));
     QCOMPARE(rig.requests(), refuseSecond ? 3 : 2);
     QCOMPARE(u16At(rig.link.sim.block(kTravel), 7), 1500);
     QCOMPARE(rig.page.unit(ExamplePageForm::Travel, 0).kept, rig.link.sim.block(kTravel));
@@ -648,6 +659,53 @@ void TestParamWalk::walkOfThePagesOwn()
     }
     QCOMPARE(rig.lamp("label_TravelRxDataIcon"), refuseSecond ? QColor(Qt::red) : QColor(Qt::green));
     QVERIFY(rig.w<QGroupBox>("groupBox_Travel")->isEnabled());
+}
+
+// The boxes a page's own walk shows in its own texts: asked in a batch, with
+// a channel never read, giving up. None of them sends a thing after it.
+void TestParamWalk::walkOfThePagesOwnBoxes_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::addColumn<int>("requests");
+    QTest::addColumn<bool>("critical");
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("in a batch") << "batch" << 0 << false << "MsgInfo" << "MsgSyncAllParaNotUpload";
+    QTest::newRow("channel never read") << "unread" << 0 << false << "MsgInfo" << "MsgMustDownloadPara";
+    QTest::newRow("no answer") << "silent" << 2 << true << "MsgInfomation" << "MsgUploadFailedTimeOut";
+}
+
+void TestParamWalk::walkOfThePagesOwnBoxes()
+{
+    QFETCH(QString, state);
+    QFETCH(int, requests);
+    QFETCH(bool, critical);
+    QFETCH(QString, title);
+    QFETCH(QString, text);
+    Rig rig;
+    if (state != "unread") {
+        rig.click("btn_TravelDownload");
+        QVERIFY(rig.settle());
+    }
+    rig.link.sent.clear();
+    const QByteArray before = rig.link.sim.block(kTravel);
+    DialogRecorder boxes;
+    if (state == "batch")
+        rig.page.setBatchMode(OvParamPage::UploadAll);
+    if (state == "silent")
+        rig.link.sim.setSilent(true);
+
+    QCOMPARE(rig.page.writeTravelUnload(1500), state == "silent");
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.requests(), requests);
+    QCOMPARE(rig.link.sim.block(kTravel), before);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).kind,
+             critical ? OvDialogService::Kind::Critical : OvDialogService::Kind::Information);
+    QCOMPARE(boxes.boxes.at(0).title, title);
+    QCOMPARE(boxes.boxes.at(0).text, text);
+    QVERIFY(rig.tasks.done.isEmpty() && rig.tasks.failed.isEmpty()); // nothing reported to a batch
 }
 
 QTEST_MAIN(TestParamWalk)

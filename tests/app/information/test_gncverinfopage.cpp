@@ -108,6 +108,7 @@ private slots:
     void statusOnlyReplyIsAFailure();
     void silenceEndsTheRequestAndAutomaticRequestsGoOn();
     void requestsWaitTheirTurn();
+    void automaticPassAsksForBoth();
     void batchItems();
     void restoreClicks_data();
     void restoreClicks();
@@ -238,15 +239,19 @@ void TestGNCVerInfoPage::silenceEndsTheRequestAndAutomaticRequestsGoOn()
     rig.link.pump();
     QCOMPARE(rig.sentOf(0xE2), 0);
 
-    // A lost reply ends its request; the next tick asks again.
+    // A lost reply ends its request; the next ticks ask again, the plane
+    // mark once the version's request is over.
     rig.link.sim.setSilent(true);
     rig.tick();
     QCOMPARE(rig.sentOf(0xE2), 1);
+    QCOMPARE(rig.sentOf(0x7B), 0);
     rig.tick();
-    QCOMPARE(rig.sentOf(0xE2), 2);
-    QVERIFY(!rig.page.walkRunning());
+    rig.tick();
+    QVERIFY(rig.sentOf(0xE2) >= 2);
+    QVERIFY(rig.sentOf(0x7B) >= 1);
+    QTRY_VERIFY(!rig.page.walkRunning());
 
-    // Answered: the version, then the plane mark, then nothing more.
+    // Answered: the version and the plane mark, then nothing more.
     rig.link.sim.setSilent(false);
     rig.tick();
     QVERIFY(rig.page.unit(GNCVerInfoPageForm::Version).hasData);
@@ -276,6 +281,23 @@ void TestGNCVerInfoPage::silenceEndsTheRequestAndAutomaticRequestsGoOn()
     batch.tick();
     QCOMPARE(batch.sentOf(0xE2), 2);
     QVERIFY(batch.page.unit(GNCVerInfoPageForm::Version).hasData);
+}
+
+// One automatic pass asks for both, the version first; the plane mark goes
+// out once the version's answer is in.
+void TestGNCVerInfoPage::automaticPassAsksForBoth()
+{
+    Rig rig(1);
+    rig.receive(wiretest::bytes({0x10, 2, 0, 0})); // the link delivers
+    QVERIFY(QMetaObject::invokeMethod(&rig.page, "onAutoRequest"));
+    QCOMPARE(rig.link.pump(1), 1);
+    QCOMPARE(rig.sentOf(0xE2), 1);
+    QCOMPARE(rig.sentOf(0x7B), 0);
+    QVERIFY(rig.page.unit(GNCVerInfoPageForm::Version).hasData);
+    QCOMPARE(rig.link.pump(1), 1);
+    QCOMPARE(rig.sentOf(0x7B), 1);
+    QCOMPARE(rig.markRead.count(), 1);
+    QCOMPARE(rig.link.pump(), 0);
 }
 
 void TestGNCVerInfoPage::requestsWaitTheirTurn()

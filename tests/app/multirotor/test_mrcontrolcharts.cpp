@@ -133,19 +133,20 @@ void TestMrControlCharts::seriesFromTheSnapshot_data()
             << "label_PitchAngleVecValue"
             << R"([<FONT COLOR="#FF0000">12.3</FONT>, <FONT COLOR="#00FF00">-4.5</FONT>, <FONT COLOR="#0055FF">0.7</FONT>])";
     }
-    // Angular rate: target rate, measured rate and torque (output - 100).
+    // Angular rate: target rate, measured rate and torque (output - 100),
+    // the readout's values joined without blanks.
     QTest::newRow("angular rate, MR") << AngleVelocity << 1
         << Bytes{{9, i16(-1234)}, {11, i16(5)}, {13, i16(0)}, {54, i16(100)}, {56, i16(-7)},
                  {58, i16(3)}, {84, u8(0)}, {85, u8(255)}, {86, u8(100)}}
         << Values{{10, -123.4, -100}, {-0.7, 0.5, 155}, {0.3, 0, 0}}
         << "label_AngleVelXVecValue"
-        << R"([<FONT COLOR="#FF0000">10.0</FONT>, <FONT COLOR="#00FF00">-123.4</FONT>, <FONT COLOR="#0055FF">-100</FONT>])";
+        << R"([<FONT COLOR="#FF0000">10.0</FONT>,<FONT COLOR="#00FF00">-123.4</FONT>,<FONT COLOR="#0055FF">-100</FONT>])";
     QTest::newRow("angular rate, QP") << AngleVelocity << 3
         << Bytes{{9, i16(-1234)}, {11, i16(5)}, {13, i16(0)}, {58, i16(100)}, {60, i16(-7)},
                  {62, i16(3)}, {95, u8(0)}, {96, u8(255)}, {97, u8(100)}, {84, u8(1)}}
         << Values{{10, -123.4, -100}, {-0.7, 0.5, 155}, {0.3, 0, 0}}
         << "label_AngleVelYVecValue"
-        << R"([<FONT COLOR="#FF0000">-0.7</FONT>, <FONT COLOR="#00FF00">0.5</FONT>, <FONT COLOR="#0055FF">155</FONT>])";
+        << R"([<FONT COLOR="#FF0000">-0.7</FONT>,<FONT COLOR="#00FF00">0.5</FONT>,<FONT COLOR="#0055FF">155</FONT>])";
     // Height: height error, vertical speed, target vertical speed; target
     // vertical speed, vertical speed, throttle / 2.
     QTest::newRow("height, MR") << Height << 1

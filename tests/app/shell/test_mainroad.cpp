@@ -702,6 +702,7 @@ void TestMainRoad::downloadExportImportUpload()
         const auto sameKey = [&key](const PageBlock &o) { return o.page->blocks().at(o.block).fileKey(true) == key; };
         const QVector<PageBlock> all = s.pageBlocks();
         if (missing.size() == 2 || b.records != 1 || !b.reportParts.isEmpty()
+            || !b.jsonReport.id.isEmpty() || !b.jsonReport.suffix.isEmpty()
             || std::count_if(all.cbegin(), all.cend(), sameKey) != 1
             || s.backgroundIds().contains(int(p.id)) || !removeKey(cut, key))
             continue;

@@ -36,6 +36,7 @@
 #include <QtCore/QTranslator>
 #include <QtGui/QImage>
 #include <QtWidgets/QLabel>
+#include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QMenu>
@@ -45,6 +46,7 @@
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -209,6 +211,8 @@ private slots:
     void languageMenuOffersFoundFiles();
     void statusBarThresholds_data();
     void statusBarThresholds();
+    void statusBarOutputsOfTheVehicleType_data();
+    void statusBarOutputsOfTheVehicleType();
     void linkRecording();
     void saveOnController();
     void saveReplyOnlyAfterTheLeadingSubframe();
@@ -398,6 +402,24 @@ void TestMainWindow::pageContainers()
     for (OvPageContainer *tab : qAsConst(tabs))
         QCOMPARE(relayed.value(tab), 8);
 
+    // A new controller version reaches the tabs of parameter pages in one
+    // order, whatever their order in the window.
+    {
+        QObject recorder;
+        QList<int> refreshed;
+        for (int id = 0; id < W::ContainerCount; ++id)
+            if (auto *tab = qobject_cast<OvPageContainer *>(w.containerPage(W::Container(id))))
+                connect(tab, &OvPageContainer::deviceInfoRefreshed, &recorder,
+                        [&refreshed, id] { refreshed << id; });
+        w.onUpdateGNCVerType();
+        QList<int> order{W::BasicContainer, W::AdvancedContainer, W::ExtensionContainer};
+        if (mr)
+            order << W::MRContainer;
+        if (fw)
+            order << W::FWContainer;
+        QCOMPARE(refreshed, order);
+    }
+
     // The information tab has read the controller's version and build time
     // (the key of a parameter file, asked for once the link is up).
     auto *info = qobject_cast<OtherInfoPageForm *>(w.containerPage(W::InformationContainer));
@@ -554,17 +576,17 @@ void TestMainWindow::languageSwitchKeepsStatusBarValues()
     w.setLanguage(QStringLiteral("en_US"));
 
     TelemetryKeyItem item;
-    item.navMode = 1;
-    item.satelliteNum = 12;
-    item.correctedAirspeed = 2150; // 21.50 m/s
+    item.navStatus = 1;
+    item.satelliteCount = 12;
+    item.airspeed = 2150;          // 21.50 m/s
     item.voltage = 2512;           // 25.12 V
     item.relativeAltitude = 1500;  // 1.50 m
-    item.rcModeCode = 3;
-    qstrncpy(item.rcModeText, "Auto", sizeof item.rcModeText);
-    item.roll = 150;
-    item.aileron = 0;
-    item.mrThrottle = 201;
-    item.actuatorRunTime = 3723;
+    item.controllerMode = 3;
+    qstrncpy(item.modeName, "Auto", sizeof item.modeName);
+    item.mrOutputs[0] = 150;
+    item.fwOutputs[0] = 0;
+    item.mrOutputs[3] = 201;
+    item.duration = 3723;
     w.onUpdateBottomItem(item);
 
     const char *labels[] = {"label_navigationmode", "label_statelliteNum",
@@ -705,6 +727,61 @@ void TestMainWindow::statusBarThresholds()
     s.window->onUpdateBottomItem(item);
     QVERIFY2(s.w<QLabel>("label_voltage")->styleSheet().contains(colour),
              qPrintable(s.w<QLabel>("label_voltage")->styleSheet()));
+}
+
+// The bars show the outputs of the vehicle type from the key item: the
+// multirotor's on types 1 and 3, the fixed wing's on 2 and 3, sticks as the
+// byte - 100 and throttles as the byte / 2; the replay mark shows its line.
+void TestMainWindow::statusBarOutputsOfTheVehicleType_data()
+{
+    pageContainers_data(); // the three vehicle types
+}
+
+void TestMainWindow::statusBarOutputsOfTheVehicleType()
+{
+    QFETCH(int, vehicle);
+    Station s(vehicle);
+    GNCParaConfigMainWindow &w = *s.window;
+    // Every bar away from the values below first.
+    TelemetryKeyItem item;
+    w.onUpdateBottomItem(item);
+
+    const quint8 mr[4] = {150, 60, 130, 201};
+    const quint8 fw[4] = {20, 180, 110, 41};
+    std::copy(mr, mr + 4, item.mrOutputs);
+    std::copy(fw, fw + 4, item.fwOutputs);
+    item.replay = 1;
+    w.onUpdateBottomItem(item);
+
+    const struct
+    {
+        const char *layout;
+        bool multirotor;
+        int value;
+    } bars[] = {
+        {"HLayout_roll", true, 50},   {"HLayout_pitch", true, -40}, {"HLayout_yaw", true, 30},
+        {"HLayout_thrMR", true, 100}, {"HLayout_all", false, -80},  {"HLayout_ele", false, 80},
+        {"HLayout_rud", false, 10},   {"HLayout_thrFW", false, 20},
+    };
+    for (const auto &b : bars) {
+        auto *layout = w.findChild<QLayout *>(QLatin1String(b.layout));
+        QVERIFY2(layout, b.layout);
+        const bool shown = b.multirotor ? vehicle != 2 : vehicle != 1;
+        QCOMPARE(layout->count() > 0, shown);
+        if (!shown)
+            continue;
+        auto *bar = qobject_cast<ProgressBar *>(layout->itemAt(0)->widget());
+        QVERIFY2(bar, b.layout);
+        QCOMPARE(bar->value(), double(b.value));
+        QCOMPARE(bar->caption(), QString::number(b.value));
+    }
+    auto *replay = s.w<QLabel>("label_DRExPStateTip");
+    QCOMPARE(replay->text(), QStringLiteral("LabReplayingGNCRecordData"));
+    QVERIFY(!replay->isHidden());
+    item.replay = 0;
+    w.onUpdateBottomItem(item);
+    QVERIFY(replay->isHidden());
+    QVERIFY(replay->text().isEmpty());
 }
 
 void TestMainWindow::linkRecording()

@@ -370,13 +370,13 @@ void TestTextFit::mainWindow()
 
     // The status bar with values as wide as a flight gives them.
     TelemetryKeyItem item;
-    item.navMode = 0; // "AHRS", the wider of the two
-    item.satelliteNum = 28;
-    item.correctedAirspeed = 9999;  // 99.99 m/s
+    item.navStatus = 0; // "AHRS", the wider of the two
+    item.satelliteCount = 28;
+    item.airspeed = 9999;           // 99.99 m/s
     item.voltage = 5040;            // 50.40 V
     item.relativeAltitude = -1234560; // -1234.56 m
-    qstrncpy(item.rcModeText, "Auto", sizeof item.rcModeText);
-    item.actuatorRunTime = 65535;
+    qstrncpy(item.modeName, "Auto", sizeof item.modeName);
+    item.duration = 65535;
     window.onUpdateBottomItem(item);
 
     FitCheck check;

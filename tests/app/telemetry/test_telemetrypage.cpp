@@ -408,15 +408,16 @@ void TestTelemetryPage::fixedWingHighRateTexts()
     QCOMPARE(rig.events, (QStringList{"key", "snapshot 8", "key", "snapshot 8"}));
     const TelemetryKeyItem &k = rig.keys.first();
     QCOMPARE(k.replay, quint8(0));
-    QCOMPARE(k.navMode, quint8(0x05));
-    QCOMPARE(k.satelliteNum, quint8(17));
-    QCOMPARE(k.correctedAirspeed, quint16(2250));
-    QCOMPARE(k.rcModeCode, quint8(6));
-    QCOMPARE(QString::fromUtf8(k.rcModeText), QStringLiteral("MsgGNCRoute"));
-    QCOMPARE(QVector<int>({k.aileron, k.elevator, k.rudder, k.fwThrottle}),
+    QCOMPARE(k.navStatus, quint8(0x05));
+    QCOMPARE(k.satelliteCount, quint8(17));
+    QCOMPARE(k.airspeed, quint16(2250));
+    QCOMPARE(k.controllerMode, quint8(6));
+    QCOMPARE(QString::fromUtf8(k.modeName), QStringLiteral("MsgGNCRoute"));
+    QCOMPARE(QVector<int>({k.fwOutputs[0], k.fwOutputs[1], k.fwOutputs[2], k.fwOutputs[3]}),
              QVector<int>({228, 100, 100, 201}));
-    QCOMPARE(QVector<int>({k.pitchAngle, k.rollAngle, k.yawAngle}), QVector<int>({-123, 456, 3599}));
-    QCOMPARE(QVector<int>({k.roll, k.pitch, k.yaw, k.mrThrottle, k.voltage}), QVector<int>(5, 0));
+    QCOMPARE(QVector<int>({k.attitude[0], k.attitude[1], k.attitude[2]}), QVector<int>({-123, 456, 3599}));
+    QCOMPARE(QVector<int>({k.mrOutputs[0], k.mrOutputs[1], k.mrOutputs[2], k.mrOutputs[3], k.voltage}),
+             QVector<int>(5, 0));
     const DispatchedTelemetryData &d = rig.snapshots.first();
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(d.fwArea), 90), record);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(d.fwArea) + 90, 65), QByteArray(65, '\0'));
@@ -456,7 +457,7 @@ void TestTelemetryPage::sticksAndThrottle()
     QTEST(rig.text("lineEdit_YokeControl"), "sticksText");
     QTEST(rig.text("lineEdit_FWFCOutputValue"), "outputsText");
     const TelemetryKeyItem &k = rig.keys.last();
-    QCOMPARE(QVector<int>({k.aileron, k.elevator, k.rudder, k.fwThrottle}), outputs);
+    QCOMPARE(QVector<int>({k.fwOutputs[0], k.fwOutputs[1], k.fwOutputs[2], k.fwOutputs[3]}), outputs);
 }
 
 void TestTelemetryPage::modeTextsOnDisplay_data()
@@ -487,7 +488,7 @@ void TestTelemetryPage::modeTextsOnDisplay()
     putU8(record, 48, 3);
     rig.send(1, record);
     QCOMPARE(rig.text("lineEdit_FCModeStatusValue"), QStringLiteral("MsgFHMSOrient"));
-    QCOMPARE(QString::fromUtf8(rig.keys.last().rcModeText), QStringLiteral("MsgGNCHome"));
+    QCOMPARE(QString::fromUtf8(rig.keys.last().modeName), QStringLiteral("MsgGNCHome"));
 
     putU8(record, 47, quint8(mode));
     putU8(record, 48, quint8(status));
@@ -496,8 +497,8 @@ void TestTelemetryPage::modeTextsOnDisplay()
                           rig.text("lineEdit_FCModeStatusValue")}),
              texts);
     // The key item holds exactly the new mode text (no rest of a longer one).
-    QCOMPARE(QString::fromUtf8(rig.keys.last().rcModeText), texts.first());
-    QCOMPARE(int(rig.keys.last().rcModeCode), mode >> 4);
+    QCOMPARE(QString::fromUtf8(rig.keys.last().modeName), texts.first());
+    QCOMPARE(int(rig.keys.last().controllerMode), mode >> 4);
 
     // The same mode again: the fields are left alone.
     rig.clearFields();
