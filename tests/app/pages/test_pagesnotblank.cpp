@@ -51,7 +51,9 @@ void TestPagesNotBlank::pageShowsAGroupOrSaysWhy()
                         shown = shown || !group->isHidden();
                     }
                 }
-                QLabel *line = page.unavailableLine();
+                QLabel *line = page.findChild<QLabel *>(QStringLiteral("label_ovUnavailable"));
+                if (line && line->isHidden())
+                    line = nullptr;
                 lines += line ? 1 : 0;
                 if (groups && (shown == (line != nullptr) || (line && line->text().isEmpty())))
                     wrong << QStringLiteral("%1/%2 (device %3, firmware %4): %5")
