@@ -161,7 +161,14 @@ void OvLiveChart::onSetClicked()
 
 void OvLiveChart::applyManualRange()
 {
-    m_chart->setManualRange(m_max, m_min);
+    // The edits' limits when they are a range, else the range last set.
+    double max = m_max;
+    double min = m_min;
+    if (!number(m_maxEdit, max) || !number(m_minEdit, min) || min >= max) {
+        max = m_max;
+        min = m_min;
+    }
+    m_chart->setManualRange(max, min);
     m_chart->setAutoRange(false, m_span);
     m_chart->update();
 }

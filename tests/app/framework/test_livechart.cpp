@@ -185,14 +185,15 @@ void TestLiveChart::rangeControls()
     live.feed(image(-300, 0, 100));
     QCOMPARE(chart->range(), 40.0); // 10 .. -30
 
-    // Cleared: the range last set (edits typed without Set change nothing).
+    // Cleared: the edits' limits, with the span last set (edits typed
+    // without Set change the limits, not the span).
     maxEdit->setText("10");
     minEdit->setText("-5");
     autoBox->setChecked(false);
     QVERIFY(!chart->isAutoRange());
     QVERIFY(maxEdit->isEnabled() && minEdit->isEnabled() && set->isEnabled());
-    QCOMPARE(chart->manualMax(), 25.0);
-    QCOMPARE(chart->manualMin(), -25.0);
+    QCOMPARE(chart->manualMax(), 10.0);
+    QCOMPARE(chart->manualMin(), -5.0);
     QCOMPARE(chart->range(), 50.0);
 
     // Set applies the edits' span at once.
