@@ -4158,7 +4158,7 @@
     </message>
     <message>
         <source>LabDegPerDegPerSec</source>
-        <translation> °/(°/s)</translation>
+        <translation>°/(°/s)</translation>
     </message>
     <message>
         <source>LabDegPerMeter</source>
@@ -4166,7 +4166,7 @@
     </message>
     <message>
         <source>LabDegPerMeterPerSec</source>
-        <translation> °/(m/s)</translation>
+        <translation>°/(m/s)</translation>
     </message>
     <message>
         <source>LabDegPerSec</source>
@@ -13442,7 +13442,7 @@
     </message>
     <message>
         <source>LabPercentPerDegPerSec</source>
-        <translation> %/(°/s)</translation>
+        <translation>%/(°/s)</translation>
     </message>
     <message>
         <source>LabPullCAS</source>

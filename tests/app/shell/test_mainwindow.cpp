@@ -438,7 +438,7 @@ void TestMainWindow::pageContainers()
     // Before a download the pages have nothing to give back (the main road
     // suite runs the whole round trip): one box names, as "<page>: <block>",
     // blocks of the basic tab and of every tab with parameter pages.
-    QList<KrPrivateWidget *> failing{basic};
+    QList<KrPrivateWidget *> failing{w.containerPage(W::BasicContainer)};
     for (OvPageContainer *tab : qAsConst(tabs))
         if (!tab->findChildren<OvParamPage *>().isEmpty())
             failing << tab;
