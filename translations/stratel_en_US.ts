@@ -231,8 +231,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -406,8 +414,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -733,6 +749,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMatrixPWMInfo</source>
         <translation>PWM control matrix</translation>
     </message>
@@ -755,6 +775,10 @@
     <message>
         <source>MsgPWMVoltage</source>
         <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPwm9ToBrake</source>
@@ -968,12 +992,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAngRateFilter</source>
         <translation>MR angular rate filter</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTargetAttitudeRateLimit</source>
@@ -1279,12 +1311,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAutoTakeOffEx3</source>
         <translation>Tilted take-off</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTakeOff</source>
@@ -2437,8 +2477,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRouteMerge</source>
@@ -3361,8 +3409,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3620,8 +3676,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3704,7 +3768,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
@@ -3783,12 +3847,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
     <message>
         <source>MsgNetCatchInfo</source>
         <translation>Net catch</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3859,7 +3931,7 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>°</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>LabDelayTime</source>
@@ -3899,19 +3971,19 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMeterPerSecTwo</source>
-        <translation>m/s²</translation>
+        <translation> m/s²</translation>
     </message>
     <message>
         <source>LabMilliSec</source>
-        <translation>ms</translation>
+        <translation> ms</translation>
     </message>
     <message>
         <source>LabOptHeight</source>
@@ -3919,7 +3991,7 @@
     </message>
     <message>
         <source>LabPer</source>
-        <translation>%</translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>LabPitch</source>
@@ -4030,8 +4102,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgParachuteLandThreshold</source>
@@ -4133,8 +4213,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4268,8 +4356,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4467,8 +4563,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4630,8 +4734,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4686,11 +4798,11 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>°</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>LabDegPerDeg</source>
-        <translation>°/°</translation>
+        <translation> °/°</translation>
     </message>
     <message>
         <source>LabDegPerDegPerSec</source>
@@ -4698,7 +4810,7 @@
     </message>
     <message>
         <source>LabDegPerMeter</source>
-        <translation>°/m</translation>
+        <translation> °/m</translation>
     </message>
     <message>
         <source>LabDegPerMeterPerSec</source>
@@ -4706,11 +4818,11 @@
     </message>
     <message>
         <source>LabDegPerSec</source>
-        <translation>°/s</translation>
+        <translation> °/s</translation>
     </message>
     <message>
         <source>LabDegPerSecPerDeg</source>
-        <translation>(°/s)/°</translation>
+        <translation> (°/s)/°</translation>
     </message>
     <message>
         <source>LabEditorLimits</source>
@@ -4762,7 +4874,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMin</source>
@@ -4837,8 +4949,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -5630,8 +5750,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -5814,7 +5942,7 @@
     </message>
     <message>
         <source>MsgErrorListofImportCtrlPara</source>
-        <translation>These parameters were not found in the file</translation>
+        <translation>Import incomplete</translation>
     </message>
     <message>
         <source>MsgExportParameterDone</source>
@@ -5861,6 +5989,10 @@
         <translation>The file holds no values for these blocks; the flight controller keeps its own:</translation>
     </message>
     <message>
+        <source>MsgImportNotTaken</source>
+        <translation>Not imported (missing from the file or not valid):</translation>
+    </message>
+    <message>
         <source>MsgImportParameterDone</source>
         <translation>The parameters were imported.</translation>
     </message>
@@ -5869,8 +6001,16 @@
         <translation>Importing the parameters failed.</translation>
     </message>
     <message>
+        <source>MsgImportParameterPartly</source>
+        <translation>Parameter blocks imported:</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgJsonNotValid</source>
+        <translation>The file is cut short or not valid JSON (at byte %1).</translation>
     </message>
     <message>
         <source>MsgLoadAdvancedFailed</source>
@@ -6452,8 +6592,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgSerialPortNotInFile</source>
@@ -6595,8 +6743,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPlaneMark</source>
@@ -6834,8 +6990,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6961,8 +7125,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingGunTakeOffParaFailed</source>
@@ -7216,6 +7388,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgInstGuideMainForm</source>
         <translation>Installation guide</translation>
     </message>
@@ -7234,6 +7410,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadLacCCfgParaFailed</source>
@@ -7359,12 +7539,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgLimitParaForm</source>
         <translation>Flight phase thresholds</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7443,7 +7631,7 @@
     </message>
     <message>
         <source>LabDegPerSecTwo</source>
-        <translation>°/s²</translation>
+        <translation> °/s²</translation>
     </message>
     <message>
         <source>LabDifferential</source>
@@ -7463,15 +7651,15 @@
     </message>
     <message>
         <source>LabPercent</source>
-        <translation>%</translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>LabPercentPerDegPerSec</source>
-        <translation>%/(°/s)</translation>
+        <translation> %/(°/s)</translation>
     </message>
     <message>
         <source>LabPercentPerDegPerSecTwo</source>
-        <translation>%/(°/s²)</translation>
+        <translation> %/(°/s²)</translation>
     </message>
     <message>
         <source>LabPitchAngRateLimit</source>
@@ -7610,6 +7798,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAngleVel</source>
         <translation>Angular rate gains</translation>
     </message>
@@ -7628,6 +7820,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7757,6 +7953,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRActuatorSBUS</source>
         <translation>SBUS actuator</translation>
     </message>
@@ -7771,6 +7971,10 @@
     <message>
         <source>MsgPWMVoltage</source>
         <translation>PWM output voltage</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7841,7 +8045,7 @@
     </message>
     <message>
         <source>LabDegPerSec</source>
-        <translation>°/s</translation>
+        <translation> °/s</translation>
     </message>
     <message>
         <source>LabDifferential</source>
@@ -7873,11 +8077,11 @@
     </message>
     <message>
         <source>LabPercentPerDeg</source>
-        <translation>%/°</translation>
+        <translation> %/°</translation>
     </message>
     <message>
         <source>LabPercentPerDegPerSec</source>
-        <translation>%/(°/s)</translation>
+        <translation> %/(°/s)</translation>
     </message>
     <message>
         <source>LabProportional</source>
@@ -7932,6 +8136,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAttForm</source>
         <translation>Multirotor attitude</translation>
     </message>
@@ -7942,6 +8150,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPitchChannel</source>
@@ -8155,6 +8367,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRControlAllocation</source>
         <translation>MR control allocation</translation>
     </message>
@@ -8165,6 +8381,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8279,15 +8499,15 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMeterPerSecPerMeter</source>
-        <translation>(m/s)/m</translation>
+        <translation> (m/s)/m</translation>
     </message>
     <message>
         <source>LabMidThrottle</source>
@@ -8303,19 +8523,19 @@
     </message>
     <message>
         <source>LabPercent</source>
-        <translation>%</translation>
+        <translation> %</translation>
     </message>
     <message>
         <source>LabPercentPerMeter</source>
-        <translation>%/m</translation>
+        <translation> %/m</translation>
     </message>
     <message>
         <source>LabPercentPerMeterPerSec</source>
-        <translation>%/(m/s)</translation>
+        <translation> %/(m/s)</translation>
     </message>
     <message>
         <source>LabPercentPerMeterPerSecTwo</source>
-        <translation>%/(m/s²)</translation>
+        <translation> %/(m/s²)</translation>
     </message>
     <message>
         <source>LabPercentPerTwoMeterPerSec</source>
@@ -8370,12 +8590,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRHeightForm</source>
         <translation>Multirotor vertical speed</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8490,7 +8718,7 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerMeterPerSecTwo</source>
@@ -8593,6 +8821,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRHeightForm</source>
         <translation>Multirotor vertical speed</translation>
     </message>
@@ -8611,6 +8843,10 @@
     <message>
         <source>MsgOLCPara</source>
         <translation>Height overload control</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8784,6 +9020,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRHorVelocityAttitudeEx</source>
         <translation>Horizontal acceleration limit</translation>
     </message>
@@ -8802,6 +9042,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9018,6 +9262,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRLocationForm</source>
         <translation>Multirotor position overload</translation>
     </message>
@@ -9032,6 +9280,10 @@
     <message>
         <source>MsgOLCPara</source>
         <translation>Position overload control</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9784,12 +10036,20 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRCrashProtect</source>
         <translation>Crash protection</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9946,8 +10206,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10065,8 +10333,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUnknwonCANId</source>
@@ -10148,8 +10424,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTeleCycle</source>
@@ -10420,8 +10704,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10442,6 +10734,21 @@
     <message>
         <source>WndHgtDbLoopCtrlForm</source>
         <translation>Height double loop</translation>
+    </message>
+</context>
+<context>
+    <name>OvLiveChart</name>
+    <message>
+        <source>MsgChartMinNotBelowMax</source>
+        <translation>Min must be below Max. The chart keeps its range.</translation>
+    </message>
+    <message>
+        <source>MsgChartRangeNotNumber</source>
+        <translation>Max and Min must be numbers. The chart keeps its range.</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
     </message>
 </context>
 <context>
@@ -11681,8 +11988,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingFollowFlightFailed</source>
@@ -11996,8 +12311,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingFwAVTRParaFailed</source>
@@ -12179,6 +12502,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -12189,6 +12516,10 @@
     <message>
         <source>MsgObsDetectPara</source>
         <translation>Obstacle detection</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingMrObsAvoidCfgFailed</source>
@@ -12405,8 +12736,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -12464,8 +12803,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -12547,8 +12894,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPayLoadParaForm</source>
@@ -12703,8 +13058,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPwmOutputPara</source>
@@ -12713,6 +13076,10 @@
     <message>
         <source>MsgSBusOutputPara</source>
         <translation>SBUS default outputs</translation>
+    </message>
+    <message>
+        <source>MsgTaskServosNeedOutputs</source>
+        <translation>Task servos need a board with PWM outputs (firmware 2.19 or newer) or D-BUS outputs; this board has none.</translation>
     </message>
     <message>
         <source>MsgUploadingPWMOutputParaFailed</source>
@@ -13416,8 +13783,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPosDataForm</source>
@@ -13591,8 +13966,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgParachute</source>
@@ -13766,6 +14149,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgLowPower3EmgencyLand</source>
         <translation>Low-power III landing</translation>
     </message>
@@ -13776,6 +14163,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgPowerProtectForm</source>
@@ -13865,8 +14256,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgQPControlAllocation</source>
@@ -14607,8 +15006,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -14794,8 +15201,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgProtocolError</source>
@@ -14942,11 +15357,11 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMin</source>
@@ -15009,6 +15424,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgLanding</source>
         <translation>Landing control</translation>
     </message>
@@ -15019,6 +15438,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRunLandForm</source>
@@ -15077,7 +15500,7 @@
     </message>
     <message>
         <source>LabDeg</source>
-        <translation>°</translation>
+        <translation> °</translation>
     </message>
     <message>
         <source>LabEditorLimits</source>
@@ -15105,11 +15528,11 @@
     </message>
     <message>
         <source>LabMeter</source>
-        <translation>m</translation>
+        <translation> m</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
-        <translation>m/s</translation>
+        <translation> m/s</translation>
     </message>
     <message>
         <source>LabMin</source>
@@ -15176,8 +15599,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRunTakeOff</source>
@@ -15255,8 +15686,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgSimulationLeaveFailed</source>
@@ -15474,8 +15913,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTRCtrlAllocParaForm</source>
@@ -16127,8 +16574,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgTransProtForm</source>
@@ -16410,8 +16865,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgRCFilter</source>

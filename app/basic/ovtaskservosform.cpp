@@ -134,6 +134,7 @@ OvTaskServosForm::OvTaskServosForm(QWidget *parent, MsgLooper *looper)
     }
 
     setBlocks(blockTable());
+    setUnavailableText(QStringLiteral("MsgTaskServosNeedOutputs"));
     for (int b = 0; b < int(m_groups.size()); ++b)
         showOutput(b);
 }

@@ -100,6 +100,7 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
         d->feed = e ? &externalFeed : &builtInFeed;
         d->oscMode = e ? &externalOscMode : &builtInOscMode;
         d->done = e ? &externalDone : &builtInDone;
+        d->ended = e ? &externalEnded : &builtInEnded;
         d->result = e ? &externalResult : &builtInResult;
         d->chart = e ? &externalChart : &builtInChart;
         d->plots = e ? externalPlots : builtInPlots;
@@ -252,7 +253,8 @@ void CaliMagPageForm::dispatch(const uchar *sub, int)
             takeSample(BuiltIn, sub);
         break;
     case kResult:
-        if (builtInActive == 1 && builtInSendAwaited)
+        // Sent during the run or after it ended by itself.
+        if (builtInSendAwaited)
             takeResultAck(BuiltIn, sub);
         break;
     case kExRawSample:
@@ -260,7 +262,7 @@ void CaliMagPageForm::dispatch(const uchar *sub, int)
             takeSample(External, sub);
         break;
     case kExResult:
-        if (externalActive == 1 && externalSendAwaited)
+        if (externalSendAwaited)
             takeResultAck(External, sub);
         break;
     default:
@@ -349,17 +351,18 @@ void CaliMagPageForm::sendCalibrateCompass(bool start, int compass)
     if (compass == BuiltIn || compass == Both) {
         builtInActive = start ? 1 : 0;
         builtInDone = false;
+        builtInEnded = false;
     }
     if ((compass == External || compass == Both) && compassState == 2) {
         externalActive = start ? 1 : 0;
         externalDone = false;
+        externalEnded = false;
     }
-    if (!start) {
-        if (compass == BuiltIn || compass == Both)
-            builtInSendAwaited = false;
-        if (compass == External || compass == Both)
-            externalSendAwaited = false;
-    }
+    // An acknowledgement of an earlier send is no longer awaited.
+    if (compass == BuiltIn || compass == Both)
+        builtInSendAwaited = false;
+    if (compass == External || compass == Both)
+        externalSendAwaited = false;
     if (!protocol)
         return;
     const uchar payload = start ? 1 : 0;
@@ -404,6 +407,12 @@ void CaliMagPageForm::on_btn_CaliMagParaStartEnd_clicked(bool checked)
         return;
     }
 
+    endRun();
+}
+
+void CaliMagPageForm::endRun()
+{
+    ui->btn_CaliMagParaStartEnd->setChecked(false);
     ui->btn_CaliMagParaStartEnd->setText(tr("BtnStart"));
     const bool external = compassState == 2;
     sendCalibrateCompass(false, Both);
@@ -525,27 +534,25 @@ void CaliMagPageForm::workerResult(int compass, const tHSMagCaliPara &result, bo
     if (*d.active != 1 || *d.oscMode)
         return;
     showResult(compass, result);
+    *d.done = accepted;
+    *d.ended = true;
     if (accepted) {
-        *d.done = true;
         *d.result = result;
         *d.declinationValid = true;
-        if (compass == External)
-            setExResultColour(kAccepted);
-        else
-            setResultColour(kAccepted);
-        d.sendButton->setEnabled(true);
-        d.declination->setEnabled(true);
-        d.decInfo->hide();
-        return;
     }
-    *d.done = false;
+    const QColor colour = accepted ? kAccepted : kRejected;
     if (compass == External)
-        setExResultColour(kRejected);
+        setExResultColour(colour);
     else
-        setResultColour(kRejected);
-    d.sendButton->setEnabled(false);
-    d.declination->setEnabled(false);
-    d.decInfo->show();
+        setResultColour(colour);
+    d.sendButton->setEnabled(accepted);
+    d.declination->setEnabled(accepted);
+    d.decInfo->setVisible(!accepted);
+
+    // Every compass of the run has its result: the run is over, and the
+    // page says so as after Stop; accepted results stay ready to be sent.
+    if (builtInEnded && (externalActive != 1 || externalOscMode || externalEnded))
+        endRun();
 }
 
 void CaliMagPageForm::onMagCalibratedResult(tHSMagCaliPara result, bool accepted)

@@ -128,6 +128,7 @@ private:
         bool *feed = nullptr;
         bool *oscMode = nullptr;
         bool *done = nullptr;
+        bool *ended = nullptr; // the worker gave its result (accepted or not)
         tHSMagCaliPara *result = nullptr;
         OvLiveChart **chart = nullptr;
         CompassCorrectItem **plots = nullptr;
@@ -161,6 +162,9 @@ private:
     // Ends the workers' runs and lets their last reports arrive while the
     // streams count as off.
     void stopWorkers(bool external);
+    // The stopped state after a run: Start offered, the streams off, the
+    // workers ended, the oscillographs free again.
+    void endRun();
     // A compass state kept during a stream, applied once all are off.
     void applyPendingCompassState();
 
@@ -195,6 +199,8 @@ private:
     CompassCorrectItem *builtInPlots[3];
     bool builtInOscMode;
     bool builtInDone;
+    bool builtInEnded = false;
+    bool externalEnded = false;
     QStringList pointCountItems;
     int pointCountIndex;
     bool externalOscMode;

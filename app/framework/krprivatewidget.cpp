@@ -236,10 +236,30 @@ void KrPrivateWidget::applyDoubleSpinCfg(QDoubleSpinBox *box, const tDoubleSpinC
     box->setSingleStep(double(cfg.singleStep));
 }
 
+namespace {
+
+// A limit as a range label shows it: whole numbers in full (a baud rate of
+// 2000000, not "2e+06"), others with the fewest digits that give the limit
+// back (limits are often floats: 99.99, not 99.9899978638).
+QString limitText(double v)
+{
+    if (std::fabs(v) < 9007199254740992.0 && v == std::trunc(v))
+        return QString::number(qint64(v));
+    const bool asFloat = std::fabs(v) <= 3.0e38;
+    for (int digits = 1; digits < 17; ++digits) {
+        const double back = QString::number(v, 'g', digits).toDouble();
+        if (back == v || (asFloat && std::fabs(back) <= 3.0e38 && float(back) == float(v)))
+            return QString::number(v, 'g', digits);
+    }
+    return QString::number(v, 'g', 17);
+}
+
+} // namespace
+
 void KrPrivateWidget::showRange(QLabel *label, double min, double max)
 {
     if (label)
-        label->setText(QStringLiteral("%1~%2").arg(min).arg(max));
+        label->setText(QStringLiteral("%1~%2").arg(limitText(min), limitText(max)));
 }
 
 QDomElement KrPrivateWidget::loadLimitsRoot()

@@ -2,6 +2,7 @@
 
 #include "datachartitem.h"
 #include "ovdisplaypace.h"
+#include "ovdialogservice.h"
 
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
@@ -70,8 +71,10 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     }
 
     // Manual range from the edits; the span kept for clearing Auto.
-    m_span = number(m_maxEdit) - number(m_minEdit);
-    m_chart->setManualRange(number(m_maxEdit), number(m_minEdit));
+    number(m_maxEdit, m_max);
+    number(m_minEdit, m_min);
+    m_span = m_max - m_min;
+    m_chart->setManualRange(m_max, m_min);
     m_chart->setAutoRange(false, m_span);
 
     m_last = QVector<double>(m_spec.series.size(), 0.0);
@@ -110,10 +113,14 @@ template <class T> T *OvLiveChart::find(const QString &name) const
     return found;
 }
 
-double OvLiveChart::number(QLineEdit *edit)
+bool OvLiveChart::number(QLineEdit *edit, double &value)
 {
-    // Text that is no number counts as 0.
-    return edit ? edit->text().toDouble() : 0.0;
+    bool ok = false;
+    const double v = edit ? edit->text().trimmed().toDouble(&ok) : 0.0;
+    if (!ok || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
 }
 
 QColor OvLiveChart::seriesColor(int series)
@@ -138,14 +145,37 @@ void OvLiveChart::onAutoChanged(int state)
 
 void OvLiveChart::onSetClicked()
 {
-    // The new span applies at once, whatever Auto shows.
-    m_span = number(m_maxEdit) - number(m_minEdit);
+    // The new span applies at once, whatever Auto shows; a range that is
+    // none is refused and the edits show the one that stays.
+    double max = m_max;
+    double min = m_min;
+    const bool numbers = number(m_maxEdit, max) && number(m_minEdit, min);
+    if (!numbers || min >= max) {
+        if (m_maxEdit)
+            m_maxEdit->setText(QString::number(m_max, 'g', 12));
+        if (m_minEdit)
+            m_minEdit->setText(QString::number(m_min, 'g', 12));
+        OvDialogService::warning(m_page, tr("MsgInfo"),
+                                 numbers ? tr("MsgChartMinNotBelowMax") : tr("MsgChartRangeNotNumber"),
+                                 QMessageBox::Ok);
+        return;
+    }
+    m_max = max;
+    m_min = min;
+    m_span = max - min;
     onAutoChanged(0);
 }
 
 void OvLiveChart::applyManualRange()
 {
-    m_chart->setManualRange(number(m_maxEdit), number(m_minEdit));
+    // The edits' limits when they are a range, else the range last set.
+    double max = m_max;
+    double min = m_min;
+    if (!number(m_maxEdit, max) || !number(m_minEdit, min) || min >= max) {
+        max = m_max;
+        min = m_min;
+    }
+    m_chart->setManualRange(max, min);
     m_chart->setAutoRange(false, m_span);
     m_chart->update();
 }

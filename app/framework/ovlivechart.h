@@ -209,7 +209,8 @@ public slots:
 
 private:
     template <class T> T *find(const QString &name) const;
-    static double number(QLineEdit *edit);
+    // The number an edit holds; false for anything else.
+    static bool number(QLineEdit *edit, double &value);
     void applyManualRange();
     // Brings the labels up to the latest feed: readouts, values, extremes.
     void draw();
@@ -232,6 +233,8 @@ private:
     QVector<double> m_readoutShown; // the value each readout label shows
     QVector<bool> m_readoutSet;     // whether the label shows one yet
     double m_span = 0.0;
+    double m_max = 0.0; // the manual range last set
+    double m_min = 0.0;
     bool m_auto = false;
     QVector<double> m_last;
     // Scratch of a feed (no allocation once sized).

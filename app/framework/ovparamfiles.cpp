@@ -466,7 +466,9 @@ bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &byte
 
 void OvParamPage::addMissing(int block, int record)
 {
-    errorText += indent + blockTitleText(block, record) + QLatin1Char('\n');
+    const QString title = blockTitleText(block, record);
+    errorText += indent + title + QLatin1Char('\n');
+    m_importTally.missing << title;
 }
 
 void OvParamPage::addMissing(int block, const FileRecord &in)
@@ -489,9 +491,11 @@ void OvParamPage::addMissing(int block, const FileRecord &in)
         addMissing(block);
         return;
     }
-    for (const QString &id : qAsConst(parts))
-        errorText += indent + QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData())
-                     + QLatin1Char('\n');
+    for (const QString &id : qAsConst(parts)) {
+        const QString title = QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData());
+        errorText += indent + title + QLatin1Char('\n');
+        m_importTally.missing << title;
+    }
 }
 
 bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
@@ -538,8 +542,10 @@ void OvParamPage::reportMissing(int block, bool json, const FileRecord &failed,
             numbers << QString::number(r + 1);
         const QString word = b.recordReportWord.isEmpty() ? QStringLiteral("MsgChannel")
                                                           : b.recordReportWord;
-        errorText += indent + pageText(b.recordReport) + QLatin1Char(':') + pageText(word)
-                     + numbers.join(QStringLiteral(" ,")) + QLatin1Char('\n');
+        const QString text = pageText(b.recordReport) + QLatin1Char(':') + pageText(word)
+                             + numbers.join(QStringLiteral(" ,"));
+        errorText += indent + text + QLatin1Char('\n');
+        m_importTally.missing << text;
         if (!line.afterRecords)
             return;
     }
@@ -547,17 +553,21 @@ void OvParamPage::reportMissing(int block, bool json, const FileRecord &failed,
         addMissing(block, failed); // the title, or the parts the record lacks
         return;
     }
-    errorText += indent + (line.id.isEmpty() ? blockTitleText(block) : pageText(line.id))
-                 + (line.suffix.isEmpty() ? QString() : pageText(line.suffix)) + QLatin1Char('\n');
+    const QString text = (line.id.isEmpty() ? blockTitleText(block) : pageText(line.id))
+                         + (line.suffix.isEmpty() ? QString() : pageText(line.suffix));
+    errorText += indent + text + QLatin1Char('\n');
+    m_importTally.missing << text;
 }
 
 bool OvParamPage::importBlocks(bool json, bool apply,
                                const std::function<FileRecord(int block, int record)> &locate)
 {
     bool all = true;
+    m_importTally = ImportTally();
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (!blockInFile(b, json) || !importedFromFiles(b))
             continue;
+        const bool ownSections = !m_blocks.at(b).recordKeys.isEmpty();
         QVector<int> missing;
         bool blockPresent = false;
         FileRecord failed;
@@ -568,18 +578,24 @@ bool OvParamPage::importBlocks(bool json, bool apply,
                 continue;
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
-                if (!m_blocks.at(b).recordKeys.isEmpty())
+                if (ownSections) {
                     addMissing(b, r); // each record a section of its own
-                else if (missing.isEmpty())
+                    ++m_importTally.missed;
+                } else if (missing.isEmpty()) {
                     failed = in;
+                }
                 missing.append(r);
                 continue;
             }
+            if (ownSections)
+                ++m_importTally.taken;
             if (apply)
                 commitImported(b, r, scratch, in.verNo);
         }
+        if (!ownSections)
+            ++(missing.isEmpty() ? m_importTally.taken : m_importTally.missed);
         if (!missing.isEmpty()) {
-            if (m_blocks.at(b).recordKeys.isEmpty())
+            if (!ownSections)
                 reportMissing(b, json, failed, missing, blockPresent);
             all = false;
         }

@@ -144,6 +144,41 @@ void OvParamPage::refreshDeviceInfo()
     updateVisibility();
 }
 
+void OvParamPage::setUnavailableText(const QString &textId)
+{
+    m_unavailableText = textId;
+    if (m_unavailableLine)
+        showUnavailableLine(true);
+}
+
+QLabel *OvParamPage::unavailableLine() const
+{
+    return m_unavailableLine && !m_unavailableLine->isHidden() ? m_unavailableLine.data() : nullptr;
+}
+
+void OvParamPage::showUnavailableLine(bool noGroupShown)
+{
+    // A page whose groups the board lacks is not left blank: one line at
+    // its top says what the board would need.
+    if (!noGroupShown) {
+        if (m_unavailableLine)
+            m_unavailableLine->hide();
+        return;
+    }
+    if (!m_unavailableLine) {
+        m_unavailableLine = new QLabel(this);
+        m_unavailableLine->setObjectName(QStringLiteral("label_ovUnavailable"));
+    }
+    const QString id = m_unavailableText.isEmpty() ? QStringLiteral("MsgPageNotOnThisBoard")
+                                                   : m_unavailableText;
+    m_unavailableLine->setText(
+        QCoreApplication::translate(metaObject()->className(), id.toUtf8().constData()));
+    m_unavailableLine->move(20, 20);
+    m_unavailableLine->adjustSize();
+    m_unavailableLine->raise();
+    m_unavailableLine->show();
+}
+
 bool OvParamPage::blockAvailable(int block) const
 {
     return m_blocks.at(block).availableFor(m_vehicleType);
@@ -192,12 +227,15 @@ void OvParamPage::updateVisibility()
         else
             it->second = it->second || isAvailable(b);
     }
+    bool anyShown = false;
     for (const auto &g : qAsConst(groups)) {
+        anyShown = anyShown || g.second;
         if (g.second)
             enableAndShow(g.first);
         else
             disableAndHide(g.first);
     }
+    showUnavailableLine(!groups.isEmpty() && !anyShown);
     // The rows of fields the controller's firmware does not have yet.
     for (int b = 0; b < m_blocks.size(); ++b) {
         for (int f = 0; f < m_blocks.at(b).fields.size(); ++f) {
@@ -448,7 +486,7 @@ void OvParamPage::sendDownload(int block, int record, Pending pending)
 
 void OvParamPage::uploadBlock(int block)
 {
-    if (!isAvailable(block) || m_blocks.at(block).command.readOnly())
+    if (!isAvailable(block) || m_blocks.at(block).command.readOnly() || !takeTypedInput(block))
         return;
     if (m_blocks.at(block).walk.isSet())
         startWalk(block, false);

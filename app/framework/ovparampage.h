@@ -14,6 +14,8 @@
 
 #include <functional>
 
+class QLabel;
+
 class OVFcsProtocolBase;
 class OvTwinkleLabel;
 class QAbstractButton;
@@ -170,6 +172,18 @@ public:
     // type and hardware family).
     uint blockId(int block, int record = 0) const;
 
+    // What the page's last file import read: the blocks (a set in sections
+    // of its own: the records) it took, and the titles of those it did not
+    // (a block's missing parts where the block names them).
+    struct ImportTally
+    {
+        int taken = 0;
+        int missed = 0;
+        QStringList missing;
+    };
+    const ImportTally &importTally() const { return m_importTally; }
+    void clearImportTally() { m_importTally = ImportTally(); }
+
 signals:
     void readyReadGNCMsg();
 
@@ -237,6 +251,12 @@ protected:
     void setTexts(const QVector<OvText> &texts);
     // Sets the texts of a table now, in the page's translation context.
     void applyTexts(const QVector<OvText> &texts);
+    // The line a page shows when the connected board has none of its
+    // groups, naming the board feature the page needs (a translation id;
+    // default "MsgPageNotOnThisBoard").
+    void setUnavailableText(const QString &textId);
+    // The line, while it is shown (null otherwise).
+    QLabel *unavailableLine() const;
 
     // Hooks.
     // Whether the block exists on the connected controller (default: its
@@ -323,6 +343,8 @@ protected:
 private slots:
     void onEditorEdited();
     void onLineEdited();
+    // A numeric box that did not take what was typed (`text`).
+    void onSpinRefused(const QString &text);
     void onSelectorChanged();
     void onWalkTimeout();
 
@@ -357,6 +379,8 @@ private:
     void applyLimits();
     void applyFieldLimits(int block, int field, const QDomElement &section);
     void updateVisibility();
+    // Shows the page's line when no group box of it is shown, else hides it.
+    void showUnavailableLine(bool noGroupShown);
     void resetUnitSizes();
 
     // Logs the request line, sets the block title and the transfer; returns
@@ -410,7 +434,19 @@ private:
     void showRecord(int block, int record);
     void showField(int block, int row, int fieldIndex, const QByteArray &record);
     bool findBinding(QObject *editor, int &block, int &row, int &field) const;
-    void refuseLineInput(const QString &textId, int block, int row, int field);
+    // Takes a line edit's text (true), or refuses it with a box (false).
+    bool takeLineText(int block, int row, int field);
+    // Refuses the text a numeric box did not take, saying why.
+    void refuseSpinText(const QString &text, int block, int row, int field);
+    // Text typed into the block's editors and not taken yet (the focus
+    // still in the editor) is taken, or refused with a box (false), so an
+    // upload sends what the editors show.
+    bool takeTypedInput(int block);
+    // The refusal box: why (a translation id) and the limits.
+    void showRefusal(const QString &textId, const QString &limits);
+    // Input an editor did not take: the editor shows the working copy again
+    // and a box says why (textId) and gives the editor's limits.
+    void refuseInput(const QString &textId, int block, int row, int field);
     void markSync(int block, int record, bool synced);
     // Greys and hides the withheld items of the bound combo boxes.
     void applyWithheldItems();
@@ -453,7 +489,7 @@ private:
     QVector<Unit> m_units;
     bool m_connected;
     bool m_showing; // editors being filled by the page itself
-    bool m_refusing; // a line edit's refusal box is up
+    bool m_refusing; // an editor's refusal box is up
     int m_transferBlock;
     int m_transferRecord;
     bool m_transferDownload;
@@ -461,6 +497,9 @@ private:
     QTimer *m_walkTimer;
     QVector<OvParamAction> m_actions;
     QVector<OvParamActionRun> m_actionRuns;
+    ImportTally m_importTally;
+    QString m_unavailableText;
+    QPointer<QLabel> m_unavailableLine;
 };
 
 #endif // OVPARAMPAGE_H

@@ -6,6 +6,7 @@
 
 #include "ovdialogservice.h"
 #include "ovfloattext.h"
+#include "ovspinbox.h"
 #include "ovtwinklelabel.h"
 
 #include <QtCore/QCoreApplication>
@@ -27,6 +28,45 @@
 
 namespace {
 
+// An editor's limits as its range label and its boxes give them; lo and hi
+// are the limits of an editor without a range of its own (a line edit).
+QString limitsText(QWidget *editor, double lo, double hi)
+{
+    if (qobject_cast<QDoubleSpinBox *>(editor)) {
+        const int dec = editor->property("ovLimitDecimals").toInt();
+        return QStringLiteral("%1~%2")
+            .arg(editor->property("ovLimitMin").toDouble(), 0, 'f', dec)
+            .arg(editor->property("ovLimitMax").toDouble(), 0, 'f', dec);
+    }
+    if (qobject_cast<QSpinBox *>(editor))
+        return QStringLiteral("%1~%2")
+            .arg(editor->property("ovLimitMin").toInt())
+            .arg(editor->property("ovLimitMax").toInt());
+    if (qobject_cast<QCheckBox *>(editor))
+        return QStringLiteral("0~1");
+    return QStringLiteral("%1~%2").arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12);
+}
+
+// Why a numeric box did not take `text`: no number at all, one outside
+// what the box takes, or one with more decimals than it shows.
+QString refusalReason(const QAbstractSpinBox *box, const QString &text)
+{
+    QString number = text.trimmed();
+    const QString prefix = box->property("prefix").toString();
+    const QString suffix = box->property("suffix").toString();
+    if (!prefix.isEmpty() && number.startsWith(prefix))
+        number = number.mid(prefix.size());
+    if (!suffix.isEmpty() && number.endsWith(suffix))
+        number.chop(suffix.size());
+    bool ok = false;
+    const double value = box->locale().toDouble(number.trimmed(), &ok);
+    if (!ok || !std::isfinite(value))
+        return QStringLiteral("MsgInputNotNumber");
+    if (value < box->property("minimum").toDouble() || value > box->property("maximum").toDouble())
+        return QStringLiteral("MsgInputOutOfRange");
+    return QStringLiteral("MsgInputTooManyDecimals");
+}
+
 // The tooltip of a marked editor: why it is marked, the controller's value
 // and the editor's limits (for a list, that the value is not offered); lo
 // and hi are the limits of an editor without a range of its own (a line edit).
@@ -38,22 +78,9 @@ QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, double
     const auto tr = [ctx](const char *id) { return QCoreApplication::translate(ctx, id); };
     if (qobject_cast<QComboBox *>(editor))
         return QStringLiteral("%1\n%2: %3").arg(tr("MsgValueNotInList"), tr("LabControllerValue"), value);
-    QString limits = QStringLiteral("%1~%2").arg(lo, 0, 'g', 12).arg(hi, 0, 'g', 12);
-    if (qobject_cast<QDoubleSpinBox *>(editor)) {
-        const int dec = editor->property("ovLimitDecimals").toInt();
-        limits = QStringLiteral("%1~%2")
-                     .arg(editor->property("ovLimitMin").toDouble(), 0, 'f', dec)
-                     .arg(editor->property("ovLimitMax").toDouble(), 0, 'f', dec);
-    } else if (qobject_cast<QSpinBox *>(editor)) {
-        limits = QStringLiteral("%1~%2")
-                     .arg(editor->property("ovLimitMin").toInt())
-                     .arg(editor->property("ovLimitMax").toInt());
-    } else if (qobject_cast<QCheckBox *>(editor)) {
-        limits = QStringLiteral("0~1");
-    }
     return QStringLiteral("%1\n%2: %3\n%4: %5")
         .arg(tr("MsgValueOutsideLimits"), tr("LabControllerValue"), value, tr("LabEditorLimits"),
-             limits);
+             limitsText(editor, lo, hi));
 }
 
 int decimalsFor(double value, int current)
@@ -155,6 +182,9 @@ void OvParamPage::bindViews()
             spin->setRange(1, block.records);
             connect(spin, QOverload<int>::of(&QSpinBox::valueChanged), this,
                     &OvParamPage::onSelectorChanged, Qt::UniqueConnection);
+            if (auto *own = qobject_cast<OVSpinBox *>(spin))
+                connect(own, &OVSpinBox::inputRefused, this, &OvParamPage::onSpinRefused,
+                        Qt::UniqueConnection);
         } else if (auto *combo = qobject_cast<QComboBox *>(v.selector.data())) {
             connect(combo, QOverload<int>::of(&QComboBox::activated), this,
                     &OvParamPage::onSelectorChanged, Qt::UniqueConnection);
@@ -204,6 +234,12 @@ void OvParamPage::bindEditor(int block, int row, int fieldIndex)
     else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w))
         connect(dspin, QOverload<double>::of(&QDoubleSpinBox::valueChanged), this,
                 &OvParamPage::onEditorEdited, Qt::UniqueConnection);
+    if (auto *spin = qobject_cast<OVSpinBox *>(w))
+        connect(spin, &OVSpinBox::inputRefused, this, &OvParamPage::onSpinRefused,
+                Qt::UniqueConnection);
+    else if (auto *dspin = qobject_cast<OVDboubleSpinBox *>(w))
+        connect(dspin, &OVDboubleSpinBox::inputRefused, this, &OvParamPage::onSpinRefused,
+                Qt::UniqueConnection);
     else if (auto *combo = qobject_cast<QComboBox *>(w))
         connect(combo, QOverload<int>::of(&QComboBox::activated), this,
                 &OvParamPage::onEditorEdited, Qt::UniqueConnection);
@@ -601,7 +637,15 @@ void OvParamPage::onEditorEdited()
     if (std::isfinite(raw))
         raw = qBound(field.minRaw(), raw, field.maxRaw());
     field.write(u.working, raw);
-    // Show exactly what will be uploaded.
+    // Show exactly what will be uploaded; a box that shows it already keeps
+    // its text as typed (the operator may still be typing).
+    if (auto *box = qobject_cast<QAbstractSpinBox *>(editor)) {
+        const int dec = box->property("decimals").isValid() ? box->property("decimals").toInt() : 0;
+        const double back = field.read(u.working) * field.scale;
+        if (!m_views.at(b).rows.at(row).at(f).marked
+            && std::fabs(back - box->property("value").toDouble()) < 0.5 * std::pow(10.0, -dec))
+            return;
+    }
     showField(b, row, f, u.working);
 }
 
@@ -613,41 +657,95 @@ void OvParamPage::onLineEdited()
     int f = 0;
     if (m_showing || m_refusing || !line || !findBinding(line, b, row, f))
         return;
-    const QString text = line->text().trimmed();
-    if (text == line->property("ovShownText").toString())
-        return;
+    takeLineText(b, row, f);
+}
+
+bool OvParamPage::takeLineText(int b, int row, int f)
+{
+    const Binding &binding = m_views.at(b).rows.at(row).at(f);
+    auto *line = qobject_cast<QLineEdit *>(binding.editor.data());
+    const QString text = line ? line->text().trimmed() : QString();
+    if (!line || text == line->property("ovShownText").toString())
+        return true;
     const OvParamField &field = m_blocks.at(b).fields.at(f);
     if (!fieldOpen(field))
-        return;
-    const Binding &binding = m_views.at(b).rows.at(row).at(f);
+        return true;
     Unit &u = unitRef(b, m_blocks.at(b).grid ? row : selectedRecord(b));
     bool ok = false;
     const double value = text.toDouble(&ok);
     if (!ok || !std::isfinite(value)) {
-        refuseLineInput(QStringLiteral("MsgInputNotNumber"), b, row, f);
-        return;
+        refuseInput(QStringLiteral("MsgInputNotNumber"), b, row, f);
+        return false;
     }
     // Outside the limits is refused, never cut or wrapped to fit.
     const double raw = rawOf(field, value);
     if (value < binding.lo || value > binding.hi || !field.write(u.working, raw)) {
-        refuseLineInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
-        return;
+        refuseInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
+        return false;
     }
     showField(b, row, f, u.working);
+    return true;
 }
 
-void OvParamPage::refuseLineInput(const QString &textId, int block, int row, int field)
+void OvParamPage::onSpinRefused(const QString &text)
+{
+    auto *box = qobject_cast<QAbstractSpinBox *>(sender());
+    int b = 0;
+    int row = 0;
+    int f = 0;
+    if (m_showing || m_refusing || !box)
+        return;
+    if (findBinding(box, b, row, f)) {
+        refuseSpinText(text, b, row, f);
+        return;
+    }
+    // A record selector: its own range.
+    showRefusal(refusalReason(box, text), QStringLiteral("%1~%2")
+                                              .arg(box->property("minimum").toInt())
+                                              .arg(box->property("maximum").toInt()));
+}
+
+void OvParamPage::refuseSpinText(const QString &text, int b, int row, int f)
+{
+    auto *box = qobject_cast<QAbstractSpinBox *>(m_views.at(b).rows.at(row).at(f).editor.data());
+    if (box)
+        refuseInput(refusalReason(box, text), b, row, f);
+}
+
+bool OvParamPage::takeTypedInput(int block)
+{
+    const QVector<QVector<Binding>> &rows = m_views.at(block).rows;
+    for (int row = 0; row < rows.size(); ++row) {
+        for (int f = 0; f < rows.at(row).size(); ++f) {
+            QWidget *w = rows.at(row).at(f).editor;
+            if (auto *box = qobject_cast<QAbstractSpinBox *>(w)) {
+                if (!fieldOpen(m_blocks.at(block).fields.at(f)) || box->hasAcceptableInput())
+                    continue;
+                refuseSpinText(box->text(), block, row, f);
+                return false;
+            }
+            if (qobject_cast<QLineEdit *>(w) && !takeLineText(block, row, f))
+                return false;
+        }
+    }
+    return true;
+}
+
+void OvParamPage::refuseInput(const QString &textId, int block, int row, int field)
 {
     // The editor shows the working copy again before the box takes the
     // focus, so the focus leaving it is no second edit.
     const Unit &u = unit(block, m_blocks.at(block).grid ? row : selectedRecord(block));
     showField(block, row, field, u.working);
     const Binding &binding = m_views.at(block).rows.at(row).at(field);
+    showRefusal(textId, limitsText(binding.editor, binding.lo, binding.hi));
+}
+
+void OvParamPage::showRefusal(const QString &textId, const QString &limits)
+{
     const char *ctx = metaObject()->className();
-    const QString text = QStringLiteral("%1: %2~%3")
-                             .arg(QCoreApplication::translate(ctx, textId.toUtf8().constData()))
-                             .arg(binding.lo)
-                             .arg(binding.hi);
+    const QString text = QStringLiteral("%1: %2").arg(
+        QCoreApplication::translate(ctx, textId.toUtf8().constData()), limits);
     m_refusing = true;
     OvDialogService::information(nullptr, QCoreApplication::translate(ctx, "MsgInfo"), text,
                                  QMessageBox::Ok);
@@ -769,6 +867,8 @@ void OvParamPage::retranslate()
 {
     applyTexts(m_texts);
     refreshEditors();
+    if (unavailableLine())
+        showUnavailableLine(true);
 }
 
 void OvParamPage::setWidgetsEnabled(const QStringList &names, bool enabled)

@@ -321,7 +321,6 @@ GNCParaConfigMainWindow::GNCParaConfigMainWindow(QWidget *parent)
       logRecordStateTimer(nullptr),
       logRecordBlink(false),
       saveTimer(nullptr),
-      importErrorBox(nullptr),
       reminder(nullptr),
       lastVersionRequest(0)
 {
@@ -482,7 +481,6 @@ void GNCParaConfigMainWindow::initUi()
     initContentGuide();
     initActuatorBars();
     startLinkCheckTimer();
-    createImportErrorBox();
 
     connect(this, &GNCParaConfigMainWindow::exportParaToFile, this,
             &GNCParaConfigMainWindow::onExportParaToFile, Qt::DirectConnection);

@@ -38,6 +38,7 @@ class InstallWizardForm;
 class KrPrivateWidget;
 class LogRecordTask;
 class MRParaCfgPageForm;
+class OvParamPage;
 class MsgLooper;
 class OVFcsProtocolBase;
 class OtherInfoPageForm;
@@ -172,8 +173,6 @@ public:
     void updatePageIcons();
     // Writes the language choice to "sysconfig-language.xml", then close().
     void saveLanguage();
-    // Shows the modeless list of import errors.
-    void showImportErrors(const QString &text);
 
     // The window's vehicle type (the store's protocolType once loaded).
     int vehicleType() const;
@@ -288,6 +287,19 @@ private slots:
     void refuseFileOfOtherVehicle(int fileType, int type);
     // A vehicle type as the station names it ("multirotor (MR)").
     static QString vehicleTypeText(int type);
+    // The opening of both file forms: forgets the last import's report,
+    // reads the file's version texts (readVersion) and says whether the file
+    // holds a parameter set of the connected vehicle type (else
+    // importRefusal says why).
+    bool openImport(const std::function<void()> &readVersion, QProgressDialog &progInfo);
+    // The parameter pages of a container (the container itself when it is one).
+    static QList<OvParamPage *> paramPagesOf(KrPrivateWidget *container);
+    // A container that did not read all of its part of the file: its pages'
+    // blocks not taken join the report.
+    void noteImportFailure(const QString &line, Container id);
+    // The report of an import that did not take everything: how many blocks
+    // were taken, then the ones that were not.
+    QString importReportText() const;
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -352,7 +364,6 @@ private:
     void createHelpMenu();
     // The language entries of the translation files start-up found.
     void offerLanguages();
-    void createImportErrorBox();
     void createWelcomePage();
     void switchLanguage(const QString &code);
     void placeCentred(QWidget *page);
@@ -533,7 +544,6 @@ private:
     // Why the file as a whole was refused (no parameter set of this station,
     // another vehicle type); empty when its sections were read.
     QString importRefusal;
-    QMessageBox *importErrorBox;
     OvFIRMRemndManger *reminder;
     TelemetryQueue mainQueue;
     QString paramFilePath;

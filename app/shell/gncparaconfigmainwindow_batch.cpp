@@ -73,15 +73,6 @@ QString blockNameOnPage(OvParamPage *page, int id)
     return QString();
 }
 
-// The parameter pages of a container (the container itself when it is one).
-QList<OvParamPage *> paramPagesOf(KrPrivateWidget *container)
-{
-    QList<OvParamPage *> pages = container->findChildren<OvParamPage *>();
-    if (auto *self = qobject_cast<OvParamPage *>(container))
-        pages.prepend(self);
-    return pages;
-}
-
 } // namespace
 
 // ---- Counting and mapping -----------------------------------------------------------

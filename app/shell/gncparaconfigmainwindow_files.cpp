@@ -329,8 +329,8 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
         QJsonParseError error;
         const QJsonDocument doc = QJsonDocument::fromJson(text, &error);
         if (error.error != QJsonParseError::NoError) {
-            refuse(tr("MsgImportFailedInvalidFileType"),
-                   QStringLiteral("%1 (%2)").arg(error.errorString()).arg(error.offset));
+            // The parser's own words mean little to an operator.
+            refuse(tr("MsgImportFailedInvalidFileType"), tr("MsgJsonNotValid").arg(error.offset));
             return;
         }
         if (!doc.isObject()) {
@@ -348,17 +348,13 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
         return;
     }
     if (!loaded) {
-        QString text = tr("MsgImportParameterFailed");
-        if (!importErrors.isEmpty())
-            text += QStringLiteral("\n") + importErrors.join(QStringLiteral("\n"));
-        showImportErrors(text);
+        // What was taken stays taken: the box says how much, and which
+        // blocks were not.
+        OvDialogService::warning(nullptr, tr("MsgErrorListofImportCtrlPara"), importReportText(),
+                                 QMessageBox::Ok);
         return;
     }
 
-    if (importErrorBox) {
-        importErrors.clear();
-        importErrorBox->close();
-    }
     progress.setValue(80);
     if (paramFileFormat == FormatJson)
         bkgSync.fromJson(jsonRoot);
@@ -398,52 +394,109 @@ void GNCParaConfigMainWindow::refuseFileOfOtherVehicle(int fileType, int type)
                              vehicleTypeText(type));
 }
 
-bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
-                                                  QProgressDialog &progInfo, bool bImportAsgCtrl)
+QList<OvParamPage *> GNCParaConfigMainWindow::paramPagesOf(KrPrivateWidget *container)
+{
+    if (!container)
+        return {};
+    QList<OvParamPage *> pages = container->findChildren<OvParamPage *>();
+    if (auto *self = qobject_cast<OvParamPage *>(container))
+        pages.prepend(self);
+    return pages;
+}
+
+bool GNCParaConfigMainWindow::openImport(const std::function<void()> &readVersion,
+                                         QProgressDialog &progInfo)
 {
     importErrors.clear();
     importRefusal.clear();
-    const int type = vehicleType();
+    for (int id = 0; id < ContainerCount; ++id)
+        for (OvParamPage *page : paramPagesOf(containerPage(Container(id))))
+            page->clearImportTally();
 
     // The vehicle type the file names, read through the information
-    // container without taking anything.
-    const QDomElement information = domElement.firstChildElement(QStringLiteral("Information"));
+    // container without taking anything; a file without it holds no
+    // parameter set of this station.
     if (infoPage)
-        infoPage->loadVersionInfoFromXml(information);
+        readVersion();
     const int fileType = infoPage ? infoPage->fileFirmwareType() : 0;
     if (fileType == 0) {
         importRefusal = tr("MsgImportFailedNoParameterSet");
         return false;
     }
     progInfo.setValue(20);
-    if (fileType != type) {
-        refuseFileOfOtherVehicle(fileType, type);
+    if (fileType != vehicleType()) {
+        refuseFileOfOtherVehicle(fileType, vehicleType());
         return false;
     }
+    return true;
+}
 
-    bool result = true;
-    const auto failed = [&](const QString &line, Container id) {
+void GNCParaConfigMainWindow::noteImportFailure(const QString &line, Container id)
+{
+    // The blocks the container's pages did not take, each as "<page>: <block>";
+    // a container that names none gives its own report.
+    QStringList blocks;
+    for (OvParamPage *page : paramPagesOf(containerPage(id)))
+        for (const QString &block : page->importTally().missing)
+            blocks << page->title + QStringLiteral(": ") + block;
+    if (blocks.isEmpty())
         importErrors << line << containerReport(this, id);
-        result = false;
-    };
+    else
+        importErrors << blocks;
+}
+
+QString GNCParaConfigMainWindow::importReportText() const
+{
+    // The information tab's texts are read apart and never reported.
+    int taken = 0;
+    int missed = 0;
+    for (int id = 0; id < ContainerCount; ++id) {
+        if (id == InformationContainer)
+            continue;
+        for (OvParamPage *page : paramPagesOf(containerPage(Container(id)))) {
+            taken += page->importTally().taken;
+            missed += page->importTally().missed;
+        }
+    }
+    QString text = taken == 0 ? tr("MsgImportParameterFailed")
+                              : QStringLiteral("%1 %2/%3")
+                                    .arg(tr("MsgImportParameterPartly"))
+                                    .arg(taken)
+                                    .arg(taken + missed);
+    QStringList lines;
+    for (const QString &line : importErrors)
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    if (!lines.isEmpty())
+        text += QLatin1Char('\n') + tr("MsgImportNotTaken") + QLatin1Char('\n')
+                + lines.join(QLatin1Char('\n'));
+    return text;
+}
+
+bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
+                                                  QProgressDialog &progInfo, bool bImportAsgCtrl)
+{
+    const QDomElement information = domElement.firstChildElement(QStringLiteral("Information"));
+    if (!openImport([&] { infoPage->loadVersionInfoFromXml(information); }, progInfo))
+        return false;
+    const int type = vehicleType();
 
     if (KrPrivateWidget *info = containerPage(InformationContainer))
         info->importFromXml(information);
 
     if (KrPrivateWidget *ext = containerPage(ExtensionContainer))
         if (!ext->importFromXmlReport(domElement, true))
-            failed(tr("MsgLoadQXParamFailed"), ExtensionContainer);
+            noteImportFailure(tr("MsgLoadQXParamFailed"), ExtensionContainer);
     progInfo.setValue(30);
 
     const QDomElement basic = domElement.firstChildElement(QStringLiteral("Basic"));
     if (basic.isNull()) {
         importErrors << tr("MsgBasicItemNotExist");
-        result = false;
     } else {
         if (basicPage) {
             basicPage->importAsgCtrl = bImportAsgCtrl;
             if (!basicPage->importFromXml(basic))
-                failed(tr("MsgLoadBasicFailed"), BasicContainer);
+                noteImportFailure(tr("MsgLoadBasicFailed"), BasicContainer);
         }
         progInfo.setValue(40);
     }
@@ -451,11 +504,10 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
     const QDomElement advanced = domElement.firstChildElement(QStringLiteral("Advanced"));
     if (advanced.isNull()) {
         importErrors << tr("MsgAdvancedItemNotExist");
-        result = false;
     } else {
         if (KrPrivateWidget *page = containerPage(AdvancedContainer))
             if (!page->importFromXmlReport(advanced, true))
-                failed(tr("MsgLoadAdvancedFailed"), AdvancedContainer);
+                noteImportFailure(tr("MsgLoadAdvancedFailed"), AdvancedContainer);
         progInfo.setValue(50);
     }
 
@@ -463,11 +515,10 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
         const QDomElement mr = domElement.firstChildElement(QStringLiteral("MRConfiguation"));
         if (mr.isNull()) {
             importErrors << tr("MsgMRConfiguationItemNotExist");
-            result = false;
         } else {
             if (KrPrivateWidget *page = containerPage(MRContainer))
                 if (!page->importFromXml(mr))
-                    failed(tr("MsgLoadMRConfiguationFailed"), MRContainer);
+                    noteImportFailure(tr("MsgLoadMRConfiguationFailed"), MRContainer);
             progInfo.setValue(60);
         }
     }
@@ -480,40 +531,19 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
         }
         if (KrPrivateWidget *page = containerPage(FWContainer))
             if (!page->importFromXml(fw))
-                failed(tr("msgLoadFWConfiguationFailed"), FWContainer);
+                noteImportFailure(tr("msgLoadFWConfiguationFailed"), FWContainer);
         progInfo.setValue(70);
     }
-    return result;
+    return importErrors.isEmpty();
 }
 
 bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
                                                   bool bImportAsgCtrl)
 {
-    importErrors.clear();
-    importRefusal.clear();
-    const int type = vehicleType();
-
-    // A file without the version section that names its vehicle type holds
-    // no parameter set of this station.
     const QJsonObject information = jsonNode.value(QStringLiteral("Information")).toObject();
-    if (infoPage)
-        infoPage->loadVersionInfoFromJson(information);
-    const int fileType = infoPage ? infoPage->fileFirmwareType() : 0;
-    if (fileType == 0) {
-        importRefusal = tr("MsgImportFailedNoParameterSet");
+    if (!openImport([&] { infoPage->loadVersionInfoFromJson(information); }, progInfo))
         return false;
-    }
-    progInfo.setValue(20);
-    if (fileType != type) {
-        refuseFileOfOtherVehicle(fileType, type);
-        return false;
-    }
-
-    bool result = true;
-    const auto failed = [&](const QString &line, Container id) {
-        importErrors << line << containerReport(this, id);
-        result = false;
-    };
+    const int type = vehicleType();
 
     if (KrPrivateWidget *info = containerPage(InformationContainer))
         info->importFromJson(information);
@@ -522,7 +552,7 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
     if (KrPrivateWidget *ext = containerPage(ExtensionContainer)) {
         const QJsonObject copy = jsonNode;
         if (!ext->importFromJsonReport(copy, true))
-            failed(tr("MsgLoadQXParamFailed"), ExtensionContainer);
+            noteImportFailure(tr("MsgLoadQXParamFailed"), ExtensionContainer);
     }
     progInfo.setValue(30);
 
@@ -530,14 +560,14 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
         const QJsonObject copy = jsonNode;
         basicPage->importAsgCtrl = bImportAsgCtrl;
         if (!basicPage->importFromJson(copy))
-            failed(tr("MsgLoadBasicFailed"), BasicContainer);
+            noteImportFailure(tr("MsgLoadBasicFailed"), BasicContainer);
     }
     progInfo.setValue(40);
 
     if (KrPrivateWidget *page = containerPage(AdvancedContainer)) {
         const QJsonObject copy = jsonNode;
         if (!page->importFromJsonReport(copy, true))
-            failed(tr("MsgLoadAdvancedFailed"), AdvancedContainer);
+            noteImportFailure(tr("MsgLoadAdvancedFailed"), AdvancedContainer);
     }
     progInfo.setValue(50);
 
@@ -545,7 +575,7 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
         if (KrPrivateWidget *page = containerPage(MRContainer)) {
             const QJsonObject copy = jsonNode;
             if (!page->importFromJson(copy))
-                failed(tr("MsgLoadMRConfiguationFailed"), MRContainer);
+                noteImportFailure(tr("MsgLoadMRConfiguationFailed"), MRContainer);
         }
         progInfo.setValue(60);
     }
@@ -554,9 +584,9 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
         if (KrPrivateWidget *page = containerPage(FWContainer)) {
             const QJsonObject copy = jsonNode;
             if (!page->importFromJson(copy))
-                failed(tr("MsgLoadFWConfiguationFailed"), FWContainer);
+                noteImportFailure(tr("MsgLoadFWConfiguationFailed"), FWContainer);
         }
         progInfo.setValue(70);
     }
-    return result;
+    return importErrors.isEmpty();
 }

@@ -239,32 +239,6 @@ void GNCParaConfigMainWindow::onAboutDialogTrigged()
 }
 
 // ---------------------------------------------------------------------------
-// Import error list.
-// ---------------------------------------------------------------------------
-
-void GNCParaConfigMainWindow::createImportErrorBox()
-{
-    if (importErrorBox) {
-        importErrorBox->close();
-        importErrorBox->deleteLater();
-    }
-    importErrorBox = new QMessageBox(QMessageBox::Warning, tr("MsgErrorListofImportCtrlPara"),
-                                     QString(), QMessageBox::NoButton, this,
-                                     Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
-    importErrorBox->setModal(false);
-    if (auto *box = importErrorBox->findChild<QDialogButtonBox *>())
-        box->hide();
-}
-
-void GNCParaConfigMainWindow::showImportErrors(const QString &text)
-{
-    if (!importErrorBox)
-        createImportErrorBox();
-    importErrorBox->setText(text);
-    importErrorBox->show();
-}
-
-// ---------------------------------------------------------------------------
 // Installation guide.
 // ---------------------------------------------------------------------------
 

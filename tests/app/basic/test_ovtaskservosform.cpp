@@ -188,6 +188,10 @@ void TestOvTaskServosForm::outputSetFollowsTheFamily()
     QCOMPARE(rig.w<QGroupBox>(kNames[set].group)->isHidden(), count == 0);
     QCOMPARE(rig.w<QGroupBox>(kNames[Page::SBus].group)->isHidden(), count == 0);
     QVERIFY(rig.w<QGroupBox>(kNames[other].group)->isHidden());
+    // A board without task servo outputs: one line instead of a blank page.
+    auto *line = rig.page.findChild<QLabel *>("label_ovUnavailable");
+    QCOMPARE(line && !line->isHidden() ? line->text() : QString(),
+             count ? QString() : QStringLiteral("MsgTaskServosNeedOutputs"));
     // The PWM and D-BUS groups share one place.
     QCOMPARE(rig.w<QGroupBox>(kNames[Page::Pwm].group)->pos(),
              rig.w<QGroupBox>(kNames[Page::DBus].group)->pos());

@@ -1,9 +1,10 @@
 // Calibrating both compasses end to end against the simulated controller
 // in-process: the stream switched on, samples from the controller's seeded
 // ellipsoids on its telemetry ticks, coverage progress octant by octant,
-// accepted results close to the ellipsoids, declination, send, the
-// controller keeping what it received, the acknowledgements, the stream
-// switched off. Also the simulator's calibration commands on their own.
+// accepted results close to the ellipsoids, the run ending by itself with
+// the stream switched off, declination, send after the run, the controller
+// keeping what it received, the acknowledgements. Also the simulator's
+// calibration commands on their own.
 
 #include "apptestsupport.h"
 #include "calibrationcheck.h"
@@ -186,6 +187,18 @@ void CalibrationSimTest::calibrateBothCompasses()
     }
     QVERIFY2(send->isEnabled() && exSend->isEnabled(), "no accepted result for both compasses");
     QCOMPARE(boxes.boxes.size(), 0);
+
+    // Full coverage on both compasses ended the run by itself: the page is
+    // in its stopped state and switches the controller's stream off.
+    auto *startStop = s.w<QToolButton>("btn_CaliMagParaStartEnd");
+    QVERIFY(!startStop->isChecked());
+    QCOMPARE(startStop->text(), QStringLiteral("BtnStart"));
+    QVERIFY(s.w<QToolButton>("btn_ShowStopOsc")->isEnabled());
+    QVERIFY(s.w<QToolButton>("btn_ShowStopOsc_Ex")->isEnabled());
+    QVERIFY(!s.page.builtInStreamOn() && !s.page.externalStreamOn());
+    s.link.pump();
+    QCOMPARE(s.link.sim.record(SimCaliMag::Calibrate), QByteArray(1, '\0'));
+    QCOMPARE(countIds(s.link.sim.telemetryFrames(), 0xC1), 0);
     verifyCoverageProgress(progress);
     verifyCoverageProgress(exProgress);
 
@@ -213,21 +226,18 @@ void CalibrationSimTest::calibrateBothCompasses()
     QCOMPARE(s.link.pump(), 1);
     QCOMPARE(s.link.sim.record(SimCaliMag::ExResult), s.page.externalCalibration().bytes());
     QCOMPARE(int(s.page.externalCalibration().declination), -13);
-
-    // Stop switches the stream off.
-    s.w<QToolButton>("btn_CaliMagParaStartEnd")->click();
-    QCOMPARE(s.link.pump(), 1);
-    QCOMPARE(s.link.sim.record(SimCaliMag::Calibrate), QByteArray(1, '\0'));
-    QCOMPARE(countIds(s.link.sim.telemetryFrames(), 0xC1), 0);
+    QVERIFY(s.page.resultSent);
     QCOMPARE(boxes.boxes.size(), 0);
+    // After the run, each send has its line and its acknowledgement's line,
+    // as during one.
     QCOMPARE(log.lines(), QStringList({"Start Calibrating Magnetic",
                                        "Successful to start to Magnetic calibration",
+                                       "Stop to Calibrate Magnetic",
+                                       "Successful to stop to Magnetic calibration",
                                        "Send Magnetic data calibrated to your GNC",
                                        "Successful to send the Magetic Data Calibrated to your GNC",
                                        "Send External Magnetic Data Calibrated to your GNC",
-                                       "Successful to send the External Magetic Data Calibrated to your GNC",
-                                       "Stop to Calibrate Magnetic",
-                                       "Successful to stop to Magnetic calibration"}));
+                                       "Successful to send the External Magetic Data Calibrated to your GNC"}));
 }
 
 QTEST_MAIN(CalibrationSimTest)

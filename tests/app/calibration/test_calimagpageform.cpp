@@ -361,13 +361,21 @@ void CaliMagPageTest::rejectedResultCannotBeSent()
     QVERIFY(!rig.w<QPushButton>("btn_CaliMagResultParaSend")->isEnabled());
     QVERIFY(!rig.w<QLineEdit>("label_MagDeclinationValue")->isEnabled());
     QVERIFY(!rig.w<QLabel>("label_MagDecInfo")->isHidden());
-    // The worker keeps its samples coming.
+    // The worker's result ended the run (its only compass): the page is
+    // stopped and the stream off, as after Stop.
+    auto *startStop = rig.w<QToolButton>("btn_CaliMagParaStartEnd");
+    QVERIFY(!startStop->isChecked());
+    QCOMPARE(startStop->text(), QStringLiteral("BtnStart"));
+    QVERIFY(rig.w<QToolButton>("btn_ShowStopOsc")->isEnabled());
+    QVERIFY(!rig.page.builtInStreamOn());
+    QCOMPARE(rig.sent(), QList<QByteArray>({kStart, kStop}));
     rig.receive(sampleSub(0xC1, 1, 2, 3));
-    QCOMPARE(fed.count(), 1);
+    QCOMPARE(fed.count(), 0);
     // Nothing of the rejected result is kept for sending.
     QCOMPARE(rig.page.builtInCalibration().bytes(), tHSMagCaliPara().bytes());
     rig.click("btn_CaliMagParaStartEnd");
     QVERIFY(rig.w<QLabel>("label_MagDecInfo")->isHidden());
+    rig.click("btn_CaliMagParaStartEnd");
 }
 
 void CaliMagPageTest::declinationIsChecked_data()
@@ -391,6 +399,8 @@ void CaliMagPageTest::declinationIsChecked()
     rig.click("btn_CaliMagParaStartEnd");
     rig.sent();
     emit rig.page.builtInWorker().magCalibratedResult(sampleResult(), true);
+    // The result ended the run; its result is sent after it.
+    QCOMPARE(rig.sent(), QList<QByteArray>{kStop});
     QLineEdit *edit = rig.w<QLineEdit>("label_MagDeclinationValue");
     edit->selectAll();
     QTest::keyClicks(edit, "12.5");
@@ -411,7 +421,6 @@ void CaliMagPageTest::declinationIsChecked()
         QCOMPARE(boxes.boxes.size(), 0);
         QCOMPARE(declinationOf(resultPayload(out.at(0))), sent);
     }
-    rig.click("btn_CaliMagParaStartEnd");
 }
 
 void CaliMagPageTest::fullStoreStopsOnceWithOneBox()

@@ -364,6 +364,8 @@ ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper)
 {
     setBatchItems(batchTable());
     setTexts(textTable());
+    // What the page says on a board that has none of its groups.
+    setUnavailableText(QStringLiteral("MsgExampleNeedsBoard"));
 }
 
 ExamplePageForm::ExamplePageForm(QWidget *parent, MsgLooper *looper,

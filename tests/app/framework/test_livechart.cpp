@@ -1,10 +1,11 @@
 // The live chart panel on a small page built in code: series values read
 // from a byte image, the readout and extremes, automatic and manual range,
-// Set applying at once, the legends in the colours the chart draws, the
+// Set applying at once and refusing what is no range, the legends in the colours the chart draws, the
 // drawn curve on an offscreen render, a chart the form already holds
 // with a plain readout, and series worked out from the image ("--" where
 // there is no value).
 
+#include "apptestsupport.h"
 #include "datachartitem.h"
 #include "krbytes.h"
 #include "ovlivechart.h"
@@ -95,6 +96,8 @@ private slots:
     void seriesFromTheImage_data();
     void seriesFromTheImage();
     void rangeControls();
+    void setRefusesWhatIsNoRange_data();
+    void setRefusesWhatIsNoRange();
     void legendsAndCurveInTheChartsColours();
     void snapshotAreaOfTheVehicle_data();
     void snapshotAreaOfTheVehicle();
@@ -185,21 +188,58 @@ void TestLiveChart::rangeControls()
     // Cleared: the edits' limits, with the span last set (edits typed
     // without Set change the limits, not the span).
     maxEdit->setText("10");
-    minEdit->setText("not a number"); // counts as 0
+    minEdit->setText("-5");
     autoBox->setChecked(false);
     QVERIFY(!chart->isAutoRange());
     QVERIFY(maxEdit->isEnabled() && minEdit->isEnabled() && set->isEnabled());
     QCOMPARE(chart->manualMax(), 10.0);
-    QCOMPARE(chart->manualMin(), 0.0);
+    QCOMPARE(chart->manualMin(), -5.0);
     QCOMPARE(chart->range(), 50.0);
 
     // Set applies the edits' span at once.
     minEdit->setText("-30");
     set->click();
+    QCOMPARE(chart->manualMax(), 10.0);
     QCOMPARE(live.span(), 40.0);
     QCOMPARE(chart->range(), 40.0);
     QCOMPARE(chart->manualMin(), -30.0);
     QVERIFY(!chart->isAutoRange());
+}
+
+void TestLiveChart::setRefusesWhatIsNoRange_data()
+{
+    QTest::addColumn<QString>("max");
+    QTest::addColumn<QString>("min");
+    QTest::addColumn<QString>("why");
+    QTest::newRow("max no number") << "abc" << "-5" << "MsgChartRangeNotNumber";
+    QTest::newRow("min no number") << "10" << "1e" << "MsgChartRangeNotNumber";
+    QTest::newRow("max empty") << "" << "-5" << "MsgChartRangeNotNumber";
+    QTest::newRow("min equal to max") << "5" << "5" << "MsgChartMinNotBelowMax";
+    QTest::newRow("min above max") << "-10" << "10" << "MsgChartMinNotBelowMax";
+}
+
+void TestLiveChart::setRefusesWhatIsNoRange()
+{
+    QFETCH(QString, max);
+    QFETCH(QString, min);
+    QFETCH(QString, why);
+    ChartPage page;
+    OvLiveChart live(&page, spec(kSeries));
+    auto *maxEdit = page.w<QLineEdit>("lineEdit_TestMaxSet");
+    auto *minEdit = page.w<QLineEdit>("lineEdit_TestMinSet");
+    apptest::DialogRecorder boxes;
+
+    maxEdit->setText(max);
+    minEdit->setText(min);
+    page.w<QPushButton>("pushButton_Test_Set")->click();
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.first().text, why);
+    // The span stays, and the edits show it again.
+    QCOMPARE(live.span(), 50.0);
+    QCOMPARE(live.chart()->manualMax(), 25.0);
+    QCOMPARE(live.chart()->manualMin(), -25.0);
+    QCOMPARE(maxEdit->text(), QStringLiteral("25"));
+    QCOMPARE(minEdit->text(), QStringLiteral("-25"));
 }
 
 void TestLiveChart::legendsAndCurveInTheChartsColours()

@@ -86,6 +86,8 @@ private slots:
 
     void lineEdit_data();
     void lineEdit();
+    void typedInputIsTakenOrVisiblyRefused_data();
+    void typedInputIsTakenOrVisiblyRefused();
     void radioAndBitEditors();
     void gridShowsEveryRecord();
     void recordsOfTheBoardsFamily();
@@ -570,6 +572,79 @@ void TestPageForms::lineEdit()
     rig.page.uploadBlock(ExamplePageForm::Options);
     rig.link.pump();
     QCOMPARE(rig.link.sim.block(kSmallId), working);
+}
+
+void TestPageForms::typedInputIsTakenOrVisiblyRefused_data()
+{
+    QTest::addColumn<QString>("editor");
+    QTest::addColumn<QString>("typed");  // then Enter
+    QTest::addColumn<QString>("box");    // the refusal (every box of the row says it)
+    QTest::addColumn<double>("shown");   // what the editor shows after, and an upload sends
+
+    // The controller holds KP 12 (limits 0~100), Limit 15.5 (0.00~99.99,
+    // two decimals) and the rate 12.3 (0~500).
+    const QString range = QStringLiteral("MsgInputOutOfRange: ");
+    const QString noNumber = QStringLiteral("MsgInputNotNumber: ");
+    QTest::newRow("spin box, a key too many") << "spinBox_KP" << "150" << range + "0~100" << 15.0;
+    QTest::newRow("spin box, no number") << "spinBox_KP" << "abc" << noNumber + "0~100" << 12.0;
+    QTest::newRow("spin box, below the range, then Enter")
+        << "spinBox_KP" << "-" << noNumber + "0~100" << 12.0;
+    QTest::newRow("double spin box, a key too many")
+        << "doubleSpinBox_Limit" << "150" << range + "0.00~99.99" << 15.0;
+    QTest::newRow("double spin box, no number")
+        << "doubleSpinBox_Limit" << "abc" << noNumber + "0.00~99.99" << 15.5;
+    QTest::newRow("double spin box, a decimal too many")
+        << "doubleSpinBox_Limit" << "1.234" << "MsgInputTooManyDecimals: 0.00~99.99" << 1.23;
+    QTest::newRow("line edit, out of range") << "lineEdit_Rate" << "600" << range + "0~500" << 12.3;
+    QTest::newRow("line edit, no number") << "lineEdit_Rate" << "abc" << noNumber + "0~500" << 12.3;
+    QTest::newRow("taken") << "doubleSpinBox_Limit" << "42.5" << QString() << 42.5;
+}
+
+void TestPageForms::typedInputIsTakenOrVisiblyRefused()
+{
+    QFETCH(QString, editor);
+    QFETCH(QString, typed);
+    QFETCH(QString, box);
+    QFETCH(double, shown);
+
+    Rig rig(2);
+    QByteArray vertVel(24, '\0');
+    auto *bytes = reinterpret_cast<uchar *>(vertVel.data());
+    KrBytes::putI16(bytes, 12);
+    KrBytes::putF32(bytes + 4, 15.5f);
+    rig.download(ExamplePageForm::VertVel, vertVel);
+    rig.download(ExamplePageForm::Options, wiretest::bytes({0, 0xAA, 0xBB, 123, 0, 1}));
+    const bool line = editor.startsWith("lineEdit");
+    const int block = line ? ExamplePageForm::Options : ExamplePageForm::VertVel;
+
+    DialogRecorder boxes;
+    QWidget *w = rig.w<QWidget>(qPrintable(editor));
+    if (auto *spin = qobject_cast<QAbstractSpinBox *>(w))
+        spin->selectAll();
+    else
+        qobject_cast<QLineEdit *>(w)->selectAll();
+    QTest::keyClicks(w, typed);
+    QTest::keyClick(w, Qt::Key_Return);
+
+    // Every refusal is a box naming why and the limits; nothing else.
+    QCOMPARE(boxes.boxes.isEmpty(), box.isEmpty());
+    for (const DialogRecorder::Box &b : qAsConst(boxes.boxes))
+        QCOMPARE(b.text, box);
+    double value = 0;
+    if (auto *spin = qobject_cast<QSpinBox *>(w))
+        value = spin->text().toDouble();
+    else if (auto *dspin = qobject_cast<QDoubleSpinBox *>(w))
+        value = dspin->text().toDouble();
+    else
+        value = qobject_cast<QLineEdit *>(w)->text().toDouble();
+    QCOMPARE(value, shown);
+
+    // The upload sends what the editor shows.
+    rig.page.uploadBlock(block);
+    QCOMPARE(rig.link.pump(), 1);
+    for (const OvParamField &field : rig.page.blocks().at(block).fields)
+        if (field.editor == editor)
+            QCOMPARE(float(field.read(rig.simBlock(block)) * field.scale), float(shown));
 }
 
 void TestPageForms::radioAndBitEditors()

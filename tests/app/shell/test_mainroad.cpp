@@ -133,15 +133,22 @@ int batchDialogCount()
     return n;
 }
 
-// The modeless import error list, if it was shown.
-QMessageBox *importErrorList()
+// Removes every member named `key` from the object and its sub-objects;
+// false when there was none.
+bool removeKey(QJsonObject &o, const QString &key)
 {
-    for (QWidget *w : QApplication::topLevelWidgets()) {
-        auto *box = qobject_cast<QMessageBox *>(w);
-        if (box && box->windowTitle() == QLatin1String("MsgErrorListofImportCtrlPara"))
-            return box;
+    bool found = o.contains(key);
+    o.remove(key);
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        QJsonObject inner = it.value().toObject();
+        if (removeKey(inner, key)) {
+            found = true;
+            it.value() = inner;
+        }
     }
-    return nullptr;
+    return found;
 }
 
 // Answers every modal box and keeps it, with the batch progress dialog as
@@ -156,14 +163,16 @@ struct Boxes
         bool progress = false;
         int value = 0;
         int maximum = 0;
+        QMessageBox::StandardButtons buttons;
     };
 
     Boxes()
     {
         previous = OvDialogService::setResponder(
             [this](Kind kind, const QString &title, const QString &text,
-                   QMessageBox::StandardButtons) {
+                   QMessageBox::StandardButtons buttons) {
                 Box b{kind, title, text};
+                b.buttons = buttons;
                 if (QProgressDialog *p = batchDialog()) {
                     b.progress = true;
                     b.value = p->value();
@@ -731,12 +740,44 @@ void TestMainRoad::downloadExportImportUpload()
                             "MsgStratelType: MsgVehicleType%2\n%3")
                  .arg(vehicleTag(other), vehicleTag(vehicle),
                       QDir::toNativeSeparators(s.path("other.json"))));
-    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
     QVERIFY(s.w().isParamsSynced());
     // The next good import is taken.
     QVERIFY(s.importFrom("set.json"));
-    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
+
+    // A file that lacks two blocks: the rest is taken, and one box with an
+    // OK button says how many blocks were taken and names the two.
+    QJsonObject cut = QJsonDocument::fromJson(exportedJson).object();
+    QStringList missing;
+    for (const PageBlock &p : s.pageBlocks()) {
+        const OvParamBlock &b = p.page->blocks().at(p.block);
+        const QString key = b.fileKey(true);
+        const auto sameKey = [&key](const PageBlock &o) { return o.page->blocks().at(o.block).fileKey(true) == key; };
+        const QVector<PageBlock> all = s.pageBlocks();
+        if (missing.size() == 2 || b.records != 1 || !b.reportParts.isEmpty()
+            || !b.jsonReport.id.isEmpty() || !b.jsonReport.suffix.isEmpty()
+            || std::count_if(all.cbegin(), all.cend(), sameKey) != 1
+            || s.backgroundIds().contains(int(p.id)) || !removeKey(cut, key))
+            continue;
+        missing << p.page->title + QStringLiteral(": ")
+                       + QCoreApplication::translate(p.page->metaObject()->className(),
+                                                     b.titleKey.toUtf8().constData());
+    }
+    QCOMPARE(missing.size(), 2);
+    QVERIFY(writeFile(s.path("cut.json"), QJsonDocument(cut).toJson()));
+    const int beforeCut = s.boxes.count();
+    QVERIFY(!s.importFrom("cut.json"));
+    QCOMPARE(s.boxes.count(), beforeCut + 1);
+    QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    QCOMPARE(s.boxes.last().buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    const QStringList report = s.boxes.last().text.split(QLatin1Char('\n'));
+    const QRegularExpressionMatch counts =
+        QRegularExpression(QStringLiteral("^MsgImportParameterPartly (\\d+)/(\\d+)$")).match(report.value(0));
+    QVERIFY2(counts.hasMatch(), qPrintable(s.boxes.last().text));
+    QVERIFY2(counts.captured(2).toInt() - counts.captured(1).toInt() >= 2, qPrintable(s.boxes.last().text));
+    QCOMPARE(report.value(1), QStringLiteral("MsgImportNotTaken"));
+    for (const QString &name : qAsConst(missing))
+        QVERIFY2(report.contains(name), qPrintable(s.boxes.last().text));
 
     // A station that never downloaded: uploading all is refused until the
     // file is read; the file brings the background blocks too.
@@ -1408,6 +1449,10 @@ void TestMainRoad::messagesSayWhatHappened_data()
     QTest::newRow("no parameter set")
         << "other.json"
         << "Import failed: the file holds no parameter set of this station.\n%PATH%";
+    QTest::newRow("JSON cut short")
+        << "cut.json"
+        << "Import failed: the file is not a parameter file.\n"
+           "%PATH%: The file is cut short or not valid JSON (at byte 16).";
     QTest::newRow("not downloaded")
         << "download"
         << "Some parameters were not downloaded:\nBasic: Camera: Camera actuator (0x00D9)";
@@ -1466,7 +1511,7 @@ void TestMainRoad::messagesSayWhatHappened()
     } else {
         const QByteArray content = event == "fw.json"
             ? QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[FW GNC]2.3.4\"}}}")
-            : QByteArray("{\"a\":1}");
+            : event == "cut.json" ? QByteArray("{\"Information\": ") : QByteArray("{\"a\":1}");
         QVERIFY(writeFile(s.path(event), content));
         text.replace("%PATH%", QDir::toNativeSeparators(s.path(event)));
         QVERIFY(!s.importFrom(event));
@@ -1475,8 +1520,6 @@ void TestMainRoad::messagesSayWhatHappened()
     QTest::qWait(100);
     QCOMPARE(s.boxes.count(), before + 1);
     QCOMPARE(s.boxes.last().text, text);
-    // A failure shows no second list or box after it.
-    QVERIFY(!importErrorList() || !importErrorList()->isVisible());
 }
 
 void TestMainRoad::itemRefusedAtOnceFailsAfterFiveRetries()
@@ -1507,17 +1550,12 @@ void TestMainRoad::unusableFilesChangeNothing_data()
 {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QByteArray>("content");
-    QTest::addColumn<int>("boxKind"); // -1: the import error list
+    QTest::addColumn<int>("boxKind");
     QTest::addColumn<QString>("text");
 
-    const QByteArray badJson = "{ \"Information\": ";
-    QJsonParseError jsonError;
-    QJsonDocument::fromJson(badJson, &jsonError);
     QTest::newRow("invalid JSON")
-        << "bad.json" << badJson << int(Kind::Critical)
-        << QStringLiteral("MsgImportFailedInvalidFileType\n%1: %2 (%3)")
-               .arg("%PATH%", jsonError.errorString())
-               .arg(jsonError.offset);
+        << "bad.json" << QByteArray("{ \"Information\": ") << int(Kind::Critical)
+        << QStringLiteral("MsgImportFailedInvalidFileType\n%PATH%: MsgJsonNotValid");
     QTest::newRow("empty JSON") << "empty.json" << QByteArray() << int(Kind::Critical)
                                 << QStringLiteral("MsgImportFailedInvalidFileType\n%PATH%: ");
     QTest::newRow("JSON array") << "array.json" << QByteArray("[1, 2]") << int(Kind::Critical)
@@ -1553,7 +1591,7 @@ void TestMainRoad::unusableFilesChangeNothing_data()
                           "MsgStratelType: MsgVehicleTypeMR\n%PATH%");
     QTest::newRow("blocks missing")
         << "blocks.json" << QByteArray("{\"Information\": {\"GNCVerInfo\": {\"Version\": \"[MR GNC]2.3.4\"}}}")
-        << -1 << QStringLiteral("MsgImportParameterFailed\nMsgLoadQXParamFailed\n");
+        << int(Kind::Warning) << QStringLiteral("MsgImportParameterFailed\nMsgImportNotTaken\n");
 }
 
 void TestMainRoad::unusableFilesChangeNothing()
@@ -1571,21 +1609,12 @@ void TestMainRoad::unusableFilesChangeNothing()
     text.replace(QLatin1String("%PATH%"), QDir::toNativeSeparators(path));
 
     QVERIFY(!s.importFrom(file));
-    if (boxKind < 0) {
-        QCOMPARE(s.boxes.count(), 0);
-        QVERIFY(importErrorList() && importErrorList()->isVisible());
-        const QString list = importErrorList()->text();
-        QVERIFY2(list.startsWith(text), qPrintable(list));
-        QVERIFY2(list.contains(QStringLiteral("\nMsgLoadBasicFailed\n")), qPrintable(list));
-    } else {
-        // One box, and no error list after it.
-        QVERIFY(!importErrorList() || !importErrorList()->isVisible());
-        QCOMPARE(s.boxes.count(), 1);
-        QCOMPARE(int(s.boxes.last().kind), boxKind);
-        QVERIFY2(s.boxes.last().text.startsWith(text), qPrintable(s.boxes.last().text));
-        if (boxKind == int(Kind::Critical))
-            QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
-    }
+    // One box.
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(int(s.boxes.last().kind), boxKind);
+    QVERIFY2(s.boxes.last().text.startsWith(text), qPrintable(s.boxes.last().text));
+    if (boxKind == int(Kind::Critical))
+        QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
     QVERIFY(!s.w().isParamsSynced());
     for (const PageBlock &p : s.pageBlocks())
         QVERIFY(!p.page->unit(p.block, p.record).hasData);
