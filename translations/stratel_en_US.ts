@@ -1493,6 +1493,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAttitude</source>
         <translation>Multirotor attitude</translation>
     </message>
@@ -1511,6 +1515,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
@@ -1656,6 +1664,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAttitude</source>
         <translation>Multirotor attitude</translation>
     </message>
@@ -1674,6 +1686,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
@@ -1819,6 +1835,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAttitude</source>
         <translation>Multirotor attitude</translation>
     </message>
@@ -1837,6 +1857,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
@@ -2046,6 +2070,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRAttitude</source>
         <translation>Multirotor attitude</translation>
     </message>
@@ -2064,6 +2092,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadFailedTimeOut</source>
@@ -10838,8 +10870,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingAsFuelCurveFailed</source>
@@ -10933,8 +10973,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -11116,6 +11164,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMrMotorMonitor</source>
         <translation>Multirotor motor monitor</translation>
     </message>
@@ -11130,6 +11182,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgServoMonitor</source>
@@ -11224,7 +11280,7 @@
     </message>
     <message>
         <source>LabFwCtrlMode</source>
-        <translation>FW control mode</translation>
+        <translation>FW ctrl mode</translation>
     </message>
     <message>
         <source>LabFwManualCtrl</source>
@@ -11244,7 +11300,7 @@
     </message>
     <message>
         <source>LabFwPitchAttrRateFF</source>
-        <translation>FW pitch rate FF</translation>
+        <translation>FW pitch FF</translation>
     </message>
     <message>
         <source>LabFwRollAttrRateFF</source>
@@ -11268,7 +11324,7 @@
     </message>
     <message>
         <source>LabMrCtrlMode</source>
-        <translation>MR control mode</translation>
+        <translation>MR ctrl mode</translation>
     </message>
     <message>
         <source>LabMrHeightThrehold1</source>
@@ -11323,8 +11379,16 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgQpManualCtrl</source>
@@ -11360,7 +11424,7 @@
     </message>
     <message>
         <source>cmAttrDDDistSupp</source>
-        <translation>Attitude DD, disturbance suppression</translation>
+        <translation>Attitude DD, disturbance rejection</translation>
     </message>
     <message>
         <source>cmFuncDisable</source>
@@ -11570,6 +11634,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMRThrustCurvePara</source>
         <translation>MR thrust curve</translation>
     </message>
@@ -11580,6 +11648,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingAirSpeedCtrlParameterFailed</source>
@@ -11785,6 +11857,10 @@
         <translation>Out of range, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
         <source>MsgMrRateCtrlPara2</source>
         <translation>MR rate control 2</translation>
     </message>
@@ -11795,6 +11871,10 @@
     <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>

@@ -129,6 +129,8 @@ bool OvOther2AsFuelCurveForm::importBlocks(bool apply, const std::function<FileR
     bool all = true;
     for (int b = Enable; b <= Flap; ++b) {
         const FileRecord in = locate(b);
+        if (passNoValues(in, b, 0))
+            continue; // written before the controller was read: nothing to take
         QByteArray scratch;
         if (!readRecord(in, b, 0, scratch)) {
             // A curve is reported with its number.

@@ -688,7 +688,7 @@ void TestOvTaskServosForm::importReports()
     QCOMPARE(groupColor(target.w<QGroupBox>("gbpSBusDefStartPos")), KrPrivateWidget::unsyncedColor());
 
     // JSON: a value the int16 cannot hold fails the block, a block written
-    // without data (VerNo 0) restores nothing.
+    // without data (VerNo 0) restores nothing and is not a failure.
     QJsonObject object;
     source.page.exportToJson(object);
     QJsonObject d = object.value("DBUS_Output").toObject();
@@ -701,7 +701,8 @@ void TestOvTaskServosForm::importReports()
     object["SBUS_Output"] = s;
     const QByteArray sbusBefore = target.page.unit(Page::SBus).kept;
     QVERIFY(!target.page.importFromJsonReport(QJsonObject{{"Basic", object}}, true));
-    QCOMPARE(target.page.errorText, QStringLiteral("    MsgDBusOutputPara\n    MsgSBusOutputPara\n"));
+    // The block without values fails nothing: only the bad one is named.
+    QCOMPARE(target.page.errorText, QStringLiteral("    MsgDBusOutputPara\n"));
     QCOMPARE(target.page.unit(Page::DBus).kept, dbusBefore);
     QCOMPARE(target.page.unit(Page::SBus).kept, sbusBefore);
 

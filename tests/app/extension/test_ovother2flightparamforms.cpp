@@ -251,7 +251,7 @@ void TestFlightParamPages::lineEdits_data()
                                     << freq << "20" << "MsgInputOutOfRange: 0~255";
     const QByteArray kd = f32Bytes(0.00123f);
     QTest::newRow("KD with six digits") << 2 << int(Page2::AirspeedCtrl) << "leAscKD" << 4 << kd << "0.00123" << "x"
-                                        << kd << "0.00123" << "MsgInputNotNumber: -3.40282e+38~3.40282e+38";
+                                        << kd << "0.00123" << "MsgInputNotNumber: -3.40282346639e+38~3.40282346639e+38";
 }
 
 // What an operator types into a line edit: taken into the upload, or
