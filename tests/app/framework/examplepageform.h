@@ -69,6 +69,7 @@ public:
 
     using OvParamPage::setBatchItems;
     using OvParamPage::setTexts;
+    using OvParamPage::setClock;
     void setSeesFirstSubframe(bool on) { seesFirstSubframe = on; }
 
 private slots:
