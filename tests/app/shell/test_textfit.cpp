@@ -784,6 +784,7 @@ void TestTextFit::wizardFirmwareStep()
     }
     list.clear();
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
+    QVERIFY(check.measured > 0);
 }
 
 QTEST_MAIN(TestTextFit)
