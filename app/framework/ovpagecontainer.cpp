@@ -48,7 +48,8 @@ QIcon tileIcon(const QString &path, int height)
     p.setPen(QColor(0xc4, 0xc4, 0xc4));
     p.setBrush(Qt::white);
     p.drawRoundedRect(QRectF(2.5, 1.5, kTileWidth - 5, height - 3), 8, 8);
-    const int captionTop = height - 2 - kTileCaption.height();
+    // The caption keeps its distance from the tile's bottom edge.
+    const int captionTop = height - (kTileHeight - kTileCaption.top());
     p.drawPixmap(QPoint(kTileCaption.left(), captionTop), tile, kTileCaption);
     const int glyphHeight = captionTop - 3;
     if (glyphHeight > 0) {
