@@ -28,7 +28,7 @@ const QString kChinese = QStringLiteral("zh_CN");
 constexpr int kTileWidth = 80;
 constexpr int kTileHeight = 76;
 const QRect kTileGlyph(3, 3, 74, 54);
-const QRect kTileCaption(3, 57, 74, 15);
+const QRect kTileCaption(6, 57, 68, 15); // inside the rounded corners
 
 // The tile at `height`: whole at its own height, else a shorter tile with
 // the caption strip as drawn and the glyph scaled down above it, so that a

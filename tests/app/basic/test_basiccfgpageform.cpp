@@ -378,7 +378,7 @@ void TestBasicCfgPageForm::languageSwitchPicksIconSet()
             const QImage::Format f = QImage::Format_ARGB32_Premultiplied;
             const QSize size = item->sizeHint();
             const QImage shown = item->icon().pixmap(size).toImage().convertToFormat(f);
-            const QRect caption(3, 57, 74, 15);
+            const QRect caption(6, 57, 68, 15);
             if (shown.size() != size
                 || shown.copy(caption.translated(0, size.height() - 76))
                        != QImage(path).convertToFormat(f).copy(caption))
