@@ -121,7 +121,7 @@ QVector<OvText> InstallParaForm::textTable()
 {
     return {
         {"cmb_IdGPSAerialPOSValue", {"LitBuiltInGPS", "LitExternalGPS"}},
-        {"cmb_MagRedMgrValue", {"LitBuiltInCompass", "LitexternalCompass", "LitDualRedundancyMode"}},
+        {"cmb_MagRedMgrValue", {"LitBuiltInCompass", QT_TR_NOOP("LitexternalCompass"), "LitDualRedundancyMode"}},
         {"cmb_GPSRedMgrTypeValue", {"LitBuiltInGPS", "LitExternalGPS", "LitDualRedundancyMode"}},
     };
 }
