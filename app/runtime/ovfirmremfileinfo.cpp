@@ -185,3 +185,20 @@ bool OvFirmRemFileInfo::findCopy(int type, OvFirmwareItem &out) const
     }
     return false;
 }
+
+bool OvFirmwareItem::outdates(const tVer &controller) const
+{
+    if (level <= 1)
+        return true;
+    const quint32 code = (quint32(controller.major) << 24) | (quint32(controller.minor) << 16)
+                         | quint32(controller.patch);
+    return int(code) < versionCode;
+}
+
+QString OvFirmwareItem::notes(const QString &language) const
+{
+    const QStringList lines = content.contains(language)
+                                  ? content.value(language)
+                                  : content.value(QStringLiteral("en_US"));
+    return lines.join(QStringLiteral("\r\n"));
+}

@@ -8,6 +8,8 @@
 #include <QtCore/QStringList>
 #include <QtCore/QtGlobal>
 
+#include "ovfcsrecords.h"
+
 class QDomDocument;
 class QDomElement;
 
@@ -30,6 +32,15 @@ public:
     // Comparable form of "major.minor.patch": 8, 8 and 16 bits; 0 unless
     // the text has exactly three parts (empty parts dropped).
     static int codeOf(const QString &version);
+
+    // What a reader of the list concludes for a controller of this entry's
+    // device code: outdated when the level is 1 or less, or when the
+    // controller's version (8, 8 and 16 bits, compared signed) is below the
+    // entry's.
+    bool outdates(const tVer &controller) const;
+    // The change text in a language (in "en_US" when that language has
+    // none), its lines joined by CR LF.
+    QString notes(const QString &language) const;
 
     int type = 255;  // device code
     QString version; // "major.minor.patch" as published

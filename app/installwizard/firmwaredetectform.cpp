@@ -1,0 +1,219 @@
+#include "firmwaredetectform.h"
+
+#include "ui_firmwaredetectform.h"
+
+#include "gncverinfopageform.h"
+#include "ovfirmremfileinfo.h"
+#include "ovfirmwaremodels.h"
+#include "ovstratelinstance.h"
+
+#include "ovfcsrecords.h"
+
+#include <QtCore/QJsonValue>
+#include <QtCore/QLocale>
+#include <QtXml/QDomElement>
+
+namespace {
+
+const QString kSection = QStringLiteral("GNCVerInfo");
+const QString kVersion = QStringLiteral("Version");
+
+tVer versionOf(const QByteArray &bytes)
+{
+    tVer v;
+    if (bytes.size() == tVer::Size)
+        v.fromBytes(reinterpret_cast<const uchar *>(bytes.constData()));
+    return v;
+}
+
+} // namespace
+
+FirmwareDetectForm::FirmwareDetectForm(QWidget *parent, MsgLooper *looper)
+    : OvParamPage(parent, looper), ui(new Ui::FirmwareDetectForm)
+{
+    ui->setupUi(this);
+
+    // The version read and the restore of the firmware version page, on
+    // this page's widgets.
+    OvParamBlock version = GNCVerInfoPageForm::blockTable().at(GNCVerInfoPageForm::Version);
+    version.lamp = QStringLiteral("label_CheckFirmwareRxDataIcon");
+    version.downloadButton.clear(); // the slot below asks for it
+    version.inBatch = false;
+    setBlocks({version});
+
+    OvParamAction restore = GNCVerInfoPageForm::actionTable().at(GNCVerInfoPageForm::Restore);
+    restore.lamp = QStringLiteral("label_RestoreCtrlParaRxDataIcon");
+    setActions({restore});
+
+    setTexts({
+        {"BtnCheckFirmware", {"BtnCheckFirmware"}},
+        {"label_CurFirmware", {"LabCurFirmware"}},
+        {"label_FirmwareServ", {"LabFirmwareServer"}},
+        {"BtnRestoreCtrlPara", {"BtnRestoreCtrlPara"}},
+        {"BtnImportCtrlPara", {"BtnImportCtrlPara"}},
+        {"groupBox_ImportMode", {"GpbImportMode"}},
+        {"RBtnAllPara", {"RdbAllPara"}},
+        {"RBtnParaWithoutCtrl", {"RdbParaWithoutCtrl"}},
+    });
+}
+
+FirmwareDetectForm::~FirmwareDetectForm()
+{
+    delete ui;
+}
+
+void FirmwareDetectForm::setProtocol(OVFcsProtocolBase *protocol)
+{
+    OvParamPage::setProtocol(protocol);
+    initView();
+}
+
+void FirmwareDetectForm::initView()
+{
+    ui->RBtnAllPara->setChecked(true);
+    // A multirotor has no actuator assignment: the import always takes all.
+    const bool multirotor = vehicleType() == 1;
+    ui->RBtnAllPara->setEnabled(!multirotor);
+    ui->RBtnParaWithoutCtrl->setVisible(!multirotor);
+    ui->RBtnParaWithoutCtrl->setEnabled(!multirotor);
+    ui->BtnRestoreCtrlPara->setStyleSheet(QStringLiteral(
+        "QPushButton{background-color:rgb(255, 85, 0);color:rgb(255, 255, 255);border:2px groove "
+        "gray;border-radius:6px;padding:2px 2px;}QPushButton:hover{background-color: rgb(255, "
+        "169, 143);color:rgb(255, 255, 255);border:2px groove gray;border-radius:6px;padding:2px "
+        "2px;}QPushButton:pressed{background-color: rgb(255, 76, 60);color:rgb(255, 255, "
+        "255);border:2px groove gray;border-radius:6px;padding:2px 2px;}"));
+    ui->TextBrower_RestoreCtrlParaTip->setText(tr("MsgAllParaResetedExceptInstallAngleCalibrated"));
+}
+
+void FirmwareDetectForm::retranslate()
+{
+    showFirmwareStateText();
+    ui->retranslateUi(this);
+    OvParamPage::retranslate();
+    ui->BtnRestoreCtrlPara->setToolTip(tr("MsgClickButtonFourTimesQuickly"));
+    ui->lineEdit_CtrlParaFilePath->setPlaceholderText(tr("MsgLocalCtrlParaFilePath"));
+    ui->TextBrower_RestoreCtrlParaTip->setText(tr("MsgAllParaResetedExceptInstallAngleCalibrated"));
+    // Model names are texts of the language too.
+    showVersion();
+    showFirmwareStateText();
+}
+
+int FirmwareDetectForm::blockCount(bool)
+{
+    return 0;
+}
+
+void FirmwareDetectForm::on_BtnCheckFirmware_clicked()
+{
+    downloadBlock(Version);
+}
+
+void FirmwareDetectForm::on_BtnRestoreCtrlPara_clicked()
+{
+    runAction(Restore);
+}
+
+void FirmwareDetectForm::on_BtnImportCtrlPara_clicked()
+{
+    emit importAllParaFromFile(ui->RBtnAllPara->isChecked());
+}
+
+void FirmwareDetectForm::onShowLocalFileName(QString &path)
+{
+    ui->lineEdit_CtrlParaFilePath->setText(path);
+}
+
+void FirmwareDetectForm::recordShown(int block, int)
+{
+    if (block != Version || !unit(Version).hasData)
+        return;
+    m_versionText = OvFirmwareModels::versionText(versionOf(unit(Version).kept));
+    m_firmwareChecked = true;
+    showVersion();
+    updateFirmwareState();
+}
+
+void FirmwareDetectForm::showVersion()
+{
+    const Unit &u = unit(Version);
+    ui->lineEdit_CurFirmwareVer->setText(
+        u.hasData ? OvFirmwareModels::versionText(versionOf(u.kept)) : m_fileVersionText);
+}
+
+void FirmwareDetectForm::updateFirmwareState()
+{
+    const Unit &u = unit(Version);
+    if (!u.hasData) {
+        m_firmwareState = Unknown;
+        showFirmwareStateText();
+        return;
+    }
+    const tVer v = versionOf(u.kept);
+    OvFirmwareItem item;
+    QString notes;
+    if (!OvStratelInstance::instance()->firmRemFileInfo.findCopy(v.deviceCode, item)) {
+        m_firmwareState = NotListed;
+    } else {
+        ui->lineEdit_NewFirmwareVer->setText(item.version);
+        m_firmwareState = item.outdates(v) ? Outdated : Latest;
+        // What the newer firmware brings, for the operator who points at it.
+        if (m_firmwareState == Outdated)
+            notes = item.notes(QLocale().name());
+    }
+    ui->label_UpgradeTip->setToolTip(notes);
+    showFirmwareStateText();
+}
+
+void FirmwareDetectForm::showFirmwareStateText()
+{
+    switch (m_firmwareState) {
+    case Latest:
+        ui->label_UpgradeTip->setText(tr("MsgGNCIsLatestNoUpgrade"));
+        break;
+    case Outdated:
+        ui->label_UpgradeTip->setText(tr("MsgCurFirmwareNotNewestNeedUpgradeWithTool"));
+        break;
+    case NotListed:
+        ui->label_UpgradeTip->setText(tr("MsgCurGNCNotCommonManualConfirm"));
+        break;
+    default:
+        ui->label_UpgradeTip->clear();
+        break;
+    }
+}
+
+int FirmwareDetectForm::vehicleTypeFromVersionText() const
+{
+    return OvFirmwareModels::vehicleTypeOf(m_versionText);
+}
+
+bool FirmwareDetectForm::importFromXmlReport(const QDomElement &parent, bool apply)
+{
+    errorText.clear();
+    m_versionText.clear();
+    const QDomElement version = parent.firstChildElement(kSection).firstChildElement(kVersion);
+    return takeFileVersion(version.isNull() ? QString() : version.text(), apply);
+}
+
+bool FirmwareDetectForm::importFromJsonReport(const QJsonObject &object, bool apply)
+{
+    errorText.clear();
+    m_versionText.clear();
+    const QJsonValue version = object.value(kVersion);
+    return takeFileVersion(version.isString() ? version.toString() : QString(), apply);
+}
+
+bool FirmwareDetectForm::takeFileVersion(const QString &text, bool apply)
+{
+    if (text.isEmpty()) {
+        errorText += indent + blockTitleText(Version) + QLatin1Char('\n');
+        return false;
+    }
+    m_versionText = text;
+    if (apply) {
+        m_fileVersionText = text;
+        m_firmwareChecked = true;
+        showVersion();
+    }
+    return true;
+}
