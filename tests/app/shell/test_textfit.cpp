@@ -12,18 +12,22 @@
 // overlap; a numeric editor shows its minimum and maximum whole, without
 // group separators; a page list shows every entry whole beside its scroll
 // bar, and one below its view only where it scrolls to it. The link dialog (in both link modes) and the start-up dialogs are measured the
-// same way. Pages added later are checked without a change here.
+// same way, and so are the installation guide's welcome page and wizard
+// with each of its steps. Pages added later are checked without a change
+// here.
 
 #include "apptestsupport.h"
 
 #include "communicationcfgdialog.h"
 #include "gncparaconfigmainwindow.h"
+#include "installwizardform.h"
 #include "ovresources.h"
 #include "ovselectfirmwaredialog.h"
 #include "ovstartupwaitdialog.h"
 #include "ovstratelinstance.h"
 #include "progressbar.h"
 #include "telemetrykeyitem.h"
+#include "wizardwelcomeform.h"
 
 #include <QtCore/QTranslator>
 #include <QtGui/QPaintEngine>
@@ -715,6 +719,17 @@ void TestTextFit::mainWindow()
         check.walk(link);
     }
     link->hide();
+
+    // The installation guide: the welcome page, then the wizard with each
+    // of its steps.
+    window.onInstallGuideTrigged();
+    auto *welcome = window.findChild<WizardWelcomeForm *>();
+    QVERIFY(welcome);
+    check.walk(welcome);
+    welcome->findChild<QPushButton *>("BtnStart")->click();
+    auto *wizard = window.findChild<InstallWizardForm *>();
+    QVERIFY(wizard);
+    check.walk(wizard);
     state->setFirmwareVersion(firmwareBefore);
 
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
