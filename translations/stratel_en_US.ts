@@ -5696,6 +5696,133 @@
     </message>
 </context>
 <context>
+    <name>FirmwareDetectForm</name>
+    <message>
+        <source>BtnCheckFirmware</source>
+        <translation>Read firmware</translation>
+    </message>
+    <message>
+        <source>BtnImportCtrlPara</source>
+        <translation>Import parameters</translation>
+    </message>
+    <message>
+        <source>BtnRestoreCtrlPara</source>
+        <translation>Restore defaults</translation>
+    </message>
+    <message>
+        <source>GpbImportMode</source>
+        <translation>Import mode</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabCurFirmware</source>
+        <translation>Current version</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFirmwareServer</source>
+        <translation>Latest version</translation>
+    </message>
+    <message>
+        <source>MsgAllParaResetedExceptInstallAngleCalibrated</source>
+        <translation>Every control parameter of the flight controller returns to its default value, except the installation angles and the calibration data.</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgClickButtonFourTimesQuickly</source>
+        <translation>Click this button four times quickly</translation>
+    </message>
+    <message>
+        <source>MsgConfirmRestoreAllParameterGNC</source>
+        <translation>Restore the default value of every control parameter on the flight controller?</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgCurFirmwareNotNewestNeedUpgradeWithTool</source>
+        <translation>A newer firmware is published: update the controller with the firmware tool.</translation>
+    </message>
+    <message>
+        <source>MsgCurGNCNotCommonManualConfirm</source>
+        <translation>This controller is not in the update list: check its firmware by hand.</translation>
+    </message>
+    <message>
+        <source>MsgGNCIsLatestNoUpgrade</source>
+        <translation>The controller runs the latest firmware: no update needed.</translation>
+    </message>
+    <message>
+        <source>MsgGNVVersion</source>
+        <translation>Firmware version</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgLocalCtrlParaFilePath</source>
+        <translation>Parameter file</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgQuestion</source>
+        <translation>Question</translation>
+    </message>
+    <message>
+        <source>MsgRestoreCtrlParaFailed</source>
+        <translation>The flight controller did not confirm the restore of its default parameters. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>RdbAllPara</source>
+        <translation>All parameters</translation>
+    </message>
+    <message>
+        <source>RdbParaWithoutCtrl</source>
+        <translation>Without assignment</translation>
+    </message>
+</context>
+<context>
     <name>FlameoutProtectionForm</name>
     <message>
         <source>BtnDownload</source>

@@ -324,9 +324,13 @@ protected:
 
     // One-shot actions of the page (table order); runAction(i) sends one.
     void setActions(const QVector<OvParamAction> &actions);
-    // Sends action `action` (after its question, when it has one); false
-    // when nothing was sent (no such action, or the operator said No).
+    // A click on action `action`: once its clicks are complete, sends it
+    // (after its question, when it has one); false when nothing was sent (no
+    // such action, a click short of the series, or the operator said No).
     bool runAction(int action);
+    // The clock of the click series, in ms (the system clock unless a test
+    // gives one); a new clock starts every series anew.
+    void setClock(std::function<qint64()> now);
     // An action ended: its reply status (0 done, > 0 refused, < 0 malformed
     // or not sent) or its time-out. Called after the log line and lamp.
     virtual void actionFinished(int action, int status, bool timedOut);
@@ -497,6 +501,7 @@ private:
     QTimer *m_walkTimer;
     QVector<OvParamAction> m_actions;
     QVector<OvParamActionRun> m_actionRuns;
+    std::function<qint64()> m_clock;
     ImportTally m_importTally;
     QString m_unavailableText;
     QPointer<QLabel> m_unavailableLine;

@@ -8,6 +8,7 @@
 
 #include "ovfcsprotocolbase.h"
 
+#include <QtCore/QDateTime>
 #include <QtCore/QTimer>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QProgressBar>
@@ -313,13 +314,22 @@ bool OvParamPage::runAction(int action)
     if (action < 0 || action >= m_actions.size())
         return false;
     const OvParamAction &a = m_actions.at(action);
+    OvParamActionRun &run = m_actionRuns[action];
+    if (a.clicks > 1) {
+        const qint64 now = m_clock ? m_clock() : QDateTime::currentMSecsSinceEpoch();
+        if (!run.series || now - run.seriesStart >= a.clickWindowMs) {
+            run.series = true;
+            run.seriesStart = now;
+            run.seriesClicks = 0;
+        }
+        if (++run.seriesClicks != a.clicks)
+            return false;
+    }
     if (!a.question.isEmpty()
-        && OvDialogService::question(nullptr, pageText(QStringLiteral("MsgInfo")),
-                                     pageText(a.question), QMessageBox::Yes | QMessageBox::No,
-                                     QMessageBox::No)
+        && OvDialogService::question(nullptr, pageText(a.questionTitle), pageText(a.question),
+                                     QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
                != QMessageBox::Yes)
         return false;
-    OvParamActionRun &run = m_actionRuns[action];
     logLine(a.logLevel, true, a.sentLine, {});
     const QByteArray request = m_protocol && a.request ? a.request(m_protocol) : QByteArray();
     if (!pushRequest(request)) {
@@ -382,6 +392,13 @@ void OvParamPage::finishAction(int action, int status, bool timedOut)
 }
 
 void OvParamPage::actionFinished(int, int, bool) {}
+
+void OvParamPage::setClock(std::function<qint64()> now)
+{
+    m_clock = std::move(now);
+    for (OvParamActionRun &run : m_actionRuns)
+        run.series = false;
+}
 
 // ---- Time-outs ------------------------------------------------------------------
 

@@ -158,6 +158,14 @@ struct OvParamAction
     // Translation id of a Yes/No question asked before the request is sent
     // (clearing stored data, say); No sends and logs nothing. Empty: none.
     QString question;
+    QString questionTitle = QStringLiteral("MsgInfo"); // translation id
+    // Clicks that ask for the action: more than one guards a command that
+    // must not go out by a slip of the hand (restore defaults). A series
+    // begins with a click coming `clickWindowMs` or more after the first of
+    // the series before; the click that brings it to `clicks` within that
+    // time asks the question (or sends), the others do nothing.
+    int clicks = 1;
+    int clickWindowMs = 2000;
     // Level of the action's log lines: Info, or Fatal for commands that
     // change how the controller flies (simulation on and off).
     enum LogLevel { Info, Fatal };
@@ -198,6 +206,9 @@ struct OvParamActionRun
 {
     QTimer *timer = nullptr;
     bool waiting = false;
+    bool series = false; // a click series is open
+    qint64 seriesStart = 0;
+    int seriesClicks = 0;
 };
 
 #endif // OVPARAMWALK_H

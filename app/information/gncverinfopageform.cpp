@@ -2,14 +2,12 @@
 
 #include "ui_gncverinfopageform.h"
 
-#include "ovdialogservice.h"
 #include "ovfirmwaremodels.h"
 #include "ovstratelinstance.h"
 
 #include "ovfcsprotocolbase.h"
 #include "ovfcsrecords.h"
 
-#include <QtCore/QDateTime>
 #include <QtCore/QJsonValue>
 #include <QtCore/QTimer>
 
@@ -23,7 +21,7 @@ const QString kPlaneMark = QStringLiteral("PlaneMark");
 // Automatic requests of what was never read, and the click series of the
 // restore button.
 constexpr int kAutoRequestMs = 10000;
-constexpr qint64 kRestoreSeriesMs = 2000;
+constexpr int kRestoreSeriesMs = 2000;
 constexpr int kRestoreClicks = 4;
 constexpr int kPlaneMarkSize = 16;
 
@@ -157,24 +155,33 @@ QVector<OvParamAction> GNCVerInfoPageForm::actionTable()
     restore.resultLine = QStringLiteral("%s to restore all control parameter on your GNC");
     restore.timeoutLine = QStringLiteral("Time out to restore all control parameter on your GNC");
     restore.failedText = QStringLiteral("MsgRestoreCtrlParaFailed");
+    // Four clicks within 2 s of the first, then the question.
+    restore.clicks = kRestoreClicks;
+    restore.clickWindowMs = kRestoreSeriesMs;
+    restore.questionTitle = QStringLiteral("MsgQuestion");
+    restore.question = QStringLiteral("MsgWantRestorePara");
     return {restore};
+}
+
+QString GNCVerInfoPageForm::restoreButtonStyle()
+{
+    return QStringLiteral(
+        "QPushButton{background-color:rgb(255, 85, 0);color:rgb(255, 255, 255);border:2px groove "
+        "gray;border-radius:6px;padding:2px 2px;}QPushButton:hover{background-color: rgb(255, "
+        "169, 143);color:rgb(255, 255, 255);border:2px groove gray;border-radius:6px;padding:2px "
+        "2px;}QPushButton:pressed{background-color: rgb(255, 76, 60);color:rgb(255, 255, "
+        "255);border:2px groove gray;border-radius:6px;padding:2px 2px;}");
 }
 
 GNCVerInfoPageForm::GNCVerInfoPageForm(QWidget *parent, MsgLooper *looper)
     : OvParamPage(parent, looper), ui(new Ui::GNCVerInfoPageForm)
 {
     ui->setupUi(this);
-    ui->btn_RestoreCtrlPara->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:rgb(255, 85, 0);color:rgb(255, 255, 255);border:2px groove "
-        "gray;border-radius:6px;padding:2px 2px;}QPushButton:hover{background-color: rgb(255, "
-        "169, 143);color:rgb(255, 255, 255);border:2px groove gray;border-radius:6px;padding:2px "
-        "2px;}QPushButton:pressed{background-color: rgb(255, 76, 60);color:rgb(255, 255, "
-        "255);border:2px groove gray;border-radius:6px;padding:2px 2px;}"));
+    ui->btn_RestoreCtrlPara->setStyleSheet(restoreButtonStyle());
     setBlocks(blockTable());
     setBatchItems({{Version, -1}, {BuildTime, -1}});
     setTexts(textTable());
     setActions(actionTable());
-    setClock([] { return QDateTime::currentMSecsSinceEpoch(); });
 
     m_autoTimer = new QTimer(this);
     connect(m_autoTimer, &QTimer::timeout, this, &GNCVerInfoPageForm::onAutoRequest);
@@ -290,30 +297,9 @@ void GNCVerInfoPageForm::on_btn_GetVerBuildTime_clicked()
 
 // ---- Restore ----------------------------------------------------------------------
 
-void GNCVerInfoPageForm::setClock(std::function<qint64()> now)
-{
-    m_clock = std::move(now);
-    m_restoreSeriesStart = m_clock();
-    m_restoreClicks = 0;
-}
-
 void GNCVerInfoPageForm::on_btn_RestoreCtrlPara_clicked()
 {
-    // Four clicks within 2 s of the first, then the question; further clicks
-    // of the series do nothing.
-    const qint64 now = m_clock();
-    if (now - m_restoreSeriesStart >= kRestoreSeriesMs) {
-        m_restoreSeriesStart = now;
-        m_restoreClicks = 1;
-        return;
-    }
-    if (++m_restoreClicks != kRestoreClicks)
-        return;
-    const QMessageBox::StandardButton answer =
-        OvDialogService::question(this, tr("MsgQuestion"), tr("MsgWantRestorePara"),
-                                  QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::No)
-        runAction(Restore);
+    runAction(Restore);
 }
 
 // ---- Files, import switch ---------------------------------------------------------

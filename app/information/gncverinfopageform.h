@@ -51,6 +51,8 @@ public:
     static QVector<OvParamBlock> blockTable();
     static QVector<OvText> textTable();
     static QVector<OvParamAction> actionTable();
+    // The orange restore button (wherever the restore is offered).
+    static QString restoreButtonStyle();
 
     void retranslate() override;
     void setProtocol(OVFcsProtocolBase *protocol) override;
@@ -91,10 +93,6 @@ public:
     // The export and import buttons: off while a batch runs (the main window
     // refuses its file actions then).
     void setFileActionsEnabled(bool enabled);
-
-    // The clock of the restore clicks, in ms (the system clock unless a test
-    // gives one); a new clock starts a new click series.
-    void setClock(std::function<qint64()> now);
 
 signals:
     void exportAllPara2File();
@@ -140,9 +138,6 @@ private:
     uint m_waiting = 0;
     QTimer *m_autoTimer = nullptr;
     QAtomicInteger<int> m_linkDelivers{0};
-    std::function<qint64()> m_clock;
-    qint64 m_restoreSeriesStart = 0;
-    int m_restoreClicks = 0;
 };
 
 #endif // GNCVERINFOPAGEFORM_H

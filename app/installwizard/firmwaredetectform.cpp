@@ -15,6 +15,15 @@
 
 namespace {
 
+// Texts of the version page's tables that this page shows in its own
+// context: the restore's question title and failure box, the version's title
+// in an import report.
+[[maybe_unused]] const char *const kSharedTexts[] = {
+    QT_TRANSLATE_NOOP("FirmwareDetectForm", "MsgQuestion"),
+    QT_TRANSLATE_NOOP("FirmwareDetectForm", "MsgRestoreCtrlParaFailed"),
+    QT_TRANSLATE_NOOP("FirmwareDetectForm", "MsgGNVVersion"),
+};
+
 const QString kSection = QStringLiteral("GNCVerInfo");
 const QString kVersion = QStringLiteral("Version");
 
@@ -37,24 +46,14 @@ FirmwareDetectForm::FirmwareDetectForm(QWidget *parent, MsgLooper *looper)
     // this page's widgets.
     OvParamBlock version = GNCVerInfoPageForm::blockTable().at(GNCVerInfoPageForm::Version);
     version.lamp = QStringLiteral("label_CheckFirmwareRxDataIcon");
-    version.downloadButton.clear(); // the slot below asks for it
+    version.downloadButton = QStringLiteral("BtnCheckFirmware");
     version.inBatch = false;
     setBlocks({version});
 
     OvParamAction restore = GNCVerInfoPageForm::actionTable().at(GNCVerInfoPageForm::Restore);
     restore.lamp = QStringLiteral("label_RestoreCtrlParaRxDataIcon");
+    restore.question = QStringLiteral("MsgConfirmRestoreAllParameterGNC");
     setActions({restore});
-
-    setTexts({
-        {"BtnCheckFirmware", {"BtnCheckFirmware"}},
-        {"label_CurFirmware", {"LabCurFirmware"}},
-        {"label_FirmwareServ", {"LabFirmwareServer"}},
-        {"BtnRestoreCtrlPara", {"BtnRestoreCtrlPara"}},
-        {"BtnImportCtrlPara", {"BtnImportCtrlPara"}},
-        {"groupBox_ImportMode", {"GpbImportMode"}},
-        {"RBtnAllPara", {"RdbAllPara"}},
-        {"RBtnParaWithoutCtrl", {"RdbParaWithoutCtrl"}},
-    });
 }
 
 FirmwareDetectForm::~FirmwareDetectForm()
@@ -76,22 +75,15 @@ void FirmwareDetectForm::initView()
     ui->RBtnAllPara->setEnabled(!multirotor);
     ui->RBtnParaWithoutCtrl->setVisible(!multirotor);
     ui->RBtnParaWithoutCtrl->setEnabled(!multirotor);
-    ui->BtnRestoreCtrlPara->setStyleSheet(QStringLiteral(
-        "QPushButton{background-color:rgb(255, 85, 0);color:rgb(255, 255, 255);border:2px groove "
-        "gray;border-radius:6px;padding:2px 2px;}QPushButton:hover{background-color: rgb(255, "
-        "169, 143);color:rgb(255, 255, 255);border:2px groove gray;border-radius:6px;padding:2px "
-        "2px;}QPushButton:pressed{background-color: rgb(255, 76, 60);color:rgb(255, 255, "
-        "255);border:2px groove gray;border-radius:6px;padding:2px 2px;}"));
+    ui->BtnRestoreCtrlPara->setStyleSheet(GNCVerInfoPageForm::restoreButtonStyle());
     ui->TextBrower_RestoreCtrlParaTip->setText(tr("MsgAllParaResetedExceptInstallAngleCalibrated"));
 }
 
 void FirmwareDetectForm::retranslate()
 {
-    showFirmwareStateText();
     ui->retranslateUi(this);
     OvParamPage::retranslate();
     ui->BtnRestoreCtrlPara->setToolTip(tr("MsgClickButtonFourTimesQuickly"));
-    ui->lineEdit_CtrlParaFilePath->setPlaceholderText(tr("MsgLocalCtrlParaFilePath"));
     ui->TextBrower_RestoreCtrlParaTip->setText(tr("MsgAllParaResetedExceptInstallAngleCalibrated"));
     // Model names are texts of the language too.
     showVersion();
@@ -123,13 +115,20 @@ void FirmwareDetectForm::onShowLocalFileName(QString &path)
     ui->lineEdit_CtrlParaFilePath->setText(path);
 }
 
+bool FirmwareDetectForm::acceptRecord(int block, int, const QByteArray &) const
+{
+    m_versionArriving = block == Version;
+    return true;
+}
+
 void FirmwareDetectForm::recordShown(int block, int)
 {
-    if (block != Version || !unit(Version).hasData)
+    showVersion();
+    if (block != Version || !m_versionArriving)
         return;
+    m_versionArriving = false;
     m_versionText = OvFirmwareModels::versionText(versionOf(unit(Version).kept));
     m_firmwareChecked = true;
-    showVersion();
     updateFirmwareState();
 }
 
@@ -153,6 +152,7 @@ void FirmwareDetectForm::updateFirmwareState()
     QString notes;
     if (!OvStratelInstance::instance()->firmRemFileInfo.findCopy(v.deviceCode, item)) {
         m_firmwareState = NotListed;
+        ui->lineEdit_NewFirmwareVer->clear();
     } else {
         ui->lineEdit_NewFirmwareVer->setText(item.version);
         m_firmwareState = item.outdates(v) ? Outdated : Latest;

@@ -66,6 +66,8 @@ signals:
     void importAllParaFromFile(bool withAssignControl);
 
 protected:
+    // A version record the controller just sent is about to be shown.
+    bool acceptRecord(int block, int record, const QByteArray &bytes) const override;
     void recordShown(int block, int record) override;
 
 private slots:
@@ -88,6 +90,9 @@ private:
     QString m_versionText;     // the vehicle-type test reads it
     QString m_fileVersionText; // of the last applied import
     bool m_firmwareChecked = false;
+    // Set between a version reply's check and its showing: only a reply
+    // (not a language switch showing the record again) renews the text.
+    mutable bool m_versionArriving = false;
     int m_firmwareState = Unknown;
 };
 

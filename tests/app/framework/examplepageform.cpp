@@ -341,7 +341,8 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
     photo.sentLine = QStringLiteral("Take a photo");
     photo.resultLine = QStringLiteral("%s to send the photo command");
 
-    // Clearing the stored points asks first and logs at the fatal level.
+    // Clearing the stored points takes two clicks within a second, asks
+    // first and logs at the fatal level.
     OvParamAction clear;
     clear.titleKey = QStringLiteral("MsgClearPoints");
     clear.request = [](OVFcsProtocolBase *p) {
@@ -351,6 +352,8 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
     };
     clear.replyId = OVFcsProtocolBase::ID_CLEAN_AERIAL_POINTS;
     clear.lamp = QStringLiteral("label_ClearRxDataIcon");
+    clear.clicks = 2;
+    clear.clickWindowMs = 1000;
     clear.question = QStringLiteral("MsgClearPointsQuestion");
     clear.logLevel = OvParamAction::Fatal;
     clear.sentLine = QStringLiteral("Clear the aerial-photo points");

@@ -564,30 +564,47 @@ void TestParamWalk::actions()
 
 void TestParamWalk::actionAsksFirst_data()
 {
+    QTest::addColumn<QList<int>>("clicks"); // ms from the first
     QTest::addColumn<int>("answer");
+    QTest::addColumn<int>("asked");
     QTest::addColumn<int>("sent");
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("yes") << int(QMessageBox::Yes) << 1
-                         << QStringList{"Clear the aerial-photo points",
-                                        "Successful to clear the aerial-photo points"};
-    QTest::newRow("no") << int(QMessageBox::No) << 0 << QStringList{};
+    const QStringList done{"Clear the aerial-photo points",
+                           "Successful to clear the aerial-photo points"};
+    const int yes = QMessageBox::Yes;
+    QTest::newRow("yes") << QList<int>{0, 400} << yes << 1 << 1 << done;
+    QTest::newRow("no") << QList<int>{0, 400} << int(QMessageBox::No) << 1 << 0 << QStringList{};
+    QTest::newRow("one click") << QList<int>{0} << yes << 0 << 0 << QStringList{};
+    QTest::newRow("too slow") << QList<int>{0, 1000} << yes << 0 << 0 << QStringList{};
+    QTest::newRow("third click of the series") << QList<int>{0, 400, 800} << yes << 1 << 1 << done;
+    QTest::newRow("new series") << QList<int>{0, 1000, 1100} << yes << 1 << 1 << done;
 }
 
-// An action with a question is sent only after Yes; No sends and logs
-// nothing. Its lines carry the action's level.
+// An action of two clicks within a second asks on the second; it is sent
+// only after Yes, No sends and logs nothing. Its lines carry the action's
+// level.
 void TestParamWalk::actionAsksFirst()
 {
+    QFETCH(QList<int>, clicks);
     QFETCH(int, answer);
+    QFETCH(int, asked);
     QFETCH(int, sent);
     QFETCH(QStringList, lines);
     Rig rig;
+    qint64 now = 0;
+    rig.page.setClock([&now] { return now; });
     LogTap log;
     const qint64 start = QFileInfo(OVLogger::instance()->fileName()).size();
     DialogRecorder boxes{QMessageBox::StandardButton(answer)};
-    rig.click("btn_Clear");
-    QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(boxes.boxes.at(0).kind, OvDialogService::Kind::Question);
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgClearPointsQuestion"));
+    for (int at : clicks) {
+        now = 7000 + at;
+        rig.click("btn_Clear");
+    }
+    QCOMPARE(boxes.boxes.size(), asked);
+    if (asked) {
+        QCOMPARE(boxes.boxes.at(0).kind, OvDialogService::Kind::Question);
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgClearPointsQuestion"));
+    }
     QCOMPARE(rig.link.pump(), sent);
     QCOMPARE(log.lines(), lines);
     QFile file(OVLogger::instance()->fileName());

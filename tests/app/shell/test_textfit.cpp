@@ -19,8 +19,11 @@
 #include "apptestsupport.h"
 
 #include "communicationcfgdialog.h"
+#include "fakelink.h"
+#include "firmwaredetectform.h"
 #include "gncparaconfigmainwindow.h"
 #include "installwizardform.h"
+#include "ovfirmremfileinfo.h"
 #include "ovresources.h"
 #include "ovselectfirmwaredialog.h"
 #include "ovstartupwaitdialog.h"
@@ -639,6 +642,7 @@ private slots:
     void mainWindow_data();
     void mainWindow();
     void startupDialogs();
+    void wizardFirmwareStep();
 
 private:
     std::unique_ptr<English> english;
@@ -760,6 +764,40 @@ void TestTextFit::startupDialogs()
             check.walk(&select);
         }
     }
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
+}
+
+// The installation wizard's firmware step on every vehicle, with each
+// verdict the update list can give on the controller's firmware.
+void TestTextFit::wizardFirmwareStep()
+{
+    FitCheck check;
+    OvFirmRemFileInfo &list = OvStratelInstance::instance()->firmRemFileInfo;
+    for (int vehicle = 1; vehicle <= 3; ++vehicle) {
+        // The simulator's board runs 2.3.4: not listed, outdated, latest.
+        for (const char *newest : {"", "2.3.5", "2.3.4"}) {
+            list.clear();
+            if (*newest) {
+                auto *item = new OvFirmwareItem;
+                item->type = SimController::defaultDeviceCode(vehicle);
+                item->version = QLatin1String(newest);
+                item->versionCode = OvFirmwareItem::codeOf(item->version);
+                list.append(item);
+            }
+            apptest::FakeLink link(vehicle);
+            FirmwareDetectForm page(nullptr, &link.looper);
+            page.setProtocol(link.protocol());
+            link.looper.registerHandler(&page);
+            page.retranslate();
+            page.show();
+            QTest::mouseClick(page.findChild<QPushButton *>("BtnCheckFirmware"), Qt::LeftButton);
+            link.pump();
+            QVERIFY(page.firmwareChecked());
+            check.walk(&page);
+            link.looper.unregisterHandler(&page);
+        }
+    }
+    list.clear();
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
 }
 
