@@ -72,6 +72,7 @@ public:
 
     using OvParamPage::setBatchItems;
     using OvParamPage::setTexts;
+    using OvParamPage::setClock;
     void setSeesFirstSubframe(bool on) { seesFirstSubframe = on; }
 
 private slots:

@@ -39,6 +39,16 @@ using namespace apptest;
 using Kind = OvDialogService::Kind;
 using Step = InstallWizardForm::Step;
 
+// The operation log: the process writes the file opened at its first line
+// (the windows name files of their own later, which are never opened).
+QString g_logPath;
+
+// What was logged from now on.
+struct Log : LogTap
+{
+    Log() : LogTap(g_logPath) {}
+};
+
 bool waitFor(const std::function<bool()> &done, int ms)
 {
     QElapsedTimer t;
@@ -189,7 +199,8 @@ private slots:
     void initTestCase()
     {
         QVERIFY(m_logDir.isValid());
-        OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+        g_logPath = m_logDir.path() + "/log/Opr/test_Opr.log";
+        OVLogger::instance()->setFileName(g_logPath);
         OVLogger::instance()->info(true, "installation guide tests");
     }
     void cleanupTestCase() { m_station.reset(); }
@@ -209,7 +220,7 @@ private slots:
 
         auto *quit = welcome->findChild<QPushButton *>("BtnQuit");
         {
-            LogTap log;
+            Log log;
             DialogRecorder no{QMessageBox::No};
             quit->click();
             QCOMPARE(no.boxes.size(), 1);
@@ -219,14 +230,14 @@ private slots:
             QVERIFY(log.lines().isEmpty());
         }
         {
-            LogTap log;
+            Log log;
             DialogRecorder yes{QMessageBox::Yes};
             quit->click();
             QVERIFY(!welcome->isVisible());
             QCOMPARE(log.lines(), QStringList{"Installation guide not completed!"});
         }
 
-        LogTap log;
+        Log log;
         InstallWizardForm *wizard = s.start();
         QVERIFY(wizard);
         QVERIFY(!welcome->isVisible());
@@ -372,7 +383,7 @@ private slots:
         list->setCurrentRow(w->rowOf(InstallWizardForm::CalibrationStep));
         list->setCurrentRow(0);
         QCOMPARE(w->isCompleted(), allFromFile);
-        LogTap log;
+        Log log;
         DialogRecorder yes{QMessageBox::Yes};
         w->findChild<QPushButton *>("BtnQuit")->click();
         QCOMPARE(yes.boxes.size(), 1);
