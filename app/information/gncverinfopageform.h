@@ -53,6 +53,8 @@ public:
     static QVector<OvParamAction> actionTable();
     // The orange restore button (wherever the restore is offered).
     static QString restoreButtonStyle();
+    // The clock of the restore's click series (tests give their own).
+    using OvParamPage::setClock;
 
     void retranslate() override;
     void setProtocol(OVFcsProtocolBase *protocol) override;

@@ -35,6 +35,8 @@ public:
 
     void setProtocol(OVFcsProtocolBase *protocol) override;
     void retranslate() override;
+    // The clock of the restore's click series (tests give their own).
+    using OvParamPage::setClock;
 
     // The wizard's pages are in no batch.
     int blockCount(bool download) override;

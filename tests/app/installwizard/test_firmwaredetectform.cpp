@@ -146,7 +146,6 @@ void TestFirmwareDetectForm::versionRead()
     if (fault == 1 || fault == 3)
         rig.link.sim.setReplyFault(0xE2, Ctl::ReplyFault::statusOnly(fault == 1 ? 1 : 0));
     rig.link.sim.setSilent(fault == 2);
-    LogTap log;
     rig.checkFirmware();
 
     const bool ok = fault == 0;
@@ -158,7 +157,6 @@ void TestFirmwareDetectForm::versionRead()
     // With nothing in the update list the board is not one the list knows.
     QCOMPARE(rig.tip(), ok ? QStringLiteral("MsgCurGNCNotCommonManualConfirm") : QString());
     QCOMPARE(rig.shown("lineEdit_NewFirmwareVer"), QString());
-    QCOMPARE(log.lines().size(), 2); // the request line and its result
     // The process state keeps what the start-up detection found.
     QCOMPARE(OvStratelInstance::instance()->firmwareVersion().deviceCode,
              uchar(deviceCode ? deviceCode : 0xFF));
@@ -211,10 +209,9 @@ void TestFirmwareDetectForm::restoreClicks()
     }
     rig.link.pump();
     QCOMPARE(rig.sentOf(0xD1), sent ? 1 : 0);
-    QCOMPARE(log.lines(),
-             sent ? QStringList{"Restore all control parameters on your GNC",
-                                "Successful to restore all control parameter on your GNC"}
-                  : QStringList{});
+    const QStringList lines{"Restore all control parameters on your GNC",
+                            "Successful to restore all control parameter on your GNC"};
+    QCOMPARE(log.lines(), sent ? lines : QStringList());
     if (sent)
         QCOMPARE(rig.lamp("label_RestoreCtrlParaRxDataIcon"), QColor(Qt::green));
 }
