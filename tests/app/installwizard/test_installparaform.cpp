@@ -11,11 +11,13 @@
 #include "pages/sim_installguide.h"
 
 #include "ovlogger.h"
+#include "ovresources.h"
 
 #include "krbytes.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
+#include <QtWidgets/QLabel>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
 
@@ -115,6 +117,7 @@ void TestInstallParaForm::initTestCase()
 {
     QVERIFY(m_logDir.isValid());
     OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    ovInitResources();
     m_work.reset(new TempWorkDir);
 }
 
@@ -245,6 +248,13 @@ void TestInstallParaForm::presets()
     QVERIFY(!rig.w<QWidget>("label_RollInstAttAngle")->isEnabled());
     QCOMPARE(rig.page.unit(P::Attitude).working, attitude(0, 0, float(yaw)));
     QCOMPARE(rig.page.unit(P::Attitude).kept, attitude(1.5f, -0.75f, 45));
+    // The mode's picture shows it selected.
+    const QString mode = button.right(1);
+    const QPixmap *picture = rig.w<QLabel>(qPrintable("label_Mode" + mode))->pixmap();
+    QVERIFY(picture && !picture->isNull());
+    const QImage selected(QStringLiteral(":/images/installwizard/InstallAngleMode%1_Selected.png").arg(mode));
+    QVERIFY(!selected.isNull());
+    QCOMPARE(picture->toImage().convertToFormat(QImage::Format_RGB32), selected.convertToFormat(QImage::Format_RGB32));
 
     rig.click("RBtnCustomed");
     QCOMPARE(rig.spin("spinBox_YawInstAttAngleValue")->value(), 45.0);
