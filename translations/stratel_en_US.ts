@@ -10706,6 +10706,10 @@
         <translation>Open</translation>
     </message>
     <message>
+        <source>MsgCANInfoPlaceholder</source>
+        <translation>The record of the device pulled below appears here, in hexadecimal.</translation>
+    </message>
+    <message>
         <source>MsgChannel</source>
         <translation> channel </translation>
     </message>
