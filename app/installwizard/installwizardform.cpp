@@ -117,6 +117,10 @@ void InstallWizardForm::createPages()
     ui->listWidget_Guide->setSpacing(3);
     ui->listWidget_Guide->setStyleSheet(QStringLiteral("background-color:rgb(238, 238, 238)"));
     OVFcsProtocolBase *protocol = protocolOf(looper);
+    // An item as wide as the list leaves room for it inside its frame and
+    // spacing, so every step shows whole.
+    QListWidget *list = ui->listWidget_Guide;
+    const int itemWidth = list->maximumWidth() - 2 * list->frameWidth() - 2 * list->spacing();
 
     for (int s = 0; s < StepCount; ++s) {
         const Step step = Step(s);
@@ -125,7 +129,7 @@ void InstallWizardForm::createPages()
 
         auto *item = new QListWidgetItem(tr(stepKey(step)), ui->listWidget_Guide);
         item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        item->setSizeHint(QSize(110, 80));
+        item->setSizeHint(QSize(itemWidth, 80));
         item->setTextAlignment(Qt::AlignCenter);
         stepItems[step] = item;
 
