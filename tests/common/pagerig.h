@@ -71,6 +71,19 @@ public:
         return widget;
     }
     void click(const char *button) const { w<QAbstractButton>(button)->click(); }
+    // Clicks a button of a page whose actions count quick clicks at these
+    // times (ms from the first), on a clock of the test's; the page's
+    // clock is the system's again afterwards.
+    void clickSeries(const char *button, const QList<int> &msFromFirst)
+    {
+        qint64 now = 0;
+        page.setClock([&now] { return now; });
+        for (int at : msFromFirst) {
+            now = 5000000 + at;
+            click(button);
+        }
+        page.setClock({});
+    }
 
     // A package as the controller sends it: a leading subframe, then these.
     void receive(const QByteArray &subframes) { link.looper.dispatchPackage(packageOf(subframes), true); }

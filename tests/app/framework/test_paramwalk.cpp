@@ -592,15 +592,10 @@ void TestParamWalk::actionAsksFirst()
     QFETCH(int, sent);
     QFETCH(QStringList, lines);
     Rig rig;
-    qint64 now = 0;
-    rig.page.setClock([&now] { return now; });
     LogTap log;
     const qint64 start = QFileInfo(OVLogger::instance()->fileName()).size();
     DialogRecorder boxes{QMessageBox::StandardButton(answer)};
-    for (int at : clicks) {
-        now = 7000 + at;
-        rig.click("btn_Clear");
-    }
+    rig.clickSeries("btn_Clear", clicks);
     QCOMPARE(boxes.boxes.size(), asked);
     if (asked) {
         QCOMPARE(boxes.boxes.at(0).kind, OvDialogService::Kind::Question);

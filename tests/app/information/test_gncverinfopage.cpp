@@ -363,14 +363,8 @@ void TestGNCVerInfoPage::restoreClicks()
     QFETCH(bool, sent);
     DialogRecorder boxes{QMessageBox::StandardButton(answer)};
     Rig rig(1);
-    qint64 now = 5000000;
-    rig.page.setClock([&now] { return now; });
-    const qint64 start = now + 1;
     LogTap log;
-    for (int at : clicks) {
-        now = start + at;
-        rig.click("btn_RestoreCtrlPara");
-    }
+    rig.clickSeries("btn_RestoreCtrlPara", clicks);
     QCOMPARE(boxes.boxes.size(), questions);
     if (questions) {
         QCOMPARE(boxes.boxes.first().kind, OvDialogService::Kind::Question);
@@ -390,14 +384,9 @@ void TestGNCVerInfoPage::restoreTimeOutIsLoggedAndSaid()
 {
     DialogRecorder boxes{QMessageBox::Yes};
     Rig rig(1);
-    qint64 now = 100000;
-    rig.page.setClock([&now] { return now; });
     rig.link.sim.setSilent(true);
     LogTap log;
-    for (int k = 0; k < 4; ++k) {
-        now += 100;
-        rig.click("btn_RestoreCtrlPara");
-    }
+    rig.clickSeries("btn_RestoreCtrlPara", {0, 100, 200, 300});
     rig.link.pump();
     QTRY_COMPARE(boxes.boxes.size(), 2);
     QCOMPARE(boxes.boxes.last().kind, OvDialogService::Kind::Information);

@@ -194,13 +194,8 @@ void TestFirmwareDetectForm::restoreClicks()
     QFETCH(bool, sent);
     DialogRecorder boxes{QMessageBox::StandardButton(answer)};
     Rig rig(2);
-    qint64 now = 0;
-    rig.page.setClock([&now] { return now; });
     LogTap log;
-    for (int at : clicks) {
-        now = 3000000 + at;
-        rig.click("BtnRestoreCtrlPara");
-    }
+    rig.clickSeries("BtnRestoreCtrlPara", clicks);
     QCOMPARE(boxes.boxes.size(), questions);
     if (questions) {
         QCOMPARE(boxes.boxes.first().kind, OvDialogService::Kind::Question);
@@ -222,15 +217,10 @@ void TestFirmwareDetectForm::restoreFailure()
     for (const bool silent : {false, true}) {
         DialogRecorder boxes{QMessageBox::Yes};
         Rig rig(3);
-        qint64 now = 0;
-        rig.page.setClock([&now] { return now; });
         rig.link.sim.setReplyFault(0xD1, Ctl::ReplyFault::statusOnly(3));
         rig.link.sim.setSilent(silent);
         LogTap log;
-        for (int k = 0; k < 4; ++k) {
-            now += 100;
-            rig.click("BtnRestoreCtrlPara");
-        }
+        rig.clickSeries("BtnRestoreCtrlPara", {0, 100, 200, 300});
         rig.link.pump();
         QTRY_COMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes.last().text, QStringLiteral("MsgRestoreCtrlParaFailed"));
