@@ -7496,6 +7496,57 @@
     </message>
 </context>
 <context>
+    <name>InstallWizardForm</name>
+    <message>
+        <source>BtnBack</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>BtnNext</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>BtnQuit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>LabAssignControl</source>
+        <translation>Actuators</translation>
+    </message>
+    <message>
+        <source>LabBasicFlyCaver</source>
+        <translation>Flight limits</translation>
+    </message>
+    <message>
+        <source>LabFirmwareDetect</source>
+        <translation>Firmware</translation>
+    </message>
+    <message>
+        <source>LabFlightBasicProfile</source>
+        <translation>Flight profile</translation>
+    </message>
+    <message>
+        <source>LabInstallPara</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>LabMagCalibrate</source>
+        <translation>Compass calibration</translation>
+    </message>
+    <message>
+        <source>MsgConfirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>MsgInstalledFinishedAndQuit</source>
+        <translation>The installation is complete. Quit the installation guide?</translation>
+    </message>
+    <message>
+        <source>MsgInstalledNoFinishedWhenQuit</source>
+        <translation>The installation is not complete yet. Quit the installation guide anyway?</translation>
+    </message>
+</context>
+<context>
     <name>InstallationGuideForm</name>
     <message>
         <source>BtnAvionics</source>
@@ -16998,6 +17049,39 @@
     <message>
         <source>MsgValueOutsideLimits</source>
         <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+</context>
+<context>
+    <name>WizardWelcomeForm</name>
+    <message>
+        <source>BtnQuit</source>
+        <translation>Quit</translation>
+    </message>
+    <message>
+        <source>BtnStart</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>MsgConfirm</source>
+        <translation>Confirm</translation>
+    </message>
+    <message>
+        <source>MsgInstalledNoFinishedReportNotCreatedWhenQuit</source>
+        <translation>The installation is not complete and no installation report is made. Quit the installation guide</translation>
+    </message>
+    <message>
+        <source>MsgWaningDontConnectToPowerSystemNoSuggestConnectToServoBeforeAssignControl</source>
+        <translation>Warning: keep the power system (motors and propellers) disconnected during the installation, and connect the servos only after the actuators have been assigned.</translation>
+    </message>
+    <message>
+        <source>MsgWelcomeContent</source>
+        <translation>The installation guide leads you step by step through the first installation of the flight controller on the airframe: firmware detection, installation parameters, actuator assignment (fixed wing and quad-plane), basic flight profile, basic flight limits and compass calibration.
+
+A step turns green in the list when you leave it done. On the firmware step a parameter file of this station can fill all steps at once.</translation>
+    </message>
+    <message>
+        <source>MsgWelcomeToInstallGuide</source>
+        <translation>Welcome to the installation guide</translation>
     </message>
 </context>
 <context>

@@ -22,6 +22,7 @@
 #include "gncparaconfigmainwindow.h"
 
 #include "basiccfgpageform.h"
+#include "installwizardform.h"
 #include "krprivatewidget.h"
 #include "otherinfopageform.h"
 #include "ovdialogservice.h"
@@ -80,6 +81,10 @@ void GNCParaConfigMainWindow::onExportToFileClicked()
     // The pages' values change while a batch runs.
     if (isBatchRunning())
         return;
+    // Only a file the installation wizard asked for goes on into its steps;
+    // one chosen from the information page stays with the main pages.
+    const QPointer<QObject> wizard = installWizard;
+    const bool forWizard = wizard && sender() == wizard;
     const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
     paramFilePath = OvDialogService::saveFileName(this, tr("Export File"), start, kFileFilter);
     if (paramFilePath.isEmpty())
@@ -269,6 +274,10 @@ void GNCParaConfigMainWindow::onImportFromFileClicked(bool bWithAsgCtrl)
     // The pages' values change while a batch runs.
     if (isBatchRunning())
         return;
+    // Only a file the installation wizard asked for goes on into its steps;
+    // one chosen from the information page stays with the main pages.
+    const QPointer<QObject> wizard = installWizard;
+    const bool forWizard = wizard && sender() == wizard;
     const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
     paramFilePath = OvDialogService::openFileName(this, tr("Import File"), start, kFileFilter);
     if (paramFilePath.isEmpty())
@@ -282,7 +291,8 @@ void GNCParaConfigMainWindow::onImportFromFileClicked(bool bWithAsgCtrl)
     QString path = paramFilePath;
     emit importParaFromFile(path, bWithAsgCtrl);
     path = paramFilePath;
-    emit feedbackLocalFilePath(path);
+    if (forWizard && wizard == installWizard)
+        emit feedbackLocalFilePath(path);
 }
 
 void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWithAsgCtrl)

@@ -5,11 +5,13 @@
 #include "gncparaconfigmainwindow.h"
 #include "ui_gncparaconfigmainwindow.h"
 
+#include "calimagpageform.h"
 #include "communicationcfgdialog.h"
+#include "installwizardform.h"
 #include "krprivatewidget.h"
 #include "msglooper.h"
 #include "ovdialogservice.h"
-
+#include "wizardwelcomeform.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QDir>
@@ -172,6 +174,10 @@ void GNCParaConfigMainWindow::retranslate()
 
     if (linkDialog)
         linkDialog->retranslate();
+    if (installWizard)
+        installWizard->retranslate();
+    if (welcomePage)
+        welcomePage->retranslate();
 
     updatePageIcons();
 }
@@ -249,21 +255,57 @@ void GNCParaConfigMainWindow::placeCentred(QWidget *page)
     page->move(width() / 2 - page->width() / 2 + 20, height() / 2 - page->height() / 2 - 20);
 }
 
-// The welcome page and the installation wizard are not part of the station
-// yet: welcomePage and installWizard stay null and the guide entry of the
-// help menu shows nothing.
 void GNCParaConfigMainWindow::createWelcomePage()
 {
+    welcomePage = new WizardWelcomeForm(this);
+    connect(welcomePage, &WizardWelcomeForm::createInstallGuidePage, this,
+            &GNCParaConfigMainWindow::onCreateInstallGuidePage);
+    placeCentred(welcomePage);
+    welcomePage->close();
 }
 
 void GNCParaConfigMainWindow::onInstallGuideTrigged()
 {
+    if (!welcomePage)
+        return;
+    welcomePage->show();
+    welcomePage->raise();
 }
 
 void GNCParaConfigMainWindow::onCreateInstallGuidePage()
 {
+    if (installWizard) {
+        // Registering twice is ignored: the same wizard, its steps as they were.
+        if (looper)
+            looper->registerHandler(installWizard);
+    } else {
+        installWizard = new InstallWizardForm(this, looper);
+        placeCentred(installWizard);
+        if (looper)
+            looper->registerHandler(installWizard);
+        connect(this, &GNCParaConfigMainWindow::feedbackLocalFilePath, installWizard,
+                &InstallWizardForm::feedbackLocalFilePath);
+        connect(installWizard, &InstallWizardForm::importAllParaFromFile, this,
+                &GNCParaConfigMainWindow::onImportFromFileClicked);
+        connect(installWizard, &InstallWizardForm::quitGuideForm, this,
+                &GNCParaConfigMainWindow::onQuitGuidePage);
+        KrPrivateWidget *telemetry = containerPage(TelemetryContainer);
+        if (telemetry && telemetry->metaObject()->indexOfSignal("updateCompassState(int)") >= 0)
+            connect(telemetry, SIGNAL(updateCompassState(int)), installWizard,
+                    SIGNAL(updateCompassState(int)));
+    }
+    if (calibrationPage)
+        installWizard->setCompassState(calibrationPage->compassState);
+    installWizard->show();
+    installWizard->raise();
 }
 
 void GNCParaConfigMainWindow::onQuitGuidePage()
 {
+    if (!installWizard)
+        return;
+    // The wizard asks from within its own Quit slot: it goes once that
+    // slot has returned. Its destructor takes its pages off the looper.
+    installWizard->deleteLater();
+    installWizard = nullptr;
 }

@@ -14,7 +14,8 @@
 // title, an empty read-only text box without a placeholder); a numeric
 // editor shows its minimum and maximum whole, without group separators; a
 // page list shows every entry without scrolling. The link dialog (in both
-// link modes) and the start-up dialogs are measured the same way. Pages
+// link modes), the start-up dialogs, the installation guide's welcome page
+// and its wizard with each of its steps are measured the same way. Pages
 // added later are checked without a change here.
 
 #include "apptestsupport.h"
@@ -23,6 +24,7 @@
 #include "fakelink.h"
 #include "firmwaredetectform.h"
 #include "gncparaconfigmainwindow.h"
+#include "installwizardform.h"
 #include "ovfirmremfileinfo.h"
 #include "ovresources.h"
 #include "ovdisplaypace.h"
@@ -33,6 +35,7 @@
 #include "progressbar.h"
 #include "simframelink.h"
 #include "telemetrykeyitem.h"
+#include "wizardwelcomeform.h"
 
 #include <QtCore/QTranslator>
 #include <QtGui/QPaintEngine>
@@ -807,6 +810,17 @@ void TestTextFit::mainWindow()
         check.walk(link);
     }
     link->hide();
+
+    // The installation guide: the welcome page, then the wizard with each
+    // of its steps.
+    window.onInstallGuideTrigged();
+    auto *welcome = window.findChild<WizardWelcomeForm *>();
+    QVERIFY(welcome);
+    check.walk(welcome);
+    welcome->findChild<QPushButton *>("BtnStart")->click();
+    auto *wizard = window.findChild<InstallWizardForm *>();
+    QVERIFY(wizard);
+    check.walk(wizard);
     state->setFirmwareVersion(firmwareBefore);
 
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));

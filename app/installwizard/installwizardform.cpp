@@ -1,0 +1,535 @@
+#include "installwizardform.h"
+#include "ui_installwizardform.h"
+
+#include "assigncontrolform.h"
+#include "basicflightcaverfwform.h"
+#include "basicflightcavermrform.h"
+#include "basicflightcaverqpform.h"
+#include "basicprofileflightform.h"
+#include "calimagpageform.h"
+#include "firmwaredetectform.h"
+#include "installparaform.h"
+#include "msglooper.h"
+#include "ovdialogservice.h"
+#include "ovfcsprotocolbase.h"
+#include "ovlogger.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
+#include <QtWidgets/QListWidget>
+#include <QtWidgets/QScrollArea>
+#include <QtWidgets/QStackedWidget>
+#include <QtXml/QDomDocument>
+
+namespace {
+
+const char *const kBackground = ":/images/installwizard/InstallWizardBackground.png";
+
+OVFcsProtocolBase *protocolOf(MsgLooper *looper)
+{
+    return looper ? dynamic_cast<OVFcsProtocolBase *>(looper->protocol) : nullptr;
+}
+
+} // namespace
+
+InstallWizardForm::InstallWizardForm(QWidget *parent, MsgLooper *looper)
+    : KrPrivateWidget(parent, looper),
+      ui(new Ui::InstallWizardForm),
+      vehicleType(looper && looper->protocol ? looper->protocol->protocolType() : 0)
+{
+    ui->setupUi(this);
+    // A child widget laid over the main window, without a frame.
+    setWindowFlags(Qt::FramelessWindowHint);
+    setMouseTracking(true);
+    initNavigation();
+    createPages();
+    resetStepStates();
+}
+
+InstallWizardForm::~InstallWizardForm()
+{
+    // No package may reach a page that is going away; the pages die with
+    // the widget tree after this.
+    if (looper) {
+        for (int s = 0; s < StepCount; ++s)
+            if (auto *handler = dynamic_cast<IMsgHandler *>(stepPage(Step(s))))
+                looper->unregisterHandler(handler);
+        looper->unregisterHandler(this);
+    }
+    delete ui;
+}
+
+const char *InstallWizardForm::stepKey(Step step)
+{
+    static const char *const keys[StepCount] = {
+        QT_TR_NOOP("LabFirmwareDetect"),     QT_TR_NOOP("LabInstallPara"),
+        QT_TR_NOOP("LabAssignControl"),      QT_TR_NOOP("LabFlightBasicProfile"),
+        QT_TR_NOOP("LabBasicFlyCaver"),      QT_TR_NOOP("LabMagCalibrate"),
+    };
+    return step >= 0 && step < StepCount ? keys[step] : "";
+}
+
+QColor InstallWizardForm::stateColor(int state)
+{
+    switch (state) {
+    case Failed:
+        return QColor(219, 83, 37);
+    case Done:
+        return QColor(119, 208, 66);
+    default:
+        return QColor(255, 255, 255);
+    }
+}
+
+KrPrivateWidget *InstallWizardForm::stepPage(Step step) const
+{
+    switch (step) {
+    case FirmwareStep:
+        return firmwareForm;
+    case InstallationStep:
+        return installForm;
+    case AssignmentStep:
+        return assignForm;
+    case ProfileStep:
+        return profileForm;
+    case LimitsStep:
+        return limitsForm;
+    case CalibrationStep:
+        return caliMagForm;
+    default:
+        return nullptr;
+    }
+}
+
+void InstallWizardForm::initNavigation()
+{
+    ui->stackedWidget_Guide->setCurrentIndex(0);
+    ui->BtnBack->setEnabled(false);
+    ui->BtnNext->setEnabled(true);
+}
+
+void InstallWizardForm::createPages()
+{
+    ui->listWidget_Guide->setSpacing(3);
+    ui->listWidget_Guide->setStyleSheet(QStringLiteral("background-color:rgb(238, 238, 238)"));
+    OVFcsProtocolBase *protocol = protocolOf(looper);
+    // An item as wide as the list leaves room for it inside its frame and
+    // spacing, so every step shows whole.
+    QListWidget *list = ui->listWidget_Guide;
+    const int itemWidth = list->maximumWidth() - 2 * list->frameWidth() - 2 * list->spacing();
+
+    for (int s = 0; s < StepCount; ++s) {
+        const Step step = Step(s);
+        if (step == AssignmentStep && vehicleType != 2 && vehicleType != 3)
+            continue;
+
+        auto *item = new QListWidgetItem(tr(stepKey(step)), ui->listWidget_Guide);
+        item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
+        item->setSizeHint(QSize(itemWidth, 80));
+        item->setTextAlignment(Qt::AlignCenter);
+        stepItems[step] = item;
+
+        KrPrivateWidget *page = nullptr;
+        switch (step) {
+        case FirmwareStep:
+            firmwareForm = new FirmwareDetectForm(this, looper);
+            firmwareForm->setProtocol(protocol);
+            page = firmwareForm;
+            break;
+        case InstallationStep:
+            installForm = new InstallParaForm(this, looper);
+            installForm->setProtocol(protocol);
+            page = installForm;
+            break;
+        case AssignmentStep:
+            assignForm = new AssignControlForm(this, looper);
+            assignForm->setProtocol(protocol);
+            page = assignForm;
+            break;
+        case ProfileStep:
+            profileForm = new BasicProfileFlightForm(this, looper);
+            profileForm->setProtocol(protocol);
+            page = profileForm;
+            break;
+        case LimitsStep:
+            if (vehicleType == 3)
+                limitsForm = new BasicFlightCaverQPForm(this, looper);
+            else if (vehicleType == 2)
+                limitsForm = new BasicFlightCaverFWForm(this, looper);
+            else
+                limitsForm = new BasicFlightCaverMRForm(this, looper);
+            limitsForm->setProtocol(protocol);
+            page = limitsForm;
+            break;
+        case CalibrationStep:
+            caliMagForm = new CaliMagPageForm(this, looper, true);
+            caliMagForm->setProtocol(protocol);
+            page = caliMagForm;
+            break;
+        default:
+            break;
+        }
+        // The parameter steps follow the connected board and firmware, as
+        // the main window's pages of the same classes do.
+        if (auto *param = qobject_cast<OvParamPage *>(page))
+            param->refreshDeviceInfo();
+        ui->stackedWidget_Guide->addWidget(fitToStack(page));
+        if (looper)
+            if (auto *handler = dynamic_cast<IMsgHandler *>(page))
+                looper->registerHandler(handler);
+
+        if (step == FirmwareStep) {
+            connect(firmwareForm, &FirmwareDetectForm::importAllParaFromFile, this,
+                    &InstallWizardForm::onImportAllParaFromFile);
+            // The chosen file is shown before it is imported.
+            connect(this, &InstallWizardForm::feedbackLocalFilePath, firmwareForm,
+                    &FirmwareDetectForm::onShowLocalFileName);
+            connect(this, &InstallWizardForm::feedbackLocalFilePath, this,
+                    &InstallWizardForm::onGetLocalFileName);
+        } else if (step == CalibrationStep) {
+            connect(this, &InstallWizardForm::updateCompassState, caliMagForm,
+                    &CaliMagPageForm::onUpdateCompassState);
+        }
+    }
+
+    connect(ui->listWidget_Guide, &QListWidget::currentItemChanged, this,
+            &InstallWizardForm::switchWidget);
+    ui->listWidget_Guide->setCurrentRow(0);
+}
+
+QWidget *InstallWizardForm::fitToStack(QWidget *page)
+{
+    // What the page needs at least: its minimum size where it sets one,
+    // else what its layout asks for.
+    const QSize hint = page->minimumSizeHint();
+    const QSize need(page->minimumWidth() > 0 ? page->minimumWidth() : hint.width(),
+                     page->minimumHeight() > 0 ? page->minimumHeight() : hint.height());
+    const QSize room = ui->stackedWidget_Guide->maximumSize();
+    if (need.width() <= room.width() && need.height() <= room.height())
+        return page;
+    // A page larger than the stack scrolls inside it.
+    auto *area = new QScrollArea;
+    area->setObjectName(QStringLiteral("scrollArea_") + QLatin1String(page->metaObject()->className()));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->setWidget(page);
+    return area;
+}
+
+void InstallWizardForm::resetStepStates()
+{
+    for (int s = 0; s < StepCount; ++s) {
+        stepState[s] = NotDone;
+        setStepColor(Step(s), NotDone);
+    }
+}
+
+void InstallWizardForm::setStepColor(Step step, int state)
+{
+    if (QListWidgetItem *item = stepItems[step])
+        item->setBackground(stateColor(state));
+}
+
+void InstallWizardForm::setCompassState(int state)
+{
+    if (caliMagForm)
+        caliMagForm->setCompassState(state);
+}
+
+void InstallWizardForm::onReceive(const tdu1 *, int, bool)
+{
+}
+
+void InstallWizardForm::retranslate()
+{
+    for (int s = 0; s < StepCount; ++s)
+        if (QListWidgetItem *item = stepItems[s])
+            item->setText(tr(stepKey(Step(s))));
+    ui->BtnBack->setText(tr("BtnBack"));
+    ui->BtnNext->setText(tr("BtnNext"));
+    ui->BtnQuit->setText(tr("BtnQuit"));
+    for (int s = 0; s < StepCount; ++s)
+        if (KrPrivateWidget *page = stepPage(Step(s)))
+            page->retranslate();
+}
+
+void InstallWizardForm::paintEvent(QPaintEvent *event)
+{
+    // QPixmap keeps the file's picture in its cache: loaded once.
+    const QPixmap background(QString::fromLatin1(kBackground));
+    QPainter painter(this);
+    painter.drawPixmap(rect(), background.scaled(size(), Qt::IgnoreAspectRatio, Qt::FastTransformation));
+    KrPrivateWidget::paintEvent(event);
+}
+
+// ---- Step states ----------------------------------------------------------
+
+int InstallWizardForm::computeState(Step step) const
+{
+    bool synced = false;
+    switch (step) {
+    case FirmwareStep:
+        return firmwareForm->firmwareChecked() ? Done : NotDone;
+    case InstallationStep:
+        if (!installForm->isAllParaSynced(&synced))
+            return NotDone;
+        return synced ? Done : Failed;
+    case AssignmentStep:
+        if (!assignForm->isAllParaSynced(&synced))
+            return NotDone;
+        return synced ? Done : Failed;
+    case ProfileStep:
+        return profileForm->profileReplySeen() ? Done : NotDone;
+    case LimitsStep:
+        return limitsForm->paramSynced() ? Done : NotDone;
+    case CalibrationStep:
+        return caliMagForm->resultSent ? Done : NotDone;
+    default:
+        return NotDone;
+    }
+}
+
+void InstallWizardForm::refreshStep(Step step)
+{
+    if (step < 0 || step >= StepCount || !stepPage(step))
+        return;
+    stepState[step] = computeState(step);
+    setStepColor(step, stepState[step]);
+}
+
+InstallWizardForm::Step InstallWizardForm::stepAtRow(int row) const
+{
+    for (int s = 0; s < StepCount; ++s)
+        if (stepItems[s] && ui->listWidget_Guide->row(stepItems[s]) == row)
+            return Step(s);
+    return StepCount;
+}
+
+int InstallWizardForm::rowOf(Step step) const
+{
+    if (step < 0 || step >= StepCount || !stepItems[step])
+        return -1;
+    return ui->listWidget_Guide->row(stepItems[step]);
+}
+
+void InstallWizardForm::refreshStepState(int row)
+{
+    refreshStep(stepAtRow(row));
+}
+
+bool InstallWizardForm::isCompleted() const
+{
+    for (Step step : {FirmwareStep, InstallationStep, LimitsStep, ProfileStep, CalibrationStep})
+        if (stepState[step] != Done)
+            return false;
+    if ((vehicleType == 2 || vehicleType == 3) && stepState[AssignmentStep] != Done)
+        return false;
+    return true;
+}
+
+// ---- Navigation -----------------------------------------------------------
+
+void InstallWizardForm::switchWidget(QListWidgetItem *current, QListWidgetItem *previous)
+{
+    QListWidget *list = ui->listWidget_Guide;
+    QListWidgetItem *shown = current ? current : previous;
+    if (shown)
+        ui->stackedWidget_Guide->setCurrentIndex(list->row(shown));
+    if (previous)
+        refreshStepState(list->row(previous));
+    updateNavButtons();
+}
+
+void InstallWizardForm::on_BtnBack_clicked()
+{
+    QStackedWidget *stack = ui->stackedWidget_Guide;
+    refreshStepState(stack->currentIndex());
+    if (stack->currentIndex() > 0)
+        stack->setCurrentIndex(stack->currentIndex() - 1);
+    updateNavButtons();
+    // The list follows the page (its change refreshes nothing more: the
+    // row left was refreshed above and is refreshed again unchanged).
+    ui->listWidget_Guide->setCurrentRow(stack->currentIndex());
+}
+
+void InstallWizardForm::on_BtnNext_clicked()
+{
+    QStackedWidget *stack = ui->stackedWidget_Guide;
+    refreshStepState(stack->currentIndex());
+    if (stack->currentIndex() < stack->count() - 1)
+        stack->setCurrentIndex(stack->currentIndex() + 1);
+    updateNavButtons();
+    ui->listWidget_Guide->setCurrentRow(stack->currentIndex());
+}
+
+void InstallWizardForm::updateNavButtons()
+{
+    const QStackedWidget *stack = ui->stackedWidget_Guide;
+    const int index = stack->currentIndex();
+    if (index <= 0) {
+        ui->BtnBack->setEnabled(false);
+        ui->BtnNext->setEnabled(true);
+    } else if (index == stack->count() - 1) {
+        ui->BtnBack->setEnabled(true);
+        ui->BtnNext->setEnabled(false);
+    } else {
+        ui->BtnBack->setEnabled(true);
+        ui->BtnNext->setEnabled(true);
+    }
+}
+
+void InstallWizardForm::on_BtnQuit_clicked()
+{
+    const bool complete = isCompleted();
+    const char *key = complete ? QT_TR_NOOP("MsgInstalledFinishedAndQuit")
+                               : QT_TR_NOOP("MsgInstalledNoFinishedWhenQuit");
+    const QMessageBox::StandardButton answer = OvDialogService::question(
+        nullptr, tr("MsgConfirm"), QStringLiteral("%1").arg(tr(key)),
+        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+    if (answer != QMessageBox::Yes)
+        return;
+    if (complete)
+        OVLogger::instance()->info(true, "Installation guide completed!");
+    else
+        OVLogger::instance()->info(true, "Installation guide not completed!");
+    close();
+    // The receiver deletes the wizard later: nothing of it is touched after
+    // this.
+    emit quitGuideForm();
+}
+
+// ---- Whole-set import -----------------------------------------------------
+
+void InstallWizardForm::onImportAllParaFromFile(bool withAssignControl)
+{
+    importAssignControl = withAssignControl;
+    emit importAllParaFromFile(withAssignControl);
+}
+
+void InstallWizardForm::onGetLocalFileName(QString &path)
+{
+    importFilePath = path;
+    importFromLocalFile();
+}
+
+int InstallWizardForm::fileFormatFromSuffix(const QString &path)
+{
+    const QString suffix = QFileInfo(path).suffix();
+    if (suffix == QLatin1String("xml"))
+        return 1;
+    if (suffix == QLatin1String("json"))
+        return 2;
+    return 0;
+}
+
+void InstallWizardForm::importFromLocalFile()
+{
+    if (importFilePath.isEmpty())
+        return;
+    const int format = fileFormatFromSuffix(importFilePath);
+    if (format == 0)
+        return;
+    QFile file(importFilePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return;
+    if (format == 1) {
+        QDomDocument doc;
+        if (doc.setContent(&file, false) && !doc.documentElement().isNull())
+            importStepsFromXml(doc.documentElement());
+    } else {
+        const QByteArray text = file.readAll();
+        if (!text.isEmpty())
+            importStepsFromJson(QJsonDocument::fromJson(text).object());
+    }
+    file.close();
+}
+
+bool InstallWizardForm::importStepsFromXml(const QDomElement &root)
+{
+    const QDomElement info = root.firstChildElement(QStringLiteral("Information"));
+    const QDomElement version = info.firstChildElement(QStringLiteral("GNCVerInfo"));
+    if (info.isNull() || version.isNull())
+        return false;
+    if (!firmwareForm->importFromXmlReport(version, true))
+        return false;
+    refreshStep(FirmwareStep);
+    // A file of another vehicle type goes no further.
+    if (firmwareForm->vehicleTypeFromVersionText() != vehicleType)
+        return false;
+
+    const QDomElement basic = root.firstChildElement(QStringLiteral("Basic"));
+    const QDomElement guide = basic.firstChildElement(QStringLiteral("InstallationGuide"));
+    if (!guide.isNull())
+        installForm->importFromXml(guide);
+    refreshStep(InstallationStep);
+
+    if (assignForm && importAssignControl) {
+        const QDomElement assign = basic.firstChildElement(QStringLiteral("AssignControl"));
+        if (!assign.isNull())
+            assignForm->importFromXml(assign);
+        refreshStep(AssignmentStep);
+    }
+
+    const QDomElement profile = basic.firstChildElement(QStringLiteral("BasicProfileFlight"));
+    if (!profile.isNull())
+        profileForm->importFromXmlReport(profile, true);
+    refreshStep(ProfileStep);
+
+    // The limits step finds its own sections from the document element.
+    const bool limits = limitsForm->importFromXml(root);
+    refreshStep(LimitsStep);
+    return limits;
+}
+
+bool InstallWizardForm::jsonSection(const QJsonObject &root, const QString &key, QJsonObject *out)
+{
+    const QJsonValue basic = root.value(QStringLiteral("Basic"));
+    if (!basic.isUndefined()) {
+        const QJsonValue section = basic.toObject().value(key);
+        if (!section.isUndefined()) {
+            *out = section.toObject();
+            return true;
+        }
+    }
+    // The station's own files hold the sections at the top level.
+    if (!root.isEmpty()) {
+        *out = root;
+        return true;
+    }
+    return false;
+}
+
+bool InstallWizardForm::importStepsFromJson(const QJsonObject &root)
+{
+    const QJsonValue info = root.value(QStringLiteral("Information"));
+    const QJsonValue version = info.toObject().value(QStringLiteral("GNCVerInfo"));
+    if (!info.isUndefined() && !version.isUndefined())
+        firmwareForm->importFromJsonReport(version.toObject(), true);
+    refreshStep(FirmwareStep);
+    // Without a version in the file, the one the step already holds.
+    if (firmwareForm->vehicleTypeFromVersionText() != vehicleType)
+        return false;
+
+    QJsonObject section;
+    if (jsonSection(root, QStringLiteral("InstallationGuide"), &section))
+        installForm->importFromJson(section);
+    refreshStep(InstallationStep);
+
+    if (assignForm && importAssignControl) {
+        if (jsonSection(root, QStringLiteral("AssignControl"), &section))
+            assignForm->importFromJson(section);
+        refreshStep(AssignmentStep);
+    }
+
+    if (jsonSection(root, QStringLiteral("BasicProfileFlight"), &section))
+        profileForm->importFromJsonReport(section, true);
+    refreshStep(ProfileStep);
+
+    const bool limits = limitsForm->importFromJson(root);
+    refreshStep(LimitsStep);
+    return limits;
+}

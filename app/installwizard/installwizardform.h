@@ -1,0 +1,150 @@
+#ifndef INSTALLWIZARDFORM_H
+#define INSTALLWIZARDFORM_H
+
+#include "imsghandler.h"
+#include "krprivatewidget.h"
+
+#include <array>
+
+class AssignControlForm;
+class BasicFlightCaverBaseForm;
+class BasicProfileFlightForm;
+class CaliMagPageForm;
+class FirmwareDetectForm;
+class InstallParaForm;
+class QDomElement;
+class QJsonObject;
+class QListWidgetItem;
+
+namespace Ui {
+class InstallWizardForm;
+}
+
+// The installation wizard: a frameless child widget the main window lays
+// over its area, leading the operator through the first installation one
+// step page at a time (firmware detection, installation parameters, actuator
+// assignment on fixed wings and quad-planes, basic flight profile, basic
+// flight limits, magnetometer calibration), with the list of steps on the
+// left coloured by whether each step is done.
+//
+// The wizard owns its step pages: instances of their own, apart from the
+// main window's pages of the same classes, sharing the main window's looper
+// and protocol object and taking part in no batch. A step's state is read
+// from its page when the operator leaves the page (list, Back, Next) or
+// when a whole-set file is imported into the steps.
+//
+// A whole-set import goes through the main window: the firmware step's
+// Import asks with importAllParaFromFile(bool); the main window chooses the
+// file, imports it into its own pages and hands the path back through
+// feedbackLocalFilePath(QString&), which shows it on the firmware step and
+// then imports it into the steps here.
+//
+// Quit asks whether to leave; on Yes the wizard closes and emits
+// quitGuideForm() from within its own slot: the receiver must not delete
+// the wizard at once (deleteLater()).
+class InstallWizardForm : public KrPrivateWidget, public IMsgHandler
+{
+    Q_OBJECT
+public:
+    // The steps in list and page order.
+    enum Step : int {
+        FirmwareStep = 0,
+        InstallationStep,
+        AssignmentStep, // fixed wing and quad-plane only
+        ProfileStep,
+        LimitsStep,
+        CalibrationStep,
+        StepCount
+    };
+    // A step's state and the colour of its list item.
+    enum State : int { NotDone = 0, Failed = 1, Done = 2 };
+
+    InstallWizardForm(QWidget *parent, MsgLooper *looper);
+    ~InstallWizardForm() override;
+
+    void retranslate() override;
+    // Hands the compass state to the calibration step.
+    void setCompassState(int state);
+    // The looper thread: the step pages receive for themselves.
+    void onReceive(const tdu1 *package, int length, bool ok) override;
+
+    // Complete: every step built is done.
+    bool isCompleted() const;
+
+    // For the main window and tests: the vehicle type the wizard was built
+    // for, its steps (null where not built), a step's state, list row and
+    // translation key, and the list text's background colour of a state.
+    int wizardVehicleType() const { return vehicleType; }
+    FirmwareDetectForm *firmwarePage() const { return firmwareForm; }
+    InstallParaForm *installationPage() const { return installForm; }
+    AssignControlForm *assignmentPage() const { return assignForm; }
+    BasicProfileFlightForm *profilePage() const { return profileForm; }
+    BasicFlightCaverBaseForm *limitsPage() const { return limitsForm; }
+    CaliMagPageForm *calibrationPage() const { return caliMagForm; }
+    KrPrivateWidget *stepPage(Step step) const;
+    int stepStateOf(Step step) const { return stepState[step]; }
+    // The list row of a step, -1 when the step is not built.
+    int rowOf(Step step) const;
+    static const char *stepKey(Step step);
+    static QColor stateColor(int state);
+    const QString &lastImportPath() const { return importFilePath; }
+
+signals:
+    void updateCompassState(int state);
+    void importAllParaFromFile(bool withAssignControl);
+    void feedbackLocalFilePath(QString &path);
+    void quitGuideForm();
+
+public slots:
+    void on_BtnBack_clicked();
+    void on_BtnNext_clicked();
+    void on_BtnQuit_clicked();
+    void switchWidget(QListWidgetItem *current, QListWidgetItem *previous);
+    void onImportAllParaFromFile(bool withAssignControl);
+    void onGetLocalFileName(QString &path);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+
+private:
+    void initNavigation();
+    void createPages();
+    void resetStepStates();
+    // The page, or a scroll area holding it when it is larger than the
+    // page stack.
+    QWidget *fitToStack(QWidget *page);
+    void updateNavButtons();
+    void setStepColor(Step step, int state);
+    // Reads a step's state from its page and shows it; nothing for a step
+    // not built.
+    void refreshStep(Step step);
+    // The step shown in a list row; nothing for a row outside the list.
+    void refreshStepState(int row);
+    int computeState(Step step) const;
+    // The step a list row shows (StepCount outside the list).
+    Step stepAtRow(int row) const;
+
+    void importFromLocalFile();
+    // 1 XML, 2 JSON, 0 any other suffix (compared as written).
+    static int fileFormatFromSuffix(const QString &path);
+    bool importStepsFromXml(const QDomElement &root);
+    bool importStepsFromJson(const QJsonObject &root);
+    // A section the JSON file holds in a "Basic" object, or else (as the
+    // station writes it) at its top level: the object the page reads.
+    static bool jsonSection(const QJsonObject &root, const QString &key, QJsonObject *out);
+
+    Ui::InstallWizardForm *ui;
+    int vehicleType;
+    FirmwareDetectForm *firmwareForm = nullptr;
+    InstallParaForm *installForm = nullptr;
+    AssignControlForm *assignForm = nullptr;
+    BasicProfileFlightForm *profileForm = nullptr;
+    BasicFlightCaverBaseForm *limitsForm = nullptr;
+    CaliMagPageForm *caliMagForm = nullptr;
+    std::array<QListWidgetItem *, StepCount> stepItems{};
+    std::array<int, StepCount> stepState{};
+    QString importFilePath;
+    bool importAssignControl = false;
+};
+
+#endif // INSTALLWIZARDFORM_H
