@@ -1,9 +1,23 @@
-# Precompiled Qt headers for a target that uses Qt Core.
+# Precompiled Qt headers for a target that uses Qt Core; with WIDGETS also
+# the widget classes the forms and pages use (a target linking Qt Widgets).
+# Most of a translation unit's compile time is spent on these headers.
 function(gnc_qt_pch target)
-  target_precompile_headers(${target} PRIVATE
+  cmake_parse_arguments(P "WIDGETS" "" "" ${ARGN})
+  set(headers
     <QtCore/QByteArray> <QtCore/QString> <QtCore/QMap> <QtCore/QVector>
     <QtCore/QObject> <QtCore/QDebug>)
+  if(P_WIDGETS)
+    list(APPEND headers ${GNC_WIDGET_PCH_HEADERS})
+  endif()
+  target_precompile_headers(${target} PRIVATE ${headers})
 endfunction()
+
+set(GNC_WIDGET_PCH_HEADERS
+  <QtCore/QCoreApplication> <QtCore/QDateTime> <QtCore/QJsonObject> <QtCore/QTimer>
+  <QtXml/QDomDocument> <QtGui/QPainter>
+  <QtWidgets/QApplication> <QtWidgets/QWidget> <QtWidgets/QLabel> <QtWidgets/QComboBox>
+  <QtWidgets/QSpinBox> <QtWidgets/QCheckBox> <QtWidgets/QPushButton> <QtWidgets/QLineEdit>
+  <QtWidgets/QGroupBox> <QtWidgets/QGridLayout> <QtWidgets/QBoxLayout> <QtWidgets/QFrame>)
 
 # gnc_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # A Qt Test executable registered with CTest. Widget tests run on the
@@ -26,6 +40,19 @@ function(gnc_add_qtest name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  gnc_suite_cost(${name})
+endfunction()
+
+# gnc_suite_cost(<test>): the test's seconds from GNC_SUITE_SECONDS as its
+# CTest cost. On a clean clone CTest knows no times yet and starts the
+# suites in the order they were added, the longest ones last, where they
+# alone keep the run going; a cost starts them first.
+function(gnc_suite_cost name)
+  foreach(entry ${GNC_SUITE_SECONDS})
+    if(entry MATCHES "^${name}=([0-9]+)$")
+      set_tests_properties(${name} PROPERTIES COST ${CMAKE_MATCH_1})
+    endif()
+  endforeach()
 endfunction()
 
 # gnc_add_qtest_folder(<prefix> LIBS <targets...>)
@@ -34,9 +61,27 @@ endfunction()
 function(gnc_add_qtest_folder prefix)
   cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
+  # One set of precompiled headers per folder, built with its first suite
+  # and used by the others: Qt Test (which pulls in the whole of Qt Core)
+  # and, for suites of the widget layers, the widget classes. The suites of
+  # a folder are built with the same definitions, which a precompiled
+  # header needs.
+  set(pch <QtTest/QtTest>)
+  foreach(lib gncframework gncpages gncshell)
+    if(lib IN_LIST F_LIBS)
+      set(pch <QtTest/QtTest> <QtNetwork/QUdpSocket> ${GNC_WIDGET_PCH_HEADERS})
+    endif()
+  endforeach()
+  set(donor)
   foreach(src ${sources})
     get_filename_component(name ${src} NAME_WE)
     gnc_add_qtest(${prefix}_${name} SOURCES ${src} LIBS ${F_LIBS})
     target_include_directories(${prefix}_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+    if(donor)
+      target_precompile_headers(${prefix}_${name} REUSE_FROM ${donor})
+    else()
+      target_precompile_headers(${prefix}_${name} PRIVATE ${pch})
+      set(donor ${prefix}_${name})
+    endif()
   endforeach()
 endfunction()

@@ -155,7 +155,9 @@ public:
         link.hostPort = sim.port();
         link.localPort = stationPort;
         setDevice(sim.controller.deviceCode());
-        looper.configure(nullptr, PROTOCOL_TYPE(vehicle), COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);
+        // The simulator answers at once: a send tick of 10 ms instead of the
+        // link's 100 ms keeps a whole container's batches short.
+        looper.configure(nullptr, PROTOCOL_TYPE(vehicle), COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 100);
         m_probe.reset(dynamic_cast<OVFcsProtocolBase *>(
             KrProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(vehicle))));
         container.reset(build(&looper));
