@@ -1,7 +1,6 @@
 #ifndef OVDISPLAYPACE_H
 #define OVDISPLAYPACE_H
 
-#include <QtCore/QBasicTimer>
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
 
@@ -17,6 +16,11 @@ class QWidget;
 // window (a page or tab not current) draws nothing until it is shown again;
 // one in a window that was never shown (a page on its own) draws at once.
 //
+// Every pace of the program keeps one clock: a change within the interval is
+// drawn at the clock's next tick, with every other display's waiting change,
+// so the window repaints once for all of them (not once per display, each on
+// its own timer).
+//
 // The drawing is the owner's: a function that brings the widgets up to the
 // latest state (texts, values, a repaint request).
 class OvDisplayPace : public QObject
@@ -27,6 +31,7 @@ public:
     // `display`: the widget whose being on screen counts (the drawing's
     // widgets lie within it). The pace is the display's child.
     OvDisplayPace(QWidget *display, std::function<void()> draw);
+    ~OvDisplayPace() override;
 
     // The drawing, when it could not be given at construction.
     void setDraw(std::function<void()> draw) { m_draw = std::move(draw); }
@@ -45,13 +50,16 @@ public:
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
-    void timerEvent(QTimerEvent *event) override;
 
 private:
+    class Clock;
+    friend class Clock;
+    // At the clock's tick: the waiting change drawn, or kept for the show.
+    void tick();
+
     QPointer<QWidget> m_display;
     std::function<void()> m_draw;
-    QBasicTimer m_interval;
-    bool m_pending = false; // a change waits for the interval's end
+    bool m_pending = false; // a change waits for the clock's tick
     bool m_stale = false;   // a change waits for the display to be shown
 };
 
