@@ -2,6 +2,7 @@
 
 #include <QtCore/QBasicTimer>
 #include <QtCore/QCoreApplication>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QEvent>
 #include <QtCore/QTimerEvent>
 #include <QtCore/QVector>
@@ -28,10 +29,12 @@ public:
     }
 
     bool running() const { return m_timer.isActive(); }
+    // Milliseconds on a steady clock.
+    qint64 now() const { return m_since.elapsed(); }
     void start()
     {
         if (!m_timer.isActive())
-            m_timer.start(IntervalMs, this);
+            m_timer.start(IntervalMs, Qt::PreciseTimer, this);
     }
     void wait(OvDisplayPace *pace)
     {
@@ -61,7 +64,8 @@ protected:
     }
 
 private:
-    using QObject::QObject;
+    explicit Clock(QObject *parent) : QObject(parent) { m_since.start(); }
+    QElapsedTimer m_since;
     QBasicTimer m_timer;
     QVector<OvDisplayPace *> m_waiting;
     QVector<OvDisplayPace *> m_ticking; // the tick's list (kept: no allocation per tick)
@@ -116,8 +120,9 @@ void OvDisplayPace::request()
             m_draw();
         return;
     }
+    // Drawn within the interval: the change waits for a tick.
     Clock *clock = Clock::instance();
-    if (clock && clock->running()) {
+    if (clock && (m_pending || (m_drawn && clock->now() - m_drawnAt < IntervalMs))) {
         if (!m_pending) {
             m_pending = true;
             clock->wait(this);
@@ -139,19 +144,31 @@ void OvDisplayPace::drawNow()
     if (m_draw)
         m_draw();
     if (m_display && m_display->isVisible() && !drawEveryChange())
-        if (Clock *clock = Clock::instance())
+        if (Clock *clock = Clock::instance()) {
+            m_drawn = true;
+            m_drawnAt = clock->now();
             clock->start();
+        }
 }
 
 void OvDisplayPace::tick()
 {
     if (!m_pending)
         return;
-    m_pending = false;
-    if (onScreen())
-        drawNow();
-    else
+    if (!onScreen()) {
+        m_pending = false;
         m_stale = true;
+        return;
+    }
+    // Drawn at once less than an interval ago: the next tick (a
+    // millisecond early is the tick's own rounding).
+    Clock *clock = Clock::instance();
+    if (clock && m_drawn && clock->now() - m_drawnAt < IntervalMs - 1) {
+        clock->wait(this);
+        return;
+    }
+    m_pending = false;
+    drawNow();
 }
 
 bool OvDisplayPace::eventFilter(QObject *watched, QEvent *event)

@@ -11,13 +11,13 @@ class QWidget;
 // When a live display draws. Telemetry brings up to a hundred samples a
 // second; a display shows at most 25 a second of what they change, and only
 // while it is on screen. request() says that something changed: the display
-// draws at once when it last drew an interval ago or more, else once the
-// interval is over (the latest state then). A display off screen in a shown
+// draws at once when it last drew an interval ago or more, else at the
+// first tick once the interval is over (the latest state then). A display off screen in a shown
 // window (a page or tab not current) draws nothing until it is shown again;
 // one in a window that was never shown (a page on its own) draws at once.
 //
 // Every pace of the program keeps one clock: a change within the interval is
-// drawn at the clock's next tick, with every other display's waiting change,
+// drawn at a tick of that clock, with every other display's waiting change,
 // so the window repaints once for all of them (not once per display, each on
 // its own timer).
 //
@@ -60,6 +60,8 @@ private:
     QPointer<QWidget> m_display;
     std::function<void()> m_draw;
     bool m_pending = false; // a change waits for the clock's tick
+    bool m_drawn = false;   // on screen, at m_drawnAt (the clock's time)
+    qint64 m_drawnAt = 0;
     bool m_stale = false;   // a change waits for the display to be shown
 };
 
