@@ -7186,6 +7186,189 @@
     </message>
 </context>
 <context>
+    <name>InstallParaForm</name>
+    <message>
+        <source>BtnDownload</source>
+        <translation>Download</translation>
+    </message>
+    <message>
+        <source>BtnUpload</source>
+        <translation>Upload</translation>
+    </message>
+    <message>
+        <source>GpbCompassRedundantManagement</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>GpbGPSInstallDiagram</source>
+        <translation>GPS antenna position diagram</translation>
+    </message>
+    <message>
+        <source>GpbGPSRedundantManagement</source>
+        <translation>GPS redundancy</translation>
+    </message>
+    <message>
+        <source>GpbInstallAttitudeAngle</source>
+        <translation>Installation attitude</translation>
+    </message>
+    <message>
+        <source>GpbInstallGPSAerialPostion</source>
+        <translation>GPS antenna position</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>LabControllerValue</source>
+        <translation>Value on the flight controller</translation>
+    </message>
+    <message>
+        <source>LabDirection</source>
+        <translation>Direction</translation>
+    </message>
+    <message>
+        <source>LabEditorLimits</source>
+        <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabId</source>
+        <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>LabPitch</source>
+        <translation>Pitch</translation>
+    </message>
+    <message>
+        <source>LabRoll</source>
+        <translation>Roll</translation>
+    </message>
+    <message>
+        <source>LabType</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>LabXFront</source>
+        <translation>X front</translation>
+    </message>
+    <message>
+        <source>LabYRight</source>
+        <translation>Y right</translation>
+    </message>
+    <message>
+        <source>LabYaw</source>
+        <translation>Yaw</translation>
+    </message>
+    <message>
+        <source>LabZDown</source>
+        <translation>Z down</translation>
+    </message>
+    <message>
+        <source>LitBuiltInCompass</source>
+        <translation>Built-in compass</translation>
+    </message>
+    <message>
+        <source>LitBuiltInGPS</source>
+        <translation>Built-in</translation>
+    </message>
+    <message>
+        <source>LitDualRedundancyMode</source>
+        <translation>Dual redundancy</translation>
+    </message>
+    <message>
+        <source>LitExternalGPS</source>
+        <translation>External</translation>
+    </message>
+    <message>
+        <source>LitexternalCompass</source>
+        <translation>External compass</translation>
+    </message>
+    <message>
+        <source>MsgAttitudeAngle</source>
+        <translation>Installation attitude</translation>
+    </message>
+    <message>
+        <source>MsgChannel</source>
+        <translation> channel </translation>
+    </message>
+    <message>
+        <source>MsgCompassType</source>
+        <translation>Compass type</translation>
+    </message>
+    <message>
+        <source>MsgControllerRefusedStatus</source>
+        <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgGPSAerialPostion</source>
+        <translation>GPS antenna position</translation>
+    </message>
+    <message>
+        <source>MsgGPSRedundantManagement</source>
+        <translation>GPS redundancy</translation>
+    </message>
+    <message>
+        <source>MsgInfo</source>
+        <translation>Information</translation>
+    </message>
+    <message>
+        <source>MsgInputNotNumber</source>
+        <translation>Not a number, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputOutOfRange</source>
+        <translation>Out of range, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgInputTooManyDecimals</source>
+        <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgMustSyncDataFirst</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>MsgPageNotOnThisBoard</source>
+        <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadingParaFailed</source>
+        <translation>Uploading the parameter failed</translation>
+    </message>
+    <message>
+        <source>MsgValueNotInList</source>
+        <translation>The flight controller holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgValueOutsideLimits</source>
+        <translation>The flight controller holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
+        <source>Must Sync Data First</source>
+        <translation>Please download or import this parameter first.</translation>
+    </message>
+    <message>
+        <source>RdbCustomed</source>
+        <translation>Custom</translation>
+    </message>
+    <message>
+        <source>Uploading GPS Redundancy Management Failed</source>
+        <translation>Uploading the GPS redundancy failed</translation>
+    </message>
+    <message>
+        <source>Uploading Install Attitude Angle Failed</source>
+        <translation>Uploading the installation attitude failed</translation>
+    </message>
+    <message>
+        <source>Uploading Install GPS Aerial Postion Failed</source>
+        <translation>Uploading the GPS antenna position failed</translation>
+    </message>
+    <message>
+        <source>Uploading MagType Failed</source>
+        <translation>Uploading the compass type failed</translation>
+    </message>
+</context>
+<context>
     <name>InstallationGuideForm</name>
     <message>
         <source>BtnAvionics</source>
@@ -10343,6 +10526,10 @@
     <message>
         <source>LitOpen</source>
         <translation>Open</translation>
+    </message>
+    <message>
+        <source>MsgCANInfoPlaceholder</source>
+        <translation>The record of the device pulled below appears here, in hexadecimal.</translation>
     </message>
     <message>
         <source>MsgChannel</source>

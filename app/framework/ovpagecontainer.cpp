@@ -11,6 +11,8 @@
 #include <QtCore/QCoreApplication>
 #include <QtCore/QMetaMethod>
 #include <QtGui/QIcon>
+#include <QtGui/QPainter>
+#include <QtGui/QPixmap>
 #include <QtWidgets/QHBoxLayout>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QStackedWidget>
@@ -20,6 +22,44 @@
 namespace {
 
 const QString kChinese = QStringLiteral("zh_CN");
+
+// A list tile: 80 x 76 px, a glyph in its upper part and its caption in the
+// bottom strip, on a white rounded tile with a grey edge.
+constexpr int kTileWidth = 80;
+constexpr int kTileHeight = 76;
+const QRect kTileGlyph(3, 3, 74, 54);
+const QRect kTileCaption(6, 57, 68, 15); // inside the rounded corners
+
+// The tile at `height`: whole at its own height, else a shorter tile with
+// the caption strip as drawn and the glyph scaled down above it, so that a
+// long list shows every entry with a caption that stays readable.
+QIcon tileIcon(const QString &path, int height)
+{
+    if (height >= kTileHeight)
+        return QIcon(path);
+    const QPixmap tile(path);
+    if (tile.isNull())
+        return QIcon(path);
+    QPixmap out(kTileWidth, height);
+    out.fill(Qt::transparent);
+    QPainter p(&out);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::SmoothPixmapTransform);
+    p.setPen(QColor(0xc4, 0xc4, 0xc4));
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(2.5, 1.5, kTileWidth - 5, height - 3), 8, 8);
+    // The caption keeps its distance from the tile's bottom edge.
+    const int captionTop = height - (kTileHeight - kTileCaption.top());
+    p.drawPixmap(QPoint(kTileCaption.left(), captionTop), tile, kTileCaption);
+    const int glyphHeight = captionTop - 3;
+    if (glyphHeight > 0) {
+        const QSize glyph = kTileGlyph.size().scaled(kTileWidth - 6, glyphHeight, Qt::KeepAspectRatio);
+        p.drawPixmap(QRect(QPoint((kTileWidth - glyph.width()) / 2, 3), glyph), tile, kTileGlyph);
+    }
+    p.end();
+    return QIcon(out);
+}
+
 const char *const kTelemetrySlot = "onDispatchTelemetry(DispatchedTelemetryData&)";
 
 unsigned vehicleBit(int vehicleType)
@@ -173,7 +213,7 @@ void OvPageContainer::buildPages()
     if (auto *layout = findChild<QHBoxLayout *>(QLatin1String(m_frame.pageLayoutName)))
         layout->addWidget(m_stack);
     m_list->setViewMode(QListView::IconMode);
-    m_list->setIconSize(QSize(80, 76));
+    m_list->setIconSize(QSize(kTileWidth, kTileHeight));
     m_list->setMovement(QListView::Static);
     m_list->setMaximumWidth(80);
 
@@ -196,10 +236,8 @@ void OvPageContainer::buildPages()
         b.row = r;
         b.item = new QListWidgetItem(m_list);
         b.item->setFlags(Qt::ItemIsSelectable | Qt::ItemIsEnabled);
-        b.item->setSizeHint(QSize(80, 76));
-        const QString icon = iconPath(m_frame.iconFolder, QLatin1String(row.icon), true);
-        b.item->setIcon(QIcon(icon));
-        b.item->setData(IconPathRole, icon);
+        b.item->setData(IconPathRole,
+                        iconPath(m_frame.iconFolder, QLatin1String(row.icon), true));
 
         KrPrivateWidget *page = row.factory(this, looper);
         b.page = page;
@@ -218,6 +256,7 @@ void OvPageContainer::buildPages()
         m_pages.append(b);
     }
 
+    fitEntries();
     connect(m_list, &QListWidget::currentItemChanged, this,
             &OvPageContainer::switchContentWidget);
     if (m_list->count() > 0)
@@ -313,8 +352,23 @@ void OvPageContainer::refreshIcons()
     for (const Built &b : qAsConst(m_pages)) {
         const QString icon =
             iconPath(m_frame.iconFolder, QLatin1String(m_rows.at(b.row).icon), chinese);
-        b.item->setIcon(QIcon(icon));
+        b.item->setIcon(tileIcon(icon, m_entryHeight));
         b.item->setData(IconPathRole, icon);
+    }
+}
+
+void OvPageContainer::fitEntries()
+{
+    // Every entry in sight at the list's fixed height: the tiles keep their
+    // height while they all fit, else they share the height evenly.
+    const int count = m_pages.size();
+    m_entryHeight = kTileHeight;
+    if (count > 0 && count * kTileHeight > m_frame.listHeight)
+        m_entryHeight = m_frame.listHeight / count;
+    m_list->setIconSize(QSize(kTileWidth, m_entryHeight));
+    for (const Built &b : qAsConst(m_pages)) {
+        b.item->setSizeHint(QSize(kTileWidth, m_entryHeight));
+        b.item->setIcon(tileIcon(b.item->data(IconPathRole).toString(), m_entryHeight));
     }
 }
 

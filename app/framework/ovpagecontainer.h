@@ -13,7 +13,8 @@ class QListWidget;
 class QListWidgetItem;
 class QStackedWidget;
 
-// A tab of parameter pages: a column of icons on the left, a stack of pages
+// A tab of parameter pages: a column of icons on the left (as many as the
+// column's height shows: a long column gets shorter tiles), a stack of pages
 // on the right, and towards the main window one page that stands for all of
 // them: titles, language, batch items, the tab's share of the whole-set
 // parameter file with an import report, device-information and plane-mark
@@ -317,6 +318,8 @@ private:
     void buildFrame();
     void connectTelemetryDispatch(KrPrivateWidget *page);
     void refreshIcons();
+    // Gives the entries the height at which the list shows them all.
+    void fitEntries();
     QString rowText(const char *id) const;
     bool has(Behaviour b) const { return (m_frame.behaviour & b) != 0; }
     const Built *builtForSlot(int slot) const;
@@ -333,6 +336,7 @@ private:
     QVector<int> m_counts; // per batch slot
     QPointer<KrPrivateWidget> m_runningPage; // the page of the last item started
     int m_vehicleType = 0;
+    int m_entryHeight = 76; // of every entry in the list
     bool m_built = false;
     bool m_leftEmpty = false; // no pages for want of a looper or protocol
     QString importErrorText;

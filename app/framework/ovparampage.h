@@ -280,6 +280,10 @@ protected:
     // selected record (or of `record`). False when the value does not fit
     // the field.
     bool editWorking(int block, int field, double raw, int record = -1);
+    // Shows the working copy of the selected record (or of `record`) in its
+    // editors, also one never read: values the page wrote with
+    // editWorking(), a preset, say. Nothing is written to any copy.
+    void showWorking(int block, int record = -1);
     // A whole record the page read and checked itself from a file form of
     // its own: committed like an imported record (both copies, has-data,
     // VerNo, shown, in sync). False for a record or length the page does

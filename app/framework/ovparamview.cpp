@@ -763,6 +763,13 @@ bool OvParamPage::editWorking(int block, int field, double raw, int record)
     return m_blocks.at(block).fields.at(field).write(unitRef(block, r).working, raw);
 }
 
+void OvParamPage::showWorking(int block, int record)
+{
+    if (block < 0 || block >= m_blocks.size())
+        return;
+    showRecord(block, record < 0 ? selectedRecord(block) : record);
+}
+
 // ---- Texts ----------------------------------------------------------------------
 
 void OvParamPage::setTexts(const QVector<OvText> &texts)

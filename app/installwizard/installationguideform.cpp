@@ -57,20 +57,24 @@ OvParamCommand ownPair(ReadBuilder read, const WriteBuilder &write, uchar readId
     return c;
 }
 
-// The two antennas: read [F3][1][0x80 + k] -> [F3][17][record k], the
-// record naming its antenna in byte 0; written [F2][17][record] ->
-// [F2][2][antenna][status].
-OvParamCommand antennaPair()
+} // namespace
+
+// The antenna pair: written [F2][17][record] -> [F2][2][antenna][status],
+// the record naming its antenna in byte 0. The guide reads each antenna
+// apart, [F3][1][0x80 + k] -> [F3][17][record k], one record per antenna;
+// unaddressed, [F3][1][0] asks for the antenna the controller reports, one
+// record whatever antenna it names.
+OvParamCommand InstallationGuideForm::antennaCommand(bool addressed)
 {
     constexpr int size = tFCInstallGPSAerialPos::Size;
     OvParamCommand c;
-    c.read = [](OVFcsProtocolBase *p, int record) {
+    c.read = [addressed](OVFcsProtocolBase *p, int record) {
         uchar len = 0;
-        const uchar *sub = p->downloadInstGPSAerialPOS(uchar(0x80 + record), len); // sets len
+        const uchar *sub = p->downloadInstGPSAerialPOS(uchar(addressed ? 0x80 + record : 0), len); // sets len
         return OvParamCommand::bytes(sub, len);
     };
-    c.write = [](OVFcsProtocolBase *p, int record, const QByteArray &bytes) {
-        if (bytes.size() != size || uchar(bytes.at(0)) != record)
+    c.write = [addressed](OVFcsProtocolBase *p, int record, const QByteArray &bytes) {
+        if (bytes.size() != size || (addressed && uchar(bytes.at(0)) != record))
             return QByteArray();
         uchar len = size;
         const uchar *sub = p->uploadInstGPSAerialPOS(reinterpret_cast<const uchar *>(bytes.constData()), len);
@@ -79,17 +83,19 @@ OvParamCommand antennaPair()
     c.readReplyId = OVFcsProtocolBase::ID_INST_GPS_GET;
     c.writeReplyId = OVFcsProtocolBase::ID_INST_GPS_SET;
     // A record naming no antenna of the two fails the one awaited.
-    c.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
+    c.parseRead = [addressed](const uchar *sub, int subLen, QByteArray &record) {
         if (subLen != size + 2 || sub[1] != size || sub[2] > 1)
             return -1;
         record = QByteArray(reinterpret_cast<const char *>(sub) + 2, size);
-        return int(sub[2]);
+        return addressed ? int(sub[2]) : 0;
     };
     c.parseWrite = [](const uchar *sub, int subLen) {
         return subLen == 4 && sub[1] == 2 && sub[2] <= 1 ? int(sub[3]) : -1;
     };
     return c;
 }
+
+namespace {
 
 template <class Record>
 WriteBuilder typedWrite(const uchar *(OVFcsProtocolBase::*upload)(const Record *, uchar &))
@@ -183,7 +189,7 @@ QVector<OvParamBlock> InstallationGuideForm::blockTable()
         F::i16("HLAng", 15).scaled(0.01)
             .doubleSpinRow("PitchAerialPOS", "HLAng").fallbackLimits(-90, 90, 2, 0.01),
     };
-    antenna.command = antennaPair();
+    antenna.command = antennaCommand(true);
 
     OvParamBlock declination = OvParamBlock::inGroup("MagneticDeclination", "MsgMagneticDeclination", OvAllVehicles,
                                                      0, tFCMagDec::Size, "group_MagDec", "MagDec");

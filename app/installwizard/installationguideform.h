@@ -63,6 +63,9 @@ public:
     ~InstallationGuideForm() override;
 
     static QVector<OvParamBlock> blockTable();
+    // The antenna's command pair: each antenna read apart (addressed, one
+    // record per antenna), or the one the controller answers with.
+    static OvParamCommand antennaCommand(bool addressed);
 
     void retranslate() override;
     bool exportToXml(QDomElement &parent, QDomDocument &doc) override;

@@ -373,9 +373,15 @@ void TestBasicCfgPageForm::languageSwitchPicksIconSet()
             QListWidgetItem *item = form.listItem(i);
             if (item->data(BasicCfgPageForm::IconPathRole).toString() != path)
                 return false;
+            // The set's caption as drawn, at its distance from the bottom
+            // edge, whatever height the list gives its tiles.
             const QImage::Format f = QImage::Format_ARGB32_Premultiplied;
-            const QImage shown = item->icon().pixmap(QSize(80, 76)).toImage().convertToFormat(f);
-            if (shown != QImage(path).convertToFormat(f))
+            const QSize size = item->sizeHint();
+            const QImage shown = item->icon().pixmap(size).toImage().convertToFormat(f);
+            const QRect caption(6, 57, 68, 15);
+            if (shown.size() != size
+                || shown.copy(caption.translated(0, size.height() - 76))
+                       != QImage(path).convertToFormat(f).copy(caption))
                 return false;
         }
         return true;

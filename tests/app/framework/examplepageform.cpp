@@ -421,6 +421,13 @@ bool ExamplePageForm::writeTravelUnload(int unload)
     return runRecordWalk(walk, false);
 }
 
+void ExamplePageForm::presetTravelMax(int value)
+{
+    constexpr int kMaxField = 0;
+    editWorking(Travel, kMaxField, value);
+    showWorking(Travel);
+}
+
 void ExamplePageForm::on_btn_BatProtDownload_clicked() { downloadBlock(BatProt); }
 void ExamplePageForm::on_btn_BatProtUpload_clicked() { uploadBlock(BatProt); }
 void ExamplePageForm::on_btn_VertVelDownload_clicked() { downloadBlock(VertVel); }

@@ -66,6 +66,9 @@ public:
     // keeping its other values: a walk of the page's own over records it
     // prepared (two tries each, result on the travel lamp).
     bool writeTravelUnload(int unload);
+    // A preset of the page's own: the maximum of the selected travel
+    // channel, shown at once whether the channel was read or not.
+    void presetTravelMax(int value);
 
     using OvParamPage::setBatchItems;
     using OvParamPage::setTexts;

@@ -90,6 +90,7 @@ private slots:
     void walkOfThePagesOwn();
     void walkOfThePagesOwnBoxes_data();
     void walkOfThePagesOwnBoxes();
+    void presetShownBeforeARead();
 
 private:
     QTemporaryDir m_logDir;
@@ -706,6 +707,25 @@ void TestParamWalk::walkOfThePagesOwnBoxes()
     QCOMPARE(boxes.boxes.at(0).title, title);
     QCOMPARE(boxes.boxes.at(0).text, text);
     QVERIFY(rig.tasks.done.isEmpty() && rig.tasks.failed.isEmpty()); // nothing reported to a batch
+}
+
+// A value the page writes itself shows in its editor at once, on a record
+// never read too; it stays the page's working copy, and the upload of a
+// record never read is still refused.
+void TestParamWalk::presetShownBeforeARead()
+{
+    Rig rig;
+    DialogRecorder boxes;
+    rig.page.presetTravelMax(1234);
+    QCOMPARE(rig.w<QSpinBox>("spinBox_TravelMax")->value(), 1234);
+    const auto &u = rig.page.unit(ExamplePageForm::Travel, 0);
+    QCOMPARE(Rig::posMax(u.working), 1234);
+    QVERIFY(!u.hasData);
+    QCOMPARE(Rig::posMax(u.kept), 0);
+    rig.click("btn_TravelUpload");
+    QVERIFY(rig.settle());
+    QCOMPARE(rig.requests(), 0);
+    QCOMPARE(boxes.boxes.size(), 1);
 }
 
 QTEST_MAIN(TestParamWalk)

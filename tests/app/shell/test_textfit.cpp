@@ -7,22 +7,28 @@
 // rules of the table in FitCheck: labels, buttons, check boxes, radio
 // buttons, group-box titles and combo-box items are measured with their font
 // against the room their widget gives them; tab texts and the captions
-// widgets paint themselves lie inside their tab or widget; every widget lies
-// inside its parent (and so inside the window); sibling group boxes do not
-// overlap; a numeric editor shows its minimum and maximum whole, without
-// group separators; a page list shows every entry whole beside its scroll
-// bar, and one below its view only where it scrolls to it. The link dialog (in both link modes) and the start-up dialogs are measured the
-// same way. Pages added later are checked without a change here.
+// widgets paint themselves lie inside their tab or widget; read-only values
+// (the live telemetry's over a whole simulated flight) are shown whole; every
+// widget lies inside its parent (and so inside the window); sibling group
+// boxes do not overlap; no box is empty without a name (a group box without a
+// title, an empty read-only text box without a placeholder); a numeric
+// editor shows its minimum and maximum whole, without group separators; a
+// page list shows every entry without scrolling. The link dialog (in both
+// link modes) and the start-up dialogs are measured the same way. Pages
+// added later are checked without a change here.
 
 #include "apptestsupport.h"
 
 #include "communicationcfgdialog.h"
 #include "gncparaconfigmainwindow.h"
 #include "ovresources.h"
+#include "ovdisplaypace.h"
 #include "ovselectfirmwaredialog.h"
 #include "ovstartupwaitdialog.h"
 #include "ovstratelinstance.h"
+#include "ovtelemetrypage.h"
 #include "progressbar.h"
+#include "simframelink.h"
 #include "telemetrykeyitem.h"
 
 #include <QtCore/QTranslator>
@@ -45,6 +51,7 @@
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
 #include <QtWidgets/QStyleOption>
+#include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
 #include <QtTest/QtTest>
 
@@ -189,6 +196,22 @@ public:
         }
     }
 
+    // The values and labels below `root` as they stand now, on screen or
+    // not (a value that changes is measured after each change; each widget
+    // is reported once, with the first text found cut).
+    void measureValues(QWidget *root)
+    {
+        m_oncePerWidget = true;
+        m_kind = "value";
+        for (QLineEdit *edit : root->findChildren<QLineEdit *>())
+            checkValueText(edit);
+        m_kind = "text";
+        for (QLabel *label : root->findChildren<QLabel *>())
+            if (!qobject_cast<ProgressBar *>(label))
+                measureLabel(label);
+        m_oncePerWidget = false;
+    }
+
 private:
     // What every visible widget is held to, each rule under its kind.
     struct Rule
@@ -205,8 +228,10 @@ private:
             {"painted text", &FitCheck::measurePaintedText},
             {"placement", &FitCheck::checkInsideParent},
             {"overlap", &FitCheck::checkSiblingGroups},
+            {"empty box", &FitCheck::checkEmptyBox},
             {"numeric editor", &FitCheck::checkNumericEditor},
             {"page list", &FitCheck::checkPageList},
+            {"value", &FitCheck::checkValueText},
             {nullptr, nullptr},
         };
         return table;
@@ -249,6 +274,9 @@ private:
         return out;
     }
 
+    bool m_oncePerWidget = false;
+    QSet<const QWidget *> m_cut; // widgets whose text was found cut
+
     void fault(const QString &line)
     {
         faults << QStringLiteral("%1: %2").arg(QLatin1String(m_kind), line);
@@ -256,8 +284,10 @@ private:
 
     void report(const QWidget *w, const QString &text, int need, int have)
     {
-        if (need > have)
-            fault(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
+        if (need <= have || (m_oncePerWidget && m_cut.contains(w)))
+            return;
+        m_cut.insert(w);
+        fault(QStringLiteral("%1: \"%2\" needs %3 px, has %4")
                       .arg(placed(w), text)
                       .arg(need)
                       .arg(have));
@@ -396,6 +426,25 @@ private:
         }
     }
 
+    // No empty box without a name: a group box without a title holds
+    // something, and an empty read-only text box says what will appear in
+    // it.
+    void checkEmptyBox(QWidget *w)
+    {
+        if (auto *text = qobject_cast<QTextEdit *>(w)) {
+            if (text->isReadOnly() && text->document()->isEmpty() && text->placeholderText().isEmpty())
+                fault(QStringLiteral("%1 is an empty text box without a label").arg(placed(w)));
+            return;
+        }
+        auto *group = qobject_cast<QGroupBox *>(w);
+        if (!group || !group->title().isEmpty())
+            return;
+        for (QWidget *child : group->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+            if (child->isVisible())
+                return;
+        fault(QStringLiteral("%1 is an empty box without a title").arg(placed(w)));
+    }
+
     // Group boxes side by side never overlap (each pair once).
     void checkSiblingGroups(QWidget *w)
     {
@@ -413,6 +462,32 @@ private:
                 && group->geometry().intersects(other->geometry()))
                 fault(QStringLiteral("%1 overlaps %2").arg(placed(group), placed(other)));
         }
+    }
+
+    // As a line edit lays out its text: the contents less the text margins
+    // and two pixels each side; the text and the cursor fit.
+    static int lineEditRoom(const QLineEdit *edit)
+    {
+        QStyleOptionFrame opt;
+        opt.initFrom(edit);
+        opt.lineWidth =
+            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
+        const QMargins margins = edit->textMargins();
+        return edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width()
+               - margins.left() - margins.right() - 4;
+    }
+
+    // A value the station shows in a read-only line edit is shown whole (a
+    // longer one scrolls its start out of sight).
+    void checkValueText(QWidget *w)
+    {
+        auto *edit = qobject_cast<QLineEdit *>(w);
+        if (!edit || !edit->isReadOnly() || edit->text().isEmpty()
+            || qobject_cast<const QAbstractSpinBox *>(edit->parentWidget())
+            || qobject_cast<const QComboBox *>(edit->parentWidget()))
+            return;
+        report(edit, edit->text(), edit->fontMetrics().horizontalAdvance(edit->text()) + 1,
+               lineEditRoom(edit));
     }
 
     // A spin box shows its minimum and its maximum whole, as it formats them,
@@ -444,16 +519,7 @@ private:
                 d->setValue(value);
             }
         }
-        // As the line edit lays out its text: the contents less the text
-        // margins and two pixels each side; the text and the cursor fit.
-        QStyleOptionFrame opt;
-        opt.initFrom(edit);
-        opt.lineWidth =
-            edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) : 0;
-        const QMargins margins = edit->textMargins();
-        const int have =
-            edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit).width()
-            - margins.left() - margins.right() - 4;
+        const int have = lineEditRoom(edit);
         for (const QString &text : qAsConst(extremes)) {
             if (text.contains(spin->locale().groupSeparator()))
                 fault(QStringLiteral("%1: \"%2\" shows a group separator").arg(placed(w), text));
@@ -461,9 +527,8 @@ private:
         }
     }
 
-    // A page list shows every entry whole: each as wide as it is beside the
-    // scroll bar, and an entry below the view only where the list scrolls
-    // to it.
+    // A page list shows every entry whole at the window's size: nothing to
+    // scroll to, every entry inside the view.
     void checkPageList(QWidget *w)
     {
         auto *list = qobject_cast<QListWidget *>(w);
@@ -471,21 +536,18 @@ private:
             return;
         list->doItemsLayout();
         const QRect view = list->viewport()->rect();
-        const QScrollBar *scroll = list->verticalScrollBar();
-        const bool scrolls = scroll->isVisible() && scroll->maximum() > 0;
+        if (list->verticalScrollBar()->maximum() > 0)
+            fault(QStringLiteral("%1: %2 entries need scrolling").arg(placed(w)).arg(list->count()));
         for (int i = 0; i < list->count(); ++i) {
             QListWidgetItem *item = list->item(i);
             if (item->isHidden())
                 continue;
             const QRect r = list->visualItemRect(item);
-            const bool across = r.left() >= view.left() && r.right() <= view.right();
-            const bool down = scrolls || (r.top() >= view.top() && r.bottom() <= view.bottom());
-            if (!across || !down)
-                fault(QStringLiteral("%1: entry %2 at %3 lies outside the view %4%5")
+            if (!view.contains(r))
+                fault(QStringLiteral("%1: entry %2 at %3 lies outside the view %4")
                           .arg(placed(w))
                           .arg(i)
-                          .arg(windowRect(list->viewport(), r), windowRect(list->viewport(), view),
-                               down ? QString() : QStringLiteral(" with nothing to scroll")));
+                          .arg(windowRect(list->viewport(), r), windowRect(list->viewport(), view)));
         }
     }
 
@@ -610,6 +672,30 @@ private:
     }
 };
 
+// Flies the simulator's circle (the multirotor's, the slowest, takes 160 s)
+// and hands every subframe of each telemetry tick to the vehicle's live
+// telemetry page, measuring its values after each tick: every heading,
+// attitude and acceleration the flight passes through is shown whole.
+void flyCircle(GNCParaConfigMainWindow &window, SimController &controller, FitCheck &check)
+{
+    OvDisplayPace::setDrawEveryChange(true);
+    for (OvTelemetryPage *page : window.findChildren<OvTelemetryPage *>()) {
+        if (page->layout().vehicleType != controller.vehicleType())
+            continue;
+        for (int tick = 0; tick < 1600; ++tick) {
+            for (const QByteArray &frame : controller.telemetryFrames()) {
+                for (const QByteArray &sub : SimFrameLink::subframes(frame)) {
+                    if (sub.size() >= 2 && uchar(sub.at(1)) == sub.size() - 2)
+                        page->handleTelemetry(reinterpret_cast<const uchar *>(sub.constData()) + 2,
+                                              uchar(sub.at(1)), uchar(sub.at(0)));
+                }
+            }
+            check.measureValues(page);
+        }
+    }
+    OvDisplayPace::setDrawEveryChange(false);
+}
+
 // The English translation the build compiles beside the tests.
 struct English
 {
@@ -704,6 +790,8 @@ void TestTextFit::mainWindow()
 
     FitCheck check;
     check.walk(&window);
+    if (!deviceCode && !tiltRotor) // the live values are the vehicle type's alone
+        flyCircle(window, sim.controller, check);
 
     CommunicationCfgDialog *link = window.findChild<CommunicationCfgDialog *>();
     QVERIFY(link);
