@@ -31,55 +31,72 @@ void DataChartItem::addValue4(double value) { addValue(3, value); }
 
 int DataChartItem::kept() const
 {
-    return static_cast<int>(m_plotWidth / m_step);
+    // A plot no wider than the widget could ever be: a bounded ring.
+    const double values = m_step > 0.0 ? m_plotWidth / m_step : 0.0;
+    return static_cast<int>(std::min(values, 65536.0));
+}
+
+void DataChartItem::Ring::push(double value)
+{
+    const int n = values.size();
+    if (n == 0)
+        return;
+    head = (head + 1) % n;
+    values[head] = value;
+    count = std::min(count + 1, n);
+}
+
+void DataChartItem::Ring::reserve(int capacity)
+{
+    capacity = std::max(0, capacity);
+    if (capacity == values.size())
+        return;
+    QVector<double> kept(capacity, 0.0);
+    const int n = std::min(count, capacity);
+    // Oldest first, so the newest ends at n - 1.
+    for (int i = 0; i < n; ++i)
+        kept[n - 1 - i] = at(i);
+    values.swap(kept);
+    count = n;
+    head = n - 1;
 }
 
 void DataChartItem::addValue(int index, double value)
 {
+    Ring &ring = m_series[index];
+    ring.reserve(kept());
+    ring.push(value);
     if (OvDisplayPace::drawEveryChange()) {
         // The earlier way: the whole history trimmed and scanned per value.
-        m_series[index].prepend(value);
         rescale();
+        settle();
         return;
     }
-    QVector<double> &series = m_series[index];
-    // Series 4 is drawn but never scales the chart.
-    const bool scales = index < 3;
-    const bool held = scales && (!m_series[0].isEmpty() || !m_series[1].isEmpty() || !m_series[2].isEmpty());
-    series.prepend(value);
-    bool lostExtreme = false;
-    const int keep = kept();
-    while (keep >= 0 && series.size() > keep) {
-        const double gone = series.last();
-        series.removeLast();
-        lostExtreme = lostExtreme || gone >= m_dataMax || gone <= m_dataMin;
-    }
-    if (scales) {
-        if (lostExtreme) {
-            scanExtremes();
-        } else if (!series.isEmpty()) {
-            // The new value is held: it widens the extremes, or starts them.
-            m_dataMax = held ? std::max(m_dataMax, value) : value;
-            m_dataMin = held ? std::min(m_dataMin, value) : value;
-        }
-    }
-    followRange();
+    // Series 4 is drawn but never scales the chart; the range may still
+    // follow again (it did not while a manual range was set).
+    m_unsettled = true;
     requestRepaint();
 }
 
 void DataChartItem::rescale()
 {
     const int keep = kept();
-    for (QVector<double> &s : m_series) {
-        if (keep >= 0 && s.size() > keep)
-            s.remove(keep, s.size() - keep);
-    }
-    scanExtremes();
-    followRange();
+    for (Ring &s : m_series)
+        s.reserve(keep);
+    m_unsettled = true;
     requestRepaint();
 }
 
-void DataChartItem::followRange()
+void DataChartItem::settle() const
+{
+    if (!m_unsettled)
+        return;
+    m_unsettled = false;
+    scanExtremes();
+    followRange();
+}
+
+void DataChartItem::followRange() const
 {
     if (m_autoRange)
         m_range = (m_dataMax != m_dataMin) ? m_dataMax - m_dataMin : m_dataMax;
@@ -90,15 +107,43 @@ void DataChartItem::requestRepaint()
     m_pace->request();
 }
 
-void DataChartItem::scanExtremes()
+void DataChartItem::scanExtremes() const
 {
     if (OvDisplayPace::drawEveryChange()) {
-        // The earlier way: the values collected, then searched.
+        // The earlier way: the values collected, then searched (a series
+        // alone was taken as it is, each further one appended with an
+        // allocation).
         QVector<double> collected;
-        for (int i = 0; i < 3; ++i)
-            collected += m_series[i];
-        if (collected.isEmpty())
+        const Ring *alone = nullptr;
+        const auto append = [&collected](const Ring &r) {
+            for (int k = 0; k < r.count; ++k)
+                collected.append(r.at(k));
+        };
+        for (const Ring *r = m_series; r != m_series + 3; ++r) {
+            if (r->count == 0)
+                continue;
+            if (!alone) {
+                alone = r;
+                continue;
+            }
+            if (collected.isEmpty()) {
+                collected.reserve(alone->count + r->count);
+                append(*alone);
+            } else {
+                collected.reserve(collected.size() + r->count);
+            }
+            append(*r);
+        }
+        if (!alone)
             return;
+        if (collected.isEmpty()) {
+            m_dataMin = m_dataMax = alone->at(0);
+            for (int k = 1; k < alone->count; ++k) {
+                m_dataMin = std::min(m_dataMin, alone->at(k));
+                m_dataMax = std::max(m_dataMax, alone->at(k));
+            }
+            return;
+        }
         const auto mm = std::minmax_element(collected.cbegin(), collected.cend());
         m_dataMin = *mm.first;
         m_dataMax = *mm.second;
@@ -108,7 +153,9 @@ void DataChartItem::scanExtremes()
     double max = 0.0;
     double min = 0.0;
     for (int i = 0; i < 3; ++i) {
-        for (double v : qAsConst(m_series[i])) {
+        const Ring &s = m_series[i];
+        for (int k = 0; k < s.count; ++k) {
+            const double v = s.at(k);
             max = any ? std::max(max, v) : v;
             min = any ? std::min(min, v) : v;
             any = true;
@@ -122,6 +169,7 @@ void DataChartItem::scanExtremes()
 
 void DataChartItem::setManualRange(double max, double min)
 {
+    settle(); // what came before applies first
     m_manualMax = max;
     m_manualMin = min;
     m_range = max - min;
@@ -129,6 +177,7 @@ void DataChartItem::setManualRange(double max, double min)
 
 void DataChartItem::setAutoRange(bool autoRange, double range)
 {
+    settle();
     m_autoRange = autoRange;
     if (!autoRange)
         m_range = range;
@@ -137,11 +186,18 @@ void DataChartItem::setAutoRange(bool autoRange, double range)
 void DataChartItem::getRange(double *max, double *min)
 {
     if (OvDisplayPace::drawEveryChange())
-        scanExtremes();
+        m_unsettled = true; // the earlier way: searched on every call
+    settle();
     if (max)
         *max = m_dataMax;
     if (min)
         *min = m_dataMin;
+}
+
+double DataChartItem::range() const
+{
+    settle();
+    return m_range;
 }
 
 void DataChartItem::setStep(double px)
@@ -152,7 +208,14 @@ void DataChartItem::setStep(double px)
 const QVector<double> &DataChartItem::series(int index) const
 {
     static const QVector<double> none;
-    return (index >= 1 && index <= 4) ? m_series[index - 1] : none;
+    if (index < 1 || index > 4)
+        return none;
+    const Ring &s = m_series[index - 1];
+    QVector<double> &view = m_view[index - 1];
+    view.resize(s.count);
+    for (int i = 0; i < s.count; ++i)
+        view[i] = s.at(i);
+    return view;
 }
 
 QColor DataChartItem::seriesColor(int index)
@@ -203,6 +266,7 @@ void DataChartItem::paintEvent(QPaintEvent *)
     m_plotY = 0.0;
     m_plotWidth = width();
     m_plotHeight = height();
+    settle();
 
     // A zero span has no scale: nothing to draw rather than infinite points.
     if (m_range != 0.0) {
@@ -210,11 +274,11 @@ void DataChartItem::paintEvent(QPaintEvent *)
         const double scale = m_plotHeight / m_range;
         painter.setBrush(Qt::NoBrush);
         for (int s = 0; s < 4; ++s) {
-            const QVector<double> &values = m_series[s];
-            if (values.isEmpty())
+            const Ring &values = m_series[s];
+            if (values.count == 0)
                 continue;
             QPainterPath path;
-            for (int i = 0; i < values.size(); ++i) {
+            for (int i = 0; i < values.count; ++i) {
                 const QPointF p(m_plotX + m_plotWidth - i * m_step,
                                 m_plotY + m_plotHeight - (values.at(i) - base) * scale);
                 if (i == 0)

@@ -10,8 +10,10 @@
 // scaled to the range of series 1 to 3 (auto range) or to a range set by the
 // page. No axes, labels or legend; the page asks getRange() for the extremes.
 //
-// Every value is kept (as many as the plot's width holds); the extremes
-// follow each value as it comes and goes, and the chart repaints at most 25
+// Every value is kept (as many as the plot's width holds) in a ring sized
+// once per width, so a value costs the same however much the chart holds.
+// The extremes and the auto range are worked out when they are asked for or
+// drawn, from what the chart holds then; the chart repaints at most 25
 // times a second, only while it is on screen (OvDisplayPace).
 class OvDisplayPace;
 
@@ -33,11 +35,12 @@ public:
     void getRange(double *max, double *min);
     void setStep(double px);
 
-    // Values of series 1..4, newest first (an empty vector for other indexes).
+    // Values of series 1..4, newest first (an empty vector for other
+    // indexes); a copy made when asked for, valid until the next call.
     const QVector<double> &series(int index) const;
     // The scaling in use: the span drawn over the chart's height, whether it
     // follows the data, and the manual limits.
-    double range() const { return m_range; }
+    double range() const;
     bool isAutoRange() const { return m_autoRange; }
     double manualMax() const { return m_manualMax; }
     double manualMin() const { return m_manualMin; }
@@ -55,23 +58,46 @@ protected:
     void resizeEvent(QResizeEvent *event) override;
 
 private:
+    // A series' values: the newest at `head`, older ones before it,
+    // wrapping around.
+    struct Ring
+    {
+        QVector<double> values;
+        int head = -1;
+        int count = 0;
+
+        double at(int i) const // i-th newest
+        {
+            const int n = values.size();
+            return values.at(((head - i) % n + n) % n);
+        }
+        void push(double value);
+        // Room for `capacity` values, the newest kept.
+        void reserve(int capacity);
+    };
+
     void addValue(int index, double value);
-    // Trims every series to the plot width, finds the extremes again and
-    // (in auto mode) the range, requests a repaint.
+    // Trims every series to the plot width, requests a repaint; the
+    // extremes and range follow when next asked for.
     void rescale();
+    // Brings the extremes and (in auto mode) the range up to the values
+    // held, when values came or went since they were last worked out.
+    void settle() const;
     // The extremes of what series 1 to 3 hold; unchanged when they hold
     // nothing.
-    void scanExtremes();
-    void followRange();
+    void scanExtremes() const;
+    void followRange() const;
     void requestRepaint();
     // The plot's width in values.
     int kept() const;
 
-    QVector<double> m_series[4];
+    Ring m_series[4];
+    mutable QVector<double> m_view[4]; // series(), newest first
     OvDisplayPace *m_pace = nullptr;
-    double m_dataMax = 0.0;
-    double m_dataMin = 0.0;
-    double m_range = 0.0;
+    mutable bool m_unsettled = false;
+    mutable double m_dataMax = 0.0;
+    mutable double m_dataMin = 0.0;
+    mutable double m_range = 0.0;
     bool m_autoRange = false;
     double m_manualMax = 0.0;
     double m_manualMin = 0.0;

@@ -13,6 +13,7 @@
 #include <QtGui/QMouseEvent>
 #include <QtTest/QSignalSpy>
 #include <QtTest/QtTest>
+#include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QToolButton>
 
 #include <functional>
@@ -101,7 +102,9 @@ private slots:
     void chartSeriesTrimmedToWidth();
     void chartExtremesFollowWhatIsHeld_data();
     void chartExtremesFollowWhatIsHeld();
+    void chartHiddenHoldsEverySampleWhenShown();
     void paceDrawsLatestWhileOnScreen();
+    void pacesShareOneTick();
 
     void dialNeedleFollowsValue_data();
     void dialNeedleFollowsValue();
@@ -288,6 +291,59 @@ void TestWidgets::chartExtremesFollowWhatIsHeld()
     QCOMPARE(chart.range(), max != min ? max - min : max);
 }
 
+// A chart off screen takes every value; shown again it holds the newest it
+// has room for, in order, with the extremes and auto range of those, and
+// draws them.
+void TestWidgets::chartHiddenHoldsEverySampleWhenShown()
+{
+    QStackedWidget stack;
+    stack.resize(200, 100);
+    auto *other = new QWidget;
+    auto *chart = new DataChartItem;
+    stack.addWidget(other);
+    stack.addWidget(chart);
+    stack.setCurrentWidget(chart);
+    chart->setAutoRange(true, 0);
+    stack.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&stack));
+    QCOMPARE(chart->width(), 200); // 40 values at 5 px each
+    stack.setCurrentWidget(other);
+
+    // 100 values off screen, wrapping the ring twice: a peak early (pushed
+    // out), a trough among the newest 40, series 4 far out (never scales).
+    for (int i = 0; i < 100; ++i) {
+        chart->addValue1(i == 10 ? 500.0 : i == 80 ? -7.0 : double(i % 9));
+        chart->addValue2(i < 50 ? 300.0 : 1.0);
+        chart->addValue4(1000.0);
+    }
+    QVector<double> newest;
+    for (int i = 99; i > 59; --i)
+        newest << (i == 80 ? -7.0 : double(i % 9));
+    QCOMPARE(chart->series(1), newest);
+    QCOMPARE(chart->series(2), QVector<double>(40, 1.0));
+    QCOMPARE(chart->series(4).size(), 40);
+    double max = 0, min = 0;
+    chart->getRange(&max, &min);
+    QCOMPARE(max, 8.0);
+    QCOMPARE(min, -7.0);
+    QCOMPARE(chart->range(), 15.0);
+
+    // Shown, it draws what it holds: the third newest (7) at x = 190,
+    // y = 100 - (7 + 7) * 100 / 15.
+    stack.setCurrentWidget(chart);
+    QVERIFY(lineRowsMatch(shot(*chart), 190, 7, isRedLine));
+
+    // A narrower plot keeps the newest that fit, at the next value.
+    chart->resize(100, 100);
+    shot(*chart);
+    chart->addValue1(3.0);
+    newest.prepend(3.0);
+    QCOMPARE(chart->series(1), newest.mid(0, 20));
+    chart->getRange(&max, &min);
+    QCOMPARE(max, 8.0);
+    QCOMPARE(min, 0.0); // the trough pushed out
+}
+
 void TestWidgets::paceDrawsLatestWhileOnScreen()
 {
     QWidget window;
@@ -330,6 +386,33 @@ void TestWidgets::paceDrawsLatestWhileOnScreen()
     display->hide();
     display->show();
     QCOMPARE(draws, 1);
+}
+
+// Changes within the interval wait for the clock's tick, every display's
+// at the same one; a display gone while its change waits is left out.
+void TestWidgets::pacesShareOneTick()
+{
+    QWidget window;
+    auto *a = new QWidget(&window);
+    auto *b = new QWidget(&window);
+    QVector<char> drawn;
+    auto *paceA = new OvDisplayPace(a, [&drawn] { drawn << 'a'; });
+    auto *paceB = new OvDisplayPace(b, [&drawn] { drawn << 'b'; });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(3 * OvDisplayPace::IntervalMs);
+
+    paceA->request();
+    paceB->request();
+    QCOMPARE(drawn, (QVector<char>{'a', 'b'}));
+    paceA->request();
+    paceB->request();
+    delete b;
+    QCOMPARE(drawn.size(), 2);
+    QTRY_COMPARE(drawn.size(), 3);
+    QCOMPARE(drawn.last(), 'a');
+    QTest::qWait(2 * OvDisplayPace::IntervalMs);
+    QCOMPARE(drawn.size(), 3);
 }
 
 // --- dial and attitude indicator ------------------------------------------
