@@ -135,11 +135,7 @@ QVector<OvParamBlock> BasicProfileFlightForm::blockTable()
     merge.log.downloadFailed = QStringLiteral("Failed to Read Route Merge parameter[%s]");
     merge.log.uploadResult = QStringLiteral("%s to Set Route Merge parameter[%s]");
     merge.fields = {F::u8("Range", 0).combo("cbxRMRouteMerge", {1, 2, 3, 4, 5, 6, 7, 8, 9})};
-    merge.command.read = [](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *sub = p->getRouteMergeParam(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    merge.command.read = OvParamCommand::plainRead(&OVFcsProtocolBase::getRouteMergeParam);
     merge.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.size() != 1)
             return QByteArray();

@@ -47,11 +47,7 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     period.fields = {
         F::u16("teleCycle", 0).combo("cmb_TelPeriodInfoValue", kRates).asJsonNumber(),
     };
-    period.command.read = [](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *sub = p->getTelPeriod(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    period.command.read = OvParamCommand::plainRead(&OVFcsProtocolBase::getTelPeriod);
     period.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.size() < 2)
             return QByteArray();
@@ -101,11 +97,7 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     fcsId.needsData = false;
     fcsId.refusedText = QStringLiteral("MsgUploadingSetMultiPlaneFcsIdFailed");
     fcsId.fields = {F::u8("Enabled", 0)};
-    fcsId.command.read = [](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *sub = p->getMulitPlaneFcsId(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    fcsId.command.read = OvParamCommand::plainRead(&OVFcsProtocolBase::getMulitPlaneFcsId);
     fcsId.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.isEmpty())
             return QByteArray();

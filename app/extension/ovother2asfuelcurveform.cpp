@@ -59,6 +59,8 @@ QVector<OvParamBlock> OvOther2AsFuelCurveForm::blockTable()
         curve.titleKey = QStringLiteral("MsgAsFuelCurveSpeed");
         curve.id = 0x0202 + uint(k);
         curve.length = 32;
+        // The import report names the curve by its number.
+        curve.reportNumber = k + 1;
         // The box names the refused curve by its index.
         curve.refusedBox = OvParamBox::info(QStringLiteral("%1(") + QString::number(k) + QLatin1Char(')'),
                                             {QStringLiteral("MsgUploadingAsFuelCurveFailed")});
@@ -122,46 +124,6 @@ void OvOther2AsFuelCurveForm::setBatchMode(int mode)
     ui->cmb_FwEacspValue->setEnabled(mode == Manual);
     for (QDoubleSpinBox *box : ui->gpbFwAsFuelCurveParam->findChildren<QDoubleSpinBox *>())
         box->setEnabled(mode == Manual);
-}
-
-bool OvOther2AsFuelCurveForm::importBlocks(bool apply, const std::function<FileRecord(int)> &locate)
-{
-    bool all = true;
-    for (int b = Enable; b <= Flap; ++b) {
-        const FileRecord in = locate(b);
-        if (passNoValues(in, b, 0))
-            continue; // written before the controller was read: nothing to take
-        QByteArray scratch;
-        if (!readRecord(in, b, 0, scratch)) {
-            // A curve is reported with its number.
-            errorText += b == Enable ? QStringLiteral("%1%2\n").arg(indent, blockTitleText(b))
-                                     : QStringLiteral("%1%2 %3\n").arg(indent, blockTitleText(b)).arg(b);
-            all = false;
-        } else if (apply) {
-            commitFileRecord(b, 0, scratch, in.verNo);
-        }
-    }
-    return all;
-}
-
-bool OvOther2AsFuelCurveForm::importFromXmlReport(const QDomElement &parent, bool apply)
-{
-    return importBlocks(apply, [&](int b) { return locateXml(parent, b, 0); });
-}
-
-bool OvOther2AsFuelCurveForm::importFromJsonReport(const QJsonObject &root, bool apply)
-{
-    return importBlocks(apply, [&](int b) { return locateJson(root, b, 0); });
-}
-
-bool OvOther2AsFuelCurveForm::importFromXml(const QDomElement &parent)
-{
-    return importFromXmlReport(parent, true);
-}
-
-bool OvOther2AsFuelCurveForm::importFromJson(const QJsonObject &root)
-{
-    return importFromJsonReport(root, true);
 }
 
 void OvOther2AsFuelCurveForm::on_btnActuatorFwAfcpDownload_clicked() { downloadBlock(Enable); }

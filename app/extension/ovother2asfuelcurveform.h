@@ -3,8 +3,6 @@
 
 #include "ovparampage.h"
 
-#include <functional>
-
 namespace Ui {
 class OvOther2AsFuelCurveForm;
 }
@@ -34,18 +32,12 @@ public:
     // The switch and the curve editors are locked with the buttons while a
     // batch runs.
     void setBatchMode(int mode) override;
-    bool importFromXml(const QDomElement &parent) override;
-    bool importFromJson(const QJsonObject &root) override;
-    bool importFromXmlReport(const QDomElement &parent, bool apply) override;
-    bool importFromJsonReport(const QJsonObject &root, bool apply) override;
 
 private slots:
     void on_btnActuatorFwAfcpDownload_clicked();
     void on_btnActuatorFwAfcpUpload_clicked();
 
 private:
-    bool importBlocks(bool apply, const std::function<FileRecord(int block)> &locate);
-
     Ui::OvOther2AsFuelCurveForm *ui;
 };
 

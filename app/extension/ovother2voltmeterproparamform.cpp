@@ -18,6 +18,8 @@ QVector<OvParamBlock> OvOther2VoltmeterProParamForm::blockTable()
         b.jsonDirect = true;
         b.limitsPath = QStringLiteral("Other2VoltmeterProForm/Chan%1").arg(n);
         b.refusedText = QStringLiteral("MsgUploadingVoltmeterProtectFailed");
+        // The import report names the channel by its number.
+        b.reportNumber = ch + 1;
         // Replies only; the download lines name the channel by its index.
         b.log.downloadOk = QStringLiteral("Successful to download Voltmeter protection [%1] parameter[%s]").arg(ch);
         b.log.downloadFailed = QStringLiteral("Failed to download Voltmeter protection [%1] parameter[%s]").arg(ch);
@@ -77,44 +79,4 @@ void OvOther2VoltmeterProParamForm::retranslate()
                 delay->setText(QStringLiteral("%1%2").arg(levels[k - 1], tr("LabVpTriggleDelay")));
         }
     }
-}
-
-bool OvOther2VoltmeterProParamForm::importChannels(bool apply,
-                                                   const std::function<FileRecord(int)> &locate)
-{
-    bool all = true;
-    for (int ch = Chan1; ch <= Chan4; ++ch) {
-        const FileRecord in = locate(ch);
-        if (passNoValues(in, ch, 0))
-            continue;
-        QByteArray scratch;
-        if (!readRecord(in, ch, 0, scratch)) {
-            // The report names the channel by its number.
-            errorText += QStringLiteral("%1%2 %3\n").arg(indent, blockTitleText(ch)).arg(ch + 1);
-            all = false;
-        } else if (apply) {
-            commitFileRecord(ch, 0, scratch, in.verNo);
-        }
-    }
-    return all;
-}
-
-bool OvOther2VoltmeterProParamForm::importFromXmlReport(const QDomElement &parent, bool apply)
-{
-    return importChannels(apply, [&](int ch) { return locateXml(parent, ch, 0); });
-}
-
-bool OvOther2VoltmeterProParamForm::importFromJsonReport(const QJsonObject &root, bool apply)
-{
-    return importChannels(apply, [&](int ch) { return locateJson(root, ch, 0); });
-}
-
-bool OvOther2VoltmeterProParamForm::importFromXml(const QDomElement &parent)
-{
-    return importFromXmlReport(parent, true);
-}
-
-bool OvOther2VoltmeterProParamForm::importFromJson(const QJsonObject &root)
-{
-    return importFromJsonReport(root, true);
 }

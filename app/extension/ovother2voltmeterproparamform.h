@@ -3,8 +3,6 @@
 
 #include "ovparampage.h"
 
-#include <functional>
-
 namespace Ui {
 class OvOther2VoltmeterProParamForm;
 }
@@ -29,14 +27,8 @@ public:
 
     // The level labels are the level's name and what the row sets.
     void retranslate() override;
-    bool importFromXml(const QDomElement &parent) override;
-    bool importFromJson(const QJsonObject &root) override;
-    bool importFromXmlReport(const QDomElement &parent, bool apply) override;
-    bool importFromJsonReport(const QJsonObject &root, bool apply) override;
 
 private:
-    bool importChannels(bool apply, const std::function<FileRecord(int channel)> &locate);
-
     Ui::OvOther2VoltmeterProParamForm *ui;
 };
 

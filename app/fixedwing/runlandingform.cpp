@@ -12,35 +12,61 @@ using F = OvParamField;
 
 namespace {
 
-// The lines of a block named "<words> parameter in FW Running Land".
-OvParamLogLines runningLand(const QString &request, const QString &result)
+// A block of the page: its group box, lamp and buttons, its limits under
+// "RunLandingForm/<limits>" and its lines "<words> parameter in FW Running
+// Land" (the request's words, then the result's).
+struct LandingRow
 {
+    const char *key;
+    const char *titleKey;
+    uint id;
+    int length;
+    const char *group;
+    const char *widgets;
+    const char *lampBase;
+    const char *limits;
+    const char *request;
+    const char *result;
+};
+
+const LandingRow kRows[] = {
+    {"LandingIntervene", "MsgLandingIntervene", 0x2E, 8, "groupBox_LandIntervPara", "LandIntervPara",
+     "LandInterv", "LandingIntervene", "Landing intervene", "Landing intervene"},
+    // Bytes 18-23 are the controller's: carried as read, in no file.
+    {"Landing", "MsgLanding", 0x38, 24, "groupBox_LandCtrlPara", "LandCtrlPara", "Land", "LandingControl",
+     "Land-Control", "Land-Control"},
+    {"ExternalLanding", "MsgExternalLanding", 0x3D, 6, "groupBox_LandCtrlParaEx", "LandCtrlParaEx", "LandEx",
+     "ExternalLandingControl", "External Land-Control", "External Land-Control"},
+    {"GndVelCtrl", "MsgGndVelCtrl", 0x210, 16, "groupBox_GndVelCtrlPara", "GvcPara", "Gvc", "GndVelCtrl",
+     "Gnd Vel Ctrl", "GND Vel Ctrl"},
+};
+
+OvParamBlock landingBlock(const LandingRow &row)
+{
+    OvParamBlock b = OvParamBlock::inGroup(row.key, row.titleKey, OvFW, row.id, row.length, row.group,
+                                           row.widgets, row.lampBase);
+    b.limitsPath = QStringLiteral("RunLandingForm/") + QLatin1String(row.limits);
+    b.jsonDirect = true;
     const QString tail = QStringLiteral(" parameter in FW Running Land");
-    return OvParamLogLines::phrased(request + tail, result + tail, result + tail);
+    b.log = OvParamLogLines::phrased(QLatin1String(row.request) + tail, QLatin1String(row.result) + tail,
+                                     QLatin1String(row.result) + tail);
+    return b;
 }
 
 } // namespace
 
 QVector<OvParamBlock> RunLandingForm::blockTable()
 {
-    OvParamBlock intervene = OvParamBlock::inGroup("LandingIntervene", "MsgLandingIntervene", OvFW, 0x2E, 8,
-                                                   "groupBox_LandIntervPara", "LandIntervPara", "LandInterv");
-    intervene.limitsPath = QStringLiteral("RunLandingForm/LandingIntervene");
-    intervene.jsonDirect = true;
-    intervene.log = runningLand(QStringLiteral("Landing intervene"), QStringLiteral("Landing intervene"));
-    intervene.fields = {
+    QVector<OvParamBlock> table;
+    for (const LandingRow &row : kRows)
+        table << landingBlock(row);
+
+    table[LandingIntervene].fields = {
         F::u16("LineErrLimit", 0).spinRow("LipLineErrLimit", "LineErrLimit"),
         F::u16("TarHgtLimit", 2).spinRow("LipTarHgtLimit", "TargetHeightLimit"),
         F::f32("VelULimit", 4).doubleSpinRow("LipVelULimit", "VelULimit"),
     };
-
-    // Bytes 18-23 are the controller's: carried as read, in no file.
-    OvParamBlock landing = OvParamBlock::inGroup("Landing", "MsgLanding", OvFW, 0x38, 24,
-                                                 "groupBox_LandCtrlPara", "LandCtrlPara", "Land");
-    landing.limitsPath = QStringLiteral("RunLandingForm/LandingControl");
-    landing.jsonDirect = true;
-    landing.log = runningLand(QStringLiteral("Land-Control"), QStringLiteral("Land-Control"));
-    landing.fields = {
+    table[Landing].fields = {
         F::f32("DropVel", 0).doubleSpinRow("LandVel", "Velocity"),
         F::f32("SlowDownHeightTh", 4).doubleSpinRow("LcpSdht", "SlowDownHeightTh"),
         F::f32("RollLevelHeightTh", 8).doubleSpinRow("RLHThrdLandCtrl", "RollLevelHeightThreshold"),
@@ -49,32 +75,19 @@ QVector<OvParamBlock> RunLandingForm::blockTable()
         // A float at an odd offset, edited in whole percent.
         F::f32("BrakeCtrl", 14).spinRow("BrakeCtrl", "BrakeCtrl"),
     };
-
-    OvParamBlock external = OvParamBlock::inGroup("ExternalLanding", "MsgExternalLanding", OvFW, 0x3D, 6,
-                                                  "groupBox_LandCtrlParaEx", "LandCtrlParaEx", "LandEx");
-    external.limitsPath = QStringLiteral("RunLandingForm/ExternalLandingControl");
-    external.jsonDirect = true;
-    external.log = runningLand(QStringLiteral("External Land-Control"), QStringLiteral("External Land-Control"));
-    external.fields = {
+    table[ExternalLanding].fields = {
         F::f32("SlopeToDropHeightThreshold", 0).doubleSpinRow("SlopeToDropHeightTh", "SlopeToDropHeightThreshold"),
         F::u16("RelativeAlttitudeSignalThreshold", 4)
             .spinRow("RelAltimeterSignalTh", "RelativeAlttitudeSignalThreshold"),
     };
-
     // Throttle and brake limits are floats edited in whole percent.
-    OvParamBlock ground = OvParamBlock::inGroup("GndVelCtrl", "MsgGndVelCtrl", OvFW, 0x210, 16,
-                                                "groupBox_GndVelCtrlPara", "GvcPara", "Gvc");
-    ground.limitsPath = QStringLiteral("RunLandingForm/GndVelCtrl");
-    ground.jsonDirect = true;
-    ground.log = runningLand(QStringLiteral("Gnd Vel Ctrl"), QStringLiteral("GND Vel Ctrl"));
-    ground.fields = {
+    table[GndVelCtrl].fields = {
         F::f32("KP", 0).doubleSpinRow("GvcKp", "KP"),
         F::f32("KI", 4).doubleSpinRow("GvcKi", "KI"),
         F::f32("MaxLimit", 8).spinRow("GvcMtl", "MaxThrettle"),
         F::f32("MinLimit", 12).spinRow("GvcMbl", "MaxBrake"),
     };
-
-    return {intervene, landing, external, ground};
+    return table;
 }
 
 QStringList RunLandingForm::advancedRows()

@@ -13,6 +13,8 @@
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 const char *const InformationIcon = ":/images/utils/informationblue.png";
@@ -22,18 +24,21 @@ const char *const QuestionIcon = ":/images/utils/questionblue.png";
 const char *const WarningIcon = ":/images/utils/warningyellow.png";
 const char *const LogoIcon = ":/images/stratel.png";
 
-// Builds, shows and ends one box of a kind, or lets the installed responder
-// answer in its place.
+// Builds, shows and ends one box of a kind (`dress` adds to it before it
+// shows), or lets the installed responder answer in its place.
 QMessageBox::StandardButton showBox(OvDialogService::Kind kind, const char *icon, QWidget *parent,
                                     const QString &title, const QString &text,
                                     QMessageBox::StandardButtons buttons,
-                                    QMessageBox::StandardButton defaultButton)
+                                    QMessageBox::StandardButton defaultButton,
+                                    const std::function<void(OvCustomMessageBox &)> &dress = {})
 {
     if (const OvDialogService::Responder responder = OvDialogService::responder())
         return responder(kind, title, text, buttons);
 
     OvCustomMessageBox box(parent, title, text, buttons, defaultButton);
     box.setIcon(QString::fromLatin1(icon));
+    if (dress)
+        dress(box);
     box.exec();
     return box.standardButton(box.clickedButton());
 }
@@ -61,11 +66,9 @@ OvCustomMessageBox::OvCustomMessageBox(QWidget *parent, const QString &title, co
         "font-family:微软雅黑;font:9pt;}"
         "QPushButton:pressed{border: 1px solid black;border-radius: 3px;background-color:white;"
         "font-family:微软雅黑;font:11pt;}");
-    if (QPushButton *yes = m_buttonBox->button(QDialogButtonBox::Yes)) {
+    // Sized and styled with the others by translateButtons().
+    if (QPushButton *yes = m_buttonBox->button(QDialogButtonBox::Yes))
         yes->setObjectName(QStringLiteral("blueButton"));
-        yes->setMinimumSize(50, 25);
-        yes->setStyleSheet(m_buttonStyle);
-    }
 
     m_iconLabel = new QLabel(this);
     m_iconPath = QString::fromLatin1(LogoIcon);
@@ -236,15 +239,20 @@ QMessageBox::StandardButton OvCustomMessageBox::questionWithCheckBox(QWidget *pa
                                                                      QMessageBox::StandardButtons buttons,
                                                                      QMessageBox::StandardButton defaultButton)
 {
-    if (const OvDialogService::Responder responder = OvDialogService::responder())
-        return responder(OvDialogService::Kind::Question, title, text, buttons);
-
-    OvCustomMessageBox box(parent, title, text, buttons, defaultButton);
-    box.setIcon(QString::fromLatin1(QuestionIcon));
-    auto *checkBox = new QCheckBox(text, &box);
-    box.setCustomWidget(checkBox);
-    box.exec();
-    if (box.standardButton(box.clickedButton()) == QMessageBox::Yes)
-        return checkBox->isChecked() ? QMessageBox::Yes : QMessageBox::No;
+    // A responder's answer comes back as it is: no check box was shown.
+    bool shown = false;
+    bool ticked = false;
+    const QMessageBox::StandardButton clicked = showBox(
+        OvDialogService::Kind::Question, QuestionIcon, parent, title, text, buttons, defaultButton,
+        [&](OvCustomMessageBox &box) {
+            shown = true;
+            auto *checkBox = new QCheckBox(text, &box);
+            QObject::connect(checkBox, &QCheckBox::toggled, [&ticked](bool on) { ticked = on; });
+            box.setCustomWidget(checkBox);
+        });
+    if (!shown)
+        return clicked;
+    if (clicked == QMessageBox::Yes)
+        return ticked ? QMessageBox::Yes : QMessageBox::No;
     return QMessageBox::Cancel;
 }

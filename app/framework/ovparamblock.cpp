@@ -2,6 +2,7 @@
 
 #include "krbytes.h"
 #include "ovfloattext.h"
+#include "ovfcsprotocolbase.h"
 
 #include <climits>
 #include <cmath>
@@ -236,6 +237,36 @@ bool OvParamField::rawFromFile(double fileValue, double &raw) const
 bool OvParamField::jsonNumberValue(const QJsonValue &value, double &out)
 {
     return OvFloatText::fromJson(value, out);
+}
+
+std::function<int(const uchar *, int, QByteArray &)> OvParamCommand::fixedRecord(int size)
+{
+    return [size](const uchar *sub, int subLen, QByteArray &record) {
+        if (subLen != 2 + size || sub[1] != size)
+            return -1;
+        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, size);
+        return 0;
+    };
+}
+
+std::function<QByteArray(OVFcsProtocolBase *, int)> OvParamCommand::plainRead(
+    const uchar *(OVFcsProtocolBase::*build)(uchar &len))
+{
+    return [build](OVFcsProtocolBase *p, int) {
+        uchar len = 0;
+        const uchar *sub = (p->*build)(len);
+        return bytes(sub, len);
+    };
+}
+
+OvParamCommand OvParamCommand::readOnly(const uchar *(OVFcsProtocolBase::*build)(uchar &len), int replyId,
+                                        int size)
+{
+    OvParamCommand c;
+    c.read = plainRead(build);
+    c.readReplyId = replyId;
+    c.parseRead = fixedRecord(size);
+    return c;
 }
 
 OvParamLogLines OvParamLogLines::named(const QString &name)

@@ -337,6 +337,16 @@ struct OvParamCommand
     {
         return sub ? QByteArray(reinterpret_cast<const char *>(sub), len) : QByteArray();
     }
+    // A read reply [id][size][record]: the record, 0; -1 for a status in its
+    // place or a record of another length.
+    static std::function<int(const uchar *sub, int subLen, QByteArray &record)> fixedRecord(int size);
+    // The read request the protocol's `build` makes with no argument.
+    static std::function<QByteArray(OVFcsProtocolBase *, int record)> plainRead(
+        const uchar *(OVFcsProtocolBase::*build)(uchar &len));
+    // A read-only command asking with no argument (plainRead()) and
+    // answered by [replyId][size][record] (fixedRecord()).
+    static OvParamCommand readOnly(const uchar *(OVFcsProtocolBase::*build)(uchar &len), int replyId,
+                                   int size);
 };
 
 // The line an import report gives a block in one file form.
@@ -455,6 +465,10 @@ struct OvParamBlock
     OvReportLine jsonReport;
     QString recordReport;
     QString recordReportWord;
+    // One of a numbered row of blocks (a channel, a curve): the import
+    // report names it by its title and this number ("MsgVoltmeterProtect
+    // 2"); 0: the title alone.
+    int reportNumber = 0;
     // A refused manual upload's box as "<text>,<reason>": the text as above
     // (refusedText or the default), the reason's translation id per device
     // status, key -1 for any other status. refusedTexts still wins.

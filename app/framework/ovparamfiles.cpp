@@ -466,7 +466,9 @@ bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &byte
 
 void OvParamPage::addMissing(int block, int record)
 {
-    const QString title = blockTitleText(block, record);
+    QString title = blockTitleText(block, record);
+    if (m_blocks.at(block).reportNumber > 0)
+        title += QStringLiteral(" %1").arg(m_blocks.at(block).reportNumber);
     errorText += indent + title + QLatin1Char('\n');
     m_importTally.missing << title;
 }

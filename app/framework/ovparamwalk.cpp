@@ -301,6 +301,12 @@ void OvParamPage::abandonWalk()
 
 // ---- Actions --------------------------------------------------------------------
 
+std::function<QByteArray(OVFcsProtocolBase *)> OvParamAction::plainRequest(
+    const uchar *(OVFcsProtocolBase::*build)(uchar &len))
+{
+    return [read = OvParamCommand::plainRead(build)](OVFcsProtocolBase *p) { return read(p, 0); };
+}
+
 void OvParamPage::setActions(const QVector<OvParamAction> &actions)
 {
     for (OvParamActionRun &run : m_actionRuns)

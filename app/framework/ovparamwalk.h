@@ -170,6 +170,10 @@ struct OvParamAction
     // change how the controller flies (simulation on and off).
     enum LogLevel { Info, Fatal };
     LogLevel logLevel = Info;
+
+    // The request the protocol's `build` makes with no argument.
+    static std::function<QByteArray(OVFcsProtocolBase *)> plainRequest(
+        const uchar *(OVFcsProtocolBase::*build)(uchar &len));
 };
 
 // Every reply time-out of the engine is scaled by one factor; tests set it

@@ -6,96 +6,72 @@
 
 #include <utility>
 
-namespace {
-
-// The event goes on to the parent widget (a scroll area scrolls).
-void passWheelOn(QWheelEvent *event)
+template <class Box>
+OvRefusingBox<Box>::OvRefusingBox(QWidget *parent)
+    : Box(parent)
 {
+}
+
+template <class Box>
+QValidator::State OvRefusingBox<Box>::validate(QString &text, int &pos) const
+{
+    const QValidator::State state = Box::validate(text, pos);
+    if (state == QValidator::Invalid && m_typing)
+        m_refused = text;
+    return state;
+}
+
+template <class Box>
+void OvRefusingBox<Box>::wheelEvent(QWheelEvent *event)
+{
+    // The event goes on to the parent widget (a scroll area scrolls).
     if (event)
         event->ignore();
 }
 
-bool commits(const QKeyEvent *event)
-{
-    return event && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
-}
-
-} // namespace
-
-OVSpinBox::OVSpinBox(QWidget *parent)
-    : QSpinBox(parent)
-{
-}
-
-QValidator::State OVSpinBox::validate(QString &text, int &pos) const
-{
-    const QValidator::State state = QSpinBox::validate(text, pos);
-    if (state == QValidator::Invalid && m_typing)
-        m_refused = text;
-    return state;
-}
-
-void OVSpinBox::wheelEvent(QWheelEvent *event)
-{
-    passWheelOn(event);
-}
-
-void OVSpinBox::keyPressEvent(QKeyEvent *event)
+template <class Box>
+void OvRefusingBox<Box>::keyPressEvent(QKeyEvent *event)
 {
     // Text left that is no value is refused before Enter puts the value
     // back; a keystroke the validator drops, after it.
-    if (commits(event) && !hasAcceptableInput())
-        emit inputRefused(lineEdit()->text());
+    const bool commits = event && (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter);
+    if (commits && !this->hasAcceptableInput())
+        refuse(this->lineEdit()->text());
     m_typing = true;
     m_refused = QString();
-    QSpinBox::keyPressEvent(event);
+    Box::keyPressEvent(event);
     m_typing = false;
     if (!m_refused.isNull())
-        emit inputRefused(std::exchange(m_refused, QString()));
+        refuse(std::exchange(m_refused, QString()));
 }
 
-void OVSpinBox::focusOutEvent(QFocusEvent *event)
+template <class Box>
+void OvRefusingBox<Box>::focusOutEvent(QFocusEvent *event)
 {
-    if (!hasAcceptableInput())
-        emit inputRefused(lineEdit()->text());
-    QSpinBox::focusOutEvent(event);
+    if (!this->hasAcceptableInput())
+        refuse(this->lineEdit()->text());
+    Box::focusOutEvent(event);
+}
+
+template class OvRefusingBox<QSpinBox>;
+template class OvRefusingBox<QDoubleSpinBox>;
+
+OVSpinBox::OVSpinBox(QWidget *parent)
+    : OvRefusingBox<QSpinBox>(parent)
+{
+}
+
+void OVSpinBox::refuse(const QString &text)
+{
+    emit inputRefused(text);
 }
 
 OVDboubleSpinBox::OVDboubleSpinBox(QWidget *parent)
-    : QDoubleSpinBox(parent)
+    : OvRefusingBox<QDoubleSpinBox>(parent)
 {
 }
 
-QValidator::State OVDboubleSpinBox::validate(QString &text, int &pos) const
+void OVDboubleSpinBox::refuse(const QString &text)
 {
-    const QValidator::State state = QDoubleSpinBox::validate(text, pos);
-    if (state == QValidator::Invalid && m_typing)
-        m_refused = text;
-    return state;
-}
-
-void OVDboubleSpinBox::wheelEvent(QWheelEvent *event)
-{
-    passWheelOn(event);
-}
-
-void OVDboubleSpinBox::keyPressEvent(QKeyEvent *event)
-{
-    // Text left that is no value is refused before Enter puts the value
-    // back; a keystroke the validator drops, after it.
-    if (commits(event) && !hasAcceptableInput())
-        emit inputRefused(lineEdit()->text());
-    m_typing = true;
-    m_refused = QString();
-    QDoubleSpinBox::keyPressEvent(event);
-    m_typing = false;
-    if (!m_refused.isNull())
-        emit inputRefused(std::exchange(m_refused, QString()));
-}
-
-void OVDboubleSpinBox::focusOutEvent(QFocusEvent *event)
-{
-    if (!hasAcceptableInput())
-        emit inputRefused(lineEdit()->text());
-    QDoubleSpinBox::focusOutEvent(event);
+    emit inputRefused(text);
 }

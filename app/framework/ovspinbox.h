@@ -16,46 +16,53 @@ class QWheelEvent;
 // text left behind that is no value of the box (Enter, or the focus leaving,
 // puts the box's value back), are announced by inputRefused() with the text
 // refused; the page engine says why and shows the limits.
-class OVSpinBox : public QSpinBox
+//
+// OvRefusingBox holds that behaviour once for both kinds of box; the boxes
+// only carry the signal.
+template <class Box>
+class OvRefusingBox : public Box
 {
-    Q_OBJECT
 public:
-    explicit OVSpinBox(QWidget *parent = nullptr);
+    explicit OvRefusingBox(QWidget *parent = nullptr);
 
     QValidator::State validate(QString &text, int &pos) const override;
-
-signals:
-    void inputRefused(const QString &text);
 
 protected:
     void wheelEvent(QWheelEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
+    // Says the text refused (the box's signal).
+    virtual void refuse(const QString &text) = 0;
 
 private:
     bool m_typing = false;
     mutable QString m_refused; // text a keystroke would have made
 };
 
-class OVDboubleSpinBox : public QDoubleSpinBox
+class OVSpinBox : public OvRefusingBox<QSpinBox>
 {
     Q_OBJECT
 public:
-    explicit OVDboubleSpinBox(QWidget *parent = nullptr);
-
-    QValidator::State validate(QString &text, int &pos) const override;
+    explicit OVSpinBox(QWidget *parent = nullptr);
 
 signals:
     void inputRefused(const QString &text);
 
 protected:
-    void wheelEvent(QWheelEvent *event) override;
-    void keyPressEvent(QKeyEvent *event) override;
-    void focusOutEvent(QFocusEvent *event) override;
+    void refuse(const QString &text) override;
+};
 
-private:
-    bool m_typing = false;
-    mutable QString m_refused;
+class OVDboubleSpinBox : public OvRefusingBox<QDoubleSpinBox>
+{
+    Q_OBJECT
+public:
+    explicit OVDboubleSpinBox(QWidget *parent = nullptr);
+
+signals:
+    void inputRefused(const QString &text);
+
+protected:
+    void refuse(const QString &text) override;
 };
 
 #endif // OVSPINBOX_H

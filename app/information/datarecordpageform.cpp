@@ -45,27 +45,16 @@ QVector<OvParamBlock> DataRecordPageForm::blockTable()
     status.downloadButton = QStringLiteral("btn_GetDataRecordState");
     status.inBatch = false;
     status.inFiles = false;
-    status.log.download = QStringLiteral("Download data recorder status[%s]");
-    status.log.downloadOk = QStringLiteral("Successful to download data recorder status[%s]");
-    status.log.downloadFailed = QStringLiteral("Failed to download data recorder status[%s]");
+    status.log = OvParamLogLines::phrased(QStringLiteral("data recorder status"),
+                                          QStringLiteral("data recorder status"), QString());
     status.fields = {
         F::u32("StorageCapacity", 0).line("lineEdit_StorageCapacityValue", 'f', 0),
         F::u32("DataCapacity", 4).line("lineEdit_DataCapacityValue", 'f', 0),
         F::u16("RecordFrequency", 8).line("lineEdit_RecordFrequencyValue", 'f', 0),
     };
-    status.command.read = [](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *sub = p->readPDRStatus(len);
-        return OvParamCommand::bytes(sub, len);
-    };
-    status.command.readReplyId = OVFcsProtocolBase::ID_PDR_STATUS;
-    status.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
-        // [B4][10][status record]; a status byte alone is no record.
-        if (subLen != 12 || sub[1] != 10)
-            return -1;
-        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, 10);
-        return 0;
-    };
+    // [B4][10][status record]; a status byte alone is no record.
+    status.command = OvParamCommand::readOnly(&OVFcsProtocolBase::readPDRStatus,
+                                              OVFcsProtocolBase::ID_PDR_STATUS, 10);
     return {status};
 }
 

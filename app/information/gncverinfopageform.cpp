@@ -25,38 +25,20 @@ constexpr int kRestoreSeriesMs = 2000;
 constexpr int kRestoreClicks = 4;
 constexpr int kPlaneMarkSize = 16;
 
-// A read-only command of the page: [id][1][0] out, `parse` on the reply.
-OvParamBlock readOnlyBlock(const char *titleKey, int length, int replyId,
-                           const uchar *(OVFcsProtocolBase::*build)(uchar &),
-                           std::function<int(const uchar *, int, QByteArray &)> parse)
+// A read-only block of the page, kept in no file: [id][1][0] out,
+// [replyId][size][record] back.
+OvParamBlock readOnlyBlock(const char *titleKey, const uchar *(OVFcsProtocolBase::*build)(uchar &),
+                           int replyId, int size)
 {
     OvParamBlock b;
     b.titleKey = QLatin1String(titleKey);
-    b.length = length;
+    b.length = size;
     b.inFiles = false;
-    b.command.read = [build](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *sub = (p->*build)(len);
-        return OvParamCommand::bytes(sub, len);
-    };
-    b.command.readReplyId = replyId;
-    b.command.parseRead = std::move(parse);
+    b.command = OvParamCommand::readOnly(build, replyId, size);
     // One request, waiting against the clock: a lost reply ends it.
     b.walk.timeoutMs = 1000;
     b.walk.tries = 1;
     return b;
-}
-
-// [id][size][record]: the record, or -1 (a status in its place, a record of
-// another length).
-std::function<int(const uchar *, int, QByteArray &)> fixedRecord(int size)
-{
-    return [size](const uchar *sub, int subLen, QByteArray &record) {
-        if (subLen != 2 + size || sub[1] != size)
-            return -1;
-        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, size);
-        return 0;
-    };
 }
 
 tVer versionOf(const QByteArray &bytes)
@@ -86,18 +68,15 @@ QString buildTimeTextOf(const QByteArray &bytes)
 
 QVector<OvParamBlock> GNCVerInfoPageForm::blockTable()
 {
-    OvParamBlock version = readOnlyBlock("MsgGNVVersion", tVer::Size,
-                                         OVFcsProtocolBase::ID_FCS_VERSION,
-                                         &OVFcsProtocolBase::getFcsVersion, fixedRecord(tVer::Size));
+    OvParamBlock version = readOnlyBlock("MsgGNVVersion", &OVFcsProtocolBase::getFcsVersion,
+                                         OVFcsProtocolBase::ID_FCS_VERSION, tVer::Size);
     version.lamp = QStringLiteral("label_GetVerNoRxDataIcon");
     version.downloadButton = QStringLiteral("btn_GetVerNoDownload");
     version.fields = {OvParamField::u8("DeviceCode", 0), OvParamField::u8("Major", 1),
                       OvParamField::u8("Minor", 2), OvParamField::u8("Patch", 3)};
 
-    OvParamBlock buildTime = readOnlyBlock("MsgGNCBuildTime", tFcsDateTime::Size,
-                                           OVFcsProtocolBase::ID_FCS_COMPILE_TIME,
-                                           &OVFcsProtocolBase::getFcsCompileTime,
-                                           fixedRecord(tFcsDateTime::Size));
+    OvParamBlock buildTime = readOnlyBlock("MsgGNCBuildTime", &OVFcsProtocolBase::getFcsCompileTime,
+                                           OVFcsProtocolBase::ID_FCS_COMPILE_TIME, tFcsDateTime::Size);
     buildTime.lamp = QStringLiteral("label_GetGNCBuildTimeRxDataIcon");
     buildTime.downloadButton = QStringLiteral("btn_GetVerBuildTime");
     buildTime.fields = {OvParamField::u16("Year", 0), OvParamField::u8("Month", 2),
@@ -106,16 +85,16 @@ QVector<OvParamBlock> GNCVerInfoPageForm::blockTable()
 
     // Up to 16 bytes, kept as 16 (zeros after a shorter mark); a single byte
     // is the controller's status, no mark.
-    OvParamBlock planeMark = readOnlyBlock(
-        "MsgPlaneMark", kPlaneMarkSize, OVFcsProtocolBase::ID_PLANE_MARK,
-        &OVFcsProtocolBase::getPlaneMark, [](const uchar *sub, int subLen, QByteArray &record) {
-            const int n = sub[1];
-            if (n < 2 || n > kPlaneMarkSize || subLen != n + 2)
-                return -1;
-            record = QByteArray(reinterpret_cast<const char *>(sub) + 2, n);
-            record.append(QByteArray(kPlaneMarkSize - n, '\0'));
-            return 0;
-        });
+    OvParamBlock planeMark = readOnlyBlock("MsgPlaneMark", &OVFcsProtocolBase::getPlaneMark,
+                                           OVFcsProtocolBase::ID_PLANE_MARK, kPlaneMarkSize);
+    planeMark.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
+        const int n = sub[1];
+        if (n < 2 || n > kPlaneMarkSize || subLen != n + 2)
+            return -1;
+        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, n);
+        record.append(QByteArray(kPlaneMarkSize - n, '\0'));
+        return 0;
+    };
     planeMark.inBatch = false;
 
     return {version, buildTime, planeMark};
@@ -143,11 +122,7 @@ QVector<OvParamAction> GNCVerInfoPageForm::actionTable()
 {
     OvParamAction restore;
     restore.titleKey = QStringLiteral("GpbRestoreControlPara");
-    restore.request = [](OVFcsProtocolBase *p) {
-        uchar len = 0;
-        const uchar *sub = p->loadDefaultParam(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    restore.request = OvParamAction::plainRequest(&OVFcsProtocolBase::loadDefaultParam);
     restore.replyId = OVFcsProtocolBase::ID_LOAD_DEFAULT_PARAM;
     restore.timeoutMs = 1000;
     restore.lamp = QStringLiteral("label_RestoreCtrlParaRxDataIcon");

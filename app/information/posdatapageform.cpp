@@ -36,25 +36,14 @@ QVector<OvParamBlock> POSDataPageForm::blockTable()
     state.downloadButton = QStringLiteral("btn_LoadAirPhotoRecordState");
     state.inBatch = false;
     state.inFiles = false;
-    state.log.download = QStringLiteral("Download aerial-photo recorder state[%s]");
-    state.log.downloadOk = QStringLiteral("Successful to download aerial-photo recorder state[%s]");
-    state.log.downloadFailed = QStringLiteral("Failed to download aerial-photo recorder state[%s]");
+    state.log = OvParamLogLines::phrased(QStringLiteral("aerial-photo recorder state"),
+                                         QStringLiteral("aerial-photo recorder state"), QString());
     state.fields = {
         F::u16("TotalCapacity", 0).line("lineEdit_TotalCapacityValue", 'f', 0),
         F::u16("StoredPoints", 2).line("lineEdit_CurrentAirPhotoPointNumValue", 'f', 0),
     };
-    state.command.read = [](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *sub = p->readAerialPointsStatus(len);
-        return OvParamCommand::bytes(sub, len);
-    };
-    state.command.readReplyId = OVFcsProtocolBase::ID_AERIAL_POINTS_STATUS;
-    state.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
-        if (subLen != 6 || sub[1] != 4)
-            return -1;
-        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, 4);
-        return 0;
-    };
+    state.command = OvParamCommand::readOnly(&OVFcsProtocolBase::readAerialPointsStatus,
+                                             OVFcsProtocolBase::ID_AERIAL_POINTS_STATUS, 4);
 
     OvParamBlock point;
     point.key = QStringLiteral("AerialPoint");
@@ -65,9 +54,8 @@ QVector<OvParamBlock> POSDataPageForm::blockTable()
     point.downloadButton = QStringLiteral("btn_LoadAirPhotoPoint");
     point.inBatch = false;
     point.inFiles = false;
-    point.log.download = QStringLiteral("Download aerial-photo point[%s]");
-    point.log.downloadOk = QStringLiteral("Successful to download aerial-photo point[%s]");
-    point.log.downloadFailed = QStringLiteral("Failed to download aerial-photo point[%s]");
+    point.log = OvParamLogLines::phrased(QStringLiteral("aerial-photo point"),
+                                         QStringLiteral("aerial-photo point"), QString());
     point.fields = {F::u16("Index", 0), F::u32("Time", 24), F::u8("Counter", 28)};
     point.command.read = [this](OVFcsProtocolBase *p, int) {
         uchar len = 0;
@@ -75,11 +63,10 @@ QVector<OvParamBlock> POSDataPageForm::blockTable()
         return OvParamCommand::bytes(sub, len);
     };
     point.command.readReplyId = OVFcsProtocolBase::ID_AERIAL_POINTS_INFO;
-    point.command.parseRead = [this](const uchar *sub, int subLen, QByteArray &record) {
-        if (subLen == 31 && sub[1] == 29) {
-            record = QByteArray(reinterpret_cast<const char *>(sub) + 2, 29);
+    point.command.parseRead = [this, asPoint = OvParamCommand::fixedRecord(29)](
+                                  const uchar *sub, int subLen, QByteArray &record) {
+        if (asPoint(sub, subLen, record) == 0)
             return 0;
-        }
         // A status in place of the point: no point at that index.
         if (subLen == 3 && sub[1] == 1) {
             const int status = sub[2];
@@ -94,11 +81,7 @@ QVector<OvParamAction> POSDataPageForm::actionTable()
 {
     OvParamAction photo;
     photo.titleKey = QStringLiteral("BtnAirPhotoAction");
-    photo.request = [](OVFcsProtocolBase *p) {
-        uchar len = 0;
-        const uchar *sub = p->takePhoto(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    photo.request = OvParamAction::plainRequest(&OVFcsProtocolBase::takePhoto);
     photo.replyId = OVFcsProtocolBase::ID_TAKE_PHOTO;
     photo.timeoutMs = 1000;
     photo.lamp = QStringLiteral("label_AirPhotoActionRxDataIcon");
@@ -107,11 +90,7 @@ QVector<OvParamAction> POSDataPageForm::actionTable()
 
     OvParamAction clear;
     clear.titleKey = QStringLiteral("BtnClearRecordPoint");
-    clear.request = [](OVFcsProtocolBase *p) {
-        uchar len = 0;
-        const uchar *sub = p->cleanAerialPointsInfo(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    clear.request = OvParamAction::plainRequest(&OVFcsProtocolBase::cleanAerialPointsInfo);
     clear.replyId = OVFcsProtocolBase::ID_CLEAN_AERIAL_POINTS;
     clear.timeoutMs = 1000;
     clear.lamp = QStringLiteral("label_ClearAirPhotoPointRxDataIcon");

@@ -47,12 +47,7 @@ OvParamCommand ownPair(ReadBuilder read, const WriteBuilder &write, uchar readId
     };
     c.readReplyId = readId;
     c.writeReplyId = writeId;
-    c.parseRead = [size](const uchar *sub, int subLen, QByteArray &record) {
-        if (subLen != size + 2 || sub[1] != size)
-            return -1;
-        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, size);
-        return 0;
-    };
+    c.parseRead = OvParamCommand::fixedRecord(size);
     c.parseWrite = [](const uchar *sub, int subLen) { return subLen == 3 && sub[1] == 1 ? int(sub[2]) : -1; };
     return c;
 }

@@ -16,8 +16,6 @@ FWTelemetryCfgPageForm::~FWTelemetryCfgPageForm()
 OvTelemetryLayout FWTelemetryCfgPageForm::layoutTable()
 {
     using F = OvTelField;
-    using K = OvTelKey;
-    using P = OvParamField;
     using T = OvFieldType;
     using D = OvTelDecoder;
 
@@ -63,19 +61,11 @@ OvTelemetryLayout FWTelemetryCfgPageForm::layoutTable()
         F::flags("lineEdit_DeviceStatusFlagValue", 86).changedOrZero(),
         F::decimal("lineEdit_CameraCapCntValue", T::U16, {87}).changedOrZero(),
     };
-    l.keys = {
-        K::of(P::u8(QString(), 42), [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
-            .orZero().quiet(),
-        K::of(P::u16(QString(), 35), [](TelemetryKeyItem &k, double v) { k.airspeed = quint16(v); })
-            .orZero(),
-        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.attitude[0] = qint16(v); }),
-        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.attitude[1] = qint16(v); }),
-        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.attitude[2] = qint16(v); }),
-        K::of(P::u8(QString(), 78), [](TelemetryKeyItem &k, double v) { k.fwOutputs[0] = quint8(v); }),
-        K::of(P::u8(QString(), 79), [](TelemetryKeyItem &k, double v) { k.fwOutputs[1] = quint8(v); }),
-        K::of(P::u8(QString(), 80), [](TelemetryKeyItem &k, double v) { k.fwOutputs[2] = quint8(v); }),
-        K::of(P::u8(QString(), 81), [](TelemetryKeyItem &k, double v) { k.fwOutputs[3] = quint8(v); }),
-    };
+    OvTelKeyOffsets keys;
+    keys.satellites = 42;
+    keys.airspeed = 35;
+    keys.fwOutputs = 78;
+    l.keys = highRateKeys(keys);
     l.extension = extensionBlock("lineEdit_ActuatorVoltageValue");
     l.battery = smartBatteryBlock();
     l.sensor = sensorStateBlock();

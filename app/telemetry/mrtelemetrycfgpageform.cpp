@@ -23,8 +23,6 @@ MRTelemetryCfgPageForm::~MRTelemetryCfgPageForm()
 OvTelemetryLayout MRTelemetryCfgPageForm::layoutTable()
 {
     using F = OvTelField;
-    using K = OvTelKey;
-    using P = OvParamField;
     using T = OvFieldType;
     using D = OvTelDecoder;
 
@@ -77,17 +75,10 @@ OvTelemetryLayout MRTelemetryCfgPageForm::layoutTable()
         F::decimal("lineEdit_InfoCode2Value", T::U8, {47}).changedOrZero(),
         F::decimal("lineEdit_CameraCapCntValue", T::U16, {97}).changedOrZero(),
     };
-    l.keys = {
-        K::of(P::u8(QString(), 38), [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
-            .orZero().quiet(),
-        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.attitude[0] = qint16(v); }),
-        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.attitude[1] = qint16(v); }),
-        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.attitude[2] = qint16(v); }),
-        K::of(P::u8(QString(), 84), [](TelemetryKeyItem &k, double v) { k.mrOutputs[0] = quint8(v); }),
-        K::of(P::u8(QString(), 85), [](TelemetryKeyItem &k, double v) { k.mrOutputs[1] = quint8(v); }),
-        K::of(P::u8(QString(), 86), [](TelemetryKeyItem &k, double v) { k.mrOutputs[2] = quint8(v); }),
-        K::of(P::u8(QString(), 87), [](TelemetryKeyItem &k, double v) { k.mrOutputs[3] = quint8(v); }),
-    };
+    OvTelKeyOffsets keys;
+    keys.satellites = 38;
+    keys.mrOutputs = 84;
+    l.keys = highRateKeys(keys);
     l.extension = extensionBlock("lineEdit_BattaryVoltageValue");
     l.battery = smartBatteryBlock();
     l.sensor = sensorStateBlock();

@@ -15,6 +15,30 @@ constexpr double Below = -std::numeric_limits<double>::infinity();
 
 } // namespace
 
+QVector<OvTelKey> OvTelemetryPage::highRateKeys(const OvTelKeyOffsets &at)
+{
+    QVector<OvTelKey> keys;
+    if (at.satellites >= 0)
+        keys << K::of(P::u8(QString(), at.satellites),
+                      [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
+                    .orZero()
+                    .quiet();
+    if (at.airspeed >= 0)
+        keys << K::of(P::u16(QString(), at.airspeed),
+                      [](TelemetryKeyItem &k, double v) { k.airspeed = quint16(v); })
+                    .orZero();
+    for (int i = 0; i < 3; ++i)
+        keys << K::of(P::i16(QString(), at.attitude + 2 * i),
+                      [i](TelemetryKeyItem &k, double v) { k.attitude[i] = qint16(v); });
+    for (int i = 0; at.fwOutputs >= 0 && i < 4; ++i)
+        keys << K::of(P::u8(QString(), at.fwOutputs + i),
+                      [i](TelemetryKeyItem &k, double v) { k.fwOutputs[i] = quint8(v); });
+    for (int i = 0; at.mrOutputs >= 0 && i < 4; ++i)
+        keys << K::of(P::u8(QString(), at.mrOutputs + i),
+                      [i](TelemetryKeyItem &k, double v) { k.mrOutputs[i] = quint8(v); });
+    return keys;
+}
+
 OvTelBlock OvTelemetryPage::extensionBlock(const char *voltage2Widget)
 {
     OvTelBlock b;

@@ -76,6 +76,11 @@ public:
     static constexpr int SensorStateSize = DispatchedTelemetryData::SensorStateSize;
     static constexpr int AdditionalInfoSize = DispatchedTelemetryData::AdditionalInfoSize;
 
+    // The key-item members of the high-rate record at a vehicle's offsets:
+    // satellites (kept without marking the item), airspeed, attitude, the
+    // fixed-wing and the multirotor outputs.
+    static QVector<OvTelKey> highRateKeys(const OvTelKeyOffsets &at);
+
     // The block tables every vehicle type shares (a layout takes them).
     // Route and waypoint, target position, actuator duration, circle, system
     // voltage and a second voltage (into `voltage2Widget`), ground level,

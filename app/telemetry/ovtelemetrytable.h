@@ -168,6 +168,18 @@ struct OvTelKey
     }
 };
 
+// Where a vehicle's high-rate record carries the key item's members: byte
+// offsets, -1 where the record has no such member. Each output offset is
+// the first of four bytes; the attitude's, the first of three words.
+struct OvTelKeyOffsets
+{
+    int satellites = -1;
+    int airspeed = -1;
+    int attitude = 3;
+    int fwOutputs = -1;
+    int mrOutputs = -1;
+};
+
 // A decoder: the subframe id and exact payload length it takes.
 struct OvTelDecoder
 {

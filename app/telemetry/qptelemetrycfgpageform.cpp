@@ -16,8 +16,6 @@ QPTelemetryCfgPageForm::~QPTelemetryCfgPageForm()
 OvTelemetryLayout QPTelemetryCfgPageForm::layoutTable()
 {
     using F = OvTelField;
-    using K = OvTelKey;
-    using P = OvParamField;
     using T = OvFieldType;
     using D = OvTelDecoder;
 
@@ -67,23 +65,12 @@ OvTelemetryLayout QPTelemetryCfgPageForm::layoutTable()
         F::flags("lineEdit_DeviceStatusFlagValue", 107).changedOrZero(),
         F::decimal("lineEdit_CameraCapCntValue", T::U16, {108}).changedOrZero(),
     };
-    l.keys = {
-        K::of(P::u8(QString(), 42), [](TelemetryKeyItem &k, double v) { k.satelliteCount = quint8(v); })
-            .orZero().quiet(),
-        K::of(P::u16(QString(), 35), [](TelemetryKeyItem &k, double v) { k.airspeed = quint16(v); })
-            .orZero(),
-        K::of(P::i16(QString(), 3), [](TelemetryKeyItem &k, double v) { k.attitude[0] = qint16(v); }),
-        K::of(P::i16(QString(), 5), [](TelemetryKeyItem &k, double v) { k.attitude[1] = qint16(v); }),
-        K::of(P::i16(QString(), 7), [](TelemetryKeyItem &k, double v) { k.attitude[2] = qint16(v); }),
-        K::of(P::u8(QString(), 91), [](TelemetryKeyItem &k, double v) { k.fwOutputs[0] = quint8(v); }),
-        K::of(P::u8(QString(), 92), [](TelemetryKeyItem &k, double v) { k.fwOutputs[1] = quint8(v); }),
-        K::of(P::u8(QString(), 93), [](TelemetryKeyItem &k, double v) { k.fwOutputs[2] = quint8(v); }),
-        K::of(P::u8(QString(), 94), [](TelemetryKeyItem &k, double v) { k.fwOutputs[3] = quint8(v); }),
-        K::of(P::u8(QString(), 95), [](TelemetryKeyItem &k, double v) { k.mrOutputs[0] = quint8(v); }),
-        K::of(P::u8(QString(), 96), [](TelemetryKeyItem &k, double v) { k.mrOutputs[1] = quint8(v); }),
-        K::of(P::u8(QString(), 97), [](TelemetryKeyItem &k, double v) { k.mrOutputs[2] = quint8(v); }),
-        K::of(P::u8(QString(), 98), [](TelemetryKeyItem &k, double v) { k.mrOutputs[3] = quint8(v); }),
-    };
+    OvTelKeyOffsets keys;
+    keys.satellites = 42;
+    keys.airspeed = 35;
+    keys.fwOutputs = 91;
+    keys.mrOutputs = 95;
+    l.keys = highRateKeys(keys);
     l.extension = extensionBlock("lineEdit_ActuatorVoltageValue");
     l.battery = smartBatteryBlock();
     l.sensor = sensorStateBlock();

@@ -278,19 +278,9 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     version.inBatch = false;
     version.inFiles = false;
     version.fields = {F::u8("DeviceCode", 0), F::u8("Major", 1), F::u8("Minor", 2), F::u8("Patch", 3)};
-    version.command.read = [](OVFcsProtocolBase *p, int) {
-        uchar len = 0;
-        const uchar *sub = p->getFcsVersion(len);
-        return OvParamCommand::bytes(sub, len);
-    };
-    version.command.readReplyId = OVFcsProtocolBase::ID_FCS_VERSION;
-    version.command.parseRead = [](const uchar *sub, int subLen, QByteArray &record) {
-        // [E2][4][version]; a status in place of the version is no version.
-        if (subLen != 2 + tVer::Size || sub[1] != tVer::Size)
-            return -1;
-        record = QByteArray(reinterpret_cast<const char *>(sub) + 2, tVer::Size);
-        return 0;
-    };
+    // [E2][4][version]; a status in place of the version is no version.
+    version.command = OvParamCommand::readOnly(&OVFcsProtocolBase::getFcsVersion,
+                                               OVFcsProtocolBase::ID_FCS_VERSION, tVer::Size);
 
     return {batProt, vertVel, actuator, options, gain, travel, trigger, monitor, port, version};
 }
@@ -318,11 +308,7 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
 {
     OvParamAction restore;
     restore.titleKey = QStringLiteral("MsgRestore");
-    restore.request = [](OVFcsProtocolBase *p) {
-        uchar len = 0;
-        const uchar *sub = p->loadDefaultParam(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    restore.request = OvParamAction::plainRequest(&OVFcsProtocolBase::loadDefaultParam);
     restore.replyId = OVFcsProtocolBase::ID_LOAD_DEFAULT_PARAM;
     restore.timeoutMs = 1000;
     restore.lamp = QStringLiteral("label_RestoreRxDataIcon");
@@ -332,11 +318,7 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
 
     OvParamAction photo;
     photo.titleKey = QStringLiteral("MsgTakePhoto");
-    photo.request = [](OVFcsProtocolBase *p) {
-        uchar len = 0;
-        const uchar *sub = p->takePhoto(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    photo.request = OvParamAction::plainRequest(&OVFcsProtocolBase::takePhoto);
     photo.lamp = QStringLiteral("label_PhotoRxDataIcon");
     photo.sentLine = QStringLiteral("Take a photo");
     photo.resultLine = QStringLiteral("%s to send the photo command");
@@ -345,11 +327,7 @@ QVector<OvParamAction> ExamplePageForm::actionTable()
     // first and logs at the fatal level.
     OvParamAction clear;
     clear.titleKey = QStringLiteral("MsgClearPoints");
-    clear.request = [](OVFcsProtocolBase *p) {
-        uchar len = 0;
-        const uchar *sub = p->cleanAerialPointsInfo(len);
-        return OvParamCommand::bytes(sub, len);
-    };
+    clear.request = OvParamAction::plainRequest(&OVFcsProtocolBase::cleanAerialPointsInfo);
     clear.replyId = OVFcsProtocolBase::ID_CLEAN_AERIAL_POINTS;
     clear.lamp = QStringLiteral("label_ClearRxDataIcon");
     clear.clicks = 2;

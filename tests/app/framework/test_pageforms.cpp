@@ -79,6 +79,7 @@ private slots:
     void recordsInSectionsOfTheirOwn();
     void reportNamesMissingParts_data();
     void reportNamesMissingParts();
+    void numberedBlockReport();
     void reportLinesPerFileForm_data();
     void reportLinesPerFileForm();
     void fieldFromFirmware_data();
@@ -302,6 +303,20 @@ void TestPageForms::reportNamesMissingParts()
     QVERIFY(!(json ? rig.page.importFromJson(jsonRoot(file)) : rig.page.importFromXml(xmlRoot(file))));
     QCOMPARE(rig.page.errorText, report);
     QCOMPARE(rig.page.unit(0).kept, before);
+}
+
+// One of a numbered row of blocks is reported, and listed as not taken, by
+// its title and number.
+void TestPageForms::numberedBlockReport()
+{
+    OvParamBlock block = small({F::u16("A", 0), F::u16("B", 2), F::u16("C", 4)});
+    block.reportNumber = 3;
+    Rig rig(1, {block});
+    rig.download(0, wiretest::bytes({10, 11, 12, 13, 14, 15}));
+    rig.page.clearSyncState();
+    QVERIFY(!rig.page.importFromXml(xmlRoot("<Page/>")));
+    QCOMPARE(rig.page.errorText, QStringLiteral("    MsgBlk 3\n"));
+    QCOMPARE(rig.page.importTally().missing, QStringList{QStringLiteral("MsgBlk 3")});
 }
 
 // The import report's lines per file form: the channels a file lacks on one
