@@ -78,7 +78,15 @@ template <class Page> QVector<uint> shownIds(PageRig<Page> &rig)
 template <class Page> void checkGatedBlocks(PageRig<Page> &rig, const QVector<uint> &ids)
 {
     QCOMPARE(rig.page.blockCount(true), ids.size());
-    checkGatedBlocks(rig, ids);
+    QCOMPARE(rig.page.blockCount(false), ids.size());
+    QCOMPARE(batchIds(rig), ids);
+    QCOMPARE(shownIds(rig), ids);
+    QCOMPARE(fileIds(rig, false), ids);
+    QCOMPARE(fileIds(rig, true), ids);
+    rig.link.sent.clear();
+    QVERIFY(!rig.page.execute(true, ids.size()));
+    QVERIFY(!rig.page.execute(false, ids.size()));
+    QCOMPARE(rig.link.pump(), 0);
 }
 
 bool offered(QComboBox *combo, int item)
@@ -532,15 +540,7 @@ void TestProtectionPages::powerChannel3Gate()
         ids << 0x07;
     if (channel3)
         ids << 0xF05;
-    QCOMPARE(rig.page.blockCount(false), ids.size());
-    QCOMPARE(batchIds(rig), ids);
-    QCOMPARE(shownIds(rig), ids);
-    QCOMPARE(fileIds(rig, false), ids);
-    QCOMPARE(fileIds(rig, true), ids);
-    rig.link.sent.clear();
-    QVERIFY(!rig.page.execute(true, ids.size()));
-    QVERIFY(!rig.page.execute(false, ids.size()));
-    QCOMPARE(rig.link.pump(), 0);
+    checkGatedBlocks(rig, ids);
 }
 
 // Times are kept in milliseconds and shown in seconds; a refused upload

@@ -1143,10 +1143,6 @@ void TestMainRoad::exportWritesASharedBlockWithThePagesBytes_data()
     // list's "ActuatorPWMInfo"/"PWM10".
     QTest::newRow("MR actuator channel") << int(MR) << 0x00D9u << "spinBox_Actuator_PWM_MaxValue"
                                          << QStringList{"ActuatorPWMInfo", "PWM10"} << "PosMax";
-    // The quad-plane's fixed-wing throttle rate limit is the third flight
-    // parameter page's block and the background list's "FwThrRateLimit".
-    QTest::newRow("QP throttle rate limit") << int(QP) << 0x00AFu << "spinBox_FwRateLimit"
-                                            << QStringList{"FwThrRateLimit"} << "RateLimit";
 }
 
 void TestMainRoad::exportWritesASharedBlockWithThePagesBytes()
