@@ -2,8 +2,9 @@
 #define APPTESTSUPPORT_H
 
 // Fixtures for the station's own tests: a simulated flight controller on
-// 127.0.0.1, link settings that point at it, and (for suites that link
-// widgets) a recorder that answers every modal box.
+// 127.0.0.1, link settings that point at it, a wait on a condition, and (for
+// suites that link widgets) a recorder that answers every modal box and a
+// chooser that names the file of every file dialog.
 
 #ifdef QT_WIDGETS_LIB
 #include "ovdialogservice.h"
@@ -13,14 +14,17 @@
 #include "wiretestsupport.h"
 
 #include <QtCore/QDir>
+#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QList>
 #include <QtCore/QString>
+#include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
 #include <QtNetwork/QHostAddress>
 #include <QtTest/QTest>
 #include <QtNetwork/QUdpSocket>
 
+#include <functional>
 #include <memory>
 
 namespace apptest {
@@ -92,7 +96,45 @@ struct TempWorkDir
     QString previous;
 };
 
+// Lets the event loop run until `done` holds; false when it still does not
+// after `ms`.
+inline bool waitFor(const std::function<bool()> &done, int ms, int pollMs = 20)
+{
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > ms)
+            return false;
+        QTest::qWait(pollMs);
+    }
+    return true;
+}
+
 #ifdef QT_WIDGETS_LIB
+// Names the file of every file dialog while it lives (`next`) and keeps what
+// each dialog was opened with.
+struct FileChooser
+{
+    FileChooser()
+    {
+        previous = OvDialogService::setFileResponder(
+            [this](OvDialogService::FileKind kind, const QString &, const QString &dir,
+                   const QString &filter) {
+                kinds.append(kind);
+                dirs.append(dir);
+                filters.append(filter);
+                return next;
+            });
+    }
+    ~FileChooser() { OvDialogService::setFileResponder(previous); }
+
+    QString next;
+    QList<OvDialogService::FileKind> kinds;
+    QStringList dirs;
+    QStringList filters;
+    OvDialogService::FileResponder previous;
+};
+
 // Answers every modal box while it lives and keeps what was asked.
 struct DialogRecorder
 {
@@ -123,6 +165,15 @@ struct DialogRecorder
     OvDialogService::Responder previous;
 };
 #endif
+
+// Data column "vehicle", a row per vehicle type: MR, FW and QP.
+inline void addVehicleRows()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
 
 // Data columns "vehicle", "deviceCode" (0: the simulator's default board)
 // and "tiltRotor", a row per variant of the station: each vehicle type on

@@ -62,6 +62,15 @@ public:
         return n;
     }
 
+    // Requests of one id sent so far.
+    int sentOf(int id) const
+    {
+        int n = 0;
+        for (const QByteArray &m : sent)
+            n += !m.isEmpty() && uchar(m.at(0)) == id;
+        return n;
+    }
+
     MsgLooper looper;
     SimController sim;
     SimFrameLink framer;

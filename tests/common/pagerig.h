@@ -16,11 +16,13 @@
 #include "krprivatewidget.h"
 #include "fakelink.h"
 #include "ovstratelinstance.h"
+#include "ovtwinklelabel.h"
 #include "pagetestsupport.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QJsonObject>
 #include <QtCore/QString>
+#include <QtGui/QColor>
 #include <QtTest/QTest>
 #include <QtXml/QDomDocument>
 #include <QtWidgets/QAbstractButton>
@@ -71,6 +73,8 @@ public:
         return widget;
     }
     void click(const char *button) const { w<QAbstractButton>(button)->click(); }
+    // The colour a lamp of the form shows.
+    QColor lamp(const char *name) const { return w<OvTwinkleLabel>(name)->shownColor(); }
     // Clicks a button of a page whose actions count quick clicks at these
     // times (ms from the first), on a clock of the test's; the page's
     // clock is the system's again afterwards.

@@ -1,14 +1,16 @@
 #ifndef PAGETESTSUPPORT_H
 #define PAGETESTSUPPORT_H
 
-// What the parameter-page suites share: a batch handler that records its
-// reports, a tap on the operation log, the sync colour of a group box, the
+// What the parameter-page suites share: a suite's start (operation log and
+// reply time-outs), a batch handler that records its reports, a tap on the
+// operation log, the sync colour of a group box, the
 // connected controller's device code, replies built by hand, and a page's
 // share of a parameter file.
 
 #include "downuptask.h"
 #include "krprivatewidget.h"
 #include "ovlogger.h"
+#include "ovparamwalk.h"
 #include "ovstratelinstance.h"
 #include "simframelink.h"
 #include "wiretestsupport.h"
@@ -21,10 +23,52 @@
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QStringList>
+#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QWidget>
 #include <QtXml/QDomDocument>
 
 namespace apptest {
+
+// The operation log in this folder, under the name the suites give it.
+inline void logInto(const QString &folder)
+{
+    OVLogger::instance()->setFileName(folder + QStringLiteral("/log/Opr/test_Opr.log"));
+}
+
+// A hundredth of the station's reply time-outs: 10 ms for a second.
+constexpr double kQuickTimeouts = 0.01;
+
+// The start a page suite shares, a member of its test class started from
+// initTestCase:
+//
+//     QVERIFY(m_suite.start(kQuickTimeouts));   // or start() for the station's
+//
+// The operation log goes to a temporary folder of the suite's, the page
+// engine's reply time-outs are scaled by the factor given, and they are the
+// station's again when the suite ends. start() fails when the folder could
+// not be made.
+class SuiteFixture
+{
+public:
+    SuiteFixture() = default;
+    SuiteFixture(const SuiteFixture &) = delete;
+    SuiteFixture &operator=(const SuiteFixture &) = delete;
+    ~SuiteFixture() { OvParamTimeouts::setScale(1.0); }
+
+    bool start(double timeoutScale = 1.0)
+    {
+        if (!m_dir.isValid())
+            return false;
+        logInto(m_dir.path());
+        OvParamTimeouts::setScale(timeoutScale);
+        return true;
+    }
+    QString path() const { return m_dir.path(); }
+    QString filePath(const QString &name) const { return m_dir.filePath(name); }
+
+private:
+    QTemporaryDir m_dir;
+};
 
 // A batch handler that keeps every report.
 class TaskRecorder : public DownUpTask

@@ -316,7 +316,7 @@ inline void checkDownloadAndUploadAll(ContainerOverUdp &run)
 inline void checkDownloadAndUploadAll(int vehicle, ContainerFactory build)
 {
     TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    logInto(work.path());
     ContainerOverUdp run(vehicle, build);
     QVERIFY(run.open());
     checkDownloadAndUploadAll(run);

@@ -44,7 +44,7 @@ void TestAdvancedTabUdp::downloadAndUploadAll()
     QFETCH(int, linkBlocks);
     QFETCH(int, powerBlocks);
     apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    apptest::logInto(work.path());
     apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
         return new AdvancedCfgPageForm(nullptr, looper);
     }, deviceCode);

@@ -50,13 +50,12 @@ private slots:
     void refusedUploadBox();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestAttitudeSmoothForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestAttitudeSmoothForm::groupsRowsAndItemsPerVehicle_data()

@@ -17,7 +17,6 @@
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QSpinBox>
-#include <QtCore/QElapsedTimer>
 #include <QtTest/QtTest>
 
 namespace {
@@ -66,11 +65,7 @@ struct Rig : PageRig<Page>
 // Waits for the page's reply clock (scaled down) to give up.
 bool waitForBox(DialogRecorder &boxes, int count = 1)
 {
-    QElapsedTimer t;
-    t.start();
-    while (boxes.boxes.size() < count && t.elapsed() < 3000)
-        QTest::qWait(5);
-    return boxes.boxes.size() >= count;
+    return waitFor([&] { return boxes.boxes.size() >= count; }, 3000, 5);
 }
 
 // A port's 13-byte record.
@@ -143,14 +138,12 @@ private slots:
     void cleanup();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestGNCSerialPortConfigForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestGNCSerialPortConfigForm::cleanup()

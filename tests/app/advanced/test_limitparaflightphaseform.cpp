@@ -57,13 +57,12 @@ private slots:
     void fileRoundTrip();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestLimitParaFlightPhaseForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestLimitParaFlightPhaseForm::transfersPerVehicle_data()

@@ -73,6 +73,22 @@ template <class Page> QVector<uint> shownIds(PageRig<Page> &rig)
     return ids;
 }
 
+// One gate for view, batch and files: the page counts, requests, shows and
+// writes exactly these blocks, in this order, and has no batch item past them.
+template <class Page> void checkGatedBlocks(PageRig<Page> &rig, const QVector<uint> &ids)
+{
+    QCOMPARE(rig.page.blockCount(true), ids.size());
+    QCOMPARE(rig.page.blockCount(false), ids.size());
+    QCOMPARE(batchIds(rig), ids);
+    QCOMPARE(shownIds(rig), ids);
+    QCOMPARE(fileIds(rig, false), ids);
+    QCOMPARE(fileIds(rig, true), ids);
+    rig.link.sent.clear();
+    QVERIFY(!rig.page.execute(true, ids.size()));
+    QVERIFY(!rig.page.execute(false, ids.size()));
+    QCOMPARE(rig.link.pump(), 0);
+}
+
 bool offered(QComboBox *combo, int item)
 {
     return qobject_cast<QStandardItemModel *>(combo->model())->item(item)->isEnabled();
@@ -136,13 +152,12 @@ private slots:
     void retranslationKeepsTheFormsKeys();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestProtectionPages::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestProtectionPages::cleanup()
@@ -185,12 +200,10 @@ void TestProtectionPages::batchLogsAndFiles_data()
                                        "GPS Lost Protect parameter");
     const QString powerFailed = "Failed to download Power Protection control parameter[Manual]";
 
-    QTest::newRow("endurance MR") << "endurance" << 1
-        << BatchExpect{{0xF5}, {5}, endurance, "Failed to download Durance Protect parameter[Manual]",
-                       {"Info"}, {"EnduranceProtectForm"}};
-    QTest::newRow("endurance QP") << "endurance" << 3
-        << BatchExpect{{0xF5}, {5}, endurance, "Failed to download Durance Protect parameter[Manual]",
-                       {"Info"}, {"EnduranceProtectForm"}};
+    for (int vehicle : {1, 3})
+        QTest::newRow(vehicle == 1 ? "endurance MR" : "endurance QP") << "endurance" << vehicle
+            << BatchExpect{{0xF5}, {5}, endurance, "Failed to download Durance Protect parameter[Manual]",
+                           {"Info"}, {"EnduranceProtectForm"}};
     // Version not known: both link blocks.
     QTest::newRow("data link MR") << "datalink" << 1
         << BatchExpect{{0xF2, 0xF04}, {3, 27}, info + infoEx,
@@ -214,9 +227,11 @@ void TestProtectionPages::batchLogsAndFiles_data()
     QTest::newRow("power QP code 49, 2.11.9") << "power" << 3
         << BatchExpect{{0xF1, 0x06, 0xF05}, {24, 10, 18}, power + low + ch3, powerFailed,
                        {"PowerProtection", "LowPower3Protection", "VoltageCh3Protection"}, {}, 49, 2, 11, 9};
-    QTest::newRow("GPS lost MR") << "gps" << 1
-        << BatchExpect{{0x03}, {6}, gps, "Failed to download GPS Lost parameter[Manual]", {"Info"},
-                       {"GPSLostProtectForm"}};
+    // The multirotor's GPS block differs from the other two's.
+    for (int vehicle : {1, 2})
+        QTest::newRow(vehicle == 1 ? "GPS lost MR" : "GPS lost FW") << "gps" << vehicle
+            << BatchExpect{{vehicle == 1 ? 0x03u : 0x25u}, {vehicle == 1 ? 6 : 9}, gps,
+                           "Failed to download GPS Lost parameter[Manual]", {"Info"}, {"GPSLostProtectForm"}};
     const QStringList parachute = batchLines("Parachute control parameter", "Parachute control parameter",
                                              "Parachute control parameter");
     const QStringList thresholds = batchLines("Attitude AnglarRate Threshold Protect parameter",
@@ -259,9 +274,6 @@ void TestProtectionPages::batchLogsAndFiles_data()
                        batchLines("QP Transfer Protection parameter", "QP Transfer Protection parameter",
                                   "QP Transfer Protection parameter "),
                        "Failed to download QP Transfer Protection parameter[Manual]", {"TransferProtect"}};
-    QTest::newRow("GPS lost FW") << "gps" << 2
-        << BatchExpect{{0x25}, {9}, gps, "Failed to download GPS Lost parameter[Manual]", {"Info"},
-                       {"GPSLostProtectForm"}};
 }
 
 void TestProtectionPages::batchLogsAndFiles()
@@ -339,12 +351,9 @@ void TestProtectionPages::dataLinkFirmwareGates()
     QCOMPARE(offered(jump, 1), hover);
     QVERIFY(offered(jump, 2));
 
-    QCOMPARE(rig.page.blockCount(true), ids.size());
-    QCOMPARE(batchIds(rig), ids);
-    QCOMPARE(shownIds(rig), ids);
-    QCOMPARE(fileIds(rig, false), ids);
-    QCOMPARE(fileIds(rig, true), ids);
-    QVERIFY(!rig.page.execute(true, ids.size()));
+    checkGatedBlocks(rig, ids);
+    if (QTest::currentTestFailed())
+        return;
     QCOMPARE(rig.w<QWidget>("spinBox_DLEXTakeOffTimeValue")->isHidden(), !takeOffRow);
     QCOMPARE(rig.w<QWidget>("cmb_DLEXTakeOffModeValue")->isHidden(), !takeOffRow);
     QCOMPARE(rig.w<QLabel>("label_DLEXTakeOffTime")->text(),
@@ -531,15 +540,7 @@ void TestProtectionPages::powerChannel3Gate()
         ids << 0x07;
     if (channel3)
         ids << 0xF05;
-    QCOMPARE(rig.page.blockCount(false), ids.size());
-    QCOMPARE(batchIds(rig), ids);
-    QCOMPARE(shownIds(rig), ids);
-    QCOMPARE(fileIds(rig, false), ids);
-    QCOMPARE(fileIds(rig, true), ids);
-    rig.link.sent.clear();
-    QVERIFY(!rig.page.execute(true, ids.size()));
-    QVERIFY(!rig.page.execute(false, ids.size()));
-    QCOMPARE(rig.link.pump(), 0);
+    checkGatedBlocks(rig, ids);
 }
 
 // Times are kept in milliseconds and shown in seconds; a refused upload

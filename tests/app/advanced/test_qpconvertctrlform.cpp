@@ -54,13 +54,12 @@ private slots:
     void fileRoundTrip();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestQpConvertCtrlForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestQpConvertCtrlForm::unalignedFloatsReadAndWrittenExactly()

@@ -64,13 +64,12 @@ private slots:
     void gunTakeOffRefusedUploadBox();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestTakeOffLandPages::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestTakeOffLandPages::batchLogsAndFiles_data()

@@ -109,13 +109,12 @@ private slots:
     void limitsAndTexts();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestAssignCameraForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestAssignCameraForm::init()
@@ -126,10 +125,7 @@ void TestAssignCameraForm::init()
 
 void TestAssignCameraForm::triggerBlockTransfers_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    addVehicleRows();
 }
 
 void TestAssignCameraForm::triggerBlockTransfers()

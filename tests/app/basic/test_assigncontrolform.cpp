@@ -58,7 +58,6 @@ struct Rig : PageRig<Page>
     }
 
     OvAssignCtrolDBusCtrlForm &dbus() const { return *page.dbusPage(); }
-    QColor lamp(const char *name) const { return w<OvTwinkleLabel>(name)->shownColor(); }
     // Answers every request and lets the clock run until no walk is left.
     bool settle()
     {
@@ -140,7 +139,6 @@ class TestAssignControlForm : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void formsAsBuilt();
     void layouts_data();
@@ -165,19 +163,12 @@ private slots:
     void dbusFiles();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestAssignControlForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
-}
-
-void TestAssignControlForm::cleanupTestCase()
-{
-    OvParamTimeouts::setScale(1.0);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 // Both forms as their designers built them, and the hidden default-position

@@ -203,15 +203,14 @@ private slots:
     void importAsgCtrlSkipsOnlyTheFwQpAssignment();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
     std::unique_ptr<apptest::TempWorkDir> m_workDir;
 };
 
 void TestBasicCfgPageForm::initTestCase()
 {
     ovInitResources();
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
     m_workDir.reset(new apptest::TempWorkDir);
 }
 

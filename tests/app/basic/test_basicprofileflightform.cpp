@@ -95,13 +95,12 @@ private slots:
     void profileSeenAndImportReport();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestBasicProfileFlightForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestBasicProfileFlightForm::perVehicle_data()

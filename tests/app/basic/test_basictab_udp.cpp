@@ -30,7 +30,7 @@ void TestBasicTabUdp::downloadAndUploadAll()
     QFETCH(int, deviceCode);
     QFETCH(bool, tiltRotor);
     apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    apptest::logInto(work.path());
     OvStratelInstance::instance()->setTiltRotorFeature(tiltRotor);
     {
         apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {

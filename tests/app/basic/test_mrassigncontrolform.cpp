@@ -109,13 +109,12 @@ private slots:
     void simulatorVoltageCommands();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestMRAssignControlForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestMRAssignControlForm::formAndLimits()

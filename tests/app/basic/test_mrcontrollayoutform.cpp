@@ -97,7 +97,6 @@ class TestMRControlLayoutForm : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
     void init();
 
     void itemsPerDeviceCode_data();
@@ -114,19 +113,12 @@ private slots:
     void importReportsEveryMissingBlock();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestMRControlLayoutForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
-}
-
-void TestMRControlLayoutForm::cleanupTestCase()
-{
-    OvParamTimeouts::setScale(1.0);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestMRControlLayoutForm::init()

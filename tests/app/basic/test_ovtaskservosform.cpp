@@ -146,13 +146,12 @@ private slots:
     void fileChoosesTheSetOnlyWhileNoBoardDoes();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestOvTaskServosForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestOvTaskServosForm::init()

@@ -68,13 +68,12 @@ private slots:
     void importReportsEveryMissingBlock();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestQPControlLayoutForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestQPControlLayoutForm::layoutCodes_data()

@@ -77,13 +77,12 @@ private slots:
     void importReportsEveryMissingBlock();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestTRCtrlAllocParaForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestTRCtrlAllocParaForm::rotorTable()

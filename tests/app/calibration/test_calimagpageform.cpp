@@ -13,7 +13,6 @@
 #include "krbytes.h"
 #include "ovlogger.h"
 
-#include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
@@ -168,13 +167,12 @@ private slots:
     void englishTextsFit();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void CaliMagPageTest::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void CaliMagPageTest::startAndStopOneCompass()

@@ -63,7 +63,7 @@ void TestExtensionTabUdp::downloadAndUploadAll()
     } keep;
     OvStratelInstance::instance()->missileCtrlFeature = missile;
     apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    apptest::logInto(work.path());
     {
         apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
             auto *tab = new OvOther2ParamCfgPageForm(nullptr, looper);

@@ -103,7 +103,6 @@ class TestAsFuelCurvePage : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void sequence_data();
     void sequence();
@@ -113,19 +112,12 @@ private slots:
     void files();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestAsFuelCurvePage::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
-}
-
-void TestAsFuelCurvePage::cleanupTestCase()
-{
-    OvParamTimeouts::setScale(1.0);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestAsFuelCurvePage::sequence_data()

@@ -133,13 +133,12 @@ private slots:
     void page1JsonFoundAtAnyDepth();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestFlightParamPages::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestFlightParamPages::batchAndFiles_data()

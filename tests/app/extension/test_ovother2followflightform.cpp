@@ -53,13 +53,12 @@ private slots:
     void simulatorRecordsMoveTheCharts();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestFollowFlightPage::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
     registerDispatchedTelemetryData();
 }
 

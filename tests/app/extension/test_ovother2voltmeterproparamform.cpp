@@ -40,14 +40,6 @@ QByteArray channel(float v1, float v2, float v3, int d1, int d2, int d3)
     return b;
 }
 
-void addVehicleRows()
-{
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
-}
-
 } // namespace
 
 class TestVoltmeterProtectPage : public QObject
@@ -67,13 +59,12 @@ private slots:
     void files();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestVoltmeterProtectPage::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestVoltmeterProtectPage::channelsPerVehicle_data()

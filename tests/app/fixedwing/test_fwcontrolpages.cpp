@@ -250,14 +250,12 @@ private slots:
     void liveTelemetryReachesTheCharts();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestFwControlPages::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestFwControlPages::init()

@@ -35,7 +35,7 @@ void TestFwTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
     apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    apptest::logInto(work.path());
     {
         apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
             return new FWParaCfgPageForm(nullptr, looper);

@@ -19,7 +19,6 @@
 #include "krbytes.h"
 
 #include <QtCore/QJsonDocument>
-#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <cmath>
@@ -197,15 +196,14 @@ private slots:
     void pageBlocksRoundTrip();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
     std::unique_ptr<TempWorkDir> m_workDir;
 };
 
 void TestFloatText::initTestCase()
 {
     ovInitResources();
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
     m_workDir.reset(new TempWorkDir);
 }
 

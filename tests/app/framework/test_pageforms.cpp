@@ -102,13 +102,12 @@ private slots:
     void retranslateKeepsWhatIsUploaded();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestPageForms::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 // ---- Files ------------------------------------------------------------------------

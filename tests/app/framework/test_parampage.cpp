@@ -99,21 +99,17 @@ private slots:
     void destroyedPageIsNotCalled();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestParamPage::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestParamPage::downloadFillsEditorsAndCopies_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    addVehicleRows();
 }
 
 void TestParamPage::downloadFillsEditorsAndCopies()

@@ -36,7 +36,6 @@ struct Rig : ExamplePageRig
 {
     Rig() : ExamplePageRig(1) {}
 
-    QColor lamp(const char *name) const { return w<OvTwinkleLabel>(name)->shownColor(); }
     // Requests taken off the link without an answer.
     int drop()
     {
@@ -69,7 +68,6 @@ class TestParamWalk : public QObject
 
 private slots:
     void initTestCase();
-    void cleanupTestCase();
 
     void downloadWalk_data();
     void downloadWalk();
@@ -93,19 +91,12 @@ private slots:
     void presetShownBeforeARead();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestParamWalk::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
-}
-
-void TestParamWalk::cleanupTestCase()
-{
-    OvParamTimeouts::setScale(1.0);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestParamWalk::downloadWalk_data()

@@ -57,14 +57,12 @@ private slots:
     void pullShowsTheDeviceRecord();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestCanRouteSetting::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestCanRouteSetting::preferencesPerChannel_data()

@@ -33,12 +33,9 @@ struct Rig : PageRig<DataRecordPageForm>
     }
     void choosePath(const QString &path)
     {
-        const auto previous = OvDialogService::setFileResponder(
-            [path](OvDialogService::FileKind, const QString &, const QString &, const QString &) {
-                return path;
-            });
+        FileChooser files;
+        files.next = path;
         click("btn_OpenDREXPFile");
-        OvDialogService::setFileResponder(previous);
     }
     // One telemetry tick of the controller handed to the page; `bad` marks
     // the packages of this tick as failing their check.
@@ -66,7 +63,7 @@ class TestDataRecordPage : public QObject
 
 private slots:
     void initTestCase();
-    void init() { OvParamTimeouts::setScale(0.01); }
+    void init() { OvParamTimeouts::setScale(kQuickTimeouts); }
     void statusOpensTheExport();
     void exportStoresEveryFrame_data();
     void exportStoresEveryFrame();
@@ -81,14 +78,12 @@ private slots:
     void clearAsksFirst();
 
 private:
-    QTemporaryDir m_dir;
+    SuiteFixture m_suite;
 };
 
 void TestDataRecordPage::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    OVLogger::instance()->setFileName(m_dir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 // Before a status the export cannot start; the status shows the recorder.
@@ -135,7 +130,7 @@ void TestDataRecordPage::exportStoresEveryFrame()
     QFETCH(int, payload);
     QFETCH(int, frequency);
     Rig rig(vehicle);
-    const QString path = m_dir.filePath(QStringLiteral("export%1.pdr").arg(vehicle));
+    const QString path = m_suite.filePath(QStringLiteral("export%1.pdr").arg(vehicle));
     rig.readStatus();
     rig.w<QSpinBox>("spinBox_ExportFrequencyValue")->setValue(frequency);
     rig.choosePath(path);
@@ -197,7 +192,7 @@ void TestDataRecordPage::exportEndsOnlyWhenAccepted()
     QFETCH(bool, refused);
     Rig rig(2);
     DialogRecorder boxes;
-    const QString path = m_dir.filePath(QStringLiteral("ends%1.pdr").arg(refused));
+    const QString path = m_suite.filePath(QStringLiteral("ends%1.pdr").arg(refused));
     rig.readStatus();
     rig.choosePath(path);
     rig.link.sim.setProperty("pdrRefuse", refused ? 1 : 0);
@@ -233,7 +228,7 @@ void TestDataRecordPage::unwritableFileStopsTheExport()
     Rig rig(1);
     DialogRecorder boxes;
     rig.readStatus();
-    rig.choosePath(m_dir.filePath(QStringLiteral("missing/folder/x.pdr")));
+    rig.choosePath(m_suite.filePath(QStringLiteral("missing/folder/x.pdr")));
     rig.click("btn_ExportDataRecorded");
     rig.link.pump();
     QTRY_COMPARE(boxes.boxes.size(), 1);

@@ -5,6 +5,7 @@
 // file buttons.
 
 #include "apptestsupport.h"
+#include "clickseriescheck.h"
 #include "gncverinfopageform.h"
 #include "ovfirmwaremodels.h"
 #include "pagerig.h"
@@ -37,14 +38,6 @@ struct Rig : PageRig<GNCVerInfoPageForm>
 
     QString versionShown() { return w<QLineEdit>("lineEdit_GNCVerNo")->text(); }
     QString buildShown() { return w<QLineEdit>("lineEdit_GNCVerBuildTime")->text(); }
-    // Requests of one id the page has sent so far.
-    int sentOf(int id) const
-    {
-        int n = 0;
-        for (const QByteArray &m : link.sent)
-            n += !m.isEmpty() && uchar(m.at(0)) == id;
-        return n;
-    }
     // A package from the controller (the link delivers), then for a little
     // longer than an automatic request's period whatever the page asks goes
     // out at once and is answered.
@@ -62,6 +55,12 @@ struct Rig : PageRig<GNCVerInfoPageForm>
     QSignalSpy announced;
     QSignalSpy markRead;
 };
+
+// Restore defaults: four quick clicks, a question, then the command.
+const ClickSeriesAction kRestore{"btn_RestoreCtrlPara", "MsgQuestion", "MsgWantRestorePara", 0xD1,
+                                 {"Restore all control parameters on your GNC",
+                                  "Successful to restore all control parameter on your GNC"},
+                                 "label_RestoreCtrlParaRxDataIcon"};
 
 tVer storedVersion()
 {
@@ -122,15 +121,13 @@ private slots:
     void fileButtons();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestGNCVerInfoPage::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
     // Reply time-outs of 10 ms, automatic requests every 100 ms.
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestGNCVerInfoPage::init()
@@ -237,18 +234,18 @@ void TestGNCVerInfoPage::silenceEndsTheRequestAndAutomaticRequestsGoOn()
     // Nothing is asked while the link is quiet.
     QTest::qWait(250);
     rig.link.pump();
-    QCOMPARE(rig.sentOf(0xE2), 0);
+    QCOMPARE(rig.link.sentOf(0xE2), 0);
 
     // A lost reply ends its request; the next ticks ask again, the plane
     // mark once the version's request is over.
     rig.link.sim.setSilent(true);
     rig.tick();
-    QCOMPARE(rig.sentOf(0xE2), 1);
-    QCOMPARE(rig.sentOf(0x7B), 0);
+    QCOMPARE(rig.link.sentOf(0xE2), 1);
+    QCOMPARE(rig.link.sentOf(0x7B), 0);
     rig.tick();
     rig.tick();
-    QVERIFY(rig.sentOf(0xE2) >= 2);
-    QVERIFY(rig.sentOf(0x7B) >= 1);
+    QVERIFY(rig.link.sentOf(0xE2) >= 2);
+    QVERIFY(rig.link.sentOf(0x7B) >= 1);
     QTRY_VERIFY(!rig.page.walkRunning());
 
     // Answered: the version and the plane mark, then nothing more.
@@ -261,7 +258,7 @@ void TestGNCVerInfoPage::silenceEndsTheRequestAndAutomaticRequestsGoOn()
     rig.tick();
     rig.tick();
     QCOMPARE(rig.link.sent.size(), sent);
-    QCOMPARE(rig.sentOf(0xE3), 0); // the build time is never asked by itself
+    QCOMPARE(rig.link.sentOf(0xE3), 0); // the build time is never asked by itself
 
     // Nor during a batch.
     Rig batch(3);
@@ -279,7 +276,7 @@ void TestGNCVerInfoPage::silenceEndsTheRequestAndAutomaticRequestsGoOn()
     batch.page.setBatchMode(DownUpTaskItem::Manual);
     batch.link.sim.setSilent(false);
     batch.tick();
-    QCOMPARE(batch.sentOf(0xE2), 2);
+    QCOMPARE(batch.link.sentOf(0xE2), 2);
     QVERIFY(batch.page.unit(GNCVerInfoPageForm::Version).hasData);
 }
 
@@ -291,11 +288,11 @@ void TestGNCVerInfoPage::automaticPassAsksForBoth()
     rig.receive(wiretest::bytes({0x10, 2, 0, 0})); // the link delivers
     QVERIFY(QMetaObject::invokeMethod(&rig.page, "onAutoRequest"));
     QCOMPARE(rig.link.pump(1), 1);
-    QCOMPARE(rig.sentOf(0xE2), 1);
-    QCOMPARE(rig.sentOf(0x7B), 0);
+    QCOMPARE(rig.link.sentOf(0xE2), 1);
+    QCOMPARE(rig.link.sentOf(0x7B), 0);
     QVERIFY(rig.page.unit(GNCVerInfoPageForm::Version).hasData);
     QCOMPARE(rig.link.pump(1), 1);
-    QCOMPARE(rig.sentOf(0x7B), 1);
+    QCOMPARE(rig.link.sentOf(0x7B), 1);
     QCOMPARE(rig.markRead.count(), 1);
     QCOMPARE(rig.link.pump(), 0);
 }
@@ -311,8 +308,8 @@ void TestGNCVerInfoPage::requestsWaitTheirTurn()
     QCOMPARE(rig.link.pump(1), 1);
     QCOMPARE(rig.link.pump(), 1);
     QCOMPARE(rig.link.pump(), 0);
-    QCOMPARE(rig.sentOf(0xE2), 1);
-    QCOMPARE(rig.sentOf(0x7B), 1);
+    QCOMPARE(rig.link.sentOf(0xE2), 1);
+    QCOMPARE(rig.link.sentOf(0x7B), 1);
     QCOMPARE(rig.announced.count(), 1);
     QCOMPARE(rig.markRead.count(), 1);
 }
@@ -333,8 +330,8 @@ void TestGNCVerInfoPage::batchItems()
     rig.runBatch(true);
     QCOMPARE(rig.tasks.done, (QStringList{"Info: MsgGNVVersion", "Info: MsgGNCBuildTime"}));
     QVERIFY(rig.tasks.lastDownload);
-    QCOMPARE(rig.sentOf(0xE2), 1);
-    QCOMPARE(rig.sentOf(0xE3), 1);
+    QCOMPARE(rig.link.sentOf(0xE2), 1);
+    QCOMPARE(rig.link.sentOf(0xE3), 1);
     QCOMPARE(rig.versionShown(), QStringLiteral("[HIL MR GNC]2.3.4"));
     rig.page.setBatchMode(DownUpTaskItem::Manual);
     QVERIFY(rig.w<QPushButton>("btn_GetVerNoDownload")->isEnabled());
@@ -342,42 +339,13 @@ void TestGNCVerInfoPage::batchItems()
 
 void TestGNCVerInfoPage::restoreClicks_data()
 {
-    QTest::addColumn<QList<int>>("clicks"); // ms from the first
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("questions");
-    QTest::addColumn<bool>("sent");
-    const int yes = QMessageBox::Yes;
-    QTest::newRow("four quick clicks") << QList<int>{0, 300, 600, 900} << yes << 1 << true;
-    QTest::newRow("too slow") << QList<int>{0, 700, 1400, 2100} << yes << 0 << false;
-    QTest::newRow("fifth click of the series") << QList<int>{0, 300, 600, 900, 1200} << yes << 1 << true;
-    QTest::newRow("answered No") << QList<int>{0, 300, 600, 900} << int(QMessageBox::No) << 1 << false;
-    QTest::newRow("new series after 2 s") << QList<int>{0, 300, 2000, 2100, 2200, 2300} << yes << 1
-                                          << true;
+    addClickSeriesRows();
 }
 
 void TestGNCVerInfoPage::restoreClicks()
 {
-    QFETCH(QList<int>, clicks);
-    QFETCH(int, answer);
-    QFETCH(int, questions);
-    QFETCH(bool, sent);
-    DialogRecorder boxes{QMessageBox::StandardButton(answer)};
     Rig rig(1);
-    LogTap log;
-    rig.clickSeries("btn_RestoreCtrlPara", clicks);
-    QCOMPARE(boxes.boxes.size(), questions);
-    if (questions) {
-        QCOMPARE(boxes.boxes.first().kind, OvDialogService::Kind::Question);
-        QCOMPARE(boxes.boxes.first().title, QStringLiteral("MsgQuestion"));
-        QCOMPARE(boxes.boxes.first().text, QStringLiteral("MsgWantRestorePara"));
-    }
-    rig.link.pump();
-    QCOMPARE(rig.sentOf(0xD1), sent ? 1 : 0);
-    if (sent)
-        QCOMPARE(log.lines(), (QStringList{"Restore all control parameters on your GNC",
-                                           "Successful to restore all control parameter on your GNC"}));
-    else
-        QCOMPARE(log.lines(), QStringList());
+    checkClickSeriesRow(rig, kRestore);
 }
 
 void TestGNCVerInfoPage::restoreTimeOutIsLoggedAndSaid()

@@ -71,22 +71,17 @@ private slots:
     void signalsReachTheMainWindow();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestOtherInfoPage::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestOtherInfoPage::twoPagesForEveryVehicle_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    addVehicleRows();
 }
 
 void TestOtherInfoPage::twoPagesForEveryVehicle()

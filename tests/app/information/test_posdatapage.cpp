@@ -22,7 +22,6 @@ struct Rig : PageRig<POSDataPageForm>
 {
     explicit Rig(int vehicle) : PageRig(vehicle, 0, 1, QStringLiteral("Info")) {}
     QString text(const char *edit) const { return w<QLineEdit>(edit)->text(); }
-    QColor lamp(const char *name) const { return w<OvTwinkleLabel>(name)->shownColor(); }
     uint stored() const { return link.sim.property("aerialPoints").isValid() ? link.sim.property("aerialPoints").toUInt() : 3u; }
 };
 
@@ -42,22 +41,17 @@ private slots:
     void clearAfterYesOnly();
 
 private:
-    QTemporaryDir m_dir;
+    SuiteFixture m_suite;
 };
 
 void TestPosDataPage::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    OVLogger::instance()->setFileName(m_dir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestPosDataPage::photoAndState_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    addVehicleRows();
 }
 
 // A photo is stored by the controller; the state shows capacity and count.

@@ -40,14 +40,12 @@ private slots:
     void textsOneKeyEach();
 
 private:
-    QTemporaryDir m_dir;
+    SuiteFixture m_suite;
 };
 
 void TestSimulationMode::initTestCase()
 {
-    QVERIFY(m_dir.isValid());
-    OVLogger::instance()->setFileName(m_dir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01);
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestSimulationMode::switchInAndOut_data()

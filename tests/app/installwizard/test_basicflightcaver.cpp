@@ -17,7 +17,6 @@
 #include "ovparamwalk.h"
 
 #include <QtCore/QJsonDocument>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtTest/QtTest>
 
@@ -71,14 +70,6 @@ template <class Rig> bool downloaded(Rig &rig)
     return rig.settle();
 }
 
-void addVehicleRows()
-{
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("multirotor") << 1;
-    QTest::newRow("fixed wing") << 2;
-    QTest::newRow("quad-plane") << 3;
-}
-
 } // namespace
 
 class TestBasicFlightCaver : public QObject
@@ -88,9 +79,7 @@ class TestBasicFlightCaver : public QObject
 private slots:
     void initTestCase()
     {
-        OvParamTimeouts::setScale(0.01);
-        QVERIFY(m_logDir.isValid());
-        OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+        QVERIFY(m_suite.start(kQuickTimeouts));
     }
 
     // Download: one request per block in the step's order, each answered
@@ -383,7 +372,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 QTEST_MAIN(TestBasicFlightCaver)

@@ -5,6 +5,7 @@
 // file as the version page writes it, and the import button.
 
 #include "apptestsupport.h"
+#include "clickseriescheck.h"
 #include "firmwaredetectform.h"
 #include "gncverinfopageform.h"
 #include "pagerig.h"
@@ -33,14 +34,6 @@ struct Rig : PageRig<FirmwareDetectForm>
 
     QString shown(const char *edit) const { return w<QLineEdit>(edit)->text(); }
     QString tip() const { return w<QLabel>("label_UpgradeTip")->text(); }
-    QColor lamp(const char *name) const { return w<OvTwinkleLabel>(name)->shownColor(); }
-    int sentOf(int id) const
-    {
-        int n = 0;
-        for (const QByteArray &m : link.sent)
-            n += !m.isEmpty() && uchar(m.at(0)) == id;
-        return n;
-    }
     // Asks the controller (the simulator: firmware 2.3.4) for its version.
     void checkFirmware()
     {
@@ -49,6 +42,13 @@ struct Rig : PageRig<FirmwareDetectForm>
         QTRY_VERIFY(!page.walkRunning()); // answered, or past the time-out
     }
 };
+
+// Restore defaults: four quick clicks, a question, then the command.
+const ClickSeriesAction kRestore{"BtnRestoreCtrlPara", "MsgQuestion",
+                                 "MsgConfirmRestoreAllParameterGNC", 0xD1,
+                                 {"Restore all control parameters on your GNC",
+                                  "Successful to restore all control parameter on your GNC"},
+                                 "label_RestoreCtrlParaRxDataIcon"};
 
 // The update list as the reminder loads it from the published file.
 void loadUpdateList(const QString &items)
@@ -93,14 +93,12 @@ private slots:
     void importMode();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestFirmwareDetectForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
-    OvParamTimeouts::setScale(0.01); // reply time-outs of 10 ms
+    QVERIFY(m_suite.start(kQuickTimeouts));
 }
 
 void TestFirmwareDetectForm::init()
@@ -149,7 +147,7 @@ void TestFirmwareDetectForm::versionRead()
     rig.checkFirmware();
 
     const bool ok = fault == 0;
-    QCOMPARE(rig.sentOf(0xE2), 1);
+    QCOMPARE(rig.link.sentOf(0xE2), 1);
     QCOMPARE(rig.shown("lineEdit_CurFirmwareVer"), shown);
     QCOMPARE(rig.page.firmwareChecked(), ok);
     QCOMPARE(rig.page.vehicleTypeFromVersionText(), vehicleType);
@@ -173,42 +171,13 @@ void TestFirmwareDetectForm::versionRead()
 
 void TestFirmwareDetectForm::restoreClicks_data()
 {
-    QTest::addColumn<QList<int>>("clicks"); // ms from the first
-    QTest::addColumn<int>("answer");
-    QTest::addColumn<int>("questions");
-    QTest::addColumn<bool>("sent");
-    const int yes = QMessageBox::Yes;
-    QTest::newRow("four quick clicks") << QList<int>{0, 300, 600, 900} << yes << 1 << true;
-    QTest::newRow("fifth click of the series") << QList<int>{0, 300, 600, 900, 1200} << yes << 1
-                                               << true;
-    QTest::newRow("too slow") << QList<int>{0, 700, 1400, 2100} << yes << 0 << false;
-    QTest::newRow("answered No") << QList<int>{0, 300, 600, 900} << int(QMessageBox::No) << 1
-                                 << false;
+    addClickSeriesRows();
 }
 
 void TestFirmwareDetectForm::restoreClicks()
 {
-    QFETCH(QList<int>, clicks);
-    QFETCH(int, answer);
-    QFETCH(int, questions);
-    QFETCH(bool, sent);
-    DialogRecorder boxes{QMessageBox::StandardButton(answer)};
     Rig rig(2);
-    LogTap log;
-    rig.clickSeries("BtnRestoreCtrlPara", clicks);
-    QCOMPARE(boxes.boxes.size(), questions);
-    if (questions) {
-        QCOMPARE(boxes.boxes.first().kind, OvDialogService::Kind::Question);
-        QCOMPARE(boxes.boxes.first().title, QStringLiteral("MsgQuestion"));
-        QCOMPARE(boxes.boxes.first().text, QStringLiteral("MsgConfirmRestoreAllParameterGNC"));
-    }
-    rig.link.pump();
-    QCOMPARE(rig.sentOf(0xD1), sent ? 1 : 0);
-    const QStringList lines{"Restore all control parameters on your GNC",
-                            "Successful to restore all control parameter on your GNC"};
-    QCOMPARE(log.lines(), sent ? lines : QStringList());
-    if (sent)
-        QCOMPARE(rig.lamp("label_RestoreCtrlParaRxDataIcon"), QColor(Qt::green));
+    checkClickSeriesRow(rig, kRestore);
 }
 
 // A refused restore and a lost reply each end in a red lamp, a line and a box.

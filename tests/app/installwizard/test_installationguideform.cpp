@@ -79,13 +79,12 @@ private slots:
     void antennaSectionDecidesTheAntenna();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestInstallationGuide::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestInstallationGuide::batchOnEveryVehicle_data()

@@ -109,14 +109,13 @@ private slots:
     void fitsTheWizard();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
     std::unique_ptr<TempWorkDir> m_work; // no limits file unless a test puts one
 };
 
 void TestInstallParaForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
     ovInitResources();
     m_work.reset(new TempWorkDir);
 }

@@ -19,7 +19,6 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
-#include <QtCore/QTemporaryDir>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QScrollArea>
@@ -86,9 +85,7 @@ class TestInstallWizardForm : public QObject
 private slots:
     void initTestCase()
     {
-        OvParamTimeouts::setScale(0.01);
-        QVERIFY(m_logDir.isValid());
-        OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+        QVERIFY(m_suite.start(kQuickTimeouts));
     }
 
     // Each vehicle type gets its steps, in order, each page the wizard's
@@ -259,7 +256,7 @@ private slots:
     }
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 QTEST_MAIN(TestInstallWizardForm)

@@ -55,13 +55,12 @@ private slots:
     void tabsNamedByIndex();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestMrAngleVelocityForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestMrAngleVelocityForm::cycle_data()

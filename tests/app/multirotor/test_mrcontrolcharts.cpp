@@ -101,13 +101,12 @@ private slots:
     void simulatorRecordsMoveTheCharts();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestMrControlCharts::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
     registerDispatchedTelemetryData();
 }
 

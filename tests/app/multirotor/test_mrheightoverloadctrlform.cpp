@@ -48,13 +48,12 @@ private slots:
     void textsOfEachVehicle();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestMrHeightOverLoadCtrlForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
     registerDispatchedTelemetryData();
 }
 

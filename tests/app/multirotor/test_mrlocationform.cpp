@@ -40,13 +40,12 @@ private slots:
     void formTextsThenLanguageTexts();
 
 private:
-    QTemporaryDir m_logDir;
+    SuiteFixture m_suite;
 };
 
 void TestMrLocationForm::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
     registerDispatchedTelemetryData();
 }
 

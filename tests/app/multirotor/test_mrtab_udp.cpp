@@ -34,7 +34,7 @@ void TestMrTabUdp::downloadAndUploadAll()
 {
     QFETCH(int, vehicle);
     apptest::TempWorkDir work;
-    OVLogger::instance()->setFileName(work.path() + "/log/Opr/test_Opr.log");
+    apptest::logInto(work.path());
     apptest::ContainerOverUdp run(vehicle, [](MsgLooper *looper) -> KrPrivateWidget * {
         return new MRParaCfgPageForm(nullptr, looper);
     });

@@ -108,21 +108,17 @@ private slots:
     void oneKeyOneLayout();
 
 private:
-    QTemporaryDir m_logDir;
+    apptest::SuiteFixture m_suite;
 };
 
 void TestJsonNamespace::initTestCase()
 {
-    QVERIFY(m_logDir.isValid());
-    OVLogger::instance()->setFileName(m_logDir.path() + "/log/Opr/test_Opr.log");
+    QVERIFY(m_suite.start());
 }
 
 void TestJsonNamespace::oneKeyOneLayout_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    apptest::addVehicleRows();
 }
 
 void TestJsonNamespace::oneKeyOneLayout()

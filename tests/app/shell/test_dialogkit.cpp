@@ -85,6 +85,40 @@ protected:
     }
 };
 
+// Shows a window at `geometry` and waits until it is exposed.
+bool shownAt(QWidget &window, const QRect &geometry)
+{
+    window.setGeometry(geometry);
+    window.show();
+    return QTest::qWaitForWindowExposed(&window);
+}
+
+// A counting window the frameless helper manages, shown at `geometry`; a
+// shadow margin given is set before the helper takes the window.
+struct ManagedWindow
+{
+    explicit ManagedWindow(const QRect &geometry, int shadowMargin = -1)
+    {
+        if (shadowMargin >= 0)
+            helper.setShadowMargin(shadowMargin);
+        helper.manageWindow(&window);
+        shown = shownAt(window, geometry);
+    }
+    // Maximised and laid out wider than `normalWidth`.
+    bool maximise(int normalWidth)
+    {
+        window.showMaximized();
+        return QTest::qWaitFor([&] { return window.isMaximized() && window.width() > normalWidth; });
+    }
+
+    CountingWindow window;
+    OvFramelessHelper helper;
+    bool shown = false;
+};
+
+// Where the custom dialogs are shown.
+const QRect kDialogGeometry(100, 100, 320, 220);
+
 // A custom dialog that counts the window events the title bar takes off it.
 class CountingDialog : public OvCustomDialog
 {
@@ -215,14 +249,12 @@ private slots:
     void staticBoxesAskResponderFirst();
     void languageChangeRetranslatesButtons();
 
-    void selectionPreselects_data();
-    void selectionPreselects();
+    void selectionShowsTheType_data();
+    void selectionShowsTheType();
     void selectionConfirmsOnlyRealTypes_data();
     void selectionConfirmsOnlyRealTypes();
     void selectionRejects_data();
     void selectionRejects();
-    void selectionFollowsDetector_data();
-    void selectionFollowsDetector();
     void selectionRunsModally();
     void selectionDialogDrags();
 
@@ -348,13 +380,10 @@ void TestDialogKit::hoverShowsResizeCursors()
     QFETCH(QPoint, offset);
     QFETCH(int, cursor);
 
-    CountingWindow window;
-    window.setGeometry(92, 92, 216, 136);
-    OvFramelessHelper helper;
-    helper.setShadowMargin(8);
-    helper.manageWindow(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    ManagedWindow managed(QRect(92, 92, 216, 136), 8);
+    QVERIFY(managed.shown);
+    CountingWindow &window = managed.window;
+    OvFramelessHelper &helper = managed.helper;
     const QPoint visibleTopLeft(100, 100);
 
     // Hover events and unpressed moves both follow the pointer; each one
@@ -463,13 +492,11 @@ void TestDialogKit::edgeDragResizes()
     QFETCH(QPoint, move2);
     QFETCH(QRect, after2);
 
-    CountingWindow window;
+    ManagedWindow managed(QRect(100, 100, 300, 200));
+    QVERIFY(managed.shown);
+    CountingWindow &window = managed.window;
+    OvFramelessHelper &helper = managed.helper;
     window.setMinimumSize(150, 120);
-    window.setGeometry(100, 100, 300, 200);
-    OvFramelessHelper helper;
-    helper.manageWindow(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
 
     sendMouseAt(&window, QEvent::MouseButtonPress, press);
     QVERIFY(helper.windowState(&window)->pressHit().onAnyEdge);
@@ -497,15 +524,11 @@ void TestDialogKit::maximisedWindowDragRestoresUnderPointer()
 {
     QFETCH(double, ratio);
 
-    CountingWindow window;
-    window.setGeometry(100, 100, 300, 200);
-    OvFramelessHelper helper;
-    helper.manageWindow(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.showMaximized();
-    QTRY_VERIFY(window.isMaximized());
-    QTRY_VERIFY(window.width() > 300);
+    ManagedWindow managed(QRect(100, 100, 300, 200));
+    QVERIFY(managed.shown);
+    QVERIFY(managed.maximise(300));
+    CountingWindow &window = managed.window;
+    OvFramelessHelper &helper = managed.helper;
     const QRect maximised = window.frameGeometry();
     const QSize normal = window.normalGeometry().size();
     QCOMPARE(normal, QSize(300, 200));
@@ -536,15 +559,11 @@ void TestDialogKit::maximisedWindowDragRestoresUnderPointer()
 
 void TestDialogKit::maximisedWindowNeitherResizesNorShowsCursor()
 {
-    CountingWindow window;
-    window.setGeometry(100, 100, 300, 200);
-    OvFramelessHelper helper;
-    helper.manageWindow(&window);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
-    window.showMaximized();
-    QTRY_VERIFY(window.isMaximized());
-    QTRY_VERIFY(window.width() > 300);
+    ManagedWindow managed(QRect(100, 100, 300, 200));
+    QVERIFY(managed.shown);
+    QVERIFY(managed.maximise(300));
+    CountingWindow &window = managed.window;
+    OvFramelessHelper &helper = managed.helper;
     const QRect maximised = window.frameGeometry();
 
     const QPoint rightEdge(maximised.x() + maximised.width(), maximised.center().y());
@@ -584,9 +603,7 @@ void TestDialogKit::titleAreaDragMovesDialog()
     QFETCH(bool, moves);
 
     OvCustomDialog dialog(true, shadow);
-    dialog.setGeometry(100, 100, 320, 220);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shownAt(dialog, kDialogGeometry));
     QCOMPARE(OvFramelessHelper::titleAreaHeight(), 30);
 
     // Pressed on whatever child lies there; children ignore the press and
@@ -606,9 +623,7 @@ void TestDialogKit::titleAreaDragMovesDialog()
 void TestDialogKit::maximiseButtonDropsAndRestoresShadow()
 {
     OvCustomDialog dialog(true, 8);
-    dialog.setGeometry(100, 100, 320, 220);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shownAt(dialog, kDialogGeometry));
     QCOMPARE(dialog.body()->contentsMargins(), QMargins(8, 8, 8, 8));
     QPushButton *maximize = dialog.titleBar()->maximizeButton();
 
@@ -632,16 +647,14 @@ void TestDialogKit::maximiseButtonDropsAndRestoresShadow()
 void TestDialogKit::nonMaximizableDialogIgnoresMaximise()
 {
     OvCustomDialog dialog(false, 8);
-    dialog.setGeometry(100, 100, 320, 220);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shownAt(dialog, kDialogGeometry));
 
     QTest::mouseClick(dialog.titleBar()->maximizeButton(), Qt::LeftButton);
     QTest::mouseDClick(dialog.titleBar(), Qt::LeftButton, {}, QPoint(100, 10));
     QTest::qWait(20);
     QVERIFY(!dialog.isMaximized());
     QCOMPARE(dialog.body()->contentsMargins(), QMargins(8, 8, 8, 8));
-    QCOMPARE(dialog.geometry(), QRect(100, 100, 320, 220));
+    QCOMPARE(dialog.geometry(), kDialogGeometry);
 }
 
 void TestDialogKit::titleBarFollowsWindowAndTakesItsEvents()
@@ -649,9 +662,7 @@ void TestDialogKit::titleBarFollowsWindowAndTakesItsEvents()
     CountingDialog dialog(true, 4);
     QCOMPARE(dialog.titleBar()->objectName(), QStringLiteral("titleBar1"));
     QCOMPARE(dialog.titleBar()->titleLabel()->objectName(), QStringLiteral("titleLabel"));
-    dialog.setGeometry(100, 100, 320, 220);
-    dialog.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    QVERIFY(shownAt(dialog, kDialogGeometry));
 
     dialog.setWindowTitle(QStringLiteral("WndLinkSettings"));
     QCOMPARE(dialog.titleBar()->titleLabel()->text(), QStringLiteral("WndLinkSettings"));
@@ -954,44 +965,6 @@ void TestDialogKit::languageChangeRetranslatesButtons()
 
 // ------------------------------------------------------- selection dialog
 
-void TestDialogKit::selectionPreselects_data()
-{
-    QTest::addColumn<int>("stored");
-    QTest::addColumn<QString>("checked");
-    QTest::addColumn<QString>("label");
-
-    QTest::newRow("unknown 0") << 0 << "btnMR" << "LabProtocol";
-    QTest::newRow("MR") << 1 << "btnMR" << "LabProtMR";
-    QTest::newRow("FW") << 2 << "btnFW" << "LabProtFW";
-    QTest::newRow("QP") << 3 << "btnQP" << "LabProtQP";
-    QTest::newRow("engine 4") << 4 << "btnMR" << "LabProtocol";
-}
-
-void TestDialogKit::selectionPreselects()
-{
-    QFETCH(int, stored);
-    QFETCH(QString, checked);
-    QFETCH(QString, label);
-
-    OvStratelInstance::instance()->setFirmwareType(stored);
-    OvSelectFirmwareDialog dialog;
-    for (const char *name : {"btnMR", "btnFW", "btnQP", "btnHC"}) {
-        auto *b = dialog.findChild<QPushButton *>(name);
-        QVERIFY(b);
-        QCOMPARE(b->isChecked(), checked == QLatin1String(name));
-    }
-    QCOMPARE(dialog.findChild<QLabel *>("LabProtocol")->text(), label);
-    QCOMPARE(OvStratelInstance::instance()->firmwareType(), stored); // not changed by opening
-
-    auto *hc = dialog.findChild<QPushButton *>("btnHC");
-    QVERIFY(hc->isHidden());
-    QVERIFY(!hc->isEnabled());
-    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
-    QCOMPARE(dialog.size(), QSize(445, 262));
-    QCOMPARE(dialog.closeButton()->geometry(), QRect(415, 10, 20, 20));
-    QCOMPARE(dialog.windowTitle(), QStringLiteral("MsgMEPlaneMgrForm"));
-}
-
 void TestDialogKit::selectionConfirmsOnlyRealTypes_data()
 {
     QTest::addColumn<int>("stored");
@@ -1073,14 +1046,22 @@ void TestDialogKit::selectionRejects()
     QCOMPARE(OvStratelInstance::instance()->firmwareType(), 3);
 }
 
-void TestDialogKit::selectionFollowsDetector_data()
+// Opened, the dialog checks the stored type (MR for one outside 1..3) and
+// leaves it stored; a detector's report of 1..3 checks and stores that type,
+// other reports change nothing. Confirming keeps what is checked.
+void TestDialogKit::selectionShowsTheType_data()
 {
     QTest::addColumn<int>("stored");
-    QTest::addColumn<int>("reported");
+    QTest::addColumn<int>("reported"); // -1: no report
     QTest::addColumn<QString>("checked");
     QTest::addColumn<QString>("label");
     QTest::addColumn<int>("storedAfter");
 
+    QTest::newRow("unknown 0") << 0 << -1 << "btnMR" << "LabProtocol" << 0;
+    QTest::newRow("MR") << 1 << -1 << "btnMR" << "LabProtMR" << 1;
+    QTest::newRow("FW") << 2 << -1 << "btnFW" << "LabProtFW" << 2;
+    QTest::newRow("QP") << 3 << -1 << "btnQP" << "LabProtQP" << 3;
+    QTest::newRow("engine 4") << 4 << -1 << "btnMR" << "LabProtocol" << 4;
     QTest::newRow("MR detected") << 0 << 1 << "btnMR" << "LabProtDetectMR" << 1;
     QTest::newRow("FW detected") << 1 << 2 << "btnFW" << "LabProtDetectFW" << 2;
     QTest::newRow("QP detected") << 2 << 3 << "btnQP" << "LabProtDetectQP" << 3;
@@ -1089,7 +1070,7 @@ void TestDialogKit::selectionFollowsDetector_data()
     QTest::newRow("4 ignored, stored 4 stays") << 4 << 4 << "btnMR" << "LabProtocol" << 4;
 }
 
-void TestDialogKit::selectionFollowsDetector()
+void TestDialogKit::selectionShowsTheType()
 {
     QFETCH(int, stored);
     QFETCH(int, reported);
@@ -1101,13 +1082,24 @@ void TestDialogKit::selectionFollowsDetector()
     OvSelectFirmwareDialog dialog;
     // Start-up connects the detector's report by signature.
     QVERIFY(QObject::connect(this, SIGNAL(detected(int)), &dialog, SLOT(onFirwareProtocolType(int))));
-    emit detected(reported);
+    if (reported >= 0)
+        emit detected(reported);
 
-    for (const char *name : {"btnMR", "btnFW", "btnQP", "btnHC"})
-        QCOMPARE(dialog.findChild<QPushButton *>(name)->isChecked(), checked == QLatin1String(name));
-    QVERIFY(dialog.findChild<QPushButton *>("btnHC")->isHidden());
+    for (const char *name : {"btnMR", "btnFW", "btnQP", "btnHC"}) {
+        auto *b = dialog.findChild<QPushButton *>(name);
+        QVERIFY(b);
+        QCOMPARE(b->isChecked(), checked == QLatin1String(name));
+    }
     QCOMPARE(dialog.findChild<QLabel *>("LabProtocol")->text(), label);
     QCOMPARE(OvStratelInstance::instance()->firmwareType(), storedAfter);
+
+    auto *hc = dialog.findChild<QPushButton *>("btnHC");
+    QVERIFY(hc->isHidden());
+    QVERIFY(!hc->isEnabled());
+    QVERIFY(dialog.windowFlags() & Qt::FramelessWindowHint);
+    QCOMPARE(dialog.size(), QSize(445, 262));
+    QCOMPARE(dialog.closeButton()->geometry(), QRect(415, 10, 20, 20));
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("MsgMEPlaneMgrForm"));
 
     // Confirming afterwards keeps the detected (or shown) type.
     dialog.accept();

@@ -20,7 +20,6 @@
 #include "ovstratelinstance.h"
 #include "wizardwelcomeform.h"
 
-#include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
 #include <QtCore/QPointer>
 #include <QtCore/QTemporaryDir>
@@ -30,7 +29,6 @@
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
 
-#include <functional>
 #include <memory>
 
 namespace {
@@ -47,33 +45,6 @@ QString g_logPath;
 struct Log : LogTap
 {
     Log() : LogTap(g_logPath) {}
-};
-
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
-// Names the file of every file dialog.
-struct FileChooser
-{
-    FileChooser()
-    {
-        previous = OvDialogService::setFileResponder(
-            [this](OvDialogService::FileKind, const QString &, const QString &, const QString &) {
-                return next;
-            });
-    }
-    ~FileChooser() { OvDialogService::setFileResponder(previous); }
-    QString next;
-    OvDialogService::FileResponder previous;
 };
 
 // The main window over the simulator, in a working directory of its own.

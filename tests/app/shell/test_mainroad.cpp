@@ -88,18 +88,6 @@ QString paramFileVersion(int vehicle)
                            : QStringLiteral("20241028-021951");
 }
 
-bool waitFor(const std::function<bool()> &done, int ms)
-{
-    QElapsedTimer t;
-    t.start();
-    while (!done()) {
-        if (t.elapsed() > ms)
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
-
 QByteArray readBytes(const QString &path)
 {
     QFile f(path);
@@ -189,29 +177,6 @@ struct Boxes
 
     QList<Box> list;
     OvDialogService::Responder previous;
-};
-
-// Names the file of every file dialog.
-struct FileChooser
-{
-    FileChooser()
-    {
-        previous = OvDialogService::setFileResponder(
-            [this](OvDialogService::FileKind kind, const QString &, const QString &dir,
-                   const QString &filter) {
-                kinds.append(kind);
-                dirs.append(dir);
-                filters.append(filter);
-                return next;
-            });
-    }
-    ~FileChooser() { OvDialogService::setFileResponder(previous); }
-
-    QString next;
-    QList<OvDialogService::FileKind> kinds;
-    QStringList dirs;
-    QStringList filters;
-    OvDialogService::FileResponder previous;
 };
 
 // The operation log: the process writes one file, opened on its first

@@ -167,14 +167,7 @@ struct Station
     // The link is up and the looper service started.
     bool waitForService(int ms = 5000)
     {
-        QElapsedTimer t;
-        t.start();
-        while (t.elapsed() < ms) {
-            if (window->isLooperStarted())
-                return true;
-            QTest::qWait(20);
-        }
-        return false;
+        return waitFor([this] { return window->isLooperStarted(); }, ms);
     }
 
     TempWorkDir work;
@@ -348,10 +341,7 @@ void TestMainWindow::constructionPerVehicleType()
 
 void TestMainWindow::pageContainers_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    addVehicleRows();
 }
 
 void TestMainWindow::pageContainers()

@@ -6,6 +6,7 @@
 // information), the vibration charts, retranslation, and the page's life
 // with the looper.
 
+#include "apptestsupport.h"
 #include "fakelink.h"
 #include "fwtelemetrycfgpageform.h"
 #include "mrtelemetrycfgpageform.h"
@@ -327,7 +328,7 @@ private slots:
     void looperThreadHandsOverTheNewest();
     void dispatchByIdAndLength_data();
     void dispatchByIdAndLength();
-    void fixedWingHighRateTexts();
+    void fixedWingHighRate();
     void sticksAndThrottle_data();
     void sticksAndThrottle();
     void modeTextsOnDisplay_data();
@@ -343,9 +344,9 @@ private slots:
     void compassState();
     void additionalInformation();
     void vibrationCharts();
-    void simulatorFeedsTheCharts_data();
+    void simulatorFeedsTheCharts_data() { apptest::addVehicleRows(); }
     void simulatorFeedsTheCharts();
-    void simulatorOnDemand_data() { extendedRecord_data(); }
+    void simulatorOnDemand_data() { apptest::addVehicleRows(); }
     void simulatorOnDemand();
     void hiddenTabsDrawWhenShown();
     void retranslation();
@@ -487,48 +488,13 @@ void TestTelemetryPage::dispatchByIdAndLength()
     QCOMPARE(rig.keys.first().replay, quint8(id == 0xBB ? 1 : 0));
 }
 
-void TestTelemetryPage::fixedWingHighRateTexts()
+// The fixed wing's high-rate record beyond its texts (those: recordTexts):
+// the CPU bar, the navigation lamps, the key item and the snapshot.
+void TestTelemetryPage::fixedWingHighRate()
 {
     Rig rig(2);
     const QByteArray record = fixedWingRecord();
     rig.send(1, record);
-
-    const QVector<QPair<const char *, QString>> texts = {
-        {"lineEdit_LinkCounterValue", "LabTelemetry:7,LabYoke:9"},
-        {"lineEdit_NavStatusValue", "GPS"},
-        {"lineEdit_AttitudeAngleValue", "P=-12.3,R=45.6,Y=359.9"},
-        {"lineEdit_AngleVelocityValue", "X=1.0,Y=-2.0,Z=30.0"},
-        {"lineEdit_LatLonValue", "30.5123456,-114.3123456"},
-        {"lineEdit_CurrentAltitudeValue", "-1.500"},
-        {"lineEdit_NEDVelocityValue", "N=12.34,E=-5.67,D=0.89"},
-        {"lineEdit_CASandTASValue", "CAS:22.50,TAS:23.10"},
-        {"lineEdit_PDOP", "12"},
-        {"lineEdit_HorAccValue", "1.50"},
-        {"lineEdit_StatelliteNumValue", "17"},
-        {"lineEdit_TimeStampValue", "2024-05-06 07:08:09"},
-        {"lineEdit_FCModeValue", "MsgGNCRoute"},
-        {"lineEdit_FCSubModeValue", "MsgGNCRoute"},
-        {"lineEdit_FCModeStatusValue", "MsgFLMSArriveWaypoint"},
-        {"lineEdit_FlightPhaseValue", "MsgFCPCruise"},
-        {"lineEdit_InfoCode1Value", "4"},
-        {"lineEdit_InfoCode2Value", "0"},
-        {"lineEdit_TarAttitudeAngleValue", "P=10.0,R=-20.0,Y=180.0"},
-        {"lineEdit_DistanceToGoValue", "65535"},
-        {"lineEdit_AltitudeDeviationValue", "-2.5"},
-        {"lineEdit_LateralDistanceValue", "3.3"},
-        {"lineEdit_LateralVelocityValue", "-1.50"},
-        {"lineEdit_TarAltitudeValue", "120.000"},
-        {"lineEdit_TarCASValue", "22.00"},
-        {"lineEdit_YokeControl", "-05,000,-100,100"},
-        {"lineEdit_FWFCOutputValue", "R128,P000,Y000,T100.5"},
-        {"lineEdit_EngineSpeedValue", "5200,65535"},
-        {"lineEdit_DeviceStatusFlagValue", "1-0-1-0-0-1-0-1"},
-        {"lineEdit_CameraCapCntValue", "321"},
-        {"lineEdit_CPUUsageValue", "40"},
-    };
-    for (const auto &t : texts)
-        QVERIFY2(rig.text(t.first) == t.second,
-                 qPrintable(QStringLiteral("%1: \"%2\"").arg(t.first, rig.text(t.first))));
     QCOMPARE(rig.w<QProgressBar>("progressBar_CPUUsageValue")->value(), 40);
 
     // Lamps of the navigation byte 0x05: GPS quality high, the rest clear.
@@ -706,9 +672,10 @@ void TestTelemetryPage::recordTexts_data()
     QTest::addColumn<QByteArray>("payload");
     QTest::addColumn<QStringList>("texts"); // "widget=text"
 
-    // What every vehicle shows of the record's first bytes alike.
+    // What every vehicle shows of the record's first bytes alike (the fixed
+    // wing names its stick link apart).
+    const QString rcCounter = "lineEdit_LinkCounterValue=LabTelemetry:7,LabRC:9";
     const QStringList common = {
-        "lineEdit_LinkCounterValue=LabTelemetry:7,LabRC:9",
         "lineEdit_NavStatusValue=GPS",
         "lineEdit_AttitudeAngleValue=P=-12.3,R=45.6,Y=359.9",
         "lineEdit_AngleVelocityValue=X=1.0,Y=-2.0,Z=30.0",
@@ -732,9 +699,21 @@ void TestTelemetryPage::recordTexts_data()
         "lineEdit_CameraCapCntValue=321",
         "lineEdit_CPUUsageValue=40",
     };
+    QTest::newRow("FW high rate")
+        << 2 << 1 << fixedWingRecord()
+        << common + QStringList{"lineEdit_LinkCounterValue=LabTelemetry:7,LabYoke:9",
+                                "lineEdit_CASandTASValue=CAS:22.50,TAS:23.10",
+                                "lineEdit_FCModeStatusValue=MsgFLMSArriveWaypoint",
+                                "lineEdit_InfoCode1Value=4",
+                                "lineEdit_InfoCode2Value=0",
+                                "lineEdit_TarCASValue=22.00",
+                                "lineEdit_YokeControl=-05,000,-100,100",
+                                "lineEdit_FWFCOutputValue=R128,P000,Y000,T100.5",
+                                "lineEdit_EngineSpeedValue=5200,65535"};
     QTest::newRow("MR high rate")
         << 1 << 9 << multirotorRecord()
-        << common + QStringList{"lineEdit_TurnRateValue=-1",
+        << common + QStringList{rcCounter,
+                                "lineEdit_TurnRateValue=-1",
                                 "lineEdit_TarTurnRateValue=-7",
                                 "lineEdit_TargetAngleVelocityValue=X=1.1,Y=-2.2,Z=3.3",
                                 "lineEdit_NEDTarVelocityValue=N=1.00,E=-2.00,D=3.00",
@@ -745,7 +724,8 @@ void TestTelemetryPage::recordTexts_data()
                                 "lineEdit_MotorControlValue=000,000,001,050,099,100,127,025"};
     QTest::newRow("QP high rate")
         << 3 << 5 << quadPlaneRecord()
-        << common + QStringList{"lineEdit_FCModeStatusValue=MsgFLMSArriveWaypoint",
+        << common + QStringList{rcCounter,
+                                "lineEdit_FCModeStatusValue=MsgFLMSArriveWaypoint",
                                 "lineEdit_InfoCode1Value=4",
                                 "lineEdit_InfoCode2Value=0",
                                 "lineEdit_TargetVelocityValue=N=1.00,E=-2.00,D=3.00",
@@ -858,10 +838,7 @@ void TestTelemetryPage::keyItemsOfTheOutputs()
 
 void TestTelemetryPage::extendedRecord_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    apptest::addVehicleRows();
 }
 
 void TestTelemetryPage::extendedRecord()
@@ -1048,14 +1025,6 @@ void TestTelemetryPage::vibrationCharts()
                             "<FONT COLOR=\"#0055FF\">30.0</FONT>]"));
     QCOMPARE(rig.w<QLabel>("label_GyproMaxValue")->text(), QStringLiteral("30"));
     QCOMPARE(rig.w<QLabel>("label_GyproMinValue")->text(), QStringLiteral("-2"));
-}
-
-void TestTelemetryPage::simulatorFeedsTheCharts_data()
-{
-    QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
 }
 
 void TestTelemetryPage::simulatorFeedsTheCharts()
