@@ -47,6 +47,16 @@ public:
         std::replace(m_ticking.begin(), m_ticking.end(), pace, static_cast<OvDisplayPace *>(nullptr));
     }
 
+    // The waiting paces ticked; `now`: drawn whatever the interval.
+    void tickAll(bool now)
+    {
+        m_ticking.swap(m_waiting);
+        for (int i = 0; i < m_ticking.size(); ++i)
+            if (OvDisplayPace *pace = m_ticking.at(i))
+                pace->tick(now);
+        m_ticking.clear();
+    }
+
 protected:
     void timerEvent(QTimerEvent *event) override
     {
@@ -56,11 +66,7 @@ protected:
         }
         // Stopped: a pace that draws now starts it again for the next tick.
         m_timer.stop();
-        m_ticking.swap(m_waiting);
-        for (int i = 0; i < m_ticking.size(); ++i)
-            if (OvDisplayPace *pace = m_ticking.at(i))
-                pace->tick();
-        m_ticking.clear();
+        tickAll(false);
     }
 
 private:
@@ -151,7 +157,13 @@ void OvDisplayPace::drawNow()
         }
 }
 
-void OvDisplayPace::tick()
+void OvDisplayPace::drawWaiting()
+{
+    if (Clock *clock = Clock::instance())
+        clock->tickAll(true);
+}
+
+void OvDisplayPace::tick(bool now)
 {
     if (!m_pending)
         return;
@@ -163,7 +175,7 @@ void OvDisplayPace::tick()
     // Drawn at once less than an interval ago: the next tick (a
     // millisecond early is the tick's own rounding).
     Clock *clock = Clock::instance();
-    if (clock && m_drawn && clock->now() - m_drawnAt < IntervalMs - 1) {
+    if (!now && clock && m_drawn && clock->now() - m_drawnAt < IntervalMs - 1) {
         clock->wait(this);
         return;
     }

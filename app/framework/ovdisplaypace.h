@@ -48,14 +48,20 @@ public:
     static void setDrawEveryChange(bool on);
     static bool drawEveryChange();
 
+    // Every change waiting for the clock's tick drawn now (on screen; off
+    // screen it waits for the show), as the tick would: for a caller that
+    // reads the widgets at once, as a test does.
+    static void drawWaiting();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     class Clock;
     friend class Clock;
-    // At the clock's tick: the waiting change drawn, or kept for the show.
-    void tick();
+    // At the clock's tick: the waiting change drawn, or kept for the show;
+    // `now`: whatever the interval.
+    void tick(bool now);
 
     QPointer<QWidget> m_display;
     std::function<void()> m_draw;

@@ -4,11 +4,14 @@
 #include "ovdisplaypace.h"
 #include "ovdialogservice.h"
 
+#include <QtCore/QEvent>
+#include <QtGui/QPainter>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QLayout>
 #include <QtWidgets/QLineEdit>
+#include <QtWidgets/QStyle>
 
 #include <algorithm>
 #include <cmath>
@@ -82,8 +85,13 @@ OvLiveChart::OvLiveChart(QWidget *page, const OvLiveChartSpec &spec)
     m_values.detach();
     m_single = QVector<double>(m_spec.readouts.size(), 0.0);
     m_pace = new OvDisplayPace(m_chart, [this] { draw(); });
-    if (m_valueLabel)
+    if (m_valueLabel) {
         m_valueLabel->setText(readoutText(m_last));
+        // The coloured readout is painted here, from its parts: a rich text
+        // label would lay its document out anew for every value.
+        if (!m_spec.plainReadout)
+            m_valueLabel->installEventFilter(this);
+    }
     for (int i = 0; i < m_spec.legends.size(); ++i) {
         if (auto *legend = find<QLabel>(m_spec.legends.at(i))) {
             const QColor c = seriesColor(i + 1);
@@ -260,7 +268,14 @@ void OvLiveChart::draw()
         if (QLabel *label = m_readoutLabels.at(i))
             label->setText(std::isnan(v) ? QStringLiteral("--") : QString::number(v, 'g', 6));
     }
-    setLabel(m_valueLabel, readoutText(m_last));
+    const QString readout = readoutText(m_last);
+    if (m_valueLabel && m_valueLabel->text() != readout) {
+        m_readoutParts.resize(m_spec.series.size());
+        for (int i = 0; i < m_spec.series.size() && i < m_last.size(); ++i)
+            m_readoutParts[i] = m_spec.series.at(i).text(m_last.at(i));
+        m_readoutPartsOf = readout;
+    }
+    setLabel(m_valueLabel, readout);
     if (m_chart && (m_maxLabel || m_minLabel)) {
         double max = 0;
         double min = 0;
@@ -268,6 +283,61 @@ void OvLiveChart::draw()
         setLabel(m_maxLabel, QString::number(max, 'g', 6));
         setLabel(m_minLabel, QString::number(min, 'g', 6));
     }
+}
+
+bool OvLiveChart::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::Paint && watched == m_valueLabel && paintReadout())
+        return true;
+    return QObject::eventFilter(watched, event);
+}
+
+bool OvLiveChart::paintReadout()
+{
+    QLabel *label = m_valueLabel;
+    // A label the plain way (the earlier drawing, a frame, a style sheet,
+    // a text not drawn here) paints itself.
+    if (OvDisplayPace::drawEveryChange() || label->frameShape() != QFrame::NoFrame
+        || !label->styleSheet().isEmpty() || m_readoutParts.size() != m_spec.series.size()
+        || label->text() != m_readoutPartsOf)
+        return false;
+    QPainter painter(label);
+    painter.setFont(label->font());
+    const QFontMetricsF fm(label->font());
+    const QColor plain = label->palette().color(label->foregroundRole());
+    const QLatin1Char open('['), close(']');
+    // The parts: "[", value, separator, value, ..., "]".
+    qreal width = fm.horizontalAdvance(open) + fm.horizontalAdvance(close);
+    for (int i = 0; i < m_readoutParts.size(); ++i)
+        width += fm.horizontalAdvance(m_readoutParts.at(i))
+                 + (i ? fm.horizontalAdvance(m_spec.readoutSeparator) : 0);
+    const int m = label->margin();
+    const QRect r = label->contentsRect().adjusted(m, m, -m, -m);
+    const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+    qreal x = r.left();
+    if (align & Qt::AlignRight)
+        x = r.right() + 1 - width;
+    else if (align & Qt::AlignHCenter)
+        x = r.left() + (r.width() - width) / 2;
+    const QFontMetrics lines(label->font()); // rows on whole pixels
+    int y = r.top() + (r.height() - lines.height()) / 2 + lines.ascent();
+    if (align & Qt::AlignTop)
+        y = r.top() + lines.ascent();
+    else if (align & Qt::AlignBottom)
+        y = r.bottom() + 1 - lines.descent();
+    auto put = [&](const QString &text, const QColor &colour) {
+        painter.setPen(colour);
+        painter.drawText(QPointF(x, y), text);
+        x += fm.horizontalAdvance(text);
+    };
+    put(QString(open), plain);
+    for (int i = 0; i < m_readoutParts.size(); ++i) {
+        if (i)
+            put(m_spec.readoutSeparator, plain);
+        put(m_readoutParts.at(i), seriesColor(m_spec.series.at(i).series));
+    }
+    put(QString(close), plain);
+    return true;
 }
 
 QString OvLiveChart::readoutText(const QVector<double> &values) const

@@ -207,7 +207,13 @@ public slots:
     void onAutoChanged(int state);
     void onSetClicked();
 
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
+    // The readout label's coloured parts painted; false: the label paints
+    // itself.
+    bool paintReadout();
     template <class T> T *find(const QString &name) const;
     // The number an edit holds; false for anything else.
     static bool number(QLineEdit *edit, double &value);
@@ -229,6 +235,8 @@ private:
     QPointer<QLabel> m_minLabel;
     QPointer<QLabel> m_valueLabel;
     QVector<QPointer<QLabel>> m_readoutLabels;
+    QVector<QString> m_readoutParts; // the values of the readout label's text, as shown
+    QString m_readoutPartsOf;        // that text
     QVector<double> m_readoutRaw;   // the latest value of each readout (NaN: not there)
     QVector<double> m_readoutShown; // the value each readout label shows
     QVector<bool> m_readoutSet;     // whether the label shows one yet

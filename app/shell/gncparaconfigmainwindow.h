@@ -44,6 +44,7 @@ class OVFcsProtocolBase;
 class OtherInfoPageForm;
 class OvFIRMRemndManger;
 class OvOther2ParamCfgPageForm;
+class OvDisplayPace;
 class QAction;
 class QDomDocument;
 class QDomElement;
@@ -359,6 +360,9 @@ private:
     // format for the live update and for a retranslation.
     void showKeyValues();
     void showBarValues();
+    // The status bar brought up to keyItem (at the display's pace): what
+    // changed since it was last drawn.
+    void drawBottomItem();
 
     // Menus, language, installation guide.
     void createHelpMenu();
@@ -495,6 +499,9 @@ private:
     ProgressBar fwThrottleBar;
 
     TelemetryKeyItem keyItem;
+    TelemetryKeyItem drawnKeyItem; // what the status bar shows
+    bool keyItemDrawn = false;
+    OvDisplayPace *bottomPace = nullptr;
     bool exitConfirmed;
     int paramFileFormat; // 0 none, 1 XML, 2 JSON
     HUDPaintWidget *hud;

@@ -236,9 +236,7 @@ void GNCParaConfigMainWindow::refreshBottomBar()
 
 void GNCParaConfigMainWindow::onUpdateBottomItem(TelemetryKeyItem &item)
 {
-    const TelemetryKeyItem old = keyItem;
-
-    if (item.replay != old.replay) {
+    if (item.replay != keyItem.replay) {
         if (item.replay) {
             ui->label_DRExPStateTip->setText(tr("LabReplayingGNCRecordData"));
             ui->label_DRExPStateTip->show();
@@ -248,8 +246,8 @@ void GNCParaConfigMainWindow::onUpdateBottomItem(TelemetryKeyItem &item)
         }
     }
 
-    // Take the new values, then show the ones that changed (and the codes
-    // that are shown again when 0).
+    // Take the new values; the status bar shows them at the display's pace
+    // (at most 25 times a second, the latest then).
     keyItem.replay = item.replay;
     keyItem.navStatus = item.navStatus;
     keyItem.satelliteCount = item.satelliteCount;
@@ -263,21 +261,36 @@ void GNCParaConfigMainWindow::onUpdateBottomItem(TelemetryKeyItem &item)
     std::memcpy(keyItem.attitude, item.attitude, sizeof keyItem.attitude);
     keyItem.duration = item.duration;
 
-    const bool changed = item.navStatus != old.navStatus || item.controllerMode != old.controllerMode
-        || item.controllerMode == 0 || item.relativeAltitude != old.relativeAltitude
-        || item.satelliteCount != old.satelliteCount || item.voltage != old.voltage
-        || item.airspeed != old.airspeed
-        || std::memcmp(item.modeName, old.modeName, sizeof old.modeName) != 0;
+    if (!bottomPace)
+        bottomPace = new OvDisplayPace(this, [this] { drawBottomItem(); });
+    bottomPace->request();
+}
+
+void GNCParaConfigMainWindow::drawBottomItem()
+{
+    const TelemetryKeyItem &k = keyItem;
+    const TelemetryKeyItem &old = drawnKeyItem;
+    const bool first = !keyItemDrawn;
+    // The value labels when one of their values changed since they were
+    // drawn (the RC mode's also while it is 0).
+    const bool changed = first || k.navStatus != old.navStatus
+        || k.controllerMode != old.controllerMode || k.controllerMode == 0
+        || k.relativeAltitude != old.relativeAltitude || k.satelliteCount != old.satelliteCount
+        || k.voltage != old.voltage || k.airspeed != old.airspeed
+        || std::memcmp(k.modeName, old.modeName, sizeof old.modeName) != 0;
     if (changed)
         showKeyValues();
 
     showBarValues();
 
     if (hud)
-        hud->setAttitude(item.attitude[0] * 0.1, item.attitude[1] * 0.1, item.attitude[2] * 0.1);
+        hud->setAttitude(k.attitude[0] * 0.1, k.attitude[1] * 0.1, k.attitude[2] * 0.1);
 
-    if (item.duration != old.duration || item.duration == 0)
-        ui->label_ActuatorDurationValue->setText(OvUtils::formatDuration(item.duration));
+    if (first || k.duration != old.duration || k.duration == 0)
+        ui->label_ActuatorDurationValue->setText(OvUtils::formatDuration(k.duration));
+
+    drawnKeyItem = keyItem;
+    keyItemDrawn = true;
 }
 
 void GNCParaConfigMainWindow::onLinkPackage(QByteArray, bool ok)

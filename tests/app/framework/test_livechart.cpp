@@ -8,6 +8,7 @@
 #include "apptestsupport.h"
 #include "datachartitem.h"
 #include "krbytes.h"
+#include "ovdisplaypace.h"
 #include "ovlivechart.h"
 
 #include <QtGui/QImage>
@@ -105,6 +106,8 @@ private slots:
     void formsOwnChartAndPlainReadout();
     void computedSeries_data();
     void computedSeries();
+    void readoutPaintedAsItsRichText_data();
+    void readoutPaintedAsItsRichText();
 };
 
 void TestLiveChart::seriesFromTheImage_data()
@@ -429,6 +432,45 @@ void TestLiveChart::computedSeries()
     QCOMPARE(live.chart()->series(1).size(), 2);
     QVERIFY(qAbs(live.chart()->series(1).first() - charted) < 1e-9); // the newest first
     QVERIFY(qAbs(live.chart()->series(2).first() - 2.5) < 1e-9);
+}
+
+
+// The coloured readout is painted from its parts, pixel for pixel what the
+// label draws of its rich text, wherever the label aligns it.
+void TestLiveChart::readoutPaintedAsItsRichText_data()
+{
+    QTest::addColumn<int>("alignment");
+    QTest::newRow("left") << int(Qt::AlignLeft | Qt::AlignVCenter);
+    QTest::newRow("right") << int(Qt::AlignRight | Qt::AlignVCenter);
+    QTest::newRow("centre, top") << int(Qt::AlignHCenter | Qt::AlignTop);
+    QTest::newRow("bottom") << int(Qt::AlignLeft | Qt::AlignBottom);
+}
+
+void TestLiveChart::readoutPaintedAsItsRichText()
+{
+    QFETCH(int, alignment);
+    ChartPage page;
+    auto *label = page.w<QLabel>("label_TestVecValue");
+    label->setAlignment(Qt::Alignment(alignment));
+    label->setMinimumHeight(40);
+    OvLiveChart live(&page, spec(kSeries));
+    page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&page));
+    QVERIFY(live.feed(image(-123, 250, 0)));
+    OvDisplayPace::drawWaiting();
+    QCOMPARE(label->text(), QStringLiteral(R"([<FONT COLOR="#FF0000">-12.3</FONT>, )"
+                                           R"(<FONT COLOR="#00FF00">2.50</FONT>, <FONT COLOR="#0055FF">-100</FONT>])"));
+
+    const QImage own = label->grab().toImage();
+    OvDisplayPace::setDrawEveryChange(true); // the label draws its rich text itself
+    const QImage rich = label->grab().toImage();
+    OvDisplayPace::setDrawEveryChange(false);
+    bool red = false;
+    for (int y = 0; y < rich.height(); ++y)
+        for (int x = 0; x < rich.width(); ++x)
+            red = red || (qRed(rich.pixel(x, y)) > 200 && qGreen(rich.pixel(x, y)) < 120);
+    QVERIFY(red);
+    QCOMPARE(own, rich);
 }
 
 QTEST_MAIN(TestLiveChart)

@@ -17,6 +17,7 @@
 #include "mrparacfgpageform.h"
 #include "msglooper.h"
 #include "otherinfopageform.h"
+#include "ovdisplaypace.h"
 #include "ovlogger.h"
 #include "ovother2paramcfgpageform.h"
 #include "ovpagecontainer.h"
@@ -592,6 +593,14 @@ void TestMainWindow::missingLinkSettingsGetDefaults()
     QVERIFY(!s.window->msgLooper()->isLinkOpen());
 }
 
+// A key item as the telemetry page hands it over, drawn as the display
+// clock's next tick draws it.
+static void showKeyItem(GNCParaConfigMainWindow &w, TelemetryKeyItem &item)
+{
+    w.onUpdateBottomItem(item);
+    OvDisplayPace::drawWaiting();
+}
+
 void TestMainWindow::languageSwitchKeepsStatusBarValues()
 {
     Station s(3);
@@ -613,7 +622,7 @@ void TestMainWindow::languageSwitchKeepsStatusBarValues()
     item.fwOutputs[0] = 0;
     item.mrOutputs[3] = 201;
     item.duration = 3723;
-    w.onUpdateBottomItem(item);
+    showKeyItem(w, item);
 
     const char *labels[] = {"label_navigationmode", "label_statelliteNum",
                             "label_yokeControlMode", "label_voltage",
@@ -750,7 +759,7 @@ void TestMainWindow::statusBarThresholds()
     Station s(1, QByteArray(), limits);
     TelemetryKeyItem item;
     item.voltage = quint16(voltage);
-    s.window->onUpdateBottomItem(item);
+    showKeyItem(*s.window, item);
     QVERIFY2(s.w<QLabel>("label_voltage")->styleSheet().contains(colour),
              qPrintable(s.w<QLabel>("label_voltage")->styleSheet()));
 }
@@ -770,14 +779,14 @@ void TestMainWindow::statusBarOutputsOfTheVehicleType()
     GNCParaConfigMainWindow &w = *s.window;
     // Every bar away from the values below first.
     TelemetryKeyItem item;
-    w.onUpdateBottomItem(item);
+    showKeyItem(w, item);
 
     const quint8 mr[4] = {150, 60, 130, 201};
     const quint8 fw[4] = {20, 180, 110, 41};
     std::copy(mr, mr + 4, item.mrOutputs);
     std::copy(fw, fw + 4, item.fwOutputs);
     item.replay = 1;
-    w.onUpdateBottomItem(item);
+    showKeyItem(w, item);
 
     const struct
     {
@@ -805,7 +814,7 @@ void TestMainWindow::statusBarOutputsOfTheVehicleType()
     QCOMPARE(replay->text(), QStringLiteral("LabReplayingGNCRecordData"));
     QVERIFY(!replay->isHidden());
     item.replay = 0;
-    w.onUpdateBottomItem(item);
+    showKeyItem(w, item);
     QVERIFY(replay->isHidden());
     QVERIFY(replay->text().isEmpty());
 }

@@ -794,6 +794,7 @@ void TestTextFit::mainWindow()
     item.duration = 65535;
     item.fwOutputs[3] = item.mrOutputs[3] = 200; // 100 %, the widest gauge caption
     window.onUpdateBottomItem(item);
+    OvDisplayPace::drawWaiting(); // as the display clock's tick draws it
 
     FitCheck check;
     check.walk(&window);
