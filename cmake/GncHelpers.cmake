@@ -19,6 +19,14 @@ set(GNC_WIDGET_PCH_HEADERS
   <QtWidgets/QSpinBox> <QtWidgets/QCheckBox> <QtWidgets/QPushButton> <QtWidgets/QLineEdit>
   <QtWidgets/QGroupBox> <QtWidgets/QGridLayout> <QtWidgets/QBoxLayout> <QtWidgets/QFrame>)
 
+# gnc_ci_unity(<target>): with GNC_CI_BUILD, the target's sources are
+# compiled eight to a translation unit.
+function(gnc_ci_unity target)
+  if(GNC_CI_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # gnc_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # A Qt Test executable registered with CTest. Widget tests run on the
 # offscreen platform so they need no display.
@@ -27,6 +35,11 @@ function(gnc_add_qtest name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  # A suite includes its own moc output, so the generated moc file is all
+  # but empty: it is not worth loading the precompiled headers for.
+  set_source_files_properties(
+    ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   # Helpers shared by the suites (tests/common/wiretestsupport.h).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
   add_test(NAME ${name} COMMAND ${name})
