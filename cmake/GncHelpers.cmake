@@ -19,6 +19,14 @@ set(GNC_WIDGET_PCH_HEADERS
   <QtWidgets/QSpinBox> <QtWidgets/QCheckBox> <QtWidgets/QPushButton> <QtWidgets/QLineEdit>
   <QtWidgets/QGroupBox> <QtWidgets/QGridLayout> <QtWidgets/QBoxLayout> <QtWidgets/QFrame>)
 
+# gnc_ci_unity(<target>): with GNC_CI_BUILD, the target's sources are
+# compiled eight to a translation unit.
+function(gnc_ci_unity target)
+  if(GNC_CI_BUILD)
+    set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  endif()
+endfunction()
+
 # gnc_add_qtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>])
 # A Qt Test executable registered with CTest. Widget tests run on the
 # offscreen platform so they need no display.
@@ -27,9 +35,24 @@ function(gnc_add_qtest name)
   add_executable(${name} ${T_SOURCES})
   set_target_properties(${name} PROPERTIES AUTOMOC ON)
   target_link_libraries(${name} PRIVATE Qt5::Test ${T_LIBS})
+  # A suite includes its own moc output, so the generated moc file is all
+  # but empty: it is not worth loading the precompiled headers for.
+  set_source_files_properties(
+    ${CMAKE_CURRENT_BINARY_DIR}/${name}_autogen/mocs_compilation.cpp
+    PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   # Helpers shared by the suites (tests/common/wiretestsupport.h).
   target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/tests/common)
-  add_test(NAME ${name} COMMAND ${name})
+  set_property(GLOBAL PROPERTY GNC_SUITE_TARGET_${name} ${name})
+  set_property(GLOBAL PROPERTY GNC_SUITE_COMMAND_${name} ${name})
+  gnc_suite_test(${name} ${name} TIMEOUT ${T_TIMEOUT} LABELS ${T_LABELS})
+endfunction()
+
+# gnc_suite_test(<test> <command...> [TIMEOUT <s>] [LABELS <labels...>]):
+# a CTest entry running a suite program, on the offscreen platform with the
+# sanitizer options of the build, its cost from GNC_SUITE_SECONDS.
+function(gnc_suite_test name)
+  cmake_parse_arguments(T "" "TIMEOUT" "LABELS" ${ARGN})
+  add_test(NAME ${name} COMMAND ${T_UNPARSED_ARGUMENTS})
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
@@ -41,6 +64,20 @@ function(gnc_add_qtest name)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
   gnc_suite_cost(${name})
+endfunction()
+
+# gnc_suite_target(<var> <suite>): the target that builds the suite (its
+# own program, or its folder's in the CI build), empty when there is no
+# such suite. gnc_suite_command(<var> <suite>): the command that runs it.
+# A folder's CMakeLists.txt links, defines and depends through these, so
+# they hold in both builds.
+function(gnc_suite_target var suite)
+  get_property(target GLOBAL PROPERTY GNC_SUITE_TARGET_${suite})
+  set(${var} ${target} PARENT_SCOPE)
+endfunction()
+function(gnc_suite_command var suite)
+  get_property(command GLOBAL PROPERTY GNC_SUITE_COMMAND_${suite})
+  set(${var} ${command} PARENT_SCOPE)
 endfunction()
 
 # gnc_suite_cost(<test>): the test's seconds from GNC_SUITE_SECONDS as its
@@ -58,6 +95,13 @@ endfunction()
 # gnc_add_qtest_folder(<prefix> LIBS <targets...>)
 # Every test_*.cpp of the calling folder is one suite <prefix>_test_<name>,
 # linked with the given targets and seeing the folder's own headers.
+#
+# The CI build (GNC_CI_BUILD) links a folder's suites into one program,
+# <prefix>_suites: one moc run and one link per folder instead of per suite.
+# Each test file is still its own translation unit and each suite its own
+# CTest entry and process (<prefix>_suites test_<name>, see
+# tests/common/suiteregistry.h). A suite with a main() of its own stays a
+# program of its own.
 function(gnc_add_qtest_folder prefix)
   cmake_parse_arguments(F "" "" "LIBS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/test_*.cpp)
@@ -72,8 +116,41 @@ function(gnc_add_qtest_folder prefix)
       set(pch <QtTest/QtTest> <QtNetwork/QUdpSocket> ${GNC_WIDGET_PCH_HEADERS})
     endif()
   endforeach()
+  set(merged)
+  set(alone ${sources})
+  if(GNC_CI_BUILD)
+    set(alone)
+    foreach(src ${sources})
+      file(STRINGS ${src} own_main REGEX "^int main\\(")
+      if(own_main)
+        list(APPEND alone ${src})
+      else()
+        list(APPEND merged ${src})
+      endif()
+    endforeach()
+  endif()
   set(donor)
-  foreach(src ${sources})
+  if(merged)
+    set(exe ${prefix}_suites)
+    add_executable(${exe} ${merged} ${PROJECT_SOURCE_DIR}/tests/common/suitemain.cpp)
+    set_target_properties(${exe} PROPERTIES AUTOMOC ON
+      UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 1
+      UNITY_BUILD_CODE_BEFORE_INCLUDE "#include \"suiteregistry.h\"")
+    set_source_files_properties(${PROJECT_SOURCE_DIR}/tests/common/suitemain.cpp
+      PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON SKIP_PRECOMPILE_HEADERS ON)
+    target_link_libraries(${exe} PRIVATE Qt5::Test ${F_LIBS})
+    target_include_directories(${exe} PRIVATE
+      ${PROJECT_SOURCE_DIR}/tests/common ${CMAKE_CURRENT_SOURCE_DIR})
+    target_precompile_headers(${exe} PRIVATE ${pch})
+    set(donor ${exe})
+    foreach(src ${merged})
+      get_filename_component(name ${src} NAME_WE)
+      set_property(GLOBAL PROPERTY GNC_SUITE_TARGET_${prefix}_${name} ${exe})
+      set_property(GLOBAL PROPERTY GNC_SUITE_COMMAND_${prefix}_${name} ${exe} ${name})
+      gnc_suite_test(${prefix}_${name} ${exe} ${name})
+    endforeach()
+  endif()
+  foreach(src ${alone})
     get_filename_component(name ${src} NAME_WE)
     gnc_add_qtest(${prefix}_${name} SOURCES ${src} LIBS ${F_LIBS})
     target_include_directories(${prefix}_${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

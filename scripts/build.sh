@@ -3,7 +3,9 @@
 # configure step (./scripts/test --sanitize uses them for build-asan/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
-JOBS=${JOBS:-$(nproc)}
+# One job more than cores: while one job waits (a code generator, the
+# linker, the disk) the cores stay busy.
+JOBS=${JOBS:-$(($(nproc) + 1))}
 BUILD_DIR=${BUILD_DIR:-build}
 # shellcheck disable=SC2086 # CMAKE_ARGS is a list of words
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=${BUILD_TYPE:-RelWithDebInfo} ${CMAKE_ARGS:-} >/dev/null

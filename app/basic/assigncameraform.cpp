@@ -2,16 +2,10 @@
 
 #include "ui_assigncameraform.h"
 
-#include <QtCore/QCoreApplication>
 
 using F = OvParamField;
 
 namespace {
-
-// Vehicle mask bits (bit n: vehicle type n).
-constexpr uint kMultirotor = 1u << 1;
-constexpr uint kQuadPlane = 1u << 3;
-constexpr uint kAllVehicles = 0x0E;
 
 // Boards of these hardware families drive the camera from PWM output 15.
 constexpr int kFamilyPwm15A = 4;
@@ -21,11 +15,6 @@ constexpr int kFamilyNoPwm = 7;
 // The only controller that carries the camera yaw compensation.
 constexpr uchar kYawDeviceCode = 35;
 
-QString translated(const char *id)
-{
-    return QCoreApplication::translate("AssignCameraForm", id);
-}
-
 } // namespace
 
 QVector<OvParamBlock> AssignCameraForm::blockTable()
@@ -33,7 +22,7 @@ QVector<OvParamBlock> AssignCameraForm::blockTable()
     OvParamBlock trigger;
     trigger.key = QStringLiteral("CameraInfo");
     trigger.titleKey = QStringLiteral("MsgCameraInfo");
-    trigger.vehicles = kAllVehicles;
+    trigger.vehicles = OvAllVehicles;
     trigger.id = 0x00F0;
     trigger.length = 4;
     trigger.group = QStringLiteral("groupBox_CameraInfoCtrlPara");
@@ -52,7 +41,7 @@ QVector<OvParamBlock> AssignCameraForm::blockTable()
     OvParamBlock actuator;
     actuator.key = QStringLiteral("Actuator");
     actuator.titleKey = QStringLiteral("MsgActuator");
-    actuator.vehicles = kMultirotor;
+    actuator.vehicles = OvMR;
     actuator.id = 0x00D9; // PWM output 10
     actuator.familyIds = {{kFamilyPwm15A, 0x00EF}, {kFamilyPwm15B, 0x00EF}}; // PWM output 15
     actuator.length = 9;
@@ -72,7 +61,7 @@ QVector<OvParamBlock> AssignCameraForm::blockTable()
     OvParamBlock yaw;
     yaw.key = QStringLiteral("CameraYOC");
     yaw.titleKey = QStringLiteral("MsgCameraYOC");
-    yaw.vehicles = kQuadPlane;
+    yaw.vehicles = OvQP;
     yaw.id = 0x0F06;
     yaw.length = 17;
     yaw.group = QStringLiteral("groupBox_CYOCInfoCtrlPara");
@@ -102,10 +91,10 @@ AssignCameraForm::AssignCameraForm(QWidget *parent, MsgLooper *looper)
     ui->setupUi(this);
     // A garbled acknowledgement of a batch upload fails the item at once.
     badAckFailsBatchItem = true;
-    ui->cmb_ActuatorDirationValue->addItem(translated("LitDirtForward"));
-    ui->cmb_ActuatorDirationValue->addItem(translated("LitDirtReverse"));
-    ui->cmb_CYOCEnableValue->addItem(translated("LitDisabled"));
-    ui->cmb_CYOCEnableValue->addItem(translated("LitEnabled"));
+    ui->cmb_ActuatorDirationValue->addItem(tr("LitDirtForward"));
+    ui->cmb_ActuatorDirationValue->addItem(tr("LitDirtReverse"));
+    ui->cmb_CYOCEnableValue->addItem(tr("LitDisabled"));
+    ui->cmb_CYOCEnableValue->addItem(tr("LitEnabled"));
     setBlocks(blockTable());
     setTexts(textTable());
     applyDeviceRules();

@@ -6,19 +6,13 @@
 
 using F = OvParamField;
 
-namespace {
-
-constexpr uint kMultirotor = 0x02; // vehicle mask: the page exists for multirotors only
-
-} // namespace
-
 QVector<OvParamBlock> MRAssignControlForm::blockTable() const
 {
     OvParamBlock sbus;
     sbus.key = QStringLiteral("Actuator_SBUS_MR");
     sbus.jsonKey = QStringLiteral("MRActuatorSBUSInfo");
     sbus.titleKey = QStringLiteral("MsgMRActuatorSBUSInfo");
-    sbus.vehicles = kMultirotor;
+    sbus.vehicles = OvMR;
     sbus.id = 0xDA; // SBUS 1; channel c is 0xD9 + c
     sbus.length = 9;
     sbus.records = SbusChannels;
@@ -41,7 +35,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     OvParamBlock parachute;
     parachute.key = QStringLiteral("Actuator_PWM9_MR");
     parachute.titleKey = QStringLiteral("MsgActuatorPrcht");
-    parachute.vehicles = kMultirotor;
+    parachute.vehicles = OvMR;
     parachute.id = 0xD8; // PWM output 9
     parachute.length = 9;
     parachute.group = QStringLiteral("groupBox_ActuatorPWM9InfoCtrlPara");
@@ -54,7 +48,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     parachute.fields = actuatorFields(QStringLiteral("PWM9"), QStringLiteral("Direction"),
                                       QString());
 
-    OvParamBlock voltage = pwmVoltageBlock(this, kMultirotor, QStringLiteral("MsgPWMVoltage"));
+    OvParamBlock voltage = pwmVoltageBlock(this, OvMR, QStringLiteral("MsgPWMVoltage"));
 
     return {sbus, parachute, voltage};
 }

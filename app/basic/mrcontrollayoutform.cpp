@@ -4,23 +4,15 @@
 
 #include "actuatorblocks.h"
 
-#include <QtCore/QCoreApplication>
 
 using F = OvParamField;
 
 namespace {
 
-constexpr uint kMultirotor = 1u << 1;
-
 // Functions whose output drives a motor: only they take a motor number.
 bool drivesMotor(int function)
 {
     return function == 3 || function == 4;
-}
-
-QString translated(const char *id)
-{
-    return QCoreApplication::translate("MRControlLayoutForm", id);
 }
 
 // The flight types in value order; the names are the same in every
@@ -42,7 +34,7 @@ QVector<OvParamBlock> MRControlLayoutForm::blockTable()
     OvParamBlock layout;
     layout.key = QStringLiteral("MRControlAllocation");
     layout.titleKey = QString::fromLatin1(QT_TRANSLATE_NOOP("MRControlLayoutForm", "MRControlAllocation"));
-    layout.vehicles = kMultirotor;
+    layout.vehicles = OvMR;
     layout.id = 0x0017;
     layout.length = 15;
     layout.jsonDirect = true;
@@ -66,7 +58,7 @@ QVector<OvParamBlock> MRControlLayoutForm::blockTable()
     OvParamBlock y3r;
     y3r.key = QStringLiteral("MRY3RCa");
     y3r.titleKey = QStringLiteral("MsgMRY3RCa");
-    y3r.vehicles = kMultirotor;
+    y3r.vehicles = OvMR;
     y3r.id = 0x0008;
     y3r.length = 33;
     y3r.jsonDirect = true;
@@ -110,7 +102,7 @@ QVector<OvParamBlock> MRControlLayoutForm::blockTable()
     // One section per output, "DBUS_1".."DBUS_32", straight in the page's
     // element (object); the buttons walk the 32 outputs, each request
     // waiting 800 ms; the bar counts the outputs.
-    OvParamBlock dbus = dbusAssignBlock(kMultirotor, 5, 800, QStringLiteral("MsgDBusCtrlAssign"));
+    OvParamBlock dbus = dbusAssignBlock(OvMR, 5, 800, QStringLiteral("MsgDBusCtrlAssign"));
     dbus.walk.timeoutText = QStringLiteral("MsgDBusCtrlAssignTimeOut");
     dbus.fields = {
         F::u8("Func", 0).combo(QStringLiteral("cmbDBus%1Func"), dbusFunctions()),
@@ -205,9 +197,9 @@ void MRControlLayoutForm::retranslate()
 
 void MRControlLayoutForm::composeMotorCaptions()
 {
-    const QString motor = translated("LabMotor");
-    const QString coord = translated("LabCoord");
-    const QString dir = translated("LabRotationDir");
+    const QString motor = tr("LabMotor");
+    const QString coord = tr("LabCoord");
+    const QString dir = tr("LabRotationDir");
     QLabel *const coords[] = {ui->labMotorCoor1, ui->labMotorCoor2, ui->labMotorCoor3};
     QLabel *const dirs[] = {ui->labMotorDir1, ui->labMotorDir2, ui->labMotorDir3};
     for (int k = 0; k < 3; ++k) {

@@ -4,18 +4,12 @@
 
 using F = OvParamField;
 
-namespace {
-
-constexpr uint kQuadPlane = 1u << 3;
-
-} // namespace
-
 QVector<OvParamBlock> QPControlLayoutForm::blockTable()
 {
     OvParamBlock layout;
     layout.key = QStringLiteral("QPControlAllocation");
     layout.titleKey = QStringLiteral("MsgQPControlAllocation");
-    layout.vehicles = kQuadPlane;
+    layout.vehicles = OvQP;
     layout.id = 0x0095;
     layout.length = 1;
     layout.group = QStringLiteral("groupBox_QPControlAlloc");
@@ -30,7 +24,7 @@ QVector<OvParamBlock> QPControlLayoutForm::blockTable()
     };
 
     OvParamBlock ex = OvParamBlock::inGroup(
-        QStringLiteral("QPControlAllocationEx"), QStringLiteral("MsgQPControlAllocationEx"), kQuadPlane,
+        QStringLiteral("QPControlAllocationEx"), QStringLiteral("MsgQPControlAllocationEx"), OvQP,
         0x0098, 20, QStringLiteral("groupBox_CtrlAllocEx"), QStringLiteral("CtrlAllocEx"));
     ex.limitsPath = QStringLiteral("QPControlLayoutForm");
     ex.log.download = QStringLiteral("Download QP Control Layout Ex control parameter[%s]");

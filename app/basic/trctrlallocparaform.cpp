@@ -6,15 +6,13 @@ using F = OvParamField;
 
 namespace {
 
-constexpr uint kQuadPlane = 1u << 3;
-
 // A block of the page: its file section, which also names its limits
 // section, its title, id and length, its group box and widgets, and the name
 // its log lines give it.
 OvParamBlock trBlock(const char *key, const char *title, uint id, int length, const char *group,
                      const char *widgets, const char *logName)
 {
-    OvParamBlock b = OvParamBlock::inGroup(QLatin1String(key), QLatin1String(title), kQuadPlane, id,
+    OvParamBlock b = OvParamBlock::inGroup(QLatin1String(key), QLatin1String(title), OvQP, id,
                                            length, QLatin1String(group), QLatin1String(widgets));
     b.jsonDirect = true;
     b.limitsPath = QStringLiteral("TRCtrlAllocParaForm/") + b.key;

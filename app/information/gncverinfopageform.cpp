@@ -13,7 +13,7 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("GNCVerInfo");
+const QString kSection = GNCVerInfoPageForm::fileSection();
 const QString kVersion = QStringLiteral("Version");
 const QString kBuildTime = QStringLiteral("BuildTime");
 const QString kPlaneMark = QStringLiteral("PlaneMark");

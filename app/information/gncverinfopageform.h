@@ -53,6 +53,9 @@ public:
     static QVector<OvParamAction> actionTable();
     // The orange restore button (wherever the restore is offered).
     static QString restoreButtonStyle();
+    // The section of a parameter file that holds the version information
+    // (the other information page writes its own values into it too).
+    static QString fileSection() { return QStringLiteral("GNCVerInfo"); }
     // The clock of the restore's click series (tests give their own).
     using OvParamPage::setClock;
 

@@ -7,8 +7,6 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("GNCVerInfo");
-
 const OvPageContainer::Frame kFrame = {
     "OtherInfoPageForm",
     "OtherInfoPageForm",
@@ -92,21 +90,21 @@ int OtherInfoPageForm::fileFirmwareType() const
 bool OtherInfoPageForm::loadVersionInfoFromXml(const QDomNode &information)
 {
     GNCVerInfoPageForm *page = versionPage();
-    const QDomElement section = information.firstChildElement(kSection);
+    const QDomElement section = information.firstChildElement(GNCVerInfoPageForm::fileSection());
     return page && page->importFromXmlReport(section, false) && !section.isNull();
 }
 
 bool OtherInfoPageForm::loadVersionInfoFromJson(const QJsonObject &information)
 {
     GNCVerInfoPageForm *page = versionPage();
-    const QJsonValue section = information.value(kSection);
+    const QJsonValue section = information.value(GNCVerInfoPageForm::fileSection());
     return page && page->importFromJsonReport(section.toObject(), false) && section.isObject();
 }
 
 bool OtherInfoPageForm::exportToXml(QDomElement &parent, QDomDocument &doc)
 {
     KrPrivateWidget::exportToXml(parent, doc);
-    QDomElement section = childElement(parent, doc, kSection);
+    QDomElement section = childElement(parent, doc, GNCVerInfoPageForm::fileSection());
     if (GNCVerInfoPageForm *page = versionPage())
         page->exportToXml(section, doc);
     return true;
@@ -118,20 +116,20 @@ bool OtherInfoPageForm::exportToJson(QJsonObject &information)
     QJsonObject section;
     if (GNCVerInfoPageForm *page = versionPage())
         page->exportToJson(section);
-    information.insert(kSection, section);
+    information.insert(GNCVerInfoPageForm::fileSection(), section);
     return true;
 }
 
 bool OtherInfoPageForm::importFromXml(const QDomElement &information)
 {
     GNCVerInfoPageForm *page = versionPage();
-    const QDomElement section = information.firstChildElement(kSection);
+    const QDomElement section = information.firstChildElement(GNCVerInfoPageForm::fileSection());
     return page && !section.isNull() && page->importFromXmlReport(section, true);
 }
 
 bool OtherInfoPageForm::importFromJson(const QJsonObject &information)
 {
     GNCVerInfoPageForm *page = versionPage();
-    const QJsonValue section = information.value(kSection);
+    const QJsonValue section = information.value(GNCVerInfoPageForm::fileSection());
     return page && section.isObject() && page->importFromJsonReport(section.toObject(), true);
 }
