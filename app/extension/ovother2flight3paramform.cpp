@@ -80,8 +80,9 @@ QVector<OvParamBlock> OvOther2Flight3ParamForm::blockTable()
             .fallbackLimits(-45, 0, 1, 0.1),
     };
 
-    // The background list keeps this block as "FwThrRateLimit" in one byte
-    // layout; the whole-set export writes both keys.
+    // The block catalogue names this block "FwThrRateLimit", but the
+    // background list does not carry it: only this page's own key is written
+    // to a parameter file.
     OvParamBlock thr = flightBlock("FwThrRateLimitParam", QT_TR_NOOP("ErrFwThrRateLimitParam"), OvQP, 0xAF, 8,
                                    "group_FwThrRateLimitParam", "FwTrlp", "FwThrRateLimitPara",
                                    "FwThrRateLimit", "FW ThrRateLimit");
