@@ -133,42 +133,36 @@ void InstallWizardForm::createPages()
         item->setTextAlignment(Qt::AlignCenter);
         stepItems[step] = item;
 
+        // Every step page is made and handed the link's protocol at once.
+        const auto linked = [protocol](auto *form) {
+            form->setProtocol(protocol);
+            return form;
+        };
         KrPrivateWidget *page = nullptr;
         switch (step) {
         case FirmwareStep:
-            firmwareForm = new FirmwareDetectForm(this, looper);
-            firmwareForm->setProtocol(protocol);
-            page = firmwareForm;
+            page = firmwareForm = linked(new FirmwareDetectForm(this, looper));
             break;
         case InstallationStep:
-            installForm = new InstallParaForm(this, looper);
-            installForm->setProtocol(protocol);
-            page = installForm;
+            page = installForm = linked(new InstallParaForm(this, looper));
             break;
         case AssignmentStep:
-            assignForm = new AssignControlForm(this, looper);
-            assignForm->setProtocol(protocol);
-            page = assignForm;
+            page = assignForm = linked(new AssignControlForm(this, looper));
             break;
         case ProfileStep:
-            profileForm = new BasicProfileFlightForm(this, looper);
-            profileForm->setProtocol(protocol);
-            page = profileForm;
+            page = profileForm = linked(new BasicProfileFlightForm(this, looper));
             break;
         case LimitsStep:
             if (vehicleType == 3)
-                limitsForm = new BasicFlightCaverQPForm(this, looper);
+                limitsForm = linked(new BasicFlightCaverQPForm(this, looper));
             else if (vehicleType == 2)
-                limitsForm = new BasicFlightCaverFWForm(this, looper);
+                limitsForm = linked(new BasicFlightCaverFWForm(this, looper));
             else
-                limitsForm = new BasicFlightCaverMRForm(this, looper);
-            limitsForm->setProtocol(protocol);
+                limitsForm = linked(new BasicFlightCaverMRForm(this, looper));
             page = limitsForm;
             break;
         case CalibrationStep:
-            caliMagForm = new CaliMagPageForm(this, looper, true);
-            caliMagForm->setProtocol(protocol);
-            page = caliMagForm;
+            page = caliMagForm = linked(new CaliMagPageForm(this, looper, true));
             break;
         default:
             break;
