@@ -38,16 +38,19 @@ inline quint16 freeUdpPort()
 }
 
 // The simulator on 127.0.0.1 (any free port), talking to the station's port;
-// firmware 2.3.4 unless given.
+// firmware 2.3.4 and the seeded store unless given.
 struct SimPeer
 {
     SimPeer(int vehicleType, quint16 stationPort, int deviceCode = 0,
-            SimController::Version firmware = SimController::Version{2, 3, 4})
+            SimController::Version firmware = SimController::Version{2, 3, 4},
+            SimController::Store store = SimController::Store::Seeded)
         : controller(vehicleType,
                      deviceCode ? deviceCode : SimController::defaultDeviceCode(vehicleType),
                      firmware),
           server(&controller)
     {
+        if (store != SimController::Store::Seeded)
+            controller.setStore(store);
         started = server.start(QHostAddress::LocalHost, 0, QHostAddress::LocalHost, stationPort);
     }
     quint16 port() const { return server.localPort(); }

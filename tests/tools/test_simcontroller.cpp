@@ -4,6 +4,7 @@
 #include "ovfcstelemetrydata.h"
 #include "simblocktable.h"
 #include "simcontroller.h"
+#include "simedgestore.h"
 #include "simtelemetry.h"
 
 #include <QtCore/QFile>
@@ -53,6 +54,7 @@ private slots:
     void refusedUpload_data();
     void refusedUpload();
     void saveAndRestoreDefaults();
+    void edgeStore();
     void severalRequestsInOneFrame();
     void repliesSpreadOverFrames();
     void oversizedReplyLedByHeartbeat();
@@ -305,6 +307,51 @@ void TestSimController::saveAndRestoreDefaults()
     QCOMPARE(sim.block(0x01C7), initial);
     SimController fresh(1, 23, version(1, 0, 0), 9);
     QCOMPARE(sim.dumpJson(), fresh.dumpJson());
+}
+
+void TestSimController::edgeStore()
+{
+    // Every value of the table lands in a block or record that a vehicle of
+    // its mask has, and a read over the wire gives it; a restore of the
+    // defaults keeps it; the seeded store comes back with setStore().
+    QVector<int> used(SimEdgeStore::values().size(), 0);
+    for (int vehicle = 1; vehicle <= 3; ++vehicle) {
+        SimController sim(vehicle, SimController::defaultDeviceCode(vehicle), version(2, 18, 5));
+        const SimController seeded(vehicle, SimController::defaultDeviceCode(vehicle), version(2, 18, 5));
+        sim.setStore(SimController::Store::Edge);
+        QCOMPARE(int(sim.store()), int(SimController::Store::Edge));
+        auto station = makeProtocol(vehicle);
+        for (int i = 0; i < SimEdgeStore::values().size(); ++i) {
+            const SimEdgeValue &v = SimEdgeStore::values().at(i);
+            if (!(v.vehicles & SimBlockTable::vehicleBit(vehicle)))
+                continue;
+            const QString where = QStringLiteral("row %1, vehicle %2").arg(i).arg(vehicle);
+            const QByteArray held = v.command < 0 ? sim.block(v.block) : sim.record(v.command, qMax(0, v.record));
+            QVERIFY2(!held.isEmpty(), qPrintable(where));
+            QVERIFY2(v.offset + v.bytes.size() <= held.size(), qPrintable(where));
+            const QByteArray expected = v.offset < 0 ? QByteArray(held.size(), '\0') : v.bytes;
+            QCOMPARE(held.mid(qMax(0, v.offset), expected.size()), expected);
+            ++used[i];
+            if (v.command >= 0)
+                continue;
+            QVERIFY2(held != seeded.block(v.block), qPrintable(where));
+            const QList<QByteArray> replies =
+                replySubframes(ask(sim, downloadRequest(*station, v.block, uint(vehicle))));
+            QCOMPARE(replies.size(), 1);
+            QCOMPARE(replies.first().mid(4), held);
+        }
+        sim.restoreDefaults();
+        for (const SimEdgeValue &v : SimEdgeStore::values())
+            if (v.command < 0 && v.offset >= 0 && (v.vehicles & SimBlockTable::vehicleBit(vehicle)))
+                QCOMPARE(sim.block(v.block).mid(v.offset, v.bytes.size()), v.bytes);
+        sim.setStore(SimController::Store::Seeded);
+        QCOMPARE(sim.dumpJson(), seeded.dumpJson());
+        for (int command : seeded.commandKeys())
+            for (int k = 0; k < seeded.recordCount(command); ++k)
+                QCOMPARE(sim.record(command, k), seeded.record(command, k));
+    }
+    for (int i = 0; i < used.size(); ++i)
+        QVERIFY2(used.at(i) > 0, qPrintable(QStringLiteral("edge row %1 reaches nothing").arg(i)));
 }
 
 void TestSimController::severalRequestsInOneFrame()

@@ -171,6 +171,7 @@ void TestSimUdp::programServesAndStopsCleanly()
                         QStringLiteral("--peer-port"), QString::number(station.socket.localPort()),
                         QStringLiteral("--firmware"), QStringLiteral("2.3.4"),
                         QStringLiteral("--seed"), QStringLiteral("77"),
+                        QStringLiteral("--store"), QStringLiteral("edge"),
                         QStringLiteral("--dump"), dump});
     QVERIFY(sim.waitForStarted(5000));
     QTRY_VERIFY_WITH_TIMEOUT(sim.canReadLine(), 5000);
@@ -205,6 +206,8 @@ void TestSimUdp::programServesAndStopsCleanly()
     QCOMPARE(stored.value(QStringLiteral("0x00AA")).toString(), QString(block.toHex()));
     QCOMPARE(stored.value(QStringLiteral("0x0F19")).toString(),
              QString(SimController::initialBlock(0x0F19, 17, 77).toHex()));
+    // The edge store: the attitude smoothing block is all zeros.
+    QCOMPARE(stored.value(QStringLiteral("0x00F3")).toString(), QString(QByteArray(12, '\0').toHex()));
 }
 
 void TestSimUdp::programRejectsBadOptions_data()
@@ -215,6 +218,7 @@ void TestSimUdp::programRejectsBadOptions_data()
     QTest::newRow("short firmware") << QStringList{QStringLiteral("--firmware"), QStringLiteral("1.2")};
     QTest::newRow("device code too big") << QStringList{QStringLiteral("--device-code"), QStringLiteral("300")};
     QTest::newRow("port out of range") << QStringList{QStringLiteral("--port"), QStringLiteral("70000")};
+    QTest::newRow("unknown store") << QStringList{QStringLiteral("--store"), QStringLiteral("tidy")};
 }
 
 void TestSimUdp::programRejectsBadOptions()

@@ -149,13 +149,17 @@ int main(int argc, char *argv[])
     const QCommandLineOption seedOpt(QStringLiteral("seed"),
         QStringLiteral("Seed of the initial block contents and the fault choices (default 1)."),
         QStringLiteral("N"), QStringLiteral("1"));
+    const QCommandLineOption storeOpt(QStringLiteral("store"),
+        QStringLiteral("What the controller holds: seeded (values the pages show) or edge (values "
+                       "real controllers hold that a page cannot show). Default seeded."),
+        QStringLiteral("KIND"), QStringLiteral("seeded"));
     const QCommandLineOption dumpOpt(QStringLiteral("dump"),
         QStringLiteral("Write the block store as JSON to FILE after every change and on exit."),
         QStringLiteral("FILE"));
     const QCommandLineOption quietOpt(QStringLiteral("quiet"),
         QStringLiteral("Do not log requests."));
     parser.addOptions({vehicleOpt, deviceOpt, firmwareOpt, portOpt, peerHostOpt, peerPortOpt,
-                       dropOpt, corruptOpt, silentOpt, uploadStatusOpt, seedOpt, dumpOpt,
+                       dropOpt, corruptOpt, silentOpt, uploadStatusOpt, seedOpt, storeOpt, dumpOpt,
                        quietOpt});
     parser.process(app);
 
@@ -192,6 +196,9 @@ int main(int argc, char *argv[])
         return fail(QStringLiteral("drop rate must be 0..1"));
     if (!parseRate(parser.value(corruptOpt), &corrupt))
         return fail(QStringLiteral("corrupt rate must be 0..1"));
+    const QString storeText = parser.value(storeOpt).toLower();
+    if (storeText != QLatin1String("seeded") && storeText != QLatin1String("edge"))
+        return fail(QStringLiteral("unknown store '%1' (seeded or edge)").arg(parser.value(storeOpt)));
     const QHostAddress peer = resolve(parser.value(peerHostOpt));
     if (peer.isNull())
         return fail(QStringLiteral("cannot resolve peer host '%1'").arg(parser.value(peerHostOpt)));
@@ -203,6 +210,8 @@ int main(int argc, char *argv[])
     }
 
     SimController controller(vehicle, int(deviceCode), firmware, quint32(seed));
+    if (storeText == QLatin1String("edge"))
+        controller.setStore(SimController::Store::Edge);
     controller.setDropRate(drop);
     controller.setCorruptRate(corrupt);
     controller.setSilent(parser.isSet(silentOpt));
@@ -253,7 +262,7 @@ int main(int argc, char *argv[])
     out() << "gncsim: " << vehicleName(vehicle) << " on 127.0.0.1:" << server.localPort()
           << " -> " << peer.toString() << ':' << peerPort << " (device code " << deviceCode
           << ", firmware " << int(firmware.major) << '.' << int(firmware.minor) << '.'
-          << int(firmware.patch)
+          << int(firmware.patch) << ", " << storeText << " store"
           << ')' << Qt::endl;
 
     const int rc = app.exec();

@@ -1,6 +1,7 @@
 #include "simcontroller.h"
 
 #include "simbytes.h"
+#include "simedgestore.h"
 #include "ovfcsprotocolbase.h"
 #include "simtelemetry.h"
 
@@ -108,8 +109,14 @@ bool SimController::isCoreRequest(int requestId)
 QByteArray SimController::initialBlock(uint id, int size, quint32 seed)
 {
     QByteArray b(qMax(size, 0), '\0');
-    for (int i = 0; i < b.size(); ++i)
-        b[i] = char(uchar((id * 7u + uint(i) * 13u + seed * 31u + (id >> 8)) & 0xFFu));
+    for (int i = 0; i < b.size(); ++i) {
+        uchar v = uchar((id * 7u + uint(i) * 13u + seed * 31u + (id >> 8)) & 0xFFu);
+        // No byte 0x7F or 0xFF: a float of seeded bytes is never a NaN or an
+        // infinity (the edge store holds those on purpose).
+        if ((v & 0x7F) == 0x7F)
+            --v;
+        b[i] = char(v);
+    }
     return b;
 }
 
@@ -142,7 +149,48 @@ void SimController::restoreDefaults()
         for (auto it = m_store.lowerBound(spec.firstId); it != m_store.end() && it.key() <= spec.lastId; ++it)
             spec.seed(it.value(), it.key());
     }
+    if (m_storeKind == Store::Edge)
+        applyEdgeValues(true, false);
     changed();
+}
+
+void SimController::setStore(Store store)
+{
+    m_storeKind = store;
+    for (auto it = m_commands.cbegin(); it != m_commands.cend(); ++it)
+        m_records.insert(it.key(), seededRecords(it.value()));
+    if (store == Store::Edge)
+        applyEdgeValues(false, true);
+    restoreDefaults();
+}
+
+// The values of the edge table this controller has (its vehicle type, a
+// block or record it serves, bytes that fit): in the blocks, and in the
+// records of every pair or (onlyCommand) of one.
+void SimController::applyEdgeValues(bool blocks, bool records, int onlyCommand)
+{
+    const uint bit = SimBlockTable::vehicleBit(m_vehicleType);
+    for (const SimEdgeValue &v : SimEdgeStore::values()) {
+        if (!(v.vehicles & bit))
+            continue;
+        QVector<QByteArray *> targets;
+        if (v.command < 0 && blocks) {
+            auto it = m_store.find(v.block);
+            if (it != m_store.end())
+                targets.append(&it.value());
+        } else if (v.command >= 0 && records && (onlyCommand < 0 || onlyCommand == v.command)) {
+            auto it = m_records.find(v.command);
+            for (int k = 0; it != m_records.end() && k < it->size(); ++k)
+                if (v.record < 0 || v.record == k)
+                    targets.append(&(*it)[k]);
+        }
+        for (QByteArray *bytes : qAsConst(targets)) {
+            if (v.offset < 0)
+                bytes->fill('\0');
+            else if (v.offset + v.bytes.size() <= bytes->size())
+                bytes->replace(v.offset, v.bytes.size(), v.bytes);
+        }
+    }
 }
 
 QJsonObject SimController::dumpJson() const
@@ -463,17 +511,25 @@ bool SimController::addCommand(const SimRecordCommand &pair)
         m_handlers.insert(pair.writeId, [key](SimController &sim, const QByteArray &payload) {
             return sim.writeRecord(sim.m_commands[key], payload);
         });
+    m_records.insert(key, seededRecords(pair));
+    if (m_storeKind == Store::Edge)
+        applyEdgeValues(false, true, key);
+    return true;
+}
+
+QVector<QByteArray> SimController::seededRecords(const SimRecordCommand &pair) const
+{
+    const int size = pair.sizes.of(m_vehicleType);
     QVector<QByteArray> records;
     for (int k = 0; k < pair.records; ++k) {
-        QByteArray r = initialBlock(uint(key), size, m_seed + quint32(k) * 7919u);
+        QByteArray r = initialBlock(uint(pair.key()), size, m_seed + quint32(k) * 7919u);
         if (pair.indexByte >= 0 && pair.indexByte < size)
             r[pair.indexByte] = char(k + pair.indexBase);
         if (pair.seed)
             pair.seed(r, k);
         records.append(r);
     }
-    m_records.insert(key, records);
-    return true;
+    return records;
 }
 
 QByteArray SimController::record(int command, int k) const

@@ -65,6 +65,19 @@ public:
         static ReplyFault wrongLength(int delta = -1) { return {WrongLength, delta}; }
     };
 
+    // What the block store and the records of the command pairs hold at
+    // start and after a restore of the defaults.
+    enum class Store {
+        // Seeded bytes, made plausible where a page's file asks for it: the
+        // values a page shows.
+        Seeded,
+        // The seeded store with the values of the edge table
+        // (simedgestore.h): values real controllers hold that a page cannot
+        // show (a choice past a page's list, NaN, a period no rate gives,
+        // a block of zeros).
+        Edge
+    };
+
     struct Version
     {
         // A current controller unless a test or the command line names one.
@@ -122,7 +135,12 @@ public:
     // vehicle does not have or a size other than the table's.
     bool setBlock(uint id, const QByteArray &bytes);
     void restoreDefaults();
-    // Deterministic contents of a block after start and after restore.
+    // Seeds every block and every record of the command pairs again, as
+    // the store says; restoreDefaults() keeps to it from then on.
+    void setStore(Store store);
+    Store store() const { return m_storeKind; }
+    // Deterministic contents of a block after start and after restore (no
+    // byte 0x7F or 0xFF, so no float of them is a NaN or an infinity).
     static QByteArray initialBlock(uint id, int size, quint32 seed);
     int saveCount() const { return m_saveCount; }
 
@@ -165,6 +183,8 @@ public:
     bool setRecord(int command, int k, const QByteArray &bytes);
     bool setRecord(int command, const QByteArray &bytes) { return setRecord(command, 0, bytes); }
     int recordCount(int command) const { return m_records.value(command).size(); }
+    // The keys of the command pairs this controller serves, ascending.
+    QList<int> commandKeys() const { return m_records.keys(); }
 
     // Streams added to the telemetry ticks (those registered for this
     // vehicle are added at construction).
@@ -200,6 +220,8 @@ private:
     QByteArray writeRecord(const SimRecordCommand &pair, const QByteArray &payload);
     QList<QByteArray> packFrames(const QList<QByteArray> &subframes, bool ownFrame);
     const SimBlockInfo *blockForCode(quint8 hi, quint8 lo, uint *id) const;
+    QVector<QByteArray> seededRecords(const SimRecordCommand &pair) const;
+    void applyEdgeValues(bool blocks, bool records, int onlyCommand = -1);
     QByteArray finishFrame(const QByteArray &area);
     QByteArray heartbeatSubframe();
     void changed();
@@ -209,6 +231,7 @@ private:
     Version m_firmware;
     quint32 m_seed;
     QMap<uint, QByteArray> m_store;
+    Store m_storeKind = Store::Seeded;
     int m_saveCount = 0;
     QString m_dumpPath;
 
