@@ -36,6 +36,7 @@
 //   0xFC upload block      -> [FA][4][FC][code hi][code lo][status]
 //   0xD0 save              -> [D0][1][0]
 //   0xD1 restore defaults  -> [D1][1][0], the block store back to its seed
+//                             (and the edge table's values, setStore())
 // and the pages' own commands and streams, registered from their files
 // (SimRegistry::pages(); addCommand(), setHandler() and addStream() add more
 // to one controller). A block request is answered only when the block is in

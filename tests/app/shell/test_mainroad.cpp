@@ -46,6 +46,7 @@
 #include <QtNetwork/QUdpSocket>
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
+#include <QtWidgets/QCheckBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -195,6 +196,328 @@ public:
     OprLog() : apptest::LogTap(logPath()) {}
 };
 
+// A place of the simulated controller's store: a parameter block by its id,
+// or record k of a command pair (by the pair's read id, else its write id).
+constexpr quint32 kRecordPlace = 0x10000;
+constexpr quint32 recordKey(int command, int k)
+{
+    return kRecordPlace | (quint32(command) << 8) | quint32(k);
+}
+
+QString placeName(quint32 place)
+{
+    if (place & kRecordPlace)
+        return QStringLiteral("0x%1#%2").arg((place >> 8) & 0xFF, 2, 16, QLatin1Char('0')).arg(place & 0xFF);
+    return QStringLiteral("0x%1").arg(place, 4, 16, QLatin1Char('0'));
+}
+
+// ---- What a whole-set file does not carry back ----------------------------------
+//
+// Written from the file formats of the pages and of the background list (the
+// bytes each section holds, the blocks a file form or a board does not
+// carry, the blocks download-all and upload-all leave out) and never from
+// the pages' own masks: a field a page forgets to carry fails the matrix.
+// A row names places (blocks, or the records of a command pair), the
+// vehicle types, the bytes and when it holds; its rule says what the
+// restore leaves there:
+//   Kept  the file does not carry the bytes (or upload-all does not write
+//         them): they keep what the changed controller held;
+//   Flag  the file holds a flag: the byte comes back as it was or as 0/1;
+//   Open  left open: the station carries more than the file format asks
+//         for (a file of another station may lack it), so either is right.
+enum Rule { Kept, Flag, Open };
+enum : int { InXml = 1, InJson = 2 };
+
+constexpr int packedVersion(int major, int minor, int patch)
+{
+    return (major << 16) | (minor << 8) | patch;
+}
+
+struct Uncarried
+{
+    quint32 first = 0;
+    quint32 last = 0;
+    int vehicles = 0; // 1 << vehicle type
+    int fromByte = 0;
+    int toByte = -1; // -1: the block's end
+    Rule rule = Kept;
+    int forms = InXml | InJson;
+    int families = 0xFF; // board families (bit n: family n)
+    int sinceVersion = 0;
+    int beforeVersion = 0x7FFFFFFF;
+
+    Uncarried &xml() { forms = InXml; return *this; }
+    Uncarried &json() { forms = InJson; return *this; }
+    Uncarried &flag() { rule = Flag; return *this; }
+    Uncarried &open() { rule = Open; return *this; }
+    Uncarried &on(std::initializer_list<int> fams)
+    {
+        families = 0;
+        for (int f : fams)
+            families |= 1 << f;
+        return *this;
+    }
+    Uncarried &notOn(std::initializer_list<int> fams)
+    {
+        for (int f : fams)
+            families &= ~(1 << f);
+        return *this;
+    }
+    Uncarried &fromFirmware(int major, int minor, int patch = 0)
+    {
+        sinceVersion = packedVersion(major, minor, patch);
+        return *this;
+    }
+    Uncarried &beforeFirmware(int major, int minor, int patch = 0)
+    {
+        beforeVersion = packedVersion(major, minor, patch);
+        return *this;
+    }
+};
+
+constexpr int vMR = 1 << MR, vFW = 1 << FW, vQP = 1 << QP, vAll = vMR | vFW | vQP;
+
+// Blocks first..last, bytes from..to.
+Uncarried blocks(quint32 first, quint32 last, int vehicles, int from = 0, int to = -1)
+{
+    Uncarried u;
+    u.first = first;
+    u.last = last;
+    u.vehicles = vehicles;
+    u.fromByte = from;
+    u.toByte = to;
+    return u;
+}
+Uncarried block(quint32 id, int vehicles, int from = 0, int to = -1)
+{
+    return blocks(id, id, vehicles, from, to);
+}
+// Every record of a command pair (by its read id).
+Uncarried records(int command, int vehicles, int from = 0, int to = -1)
+{
+    return blocks(recordKey(command, 0), recordKey(command, 0xFF), vehicles, from, to);
+}
+
+// Serial port record k (COM k + 2), bytes from..to.
+Uncarried port(int k, int from, int to = -1)
+{
+    return blocks(recordKey(0xDF, k), recordKey(0xDF, k), vAll, from, to);
+}
+
+const QVector<Uncarried> &uncarried()
+{
+    static const QVector<Uncarried> table = {
+        // ---- Basic configuration ---------------------------------------------------
+        // Flight profile: the flags of the profile (0/1); the GNC mode bytes no
+        // field names; home-point bytes past the options (MR: past the radius);
+        // the glide ratio only (QP; a fixed wing has no glide group and the
+        // background list does not hold the block).
+        block(0x0000, vMR, 0, 1).flag(),
+        block(0x0020, vFW, 28, 29).flag(),
+        block(0x0080, vQP, 32, 32).flag(),
+        block(0x0004, vMR, 3), block(0x00A1, vFW, 4), block(0x0083, vQP, 7),
+        block(0x00F6, vMR, 8), block(0x00F6, vFW | vQP, 10),
+        block(0x00AC, vQP, 4), block(0x00AC, vFW),
+        // RC mode page: the leading fields of RC lost protection, RC location
+        // (MR), FW RC configuration and SBUS RC task (CH5 on QP only); the RC
+        // filter (MR) is in the files, but the batch never moves it. The XML
+        // form carries the SBUS RC task for MR only; the station's carries it
+        // for every type.
+        block(0x00F7, vAll, 4), block(0x0002, vMR, 2), block(0x00A2, vFW | vQP, 3),
+        block(0x00FC, vMR | vFW, 5), block(0x00FC, vQP, 6),
+        block(0x00FC, vFW | vQP, 0, 5).xml().open(),
+        block(0x001B, vMR),
+        // Engine page (FW, QP): the pass-through bytes of the tachometer, the
+        // starter and the tachometer source; engine control type and ECU
+        // control only from the firmware that has them (ECU on QP from 2.19,
+        // engine type past 2.19.50, both on FW from 2.20); on boards 81/82 the
+        // tachometer and starter are no batch items.
+        records(0x60, vFW | vQP, 2), records(0x6A, vFW | vQP, 1),
+        records(0x60, vFW | vQP).on({7}), records(0x6A, vFW | vQP).on({7}),
+        block(0x00F9, vFW | vQP, 5),
+        block(0x0F25, vFW | vQP, 1), block(0x0F24, vFW | vQP, 12),
+        block(0x0F25, vFW).beforeFirmware(2, 20), block(0x0F25, vQP).beforeFirmware(2, 19, 51),
+        block(0x0F24, vFW).beforeFirmware(2, 20), block(0x0F24, vQP).beforeFirmware(2, 19),
+        // Communication link: the multi-aircraft id is in no file.
+        records(0xE5, vAll),
+        // Installation guide: the second byte of compass type and GPS
+        // redundancy; a fixed wing's lever arm is no batch item.
+        records(0xC9, vAll, 1), records(0xD5, vAll, 1), block(0x0F15, vFW),
+        // Actuators of FW and QP (standard and family 4 boards): every channel
+        // record's "Reverse" is a flag. PWM 1-10 and the control matrix are
+        // not on the D-BUS boards (81/82), PWM 11-15 and matrix rows PWM 11-14
+        // only on family 4; 0xEA is no channel. The PWM output voltage (0x6D,
+        // every vehicle) is in the files on family 4 only, bytes 0-2.
+        blocks(0x00D0, 0x00E9, vFW | vQP, 6, 6).flag(),
+        blocks(0x00EB, 0x00EF, vFW | vQP, 6, 6).on({4}).flag(),
+        blocks(0x00EB, 0x00EF, vFW | vQP).notOn({4}),
+        blocks(0x00B0, 0x00C3, vFW | vQP).on({7}), blocks(0x00D0, 0x00D9, vFW | vQP).on({7}),
+        blocks(0x00C4, 0x00C7, vFW | vQP).notOn({4}),
+        block(0x00EA, vAll),
+        // QP control allocation: the 12 trailing bytes of 0x98.
+        block(0x0098, vQP, 8),
+        records(0x6D, vAll, 3), records(0x6D, vAll).notOn({4}),
+        // MR actuators: SBUS 1-16 and the parachute output PWM 9 in the page's
+        // sections ("Reverse", "Direction" flags; the parachute no batch item on
+        // family 7); PWM 1-8 (PWM 10 where the camera page does not show it)
+        // and PWM 11-15 (family 4) only in the background list's JSON, which
+        // family 7 does not fetch (the camera's PWM 10 or 15 is in both).
+        blocks(0x00D8, 0x00E9, vMR, 6, 6).flag(),
+        blocks(0x00D0, 0x00D9, vMR, 6, 6).json().flag(),
+        blocks(0x00D0, 0x00D9, vMR).on({7}),
+        blocks(0x00D0, 0x00D7, vMR).xml(), block(0x00D9, vMR).xml().on({4}),
+        blocks(0x00EB, 0x00EE, vMR).xml(), blocks(0x00EB, 0x00EF, vMR).notOn({4}),
+        blocks(0x00EB, 0x00EF, vMR, 6, 6).json().on({4}).flag(),
+        // Task servos: PWM and SBUS on family 4 from 2.19, D-BUS and SBUS on
+        // family 7, nothing elsewhere.
+        block(0x0EA0, vAll).notOn({4}), block(0x0EA0, vAll).beforeFirmware(2, 19),
+        block(0x0EA1, vAll).notOn({4, 7}), block(0x0EA1, vAll).on({4}).beforeFirmware(2, 19),
+        block(0x0EA2, vAll).notOn({7}),
+        // D-BUS outputs and the MR D-BUS control assignment: family 7 only.
+        blocks(0x0E00, 0x0E1F, vAll).notOn({7}),
+
+        // ---- Advanced configuration ------------------------------------------------
+        // Attitude smoothing: the leading values of the MR angle-rate filter
+        // (no FW file has it) and of the target attitude-rate limit.
+        block(0x00FB, vMR | vQP, 12), block(0x00FB, vFW), block(0x00AD, vFW | vQP, 8),
+        // Flight phase thresholds: bytes 16-59 are the controller's.
+        block(0x0022, vFW, 16), block(0x0082, vQP, 16),
+        // Payload gimbal frame: bytes 9-16.
+        block(0x0F02, vAll, 9),
+        // Alternate landing (QP): the four actions; no FW page and no
+        // background list holds it.
+        block(0x0F01, vQP, 4), block(0x0F01, vFW),
+        // Take-off and landing keys: MR take-off extension 3 (0-2), QP take-off
+        // extension 2 (0-10), automatic landing extension (0-4), front wind
+        // resistance (0-7).
+        block(0x01C9, vMR, 3), block(0x0097, vQP, 11), block(0x009E, vQP, 5),
+        block(0x009D, vQP, 8),
+        // Dynamic landing and recovery: the bytes no editor shows.
+        block(0x01C8, vMR, 1), block(0x01CE, vMR, 8), block(0x0180, vQP, 1),
+        block(0x003E, vQP, 17), block(0x00A4, vQP, 2),
+        // Catapult take-off: bytes 4-19 of 0xA3, 10-16 of 0xA8.
+        block(0x00A3, vFW | vQP, 4), block(0x00A8, vFW | vQP, 10),
+        // Quad-plane conversion: no bytes left out. Protection pages:
+        // power (0x07 bytes 5-16), data link (0xF2 below 2.20 only, 0xF04 from
+        // 2.17, bytes 18-26; the FW slide take-off block bytes 12-23), voltage
+        // channel 3 from 2.12 (the station carries it on family 4 boards
+        // below that, where the page shows it), MR crash (20-24), flame-out
+        // (6-15), dynamic recovery (QP, 2-17). The engine status evaluation
+        // (QP) is a JSON section; the station's XML carries it too.
+        block(0x0007, vMR, 5), block(0x00F2, vAll).fromFirmware(2, 20),
+        block(0x0F04, vAll, 18), block(0x0F04, vAll).beforeFirmware(2, 17), block(0x0200, vFW, 12),
+        block(0x0F05, vAll).beforeFirmware(2, 12).notOn({4}), block(0x0F05, vAll).beforeFirmware(2, 12).on({4}).open(),
+        block(0x01CD, vMR, 20), block(0x00AE, vFW | vQP, 6), block(0x0F11, vQP, 2),
+        block(0x0F14, vQP).xml().open(),
+        // Serial ports (record k is COM k + 2): the reserved bytes 9-12 of every
+        // port; which ports, port types (byte 7) and inverted levels (byte 8)
+        // a file holds follows the board's family and the file form.
+        records(0xDF, vAll, 9),
+        port(0, 0).on({4}), port(5, 0).notOn({4, 5}).xml(), port(5, 0).notOn({4, 5, 7}).json(),
+        port(4, 0).notOn({7}), port(6, 0).notOn({7}), port(4, 8, 8).json(),
+        port(0, 7, 8), port(2, 7, 8), port(5, 7, 8), port(6, 7, 8), port(4, 7, 7), port(3, 8, 8),
+        port(1, 7, 7).notOn({4, 5}).xml(), port(1, 7, 7).notOn({5}).json(), port(3, 7, 7).notOn({5}),
+
+        // ---- Multirotor control ----------------------------------------------------
+        // The angular-rate gain schedule leaves download-all and upload-all
+        // from 2.19; the position overload page has no place in the tab;
+        // horizontal velocity extension (0-3); the airline control of height
+        // overload (MR from 2.19, bytes 0-8).
+        block(0x01C6, vMR | vQP).fromFirmware(2, 19),
+        blocks(0x01C0, 0x01C1, vMR | vQP), block(0x01C2, vMR | vQP, 4),
+        block(0x01D1, vMR, 9), block(0x01D1, vMR).beforeFirmware(2, 19),
+
+        // ---- Fixed-wing control ----------------------------------------------------
+        // Dutch roll is no batch item; lateral guidance 0-3; runway landing
+        // 0-17; height double loop (mode byte, 0-11 of the lift speed).
+        block(0x0031, vFW | vQP), block(0x0028, vFW | vQP, 4), block(0x0038, vFW, 18),
+        block(0x0182, vFW | vQP, 1), block(0x0183, vFW | vQP, 12),
+
+        // ---- Extension ------------------------------------------------------------
+        // Flight pages: inner loop 0-4, battery protection 0-2, MR brake 0-3,
+        // target rate limit 0-7, thrust curve (its switch a flag) 0-4,
+        // throttle rate limit (QP) 0-4.
+        block(0x00FA, vMR | vQP, 5), block(0x00FE, vMR | vQP, 3), block(0x0188, vQP, 4),
+        block(0x01D0, vMR | vQP, 8), block(0x0005, vMR | vQP, 5), block(0x0005, vMR | vQP, 0, 0).flag(),
+        block(0x00AF, vQP, 5), block(0x00AF, vFW),
+        // Camera: the shutter interval 0-1; the camera position only on
+        // family 7 boards.
+        block(0x0F0D, vAll, 2), block(0x0F03, vAll).notOn({7}),
+        // Checks: none on boards 23-26 and 80; the structure monitor alone on
+        // 81/82; else the MR motor test and monitor (MR) or every block (QP).
+        // The structure monitor's switch (bytes 0-1) only; a motor test's
+        // switch is a flag.
+        blocks(0x0F08, 0x0F0C, vMR).on({1, 7}),
+        blocks(0x0F08, 0x0F09, vQP).on({1, 7}), blocks(0x0F0B, 0x0F0C, vQP).on({1, 7}),
+        block(0x0F0E, vQP).on({1, 7}), block(0x0F12, vQP).on({1, 7}),
+        block(0x0F0F, vQP, 2), block(0x0F0F, vQP).on({1}),
+        blocks(0x0F08, 0x0F09, vAll, 0, 0).flag(),
+        // Obstacle avoidance: detect configuration 0-1, control 0-7, omni
+        // distance from 2.20 (bytes 24-27), reserved 28-35.
+        block(0x01CB, vMR, 2), block(0x01CC, vMR, 8), block(0x01CA, vMR, 28),
+        block(0x01CA, vMR, 24, 27).beforeFirmware(2, 20),
+        // Follow flight: the fast track is no batch item on family 7 and from
+        // 2.19.
+        block(0x0187, vFW | vQP).on({7}), block(0x0187, vFW | vQP).fromFirmware(2, 19),
+        // Pages behind a switch of the station settings (missile control,
+        // tilt-rotor allocation): their blocks are in no file.
+        block(0x0029, vFW), block(0x002B, vFW), blocks(0x00A5, 0x00A7, vFW), block(0x00AB, vFW),
+        blocks(0x0099, 0x009C, vQP),
+
+        // ---- Background list ------------------------------------------------------
+        // Its blocks travel in JSON only, with the bytes each entry names.
+        // MR: track control, manual control 2 (0-9), landing gear (0-4), data
+        // link extension (0); FW: track control, inner loop, battery, attitude
+        // rate, motor test (its switch a flag), motor monitor, servo monitor,
+        // structure monitor (0-1), net catch, dynamic recovery extension (0-1);
+        // every vehicle: camera yaw control (0-8).
+        block(0x01C7, vMR).xml(), block(0x01CF, vMR).xml(), block(0x01CF, vMR, 10),
+        block(0x01D2, vMR).xml(), block(0x01D2, vMR, 5), block(0x0F00, vMR).xml(), block(0x0F00, vMR, 1),
+        block(0x00FA, vFW).xml(), block(0x00FA, vFW, 5), block(0x00FE, vFW).xml(), block(0x00FE, vFW, 3),
+        block(0x0027, vFW).xml(), block(0x0F09, vFW).xml(), block(0x0F0B, vFW).xml(),
+        block(0x0F0E, vFW).xml(), block(0x0F0F, vFW).xml(), block(0x0F0F, vFW, 2),
+        block(0x003E, vFW).xml(), block(0x00A4, vFW).xml(), block(0x00A4, vFW, 2),
+        block(0x0F06, vAll).xml(), block(0x0F06, vAll, 9),
+        // Blocks no page and no background list of the vehicle carries.
+        block(0x00FF, vMR), block(0x01D6, vMR | vQP), block(0x02EF, vAll), block(0x0F0A, vAll),
+        block(0x0F16, vAll), block(0x0F0F, vMR), block(0x0F07, vFW | vQP), block(0x0F10, vFW | vQP),
+        block(0x0F13, vFW | vQP), block(0x0F19, vFW), blocks(0x0F17, 0x0F18, vQP),
+    };
+    return table;
+}
+
+// The rule of a byte of the store, Kept / Flag / Open, or -1 when the
+// restore gives its first value back.
+int uncarriedRule(quint32 place, int i, int vehicle, int family, int version, bool json)
+{
+    int rule = -1;
+    for (const Uncarried &u : uncarried()) {
+        if (place < u.first || place > u.last || !(u.vehicles & (1 << vehicle))
+            || !(u.forms & (json ? InJson : InXml)) || !(u.families & (1 << family))
+            || version < u.sinceVersion || version >= u.beforeVersion || i < u.fromByte
+            || (u.toByte >= 0 && i > u.toByte))
+            continue;
+        // Open before Kept before Flag.
+        if (u.rule == Open)
+            return Open;
+        if (u.rule == Kept || rule < 0)
+            rule = u.rule;
+    }
+    return rule;
+}
+
+// The hardware family of the matrix's boards.
+int boardFamily(int deviceCode)
+{
+    switch (deviceCode) {
+    case 6: case 7: case 8: return 6;
+    case 23: case 24: case 25: case 26: return 1;
+    case 47: case 48: case 49: return 4;
+    case 80: case 81: case 82: return 7;
+    default: return 0;
+    }
+}
+
 // One parameter block a page of the basic container moves in a batch.
 struct PageBlock
 {
@@ -212,8 +535,9 @@ struct Station
     // A controller of the given device code and firmware. With `detect` the
     // station starts as the program does: the detector finds the controller
     // and stores its version, then the window is built.
-    Station(int vehicle, int deviceCode, SimController::Version firmware, bool detect)
-        : stationPort(freeUdpPort()), sim(vehicle, stationPort, deviceCode, firmware)
+    Station(int vehicle, int deviceCode, SimController::Version firmware, bool detect,
+            SimController::Store store = SimController::Store::Seeded)
+        : stationPort(freeUdpPort()), sim(vehicle, stationPort, deviceCode, firmware, store)
     {
         ovInitResources();
         writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort));
@@ -374,41 +698,31 @@ struct Station
         return done == QStringLiteral("MsgImportParameterDone ") + files.next;
     }
 
-    // Every block of the controller's store.
-    QHash<uint, QByteArray> store() const
+    // The controller's whole store: every block, and every record of its
+    // command pairs (storeKey()).
+    QMap<quint32, QByteArray> store() const
     {
-        QHash<uint, QByteArray> out;
+        QMap<quint32, QByteArray> out;
         for (uint id : sim.controller.blockIds())
             out.insert(id, sim.controller.block(id));
+        for (int command : sim.controller.commandKeys())
+            for (int k = 0; k < sim.controller.recordCount(command); ++k)
+                out.insert(recordKey(command, k), sim.controller.record(command, k));
         return out;
     }
-    // The bits of each controller block that uploading all writes from a
-    // file of that form: those of the page fields of the blocks the file
-    // restores, and in JSON the bytes of the fields of the blocks only the
-    // background list carries. (A block both show goes as the page holds it.)
-    QHash<uint, QByteArray> carriedBits(bool json) const
+    // Gives the controller other values: every block its bytes turned
+    // over, every record of its command pairs what a controller of another
+    // seed holds (a record names its port or channel where it has one).
+    void loadOtherValues()
     {
-        QHash<uint, QByteArray> out;
-        for (const PageBlock &p : pageBlocks()) {
-            const OvParamBlock &block = p.page->blocks().at(p.block);
-            if (!block.uploadInBatch || !p.page->restoredFromFile(p.block, json))
-                continue;
-            const QByteArray mask = p.page->coveredMask(p.block);
-            QByteArray &bits = out[p.id];
-            if (bits.size() != mask.size())
-                bits = QByteArray(mask.size(), '\0');
-            for (int i = 0; i < mask.size(); ++i)
-                bits[i] = char(uchar(bits.at(i)) | uchar(mask.at(i)));
-        }
-        for (int id : json ? backgroundOnlyIds() : QList<int>()) {
-            const OvSyncBlockEntry *entry = OvSyncCatalogue::find(id);
-            QByteArray bits(sim.controller.block(uint(id)).size(), '\0');
-            for (const OvParamField &f : entry ? entry->fields : QVector<OvParamField>())
-                for (int i = f.offset; f.isPresent() && i < f.offset + f.width() && i < bits.size(); ++i)
-                    bits[i] = char(0xFF);
-            out.insert(uint(id), bits);
-        }
-        return out;
+        for (uint id : sim.controller.blockIds())
+            changeControllerBlock(id);
+        const SimController::Version fw = sim.controller.firmware();
+        SimController other(sim.controller.vehicleType(), sim.controller.deviceCode(), fw,
+                            sim.controller.seed() + 1);
+        for (int command : sim.controller.commandKeys())
+            for (int k = 0; k < sim.controller.recordCount(command); ++k)
+                QVERIFY(sim.controller.setRecord(command, k, other.record(command, k)));
     }
 
     // Changes every page block on the controller.
@@ -772,13 +1086,15 @@ void TestMainRoad::backupRestoresTheStore_data()
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("patch");
-    QTest::addColumn<bool>("json"); // the file form read back
+    QTest::addColumn<bool>("edge");            // the edge store, else the seeded one
+    QTest::addColumn<QList<bool>>("forms");    // the file forms read back, in turn: JSON?
 
     // A device code of each board family the pages tell apart in a backup,
     // per vehicle type, and firmware on both sides of every gate they use
-    // (2.12.0, 2.19.0, 2.19.20, above 2.19.50, 2.20.0). Each row reads back
-    // one file form; the forms alternate over the rows of a board and of a
-    // firmware.
+    // (2.12.0, 2.19.0, 2.19.20, above 2.19.50, 2.20.0). Each row of the
+    // seeded store reads back one file form; the forms alternate over the
+    // rows of a board and of a firmware. The edge store (values a page
+    // cannot show) reads back both forms, on both sides of the 2.19 gate.
     struct Board
     {
         const char *family;
@@ -791,6 +1107,12 @@ void TestMainRoad::backupRestoresTheStore_data()
         {"D-BUS", {80, 81, 82}},
     };
     const int firmware[][3] = {{1, 0, 0}, {2, 18, 5}, {2, 19, 0}, {2, 20, 0}};
+    struct EdgeRow
+    {
+        int board;
+        int firmware;
+    };
+    const EdgeRow edgeRows[] = {{0, 1}, {3, 3}};
 
     const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
     for (int vehicle : {MR, FW, QP}) {
@@ -802,18 +1124,26 @@ void TestMainRoad::backupRestoresTheStore_data()
                 const bool json = (b + f) % 2 == 0;
                 QTest::addRow("%s, %s, %d.%d.%d, %s", vehicleTag(vehicle), boards[b].family, v[0],
                               v[1], v[2], json ? "JSON" : "XML")
-                    << vehicle << boards[b].code[vehicle - 1] << v[0] << v[1] << v[2] << json;
+                    << vehicle << boards[b].code[vehicle - 1] << v[0] << v[1] << v[2] << false
+                    << QList<bool>{json};
             }
+        for (const EdgeRow &row : edgeRows) {
+            const int *v = firmware[row.firmware];
+            QTest::addRow("%s, edge store, %s, %d.%d.%d, JSON and XML", vehicleTag(vehicle),
+                          boards[row.board].family, v[0], v[1], v[2])
+                << vehicle << boards[row.board].code[vehicle - 1] << v[0] << v[1] << v[2] << true
+                << QList<bool>{true, false};
+        }
     }
 }
 
-// Download all and export; then a controller with other values, download
-// all, import the file, upload all, and the store holds the first one again
-// in every bit the file carries (the rest as the changed controller held
-// it). The files carry some values in a normal form (a flag as 0 or 1, a NaN
-// without its payload): the first store is the seeded one after the station
-// read its own file of it and uploaded all, the set both files are written
-// from.
+// Detect, download all and export both forms; then, for each file form, a
+// controller holding other values: download all, import the file, upload
+// all, and the store (blocks and command records) holds the first one
+// again, the one the controller held before the station read anything.
+// What a file does not carry back is the table kUncarried's (written from
+// the file formats, never from the pages' own masks): those bytes keep the
+// changed controller's value, flags come back as 0 or 1.
 void TestMainRoad::backupRestoresTheStore()
 {
     if (qEnvironmentVariable("GNC_MAINROAD_ROWS") == QLatin1String("none"))
@@ -823,73 +1153,88 @@ void TestMainRoad::backupRestoresTheStore()
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, patch);
-    QFETCH(bool, json);
+    QFETCH(bool, edge);
+    QFETCH(QList<bool>, forms);
 
     Station s(vehicle, deviceCode,
-              SimController::Version{quint8(major), quint8(minor), quint8(patch)}, true);
+              SimController::Version{quint8(major), quint8(minor), quint8(patch)}, true,
+              edge ? SimController::Store::Edge : SimController::Store::Seeded);
     QVERIFY(s.detected);
+    const QMap<quint32, QByteArray> first = s.store();
     QVERIFY(s.ready());
     QVERIFY(s.runBatch(true));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
-
-    // Blocks the station never read are in its file without values: the
-    // import report names them, each a block its page holds no data for.
-    QVERIFY(s.exportTo("seeded.json"));
-    QStringList noValues;
-    QVERIFY2(s.importFrom("seeded.json", &noValues), qPrintable(s.boxes.last().text));
-    QStringList unread;
-    for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
-        for (int b = 0; b < page->blocks().size(); ++b) {
-            const OvParamBlock &block = page->blocks().at(b);
-            for (int r = 0; r < block.records && page->isAvailable(b); ++r) {
-                QString line = page->title + QStringLiteral(": ")
-                               + (block.recordKeys.isEmpty() ? block.titleKey : block.recordKeys.value(r).second);
-                if (block.records > 1 && block.recordKeys.isEmpty())
-                    line += QStringLiteral(" %1").arg(r + 1);
-                if (noValues.contains(line) && !page->unit(b, r).hasData)
-                    unread << line;
-            }
-        }
-    unread.sort();
-    noValues.sort();
-    QCOMPARE(noValues, unread);
-    // The angular-rate page's gain schedule leaves the batch from 2.19 on.
-    const bool gainScheduleRead = vehicle == FW || major < 2 || (major == 2 && minor < 19);
-    QCOMPARE(noValues.filter(QStringLiteral(": MsgMRRateGainSch")).isEmpty(), gainScheduleRead);
-
-    QVERIFY(s.runBatch(false));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
-    const QHash<uint, QByteArray> first = s.store();
-    const QString file = json ? QStringLiteral("set.json") : QStringLiteral("set.xml");
     QVERIFY(s.exportTo("set.json"));
     QVERIFY(s.exportTo("set.xml"));
+    // The operator restores the serial ports too.
+    auto *info = qobject_cast<OtherInfoPageForm *>(
+        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
+    QVERIFY(info);
+    auto *serial = info->findChild<QCheckBox *>("chkImportSerialParam");
+    QVERIFY(serial);
+    struct SerialOff
+    {
+        ~SerialOff() { OvStratelInstance::instance()->importSerialParam = false; }
+    } serialOff;
+    if (!serial->isChecked())
+        serial->click();
+    QVERIFY(OvStratelInstance::instance()->importSerialParam);
 
-    for (uint id : first.keys())
-        s.changeControllerBlock(id);
-    const QHash<uint, QByteArray> changed = s.store();
-    QVERIFY(s.runBatch(true));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
-    QVERIFY2(s.importFrom(file, &noValues), qPrintable(s.boxes.last().text));
-    QVERIFY(s.runBatch(false));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    for (bool json : forms) {
+        s.loadOtherValues();
+        const QMap<quint32, QByteArray> changed = s.store();
+        QVERIFY(s.runBatch(true));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
 
-    const QHash<uint, QByteArray> carried = s.carriedBits(json);
-    QVERIFY(!carried.isEmpty());
-    QStringList wrong;
-    for (uint id : first.keys()) {
-        const QByteArray bits = carried.value(id);
-        const QByteArray now = s.sim.controller.block(id);
-        const QByteArray was = first.value(id);
-        const QByteArray other = changed.value(id);
-        for (int i = 0; i < now.size(); ++i) {
-            const uchar m = i < bits.size() ? uchar(bits.at(i)) : 0;
-            if (uchar(now.at(i)) != ((uchar(was.at(i)) & m) | (uchar(other.at(i)) & ~m))) {
-                wrong << QStringLiteral("0x%1[%2]").arg(id, 4, 16, QLatin1Char('0')).arg(i);
-                break;
+        // Blocks the station never read are in its file without values: the
+        // import report names them, each a block its page holds no data for.
+        QStringList noValues;
+        const QString file = json ? QStringLiteral("set.json") : QStringLiteral("set.xml");
+        QVERIFY2(s.importFrom(file, &noValues), qPrintable(s.boxes.last().text));
+        QStringList unread;
+        for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
+            for (int b = 0; b < page->blocks().size(); ++b) {
+                const OvParamBlock &block = page->blocks().at(b);
+                for (int r = 0; r < block.records && page->isAvailable(b); ++r) {
+                    QString line = page->title + QStringLiteral(": ")
+                                   + (block.recordKeys.isEmpty() ? block.titleKey : block.recordKeys.value(r).second);
+                    if (block.records > 1 && block.recordKeys.isEmpty())
+                        line += QStringLiteral(" %1").arg(r + 1);
+                    if (noValues.contains(line) && !page->unit(b, r).hasData)
+                        unread << line;
+                }
+            }
+        unread.sort();
+        noValues.sort();
+        QCOMPARE(noValues, unread);
+        // The angular-rate page's gain schedule leaves the batch from 2.19 on.
+        const bool gainScheduleRead = vehicle == FW || major < 2 || (major == 2 && minor < 19);
+        QCOMPARE(noValues.filter(QStringLiteral(": MsgMRRateGainSch")).isEmpty(), gainScheduleRead);
+
+        QVERIFY(s.runBatch(false));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+
+        const QMap<quint32, QByteArray> now = s.store();
+        const int family = boardFamily(deviceCode);
+        const int version = packedVersion(major, minor, patch);
+        QStringList wrong;
+        for (auto it = first.cbegin(); it != first.cend(); ++it) {
+            const QByteArray was = it.value();
+            const QByteArray other = changed.value(it.key());
+            const QByteArray is = now.value(it.key());
+            for (int i = 0; i < was.size(); ++i) {
+                const uchar w = uchar(was.at(i)), o = uchar(other.at(i)), n = uchar(is.at(i));
+                const int rule = uncarriedRule(it.key(), i, vehicle, family, version, json);
+                const bool right = rule == Open || (rule == Kept ? n == o
+                                                    : n == w || (rule == Flag && n == (w ? 1 : 0)));
+                if (!right)
+                    wrong << QStringLiteral("%1[%2] %3 -> %4 (other %5)")
+                                 .arg(placeName(it.key())).arg(i).arg(w).arg(n).arg(o);
             }
         }
+        QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(json ? "JSON" : "XML")
+                                             + wrong.join(QStringLiteral(", "))));
     }
-    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
 }
 
 void TestMainRoad::uploadAllNeedsADownloadFirst()
