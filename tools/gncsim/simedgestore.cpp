@@ -3,8 +3,6 @@
 #include "simblocktable.h"
 #include "simbytes.h"
 
-#include <QtCore/QtEndian>
-
 #include <cstring>
 #include <limits>
 
@@ -18,9 +16,13 @@ constexpr uint All = SimBlockTable::MaskAll;
 // Command pairs (read ids) with records in the table.
 constexpr int RouteMerge = 0xA5;
 constexpr int TelemetryPeriod = 0xDB;
+constexpr int InstallAttitude = 0xF1;
+constexpr int Declination = 0xC7;
 constexpr int CompassType = 0xC9;
+constexpr int GpsRedundancy = 0xD5;
 constexpr int SerialPorts = 0xDF;
 constexpr int Tachometer = 0x60;
+constexpr int Starter = 0x6A;
 
 QByteArray u8(quint8 v)
 {
@@ -31,6 +33,13 @@ QByteArray u16(quint16 v)
 {
     QByteArray b(2, '\0');
     SimBytes::putU16(b, 0, v);
+    return b;
+}
+
+QByteArray u32(quint32 v)
+{
+    QByteArray b(4, '\0');
+    SimBytes::putU32(b, 0, v);
     return b;
 }
 
@@ -68,12 +77,9 @@ SimEdgeValue zeroBlock(uint id, uint vehicles)
 
 SimEdgeValue record(int command, int k, uint vehicles, int offset, const QByteArray &bytes)
 {
-    SimEdgeValue v;
+    SimEdgeValue v = block(0, vehicles, offset, bytes);
     v.command = command;
     v.record = k;
-    v.vehicles = vehicles;
-    v.offset = offset;
-    v.bytes = bytes;
     return v;
 }
 
@@ -99,10 +105,17 @@ const QVector<SimEdgeValue> &SimEdgeStore::values()
         // option bits the page does not name.
         block(0x00F6, All, 6, u16(65535)),
         block(0x00F6, All, 8, u8(0xF5)),
-        // Installation guide: a compass type past the page's list.
+        // RC lost protection: a time-out past the editor's 99.99 s.
+        block(0x00F7, All, 0, u32(0xFFFFFFFFu)),
+        // Installation guide: a NaN pitch, a declination past the editor's
+        // limits, a compass type and a GPS redundancy mode past their lists.
+        record(InstallAttitude, 0, All, 0, quietNaN()),
+        record(Declination, 0, All, 0, u16(0x7FFF)),
         record(CompassType, 0, All, 0, u8(7)),
-        // Engine page: a tachometer source past the page's list.
+        record(GpsRedundancy, 0, All, 0, u8(9)),
+        // Engine page: a tachometer pin and a starter signal past their lists.
         record(Tachometer, 0, FW | QP, 0, u8(9)),
+        record(Starter, 0, FW | QP, 0, u8(5)),
 
         // ---- Advanced configuration --------------------------------------
         // Data-link protection on the route past its two modes.

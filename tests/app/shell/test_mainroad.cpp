@@ -4,8 +4,9 @@
 // the whole set to JSON and XML, change the controller, import the file,
 // upload all (pages and background blocks) and find the controller holding
 // the exported set again, for every vehicle type, board family and firmware
-// the pages tell apart (GNC_MAINROAD_ROWS=MR|FW|QP runs one vehicle type's
-// rows of that matrix, "none" none of them). Also the ways a batch or a file goes wrong: upload
+// the pages tell apart, and for a controller holding values no page can show
+// (the simulator's edge store); GNC_MAINROAD_ROWS=MR|FW|QP runs one vehicle
+// type's rows of that matrix, "none" none of them. Also the ways a batch or a file goes wrong: upload
 // refused before a download, a dropped reply retried, a silent controller
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
