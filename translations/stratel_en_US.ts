@@ -11159,6 +11159,14 @@
         <translation>Upload</translation>
     </message>
     <message>
+        <source>CmFuncDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>CmFuncEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
         <source>GpbFwAsFuelCurveParam</source>
         <translation>Airspeed over fuel</translation>
     </message>
@@ -11375,6 +11383,38 @@
     <message>
         <source>BtnUpload</source>
         <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CmMtDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>CmMtEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>CmRefChan0</source>
+        <translation>Channel 0</translation>
+    </message>
+    <message>
+        <source>CmRefChan1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>CmRefChan2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>CmRefChan3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>CmRotSpdClosedLoop</source>
+        <translation>Closed loop</translation>
+    </message>
+    <message>
+        <source>CmRotSpdNotClosedLoop</source>
+        <translation>Open loop</translation>
     </message>
     <message>
         <source>GpbFwMotorMonitorParam</source>
