@@ -12752,12 +12752,20 @@
         <translation>Single loop</translation>
     </message>
     <message>
+        <source>MsgAngularVelToRUDPara</source>
+        <translation>Angular rate to rudder</translation>
+    </message>
+    <message>
         <source>MsgChannel</source>
         <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDualLoopPGPara</source>
+        <translation>Dual-loop overload gains</translation>
     </message>
     <message>
         <source>MsgFwAVTR</source>
@@ -12804,8 +12812,20 @@
         <translation>Please download or import this parameter first.</translation>
     </message>
     <message>
+        <source>MsgOverloadToAngularVelPara</source>
+        <translation>Overload to angular rate</translation>
+    </message>
+    <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgSingleDualLoopSetPara</source>
+        <translation>Loop setting</translation>
+    </message>
+    <message>
+        <source>MsgSingleLoopPGPara</source>
+        <translation>Single-loop overload gains</translation>
     </message>
     <message>
         <source>MsgUploadingFwAVTRParaFailed</source>
