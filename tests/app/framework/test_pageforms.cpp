@@ -99,6 +99,7 @@ private slots:
     void batchItemTable();
     void refusalTextByStatus_data();
     void refusalTextByStatus();
+    void textsTheTablesCanRaise();
     void retranslateKeepsWhatIsUploaded();
 
 private:
@@ -897,6 +898,34 @@ void TestPageForms::batchItemTable()
     QVERIFY(rig.page.unit(ExamplePageForm::Gain, 3).hasData);
     QVERIFY(!rig.page.unit(ExamplePageForm::Gain, 1).hasData);
     QVERIFY(!rig.page.execute(true, 2));
+}
+
+// Every text the example's tables can raise is listed once: each kind of
+// entry, with the engine's own where an entry is left out, and nothing that
+// is no id (a box's pattern, its record and title arguments). The walk the
+// page builds itself for writing the unload is no table.
+void TestPageForms::textsTheTablesCanRaise()
+{
+    Rig rig(1);
+    QStringList ids = rig.page.tableTextIds();
+    const char *const raised[] = {
+        "MsgExampleNeedsBoard",                                // the line of a board without the groups
+        "MsgOptions", "MsgActuator", "MsgTravel",              // block titles
+        "MsgOptionsLocked", "MsgOptionsBusy", "MsgUnknownError", // refusal by status, reasons
+        "MsgUploadingParaFailed", "MsgControllerRefusedStatus", // the engine's refusal
+        "MsgUploadParaFailed",                                 // a refusal box of the page's own
+        "MsgMustSyncDataFirst", "MsgNotDownloaded",            // unread boxes
+        "MsgTranportTimeOut",                                  // a walk's give-up box
+        "MsgActuatorPWM", "MsgAllChannel", "MsgChannel",       // import report lines
+        "MsgClearPointsQuestion", "MsgRestoreFailed", "MsgInfo", // actions' question and failure box
+    };
+    for (const char *id : raised)
+        QVERIFY2(ids.contains(QLatin1String(id)), id);
+    for (const QString &id : qAsConst(ids))
+        QVERIFY2(!id.isEmpty() && !id.contains(QLatin1Char('%')) && !id.contains(QLatin1Char('{')),
+                 qPrintable(id));
+    QVERIFY(!ids.contains(QStringLiteral("MsgUploadFailedTimeOut")));
+    QCOMPARE(ids.removeDuplicates(), 0);
 }
 
 void TestPageForms::refusalTextByStatus_data()
