@@ -100,10 +100,16 @@ int mnemonicWidth(const QFontMetrics &fm, const QString &text)
     return fm.size(Qt::TextShowMnemonic, text).width();
 }
 
+// A rectangle of a widget's in its window's coordinates.
+QRect inWindow(const QWidget *w, const QRect &local)
+{
+    return QRect(w->mapTo(w->window(), local.topLeft()), local.size());
+}
+
 // A rectangle in its window's coordinates, as "x,y wxh".
 QString windowRect(const QWidget *w, const QRect &local)
 {
-    const QRect r(w->mapTo(w->window(), local.topLeft()), local.size());
+    const QRect r = inWindow(w, local);
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
@@ -412,10 +418,7 @@ private:
     {
         if (button->text().isEmpty())
             return;
-        QStyleOptionButton opt = buttonOption(button);
-        if (button->isFlat())
-            opt.features |= QStyleOptionButton::Flat;
-        const QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
+        const QRect room = pushButtonRoom(button);
         const TextRecording recording(button);
         QString shown;
         for (const TextRecorder::Item &item : recording.items()) {
@@ -627,21 +630,9 @@ private:
     // in its own coordinates.
     static QRect labelTextRect(const QLabel *label)
     {
-        const QFontMetrics fm = label->fontMetrics();
-        const int m = label->margin();
-        const QRect room = label->contentsRect().adjusted(m, m, -m, -m);
-        int indent = label->indent();
-        if (indent < 0)
-            indent = label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-        int width = fm.size(0, label->text()).width();
-        if (label->textFormat() == Qt::RichText
-            || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()))) {
-            QTextDocument doc;
-            doc.setDefaultFont(label->font());
-            doc.setDocumentMargin(0);
-            doc.setHtml(label->text());
-            width = qCeil(doc.idealWidth());
-        }
+        const QRect room = labelRoom(label);
+        const int indent = labelIndent(label);
+        int width = labelTextWidth(label);
         const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
         int x = room.left() + indent;
         if (align & Qt::AlignRight)
@@ -650,7 +641,8 @@ private:
             x = room.left() + (room.width() - width) / 2;
         // Blanks at either end of a plain text show nothing.
         const QString text = label->text();
-        if (!Qt::mightBeRichText(text) || label->textFormat() == Qt::PlainText) {
+        if (!richText(label)) {
+            const QFontMetrics fm = label->fontMetrics();
             int lead = 0;
             while (lead < text.size() && text.at(lead).isSpace())
                 ++lead;
@@ -662,6 +654,37 @@ private:
             width -= before + fm.horizontalAdvance(text.mid(trail));
         }
         return QRect(x, room.top(), width, room.height());
+    }
+
+    // A label's contents less its margin, the indent it keeps from the
+    // aligned side, whether it shows rich text and the width of its text
+    // on one line.
+    static QRect labelRoom(const QLabel *label)
+    {
+        const int m = label->margin();
+        return label->contentsRect().adjusted(m, m, -m, -m);
+    }
+    static int labelIndent(const QLabel *label)
+    {
+        const int indent = label->indent();
+        if (indent >= 0)
+            return indent;
+        return label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    }
+    static bool richText(const QLabel *label)
+    {
+        return label->textFormat() == Qt::RichText
+               || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    }
+    static int labelTextWidth(const QLabel *label)
+    {
+        if (!richText(label))
+            return label->fontMetrics().size(0, label->text()).width();
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        return qCeil(doc.idealWidth());
     }
 
     // A unit label: a label the form names a unit ("...Unit"), or whose text
@@ -749,7 +772,7 @@ private:
         if (!group)
             return;
         const QWidget *window = group->window();
-        const QRect whole(group->mapTo(window, QPoint()), group->size());
+        const QRect whole = inWindow(group, group->rect());
         QRect seen = whole;
         const QWidget *cutBy = nullptr;
         for (const QWidget *p = group->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
@@ -757,7 +780,7 @@ private:
                                                  : nullptr;
             if (area && area->viewport() == p)
                 break;
-            const QRect r(p->mapTo(window, QPoint()), p->size());
+            const QRect r = inWindow(p, p->rect());
             if (!cutBy && !r.contains(seen))
                 cutBy = p;
             seen &= r;
@@ -776,9 +799,8 @@ private:
         auto *plot = qobject_cast<DataChartItem *>(w);
         if (!plot)
             return;
-        const QWidget *window = plot->window();
-        const QRect plotRect(plot->mapTo(window, QPoint()), plot->size());
-        for (OvLiveChart *chart : window->findChildren<OvLiveChart *>()) {
+        const QRect plotRect = inWindow(plot, plot->rect());
+        for (OvLiveChart *chart : plot->window()->findChildren<OvLiveChart *>()) {
             if (chart->chart() != plot)
                 continue;
             QStringList names{chart->spec().valueLabel};
@@ -792,8 +814,7 @@ private:
                 const TextRecording recording(label);
                 for (const TextRecorder::Item &item : recording.items()) {
                     const QRect drawn = item.rect.toAlignedRect();
-                    const QRect inWindow(label->mapTo(window, drawn.topLeft()), drawn.size());
-                    if (inWindow.intersects(plotRect))
+                    if (inWindow(label, drawn).intersects(plotRect))
                         fault(QStringLiteral("%1: \"%2\" drawn at %3 crosses the plot %4")
                                   .arg(placed(label), item.text, windowRect(label, drawn), placed(plot)));
                 }
@@ -820,14 +841,9 @@ private:
         if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
             return;
         const QFontMetrics fm = label->fontMetrics();
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                          -label->margin(), -label->margin());
-        int indent = label->indent();
-        if (indent < 0)
-            indent = label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-        const int have = room.width() - indent;
-        const bool rich = label->textFormat() == Qt::RichText
-                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const QRect room = labelRoom(label);
+        const int have = room.width() - labelIndent(label);
+        const bool rich = richText(label);
         if (label->wordWrap()) {
             // Wrapped text: every word fits the width, the lines the height.
             report(label, text, label->heightForWidth(label->width()), label->height());
@@ -836,20 +852,9 @@ private:
                     report(label, word, fm.horizontalAdvance(word), have);
             return;
         }
-        int need = 0;
-        if (rich) {
-            QTextDocument doc;
-            doc.setDefaultFont(label->font());
-            doc.setDocumentMargin(0);
-            doc.setHtml(text);
-            need = qCeil(doc.idealWidth());
-        } else {
-            const QSize size = fm.size(0, text);
-            need = size.width();
-            if (text.contains(QLatin1Char('\n')))
-                report(label, text, size.height(), room.height());
-        }
-        report(label, text, need, have);
+        if (!rich && text.contains(QLatin1Char('\n')))
+            report(label, text, fm.size(0, text).height(), room.height());
+        report(label, text, labelTextWidth(label), have);
     }
 
     // A button's style option as the style sees it, and the width its text
@@ -880,19 +885,24 @@ private:
         report(button, button->text(), buttonNeed(button), room.width());
     }
 
-    void measurePushButton(QPushButton *button)
+    // The room a push button's style gives its text (less a menu's arrow).
+    static QRect pushButtonRoom(const QPushButton *button)
     {
-        if (button->text().isEmpty())
-            return;
         QStyleOptionButton opt = buttonOption(button);
         if (button->isFlat())
             opt.features |= QStyleOptionButton::Flat;
         if (button->menu())
             opt.features |= QStyleOptionButton::HasMenu;
-        int have = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).width();
+        QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
         if (button->menu())
-            have -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button);
-        report(button, button->text(), buttonNeed(button), have);
+            room.setWidth(room.width() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button));
+        return room;
+    }
+
+    void measurePushButton(QPushButton *button)
+    {
+        if (!button->text().isEmpty())
+            report(button, button->text(), buttonNeed(button), pushButtonRoom(button).width());
     }
 
     void measureToolButton(QToolButton *button)
