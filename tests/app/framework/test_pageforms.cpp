@@ -545,7 +545,11 @@ void TestPageForms::lineEdit_data()
 
     // The record holds 123 (12.3); the editor's limits are 0..500.
     QTest::newRow("taken") << "45.6" << 456 << "45.6" << "";
-    QTest::newRow("rounded to the field") << " 45.64 " << 456 << "45.6" << "";
+    QTest::newRow("blanks around") << " 45.7 " << 457 << "45.7" << "";
+    // A tenth is the field's step: more decimals are refused, not rounded.
+    QTest::newRow("more decimals than the field holds")
+        << "45.64" << 123 << "12.3" << "MsgInputTooManyDecimals: 0~500";
+    QTest::newRow("trailing zeros") << "45.60" << 456 << "45.6" << "";
     QTest::newRow("upper limit") << "500" << 5000 << "500.0" << "";
     QTest::newRow("above the limit") << "500.1" << 123 << "12.3" << "MsgInputOutOfRange: 0~500";
     QTest::newRow("would wrap in the field") << "7000" << 123 << "12.3" << "MsgInputOutOfRange: 0~500";
@@ -612,6 +616,8 @@ void TestPageForms::typedInputIsTakenOrVisiblyRefused_data()
         << "doubleSpinBox_Limit" << "1.234" << "MsgInputTooManyDecimals: 0.00~99.99" << 1.23;
     QTest::newRow("line edit, out of range") << "lineEdit_Rate" << "600" << range + "0~500" << 12.3;
     QTest::newRow("line edit, no number") << "lineEdit_Rate" << "abc" << noNumber + "0~500" << 12.3;
+    QTest::newRow("line edit, a decimal too many")
+        << "lineEdit_Rate" << "45.67" << "MsgInputTooManyDecimals: 0~500" << 12.3;
     QTest::newRow("taken") << "doubleSpinBox_Limit" << "42.5" << QString() << 42.5;
 }
 
