@@ -573,7 +573,15 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         }
     } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
         const QString text = lineText(field, shown);
-        outside = !std::isfinite(shown) || shown < binding.lo || shown > binding.hi;
+        // A value finer than the text shows is marked as well: untouched, it
+        // goes back as the controller holds it, not as the text reads.
+        bool exact = std::isfinite(shown);
+        if (exact) {
+            const double back = text.toDouble(&exact);
+            exact = exact && (field.isFloat() ? float(rawOf(field, back)) == float(raw)
+                                              : rawOf(field, back) == raw);
+        }
+        outside = !exact || shown < binding.lo || shown > binding.hi;
         line->setText(text);
         line->setCursorPosition(0);
         // An unchanged text is no edit (focus leaving the editor).
