@@ -11159,6 +11159,14 @@
         <translation>Upload</translation>
     </message>
     <message>
+        <source>CmFuncDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>CmFuncEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
         <source>GpbFwAsFuelCurveParam</source>
         <translation>Airspeed over fuel</translation>
     </message>
@@ -11375,6 +11383,38 @@
     <message>
         <source>BtnUpload</source>
         <translation>Upload</translation>
+    </message>
+    <message>
+        <source>CmMtDisable</source>
+        <translation>Disabled</translation>
+    </message>
+    <message>
+        <source>CmMtEnable</source>
+        <translation>Enabled</translation>
+    </message>
+    <message>
+        <source>CmRefChan0</source>
+        <translation>Channel 0</translation>
+    </message>
+    <message>
+        <source>CmRefChan1</source>
+        <translation>Channel 1</translation>
+    </message>
+    <message>
+        <source>CmRefChan2</source>
+        <translation>Channel 2</translation>
+    </message>
+    <message>
+        <source>CmRefChan3</source>
+        <translation>Channel 3</translation>
+    </message>
+    <message>
+        <source>CmRotSpdClosedLoop</source>
+        <translation>Closed loop</translation>
+    </message>
+    <message>
+        <source>CmRotSpdNotClosedLoop</source>
+        <translation>Open loop</translation>
     </message>
     <message>
         <source>GpbFwMotorMonitorParam</source>
@@ -12712,12 +12752,20 @@
         <translation>Single loop</translation>
     </message>
     <message>
+        <source>MsgAngularVelToRUDPara</source>
+        <translation>Angular rate to rudder</translation>
+    </message>
+    <message>
         <source>MsgChannel</source>
         <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgDualLoopPGPara</source>
+        <translation>Dual-loop overload gains</translation>
     </message>
     <message>
         <source>MsgFwAVTR</source>
@@ -12764,8 +12812,20 @@
         <translation>Please download or import this parameter first.</translation>
     </message>
     <message>
+        <source>MsgOverloadToAngularVelPara</source>
+        <translation>Overload to angular rate</translation>
+    </message>
+    <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgSingleDualLoopSetPara</source>
+        <translation>Loop setting</translation>
+    </message>
+    <message>
+        <source>MsgSingleLoopPGPara</source>
+        <translation>Single-loop overload gains</translation>
     </message>
     <message>
         <source>MsgUploadingFwAVTRParaFailed</source>

@@ -15,10 +15,29 @@
 #   - code (app/**/*.cpp, *.h): tr("..") and QT_TR_NOOP("..") in the class
 #     whose member function holds them; QT_TRANSLATE_NOOP("Ctx", "..") and
 #     QCoreApplication::translate("Ctx", "..") (also through a one-line macro
-#     wrapping either) in the named context; and any other literal that is an
-#     identifier by its prefix (Msg, Lab, Btn, Gpb, Lit, Cmb, Wnd, ...), such as
-#     the titles in a page's block table, in the class of the function around
-#     it (the file's own class outside any member function);
+#     wrapping either) in the named context; every identifier, whatever its
+#     prefix, in a place the station translates it from:
+#       * a text table (OvText): a function whose signature names OvText
+#         (textTable(), and the functions of the same file it calls), a
+#         statement declaring one, and the arguments of setTexts() and
+#         applyTexts();
+#       * a block, walk or action table: what is assigned to a text member
+#         (titleKey, refusedText, refusedTexts, refusedPrefix, refusedReasons,
+#         xmlReport, jsonReport, recordReport, recordReportWord, the second
+#         of each pair of reportParts and recordKeys, timeoutText,
+#         uploadTimeoutText, failedText, question, questionTitle, a report
+#         line's id and suffix, a box's title and text), the title of
+#         OvParamBlock::inGroup(), the ids of a box (OvParamBox::info(),
+#         OvParamBox::criticalBox());
+#       * the engine's text calls (pageText(), setUnavailableText()) and the
+#         telemetry tables' texts (states(), choice(), counters(), gpsFix());
+#     and any other literal that is an identifier by its prefix (Msg, Lab,
+#     Btn, Gpb, Lit, Cmb, Wnd, ...); each in the class of the function around
+#     it (the file's own class outside any member function). An identifier is
+#     one word of letters, digits and underscores with a capital after a
+#     small letter or an underscore between letters ("MsgInfo",
+#     "CmRefChan0", "FC_WAITING"); the object names of the forms and of
+#     setObjectName() are none;
 #   - a class that translates with its object's class name
 #     (metaObject()->className()) hands its identifiers to every class
 #     derived from it.
@@ -47,6 +66,27 @@ ID_PREFIXES = ("Msg", "Lab", "Btn", "Gpb", "Gbp", "Lit", "Lib", "Cmb", "Wnd", "C
 CODE_ID = re.compile(r"^(?:%s)[A-Z0-9]\w*$" % "|".join(ID_PREFIXES))
 # Designer texts: a name of two or more humps with no spaces or punctuation.
 UI_ID = re.compile(r"^[A-Za-z][a-z0-9]*[A-Z][A-Za-z0-9_]*$")
+# An identifier in a place the station translates from (the run-time
+# translation check holds shown texts to the same rule).
+ID_WORD = re.compile(r"^[A-Za-z][A-Za-z0-9_]*$")
+ID_HUMP = re.compile(r"[a-z][A-Z]|[A-Za-z]_[A-Za-z]")
+
+
+def is_identifier(text):
+    return bool(ID_WORD.match(text) and ID_HUMP.search(text))
+
+
+# Members of the block, walk, action and box tables that hold translation
+# ids, and those holding pairs whose second is the id.
+TEXT_MEMBERS = ("titleKey", "refusedText", "refusedTexts", "refusedPrefix", "refusedReasons",
+                "xmlReport", "jsonReport", "recordReport", "recordReportWord", "timeoutText",
+                "uploadTimeoutText", "failedText", "question", "questionTitle")
+PAIR_MEMBERS = ("reportParts", "recordKeys")
+# Calls every identifier among whose arguments is shown (the name as
+# written, qualified where a shorter one means something else).
+TEXT_CALLS = ("setTexts", "applyTexts", "pageText", "setUnavailableText", "OvParamBox::info",
+              "OvParamBox::criticalBox", "OvTelField::states", "OvTelField::choice",
+              "OvTelField::counters", "OvTelField::gpsFix")
 
 
 def lex(text):
@@ -99,6 +139,143 @@ MACRO = re.compile(r"#\s*define\s+(\w+)\s*\(\s*(\w+)\s*\)\s*"
                    r"(?:QT_TRANSLATE_NOOP|QCoreApplication::translate)\s*\(\s*\"(\w+)\"\s*,\s*\2\s*\)")
 
 
+def enclosing(code, pos):
+    """The levels around the literal at `pos` within its statement, innermost
+    first: (opener, name before it, argument index of the literal), and the
+    statement's words before its outermost level (a call's name left out)."""
+    levels, depth, commas = [], 0, 0
+    outer, start = pos, 0
+    i = pos - 1
+    while i >= 0:
+        c = code[i]
+        if c in ")}]":
+            depth += 1
+        elif c in "({[":
+            if depth:
+                depth -= 1
+            else:
+                before = code[max(0, i - 160):i].rstrip()
+                if c == "{" and (i == 0 or before.endswith((")", ";", "}")) or
+                                 re.search(r"\b(?:else|do|try|const|override|noexcept|mutable)$", before) or
+                                 re.search(r"\b(?:class|struct|namespace|enum)\b[^;{}()=]*$", before)):
+                    start = i + 1
+                    break  # a body, not an initializer
+                name = re.search(r"([A-Za-z_][\w:]*)?\s*$", before).group(1) or ""
+                levels.append((c, name, commas))
+                commas, outer = 0, i
+        elif c == "," and not depth:
+            commas += 1
+        elif c == ";" and not depth:
+            start = i + 1
+            break
+        i -= 1
+    head = code[start:outer]
+    if levels:
+        head = re.sub(r"[A-Za-z_][\w:]*\s*$", "", head)
+    return levels, head
+
+
+def functions(code):
+    """(signature, body start, body end) of every function defined at the
+    top level of a file (namespaces opened, classes not)."""
+    out = []
+    i, n = 0, len(code)
+    sig_start = 0
+    depth_ns = []
+    while i < n:
+        c = code[i]
+        if c == "{":
+            before = code[sig_start:i]
+            if re.search(r"\bnamespace\b[^;{}()]*$", before) or re.search(r"\bextern\s+\"S*\"\s*$", before):
+                i += 1
+                sig_start = i
+                continue
+            # the matching brace
+            d, j = 1, i + 1
+            while j < n and d:
+                if code[j] == "{":
+                    d += 1
+                elif code[j] == "}":
+                    d -= 1
+                j += 1
+            if ")" in before and not re.search(r"\b(?:class|struct|enum|union)\b", before.split("(")[0]) \
+                    and "=" not in before.split("(")[0]:
+                out.append((before, i, j))
+            i = j
+            sig_start = i
+            continue
+        if c in ";}":
+            sig_start = i + 1
+        i += 1
+    return out
+
+
+def object_name(text, object_names):
+    """Whether a literal names an object or a part of one ("label_X",
+    "IMULPFAccX" of "label_IMULPFAccX")."""
+    return bool(re.match(r"[a-z][A-Za-z0-9]*_", text)) or text in object_names
+
+
+def text_positions(code, literals, object_names):
+    """The offsets of the literals that are identifiers in a place the
+    station translates from."""
+    funcs = functions(code)
+    text_funcs = set(k for k, (sig, b, e) in enumerate(funcs) if "OvText" in sig)
+    names = {}
+    for k, (sig, b, e) in enumerate(funcs):
+        m = re.search(r"([A-Za-z_]\w*)\s*\([^()]*(?:\([^()]*\)[^()]*)*\)[^()]*$", sig)
+        if m:
+            names.setdefault(m.group(1), []).append(k)
+    grown = True
+    while grown:
+        grown = False
+        for k in list(text_funcs):
+            sig, b, e = funcs[k]
+            for called in set(re.findall(r"\b([A-Za-z_]\w*)\s*\(", code[b:e])):
+                for f in names.get(called, []):
+                    if f not in text_funcs:
+                        text_funcs.add(f)
+                        grown = True
+    ranges = [(funcs[k][1], funcs[k][2]) for k in text_funcs]
+    out = set()
+    for pos, lit in literals:
+        if not is_identifier(lit) or object_name(lit, object_names):
+            continue
+        if any(b < pos < e for b, e in ranges):
+            out.add(pos)
+            continue
+        levels, head = enclosing(code, pos)
+        calls = [name for opener, name, _ in levels if opener == "("]
+        if any(c in TEXT_CALLS for c in calls) or "OvText" in head:
+            out.add(pos)
+            continue
+        # OvParamBlock::inGroup(key, title, ...): the title.
+        if levels and levels[0][0] == "(" and levels[0][1].endswith("inGroup") and levels[0][2] == 1:
+            out.add(pos)
+            continue
+        m = re.search(r"([A-Za-z_][\w.>-]*)\s*\+?=\s*$", head)
+        chain = re.split(r"\.|->", m.group(1)) if m else [""]
+        member, owner = chain[-1], (chain[-2] if len(chain) > 1 else "")
+        if (member in TEXT_MEMBERS
+                or (member in ("id", "suffix") and owner in ("xmlReport", "jsonReport"))
+                or (member in ("title", "text") and owner.lower().endswith("box"))):
+            out.add(pos)
+        elif member in PAIR_MEMBERS and levels and levels[0][0] == "{" and levels[0][2] == 1:
+            out.add(pos)
+    return out
+
+
+def form_object_names(forms, sources_text):
+    names = set()
+    for p in forms:
+        with open(p, encoding="utf-8") as fh:
+            names.update(re.findall(r"<(?:widget|layout|action|spacer|actiongroup|zorder)\b[^>]*\bname=\"([^\"]+)\"",
+                                    fh.read()))
+    for text in sources_text:
+        names.update(re.findall(r"setObjectName\(\s*(?:QStringLiteral|QLatin1String)?\(?\s*\"([^\"]+)\"", text))
+    return "\n".join(sorted(names))
+
+
 def file_class(path, code, header_classes):
     base = os.path.splitext(os.path.basename(path))[0].lower()
     candidates = header_classes.get(base, []) + [m.group(1) for m in CLASS_DECL.finditer(code)]
@@ -142,10 +319,12 @@ def scan_sources():
                     bases[m.group(1)] = re.findall(r"(?:public|protected|private)\s+([A-Za-z_]\w*)",
                                                    m.group(2))
 
+    object_names = form_object_names(forms, texts.values())
     per_class_ids = {}
     for p in sources:
         rel = os.path.relpath(p, root_dir)
         code, literals = lex(texts[p])
+        shown = text_positions(code, literals, object_names)
         own = file_class(p, code, header_classes)
         macros = {m.group(1): m.group(3) for m in MACRO.finditer(texts[p])}
         # Function bodies: the class of the definition above a literal.
@@ -189,7 +368,7 @@ def scan_sources():
                          r"\s*\(\s*$", before):
                 continue  # the context literal itself
             in_tr = wrapper and wrapper.group(1) in ("tr", "QT_TR_NOOP", "trUtf8")
-            if in_tr or CODE_ID.match(lit):
+            if in_tr or CODE_ID.match(lit) or pos in shown:
                 ctx = class_at(pos)
                 add(ctx, lit, rel)
                 per_class_ids.setdefault(ctx, set()).add(lit)

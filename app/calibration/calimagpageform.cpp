@@ -79,9 +79,12 @@ CaliMagPageForm::CaliMagPageForm(QWidget *parent, MsgLooper *looper, bool inWiza
 {
     ui->setupUi(this);
     if (!inWizard) {
+        // The main window's page; its contents as wide as the view beside
+        // the scroll bar (12 px) and the frame, so nothing is cut at the
+        // right.
         setFixedSize(904, 562);
         ui->scrollArea->setFixedSize(904, 562);
-        ui->scrollAreaWidgetContents->setFixedSize(904, 625);
+        ui->scrollAreaWidgetContents->setFixedSize(890, 625);
     }
     queue.resize(kQueueItemSize, kQueueSlots);
 

@@ -25,11 +25,11 @@ namespace {
 QVector<QPair<QString, QRect>> singleCompassPlaces(bool wizard)
 {
     QVector<QPair<QString, QRect>> p;
-    const int frame = wizard ? 151 : 161;
+    const int frame = wizard ? 141 : 161;
     const int pitch = frame + (wizard ? 19 : 25);
-    const QRect osc = wizard ? QRect(10, 205, 441, 221) : QRect(10, 215, 499, 240);
+    const QRect osc = wizard ? QRect(10, 205, 411, 221) : QRect(10, 215, 499, 240);
     p.append({QStringLiteral("groupBox_BuiltInCompass"),
-              QRect(315, 5, wizard ? 521 : 571, 551)});
+              QRect(315, 5, wizard ? 491 : 571, 551)});
     const char *planes[3] = {"XY", "YZ", "XZ"};
     for (int i = 0; i < 3; ++i) {
         const QString plane = QLatin1String(planes[i]);

@@ -79,6 +79,7 @@ QVector<OvParamBlock> OvOther2MissileCtrlParamForm::blockTable()
     slpg.limitsPath = QStringLiteral("MissileCtrlForm/SingleLoopPGPara");
     slpg.log = lines("FW Single Looper PG parameter", "FW Single Loop PG parameter", "FW Single Looper PG parameter");
     slpg.refusedText = QStringLiteral("MsgUploadingFwSLPGParaFailed");
+    slpg.jsonReport.id = QStringLiteral("MsgSingleLoopPGPara");
     slpg.fields = overloadGains("SLPG", {"HorOverloadKP", "HorOverloadLimit", "VerOverloadKP", "VerOverloadLimit"});
 
     // Both channels share the limits and range label of their gain's column.
@@ -88,6 +89,7 @@ QVector<OvParamBlock> OvOther2MissileCtrlParamForm::blockTable()
     avtr.log = lines("FW Angular Velocity To Rudder parameter", "FW Angular Velocity To Rudder parameter",
                      "FW Angular Velocity To Rudder parameter");
     avtr.refusedText = QStringLiteral("MsgUploadingFwAVTRParaFailed");
+    avtr.jsonReport.id = QStringLiteral("MsgAngularVelToRUDPara");
     const char *gains[5][2] = {{"KP", "KP"}, {"KI", "KI"}, {"ILimit", "KILimit"},
                                {"KMax_Adapt", "MaxAdptCoeff"}, {"KMin_Adapt", "MinAdptCoeff"}};
     for (int channel = 0; channel < 2; ++channel) {
@@ -109,6 +111,7 @@ QVector<OvParamBlock> OvOther2MissileCtrlParamForm::blockTable()
     sdls.log = lines("FW Single Dual Looper Setting parameter", "FW Single Dual Looper Setting parameter",
                      "FW Single Dual Looper Setting parameter");
     sdls.refusedText = QStringLiteral("MsgUploadingFwSDLSParaFailed");
+    sdls.jsonReport.id = QStringLiteral("MsgSingleDualLoopSetPara");
     sdls.fields = {F::u8("Mode", 0).combo("cmb_SDLS_CtrlMode_Value")};
 
     OvParamBlock dlpg = OvParamBlock::inGroup("DualLoopPGPara", "MsgFwDLPG", OvFW, 0x00A7, 16,
@@ -116,6 +119,7 @@ QVector<OvParamBlock> OvOther2MissileCtrlParamForm::blockTable()
     dlpg.limitsPath = QStringLiteral("MissileCtrlForm/DualLoopPGPara");
     dlpg.log = lines("FW Dual Looper PG parameter", "FW Dual Looper PG parameter", "FW Dual Looper PG parameter");
     dlpg.refusedText = QStringLiteral("MsgUploadingFwDLPGParaFailed");
+    dlpg.jsonReport.id = QStringLiteral("MsgDualLoopPGPara");
     dlpg.fields = overloadGains("DLPG", {"HorOLKP", "HorOLLimit", "VerOLKP", "VerOLLimit"});
 
     OvParamBlock oltav = OvParamBlock::inGroup("OverloadToAngularVelPara", "MsgFwOLTAV", OvFW, 0x00A6, 32,
@@ -124,6 +128,7 @@ QVector<OvParamBlock> OvOther2MissileCtrlParamForm::blockTable()
     oltav.log = lines("FW Overload To Angular Velocity parameter", "FW Overload To Angular Velocity parameter",
                       "FW Overload To Angular Velocity parameter");
     oltav.refusedText = QStringLiteral("MsgUploadingFwOLTAVParaFailed");
+    oltav.jsonReport.id = QStringLiteral("MsgOverloadToAngularVelPara");
     const char *loop[8][2] = {{"Ver_KP", "VerKP"}, {"Ver_KI", "VerKI"}, {"Ver_ILimit", "VerKILimit"},
                               {"Ver_Limit", "VerAngVelLimit"}, {"Hor_KP", "HorKP"}, {"Hor_KI", "HorKI"},
                               {"Hor_ILimit", "HorKILimit"}, {"Hor_Limit", "HorAngVelLimit"}};

@@ -542,8 +542,7 @@ void OvParamPage::reportMissing(int block, bool json, const FileRecord &failed,
         QStringList numbers;
         for (int r : records)
             numbers << QString::number(r + 1);
-        const QString word = b.recordReportWord.isEmpty() ? QStringLiteral("MsgChannel")
-                                                          : b.recordReportWord;
+        const QString word = recordReportWord(b);
         const QString text = pageText(b.recordReport) + QLatin1Char(':') + pageText(word)
                              + numbers.join(QStringLiteral(" ,"));
         errorText += indent + text + QLatin1Char('\n');

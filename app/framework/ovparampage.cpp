@@ -817,17 +817,22 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     }
 }
 
+OvParamBox OvParamPage::refusedBoxOf(int block, int status) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    if (!b.refusedTexts.contains(status) && b.refusedBox.isSet())
+        return b.refusedBox;
+    const QString id = b.refusedTexts.value(status, b.refusedText);
+    const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
+                                                     : b.refusedPrefix;
+    return id.isEmpty() ? OvParamBox::info(QStringLiteral("%1: %2"), {prefix, OvParamBox::titleArg()})
+                        : OvParamBox::info(id);
+}
+
 void OvParamPage::showRefusedBox(int block, int record, int status)
 {
     const OvParamBlock &b = m_blocks.at(block);
-    OvParamBox box = b.refusedBox;
-    if (b.refusedTexts.contains(status) || !box.isSet()) {
-        const QString id = b.refusedTexts.value(status, b.refusedText);
-        const QString prefix = b.refusedPrefix.isEmpty() ? QStringLiteral("MsgUploadingParaFailed")
-                                                         : b.refusedPrefix;
-        box = id.isEmpty() ? OvParamBox::info(QStringLiteral("%1: %2"), {prefix, OvParamBox::titleArg()})
-                           : OvParamBox::info(id);
-    }
+    const OvParamBox box = refusedBoxOf(block, status);
     QString text = boxText(box, block, record);
     if (!b.refusedReasons.isEmpty() && !b.refusedTexts.contains(status)) {
         // The reason the controller's status stands for says it all.
@@ -847,10 +852,80 @@ void OvParamPage::refuseUnread(int block, int record, const OvParamBox &own)
         reportBatch(false); // nothing will come back for this item: say so at once
         return;
     }
-    OvParamBox box = own.isSet() ? own : m_blocks.at(block).unreadBox;
-    if (!box.isSet())
-        box = OvParamBox::info(QStringLiteral("MsgMustSyncDataFirst"));
+    const OvParamBox box = unreadBoxOf(block, own);
     showBox(box, boxText(box, block, record));
+}
+
+OvParamBox OvParamPage::unreadBoxOf(int block, const OvParamBox &own) const
+{
+    if (own.isSet())
+        return own;
+    if (m_blocks.at(block).unreadBox.isSet())
+        return m_blocks.at(block).unreadBox;
+    return OvParamBox::info(QStringLiteral("MsgMustSyncDataFirst"));
+}
+
+QString OvParamPage::recordReportWord(const OvParamBlock &b)
+{
+    return b.recordReportWord.isEmpty() ? QStringLiteral("MsgChannel") : b.recordReportWord;
+}
+
+QStringList OvParamPage::tableTextIds() const
+{
+    QStringList ids;
+    // A box's title and its text, or the ids its pattern takes.
+    const auto box = [&ids](const OvParamBox &b) {
+        if (!b.isSet())
+            return;
+        ids << (b.title.isEmpty() ? QStringLiteral("MsgInfo") : b.title);
+        if (b.args.isEmpty())
+            ids << b.text;
+        for (const QString &arg : b.args)
+            if (arg != OvParamBox::recordArg() && arg != OvParamBox::titleArg())
+                ids << arg;
+    };
+    ids << (m_unavailableText.isEmpty() ? QStringLiteral("MsgPageNotOnThisBoard") : m_unavailableText);
+    for (int block = 0; block < m_blocks.size(); ++block) {
+        if (!isAvailable(block))
+            continue;
+        const OvParamBlock &b = m_blocks.at(block);
+        ids << b.titleKey;
+        for (const auto &record : b.recordKeys)
+            ids << record.second;
+        // A refusal with each status of its own, and with any other.
+        QList<int> statuses = b.refusedTexts.keys();
+        int other = 1;
+        while (b.refusedTexts.contains(other))
+            ++other;
+        statuses << other;
+        for (int status : qAsConst(statuses))
+            box(refusedBoxOf(block, status));
+        ids << b.refusedReasons.values();
+        if (b.refusedReasons.isEmpty())
+            ids << QStringLiteral("MsgControllerRefusedStatus");
+        box(unreadBoxOf(block, OvParamBox()));
+        box(unreadBoxOf(block, b.walk.unreadBox));
+        if (b.walk.isSet()) {
+            box(walkTimeoutBox(b.walk, true));
+            box(walkTimeoutBox(b.walk, false));
+        }
+        box(b.walk.batchBox);
+        for (const OvReportLine &line : {b.xmlReport, b.jsonReport})
+            ids << line.id << line.suffix;
+        if (!b.recordReport.isEmpty())
+            ids << b.recordReport << recordReportWord(b);
+        for (const auto &part : b.reportParts)
+            ids << part.second;
+    }
+    for (const OvParamAction &a : m_actions) {
+        if (!a.question.isEmpty())
+            ids << a.questionTitle << a.question;
+        if (!a.failedText.isEmpty())
+            ids << QStringLiteral("MsgInfo") << a.failedText;
+    }
+    ids.removeAll(QString());
+    ids.removeDuplicates();
+    return ids;
 }
 
 QString OvParamPage::boxText(const OvParamBox &box, int block, int record) const

@@ -184,6 +184,15 @@ public:
     const ImportTally &importTally() const { return m_importTally; }
     void clearImportTally() { m_importTally = ImportTally(); }
 
+    // Every translation id the page's tables can show besides the texts
+    // retranslate() sets, for the connected vehicle type, each shown in the
+    // page's class context: the line of a board without the page's groups;
+    // of each block the vehicle has, its title (its records' too), the
+    // texts of its refusal, unread and walk boxes (the engine's own where
+    // the table leaves them out) and its import report lines; of each
+    // action its question and its failure box.
+    QStringList tableTextIds() const;
+
 signals:
     void readyReadGNCMsg();
 
@@ -404,6 +413,14 @@ private:
     // A manual upload of a record never read: the box (the page's own, else
     // the block's, else the engine's); a batch item: failed.
     void refuseUnread(int block, int record, const OvParamBox &own);
+    // The boxes as the engine shows them: of a manual upload the controller
+    // refused with `status`, of an upload of a record never read (the
+    // walk's own box `own` first), of a walk that gave up.
+    OvParamBox refusedBoxOf(int block, int status) const;
+    OvParamBox unreadBoxOf(int block, const OvParamBox &own) const;
+    static OvParamBox walkTimeoutBox(const OvParamWalk &walk, bool download);
+    // The word before the record numbers of a set's import report line.
+    static QString recordReportWord(const OvParamBlock &b);
     // A text of the page's translation context, and an information box.
     QString pageText(const QString &id) const;
     void infoBox(const QString &text) const;

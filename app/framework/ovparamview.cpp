@@ -102,6 +102,20 @@ double rawOf(const OvParamField &f, double shown)
     return f.isFloat() ? raw : std::round(raw);
 }
 
+// Whether a value typed into a line edit has no more decimals than the
+// editor shows ('f' with its precision) and the field holds (a whole number
+// of raw units), so that what it shows is what is sent. The tolerance covers
+// the binary form of a decimal text only.
+bool lineHolds(const OvParamField &f, double shown)
+{
+    const auto whole = [](double v) {
+        return std::fabs(v - std::round(v)) <= 1e-12 * std::max(1.0, std::fabs(v));
+    };
+    if (!f.isFloat() && !whole(f.scale != 0.0 ? shown / f.scale : shown))
+        return false;
+    return f.textFormat != 'f' || whole(shown * std::pow(10.0, f.textPrecision));
+}
+
 // What the field can hold, in shown units.
 void shownRange(const OvParamField &f, double &lo, double &hi)
 {
@@ -559,7 +573,15 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         }
     } else if (auto *line = qobject_cast<QLineEdit *>(w)) {
         const QString text = lineText(field, shown);
-        outside = !std::isfinite(shown) || shown < binding.lo || shown > binding.hi;
+        // A value finer than the text shows is marked as well: untouched, it
+        // goes back as the controller holds it, not as the text reads.
+        bool exact = std::isfinite(shown);
+        if (exact) {
+            const double back = text.toDouble(&exact);
+            exact = exact && (field.isFloat() ? float(rawOf(field, back)) == float(raw)
+                                              : rawOf(field, back) == raw);
+        }
+        outside = !exact || shown < binding.lo || shown > binding.hi;
         line->setText(text);
         line->setCursorPosition(0);
         // An unchanged text is no edit (focus leaving the editor).
@@ -679,7 +701,18 @@ bool OvParamPage::takeLineText(int b, int row, int f)
     }
     // Outside the limits is refused, never cut or wrapped to fit.
     const double raw = rawOf(field, value);
-    if (value < binding.lo || value > binding.hi || !field.write(u.working, raw)) {
+    if (value < binding.lo || value > binding.hi) {
+        refuseInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
+        return false;
+    }
+    // More decimals than the editor shows or the field holds (a fraction
+    // of a whole-number field) are refused, never rounded: the editor
+    // shows what is sent.
+    if (!lineHolds(field, value)) {
+        refuseInput(QStringLiteral("MsgInputTooManyDecimals"), b, row, f);
+        return false;
+    }
+    if (!field.write(u.working, raw)) {
         refuseInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
         return false;
     }

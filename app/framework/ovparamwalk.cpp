@@ -252,19 +252,24 @@ void OvParamPage::onWalkTimeout()
         logLine(false, log.downloadFailed, {modeText()}, logNumber(block, record));
     else
         logLine(false, log.uploadResult, {log.uploadFailedWord, modeText()}, logNumber(block, record));
+    const OvParamBox box = walkTimeoutBox(walk, m_walk.download);
+    endWalk(false);
+    if (box.isSet())
+        showBox(box, boxText(box, block, record));
+}
+
+OvParamBox OvParamPage::walkTimeoutBox(const OvParamWalk &walk, bool download)
+{
     OvParamBox box = walk.timeoutBox;
-    if (box.isSet() && !m_walk.download && !walk.uploadTimeoutText.isEmpty()) {
+    if (box.isSet() && !download && !walk.uploadTimeoutText.isEmpty()) {
         // The page's own box, with the upload's text.
         box.text = walk.uploadTimeoutText;
         box.args.clear();
     }
     if (!box.isSet())
-        box = OvParamBox::info(!m_walk.download && !walk.uploadTimeoutText.isEmpty()
-                                   ? walk.uploadTimeoutText
-                                   : walk.timeoutText);
-    endWalk(false);
-    if (box.isSet())
-        showBox(box, boxText(box, block, record));
+        box = OvParamBox::info(!download && !walk.uploadTimeoutText.isEmpty() ? walk.uploadTimeoutText
+                                                                              : walk.timeoutText);
+    return box;
 }
 
 void OvParamPage::endWalk(bool ok)

@@ -393,6 +393,24 @@ QString OvTelemetryPage::caption(const char *id) const
     return it.value();
 }
 
+QStringList OvTelemetryPage::tableTextIds() const
+{
+    QStringList ids;
+    for (const QVector<OvTelField> *fields : {&m_layout.fields, &m_layout.extension.fields, &m_layout.battery.fields,
+                                              &m_layout.sensor.fields, &m_layout.additional.fields}) {
+        for (const OvTelField &f : *fields) {
+            ids << f.texts;
+            for (const OvTelBit &b : f.bits)
+                ids << QLatin1String(b.set) << QLatin1String(b.clear);
+        }
+    }
+    for (const Lamp &l : Lamps)
+        ids << QLatin1String(l.setText) << QLatin1String(l.clearText);
+    ids.removeAll(QString());
+    ids.removeDuplicates();
+    return ids;
+}
+
 template <class T> T *OvTelemetryPage::named(const char *name)
 {
     auto it = m_named.constFind(name);

@@ -69,6 +69,10 @@ public:
     const QByteArray &lastAdditionalInfo() const { return m_additional.last; }
     OvLiveChart *gyroChart() const { return m_gyroChart; }
     OvLiveChart *accChart() const { return m_accChart; }
+    // Every translation id the page's tables show with the values (the
+    // fields' captions, states and choices, the navigation lamps' texts),
+    // each in the page's class context.
+    QStringList tableTextIds() const;
 
     // Sizes of the blocks behind the high-rate record.
     static constexpr int ExtensionSize = DispatchedTelemetryData::ExtensionSize;

@@ -630,9 +630,9 @@ void CaliMagPageTest::layoutsByCompassState_data()
     QTest::addColumn<QSize>("osc");
     QTest::addColumn<bool>("external");
     QTest::newRow("one compass, main window") << false << 1 << QSize(571, 551) << 161 << QSize(499, 240) << false;
-    QTest::newRow("one compass, wizard") << true << 1 << QSize(521, 551) << 151 << QSize(441, 221) << false;
-    QTest::newRow("two compasses, main window") << false << 2 << QSize(521, 321) << 130 << QSize(441, 91) << true;
-    QTest::newRow("two compasses, wizard") << true << 2 << QSize(521, 321) << 130 << QSize(441, 91) << true;
+    QTest::newRow("one compass, wizard") << true << 1 << QSize(491, 551) << 141 << QSize(411, 221) << false;
+    QTest::newRow("two compasses, main window") << false << 2 << QSize(491, 321) << 122 << QSize(411, 91) << true;
+    QTest::newRow("two compasses, wizard") << true << 2 << QSize(491, 321) << 122 << QSize(411, 91) << true;
 }
 
 void CaliMagPageTest::layoutsByCompassState()
@@ -644,7 +644,7 @@ void CaliMagPageTest::layoutsByCompassState()
     QFETCH(QSize, osc);
     QFETCH(bool, external);
     Rig rig(inWizard);
-    QCOMPARE(rig.page.size(), inWizard ? QSize(854, 562) : QSize(904, 562));
+    QCOMPARE(rig.page.size(), inWizard ? QSize(824, 562) : QSize(904, 562));
     // From the other layout and back, so both directions are covered.
     rig.page.onUpdateCompassState(3 - state);
     rig.page.onUpdateCompassState(state);

@@ -161,30 +161,37 @@ void TestCheckPage::editors_data()
     QTest::addColumn<int>("offset");
     QTest::addColumn<int>("width");     // bytes of the field
     QTest::addColumn<QByteArray>("sent"); // the field's bytes after the upload; empty: refused
+    QTest::addColumn<QString>("shows");   // the editor's text after; empty: what it showed before
     QTest::addColumn<QString>("box");
 
     QTest::newRow("speed reference, whole") << "leMrRpmRef" << "-1200" << int(Page::MrMtp) << 14 << 4
-                                            << QByteArray::fromHex("50fbffff") << QString();
-    // A whole-number field takes the nearest whole number and shows it,
-    // never cut toward zero.
+                                            << QByteArray::fromHex("50fbffff") << "-1200" << QString();
+    // A whole-number field refuses a fraction with the engine's box; the
+    // editor keeps what it showed and the controller its value.
     QTest::newRow("speed reference, fraction") << "leMrRpmRef" << "99.5" << int(Page::MrMtp) << 14 << 4
-                                               << QByteArray::fromHex("64000000") << QString();
+                                               << QByteArray() << QString() << "MsgInputTooManyDecimals";
+    QTest::newRow("monitor speed threshold, fraction") << "leFwMmpRpmTh" << "-0.5" << int(Page::FwMmp) << 8
+                                                       << 2 << QByteArray() << QString() << "MsgInputTooManyDecimals";
     QTest::newRow("monitor speed threshold, past the field") << "leFwMmpRpmTh" << "40000" << int(Page::FwMmp) << 8
-                                                             << 2 << QByteArray() << "MsgInputOutOfRange";
+                                                             << 2 << QByteArray() << QString() << "MsgInputOutOfRange";
     QTest::newRow("waiting time, past the field") << "leMmttpWaitTimeValue" << "70000" << int(Page::Mmttp) << 0 << 2
-                                                  << QByteArray() << "MsgInputOutOfRange";
+                                                  << QByteArray() << QString() << "MsgInputOutOfRange";
     QTest::newRow("waiting time, largest") << "leMmttpWaitTimeValue" << "65535" << int(Page::Mmttp) << 0 << 2
-                                           << QByteArray::fromHex("ffff") << QString();
+                                           << QByteArray::fromHex("ffff") << "65535" << QString();
     QTest::newRow("servo current, no number") << "leSmpCurrentTh" << "12,5" << int(Page::Smp) << 6 << 4
-                                              << QByteArray() << "MsgInputNotNumber";
+                                              << QByteArray() << QString() << "MsgInputNotNumber";
     QTest::newRow("servo current") << "leSmpCurrentTh" << "12.5" << int(Page::Smp) << 6 << 4
-                                   << QByteArray::fromHex("00004841") << QString();
+                                   << QByteArray::fromHex("00004841") << "12.50" << QString();
+    // Two decimals shown: a third would be sent but not seen.
+    QTest::newRow("servo current, a decimal too many") << "leSmpCurrentTh" << "12.345" << int(Page::Smp) << 6 << 4
+                                                       << QByteArray() << QString() << "MsgInputTooManyDecimals";
     QTest::newRow("structure enable mark") << "leStmpEnableMark" << "65535" << int(Page::Stmp) << 0 << 2
-                                           << QByteArray::fromHex("ffff") << QString();
+                                           << QByteArray::fromHex("ffff") << "65535" << QString();
 }
 
-// What an editor takes is sent exactly; what the field cannot hold is
-// refused with a box, the editor and the controller keep their value.
+// What an editor takes it shows and sends exactly; what the field cannot
+// hold is refused with a box naming why, the editor and the controller keep
+// their value.
 void TestCheckPage::editors()
 {
     QFETCH(QString, editor);
@@ -193,24 +200,33 @@ void TestCheckPage::editors()
     QFETCH(int, offset);
     QFETCH(int, width);
     QFETCH(QByteArray, sent);
+    QFETCH(QString, shows);
     QFETCH(QString, box);
     PageRig<Page> rig(3, 49);
     rig.runBatch(true);
     const QByteArray before = rig.simBlock(block);
-    const QString shown = rig.w<QLineEdit>(qPrintable(editor))->text();
+    QLineEdit *edit = rig.w<QLineEdit>(qPrintable(editor));
+    const QString shown = edit->text();
     DialogRecorder boxes;
-    type(rig.w<QLineEdit>(qPrintable(editor)), text);
+    type(edit, text);
     QCOMPARE(boxes.boxes.size(), box.isEmpty() ? 0 : 1);
-    if (!box.isEmpty()) {
-        QVERIFY2(boxes.boxes.first().text.startsWith(box), qPrintable(boxes.boxes.first().text));
-        QCOMPARE(rig.w<QLineEdit>(qPrintable(editor))->text(), shown);
-    }
+    if (!box.isEmpty())
+        QVERIFY2(boxes.boxes.first().text.startsWith(box + ": "), qPrintable(boxes.boxes.first().text));
+    QCOMPARE(edit->text(), shows.isEmpty() ? shown : shows);
+    // The focus leaving the editor afterwards is no second edit.
+    emit edit->editingFinished();
+    QCOMPARE(boxes.boxes.size(), box.isEmpty() ? 0 : 1);
+
     rig.click(qPrintable(rig.page.blocks().at(block).uploadButton));
     QCOMPARE(rig.link.pump(), 1);
     QByteArray expected = before;
     if (!sent.isEmpty())
         expected.replace(offset, width, sent);
     QCOMPARE(rig.simBlock(block), expected);
+    // A value taken: what the controller holds now is what the editor shows.
+    for (const OvParamField &field : rig.page.blocks().at(block).fields)
+        if (!sent.isEmpty() && field.editor == editor)
+            QCOMPARE(field.read(rig.simBlock(block)) * field.scale, edit->text().toDouble());
 }
 
 void TestCheckPage::importTexts_data()

@@ -229,9 +229,13 @@ void TestFlightParamPages::lineEdits_data()
     QTest::newRow("cruise power no number") << 1 << int(Page1::BatteryProtect) << "leCruisePower" << 1 << power
                                             << "1200" << "12a" << power << "1200" << "MsgInputNotNumber: 0~65535";
     const QByteArray velUp = f32Bytes(12.345f);
-    QTest::newRow("QP float shown with two decimals, sent as typed")
-        << 1 << int(Page1::QpManualCtrl) << "leFwVelUp" << 4 << velUp << "12.35" << "3.14159" << f32Bytes(3.14159f)
+    QTest::newRow("QP float shown with two decimals, taken")
+        << 1 << int(Page1::QpManualCtrl) << "leFwVelUp" << 4 << velUp << "12.35" << "3.14" << f32Bytes(3.14f)
         << "3.14" << "";
+    // More decimals than shown would send what the editor does not show.
+    QTest::newRow("QP float with more decimals than shown, refused")
+        << 1 << int(Page1::QpManualCtrl) << "leFwVelUp" << 4 << velUp << "12.35" << "3.14159" << velUp
+        << "12.35" << "MsgInputTooManyDecimals: -3.40282346639e+38~3.40282346639e+38";
     QTest::newRow("QP float unedited goes back exact")
         << 1 << int(Page1::QpManualCtrl) << "leFwVelUp" << 4 << velUp << "12.35" << "12.35" << velUp << "12.35" << "";
 

@@ -1,8 +1,9 @@
 // The terminal-guidance page of a fixed wing against the in-process
 // controller: its six blocks with their requests, log lines and refusal
 // texts, the tab building it only with the missile-control switch, its
-// blocks through both file forms, the loop views and its oscillograms fed
-// from the fixed-wing high-rate record.
+// blocks through both file forms (a file lacking one named in the import
+// report), the loop views and its oscillograms fed from the fixed-wing
+// high-rate record.
 
 #include "extensionpagecheck.h"
 #include "ovother2missilectrlparamform.h"
@@ -25,6 +26,14 @@ using Page = OvOther2MissileCtrlParamForm;
 struct Rig : PageRig<Page>
 {
     explicit Rig(quint32 seed = 1) : PageRig(2, 0, seed, QStringLiteral("TG")) {}
+
+    // A block as a page fresh from the station takes it from a file this
+    // page wrote: of the loop setting only the mode travels.
+    QByteArray fromFile(int block) const
+    {
+        const QByteArray kept = page.unit(block).kept;
+        return block == Page::SDLS ? kept.left(1) + QByteArray(12, '\0') : kept;
+    }
 };
 
 } // namespace
@@ -42,6 +51,8 @@ private slots:
     void builtWithTheSwitch();
     void files_data();
     void files();
+    void missingBlock_data();
+    void missingBlock();
     void loopViews();
     void charts();
 
@@ -164,11 +175,67 @@ void TestMissileCtrlPage::files()
     QVERIFY(json ? target.page.importFromJsonReport(file.root, true)
                  : target.page.importFromXmlReport(file.element, true));
     QCOMPARE(target.page.errorText, QString());
-    for (int b = Page::TG; b <= Page::OLTAV; ++b) {
-        const QByteArray want = b == Page::SDLS ? source.page.unit(b).kept.left(1) + QByteArray(12, '\0')
-                                                : source.page.unit(b).kept;
-        QCOMPARE(target.page.unit(b).kept, want);
+    for (int b = Page::TG; b <= Page::OLTAV; ++b)
+        QCOMPARE(target.page.unit(b).kept, source.fromFile(b));
+}
+
+void TestMissileCtrlPage::missingBlock_data()
+{
+    QTest::addColumn<int>("block");
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("line");
+    // The JSON import names a block by its own id, the XML import by the
+    // block's title.
+    const struct
+    {
+        int block;
+        const char *key;
+        const char *jsonId;
+    } blocks[] = {
+        {Page::TG, "MissileCtrlParam", "MsgFwMissileCtrl"},
+        {Page::SLPG, "SingleLoopPGPara", "MsgSingleLoopPGPara"},
+        {Page::AVTR, "AngularVelToRUDPara", "MsgAngularVelToRUDPara"},
+        {Page::SDLS, "SingleDualLoopSetPara", "MsgSingleDualLoopSetPara"},
+        {Page::DLPG, "DualLoopPGPara", "MsgDualLoopPGPara"},
+        {Page::OLTAV, "OverloadToAngularVelPara", "MsgOverloadToAngularVelPara"},
+    };
+    const QVector<OvParamBlock> table = Page::blockTable();
+    for (const auto &b : blocks) {
+        QTest::newRow(qPrintable(QStringLiteral("%1, XML").arg(QLatin1String(b.key))))
+            << b.block << QString::fromLatin1(b.key) << false << table.at(b.block).titleKey;
+        QTest::newRow(qPrintable(QStringLiteral("%1, JSON").arg(QLatin1String(b.key))))
+            << b.block << QString::fromLatin1(b.key) << true << QString::fromLatin1(b.jsonId);
     }
+}
+
+// A file lacking one block: the page takes the other five, names the
+// missing one in its import report, keeps it unread and refuses to upload it.
+void TestMissileCtrlPage::missingBlock()
+{
+    QFETCH(int, block);
+    QFETCH(QString, key);
+    QFETCH(bool, json);
+    QFETCH(QString, line);
+    Rig source;
+    source.runBatch(true);
+    PageFiles files(source.page, QStringLiteral("Parameter"));
+    files.remove(key);
+
+    Rig target(7);
+    target.page.clearSyncState();
+    QVERIFY(!(json ? target.page.importFromJsonReport(files.json, true)
+                   : target.page.importFromXmlReport(files.xml, true)));
+    QCOMPARE(target.page.errorText, "    " + line + "\n");
+    for (int b = Page::TG; b <= Page::OLTAV; ++b) {
+        QCOMPARE(target.page.unit(b).hasData, b != block);
+        if (b != block)
+            QCOMPARE(target.page.unit(b).kept, source.fromFile(b));
+    }
+    DialogRecorder boxes;
+    target.page.uploadBlock(block);
+    QCOMPARE(target.link.pump(), 0);
+    QCOMPARE(boxes.boxes.size(), 1);
 }
 
 // The single-loop view first; the loop buttons switch the stack.

@@ -99,6 +99,7 @@ private slots:
     void batchItemTable();
     void refusalTextByStatus_data();
     void refusalTextByStatus();
+    void textsTheTablesCanRaise();
     void retranslateKeepsWhatIsUploaded();
 
 private:
@@ -544,7 +545,11 @@ void TestPageForms::lineEdit_data()
 
     // The record holds 123 (12.3); the editor's limits are 0..500.
     QTest::newRow("taken") << "45.6" << 456 << "45.6" << "";
-    QTest::newRow("rounded to the field") << " 45.64 " << 456 << "45.6" << "";
+    QTest::newRow("blanks around") << " 45.7 " << 457 << "45.7" << "";
+    // A tenth is the field's step: more decimals are refused, not rounded.
+    QTest::newRow("more decimals than the field holds")
+        << "45.64" << 123 << "12.3" << "MsgInputTooManyDecimals: 0~500";
+    QTest::newRow("trailing zeros") << "45.60" << 456 << "45.6" << "";
     QTest::newRow("upper limit") << "500" << 5000 << "500.0" << "";
     QTest::newRow("above the limit") << "500.1" << 123 << "12.3" << "MsgInputOutOfRange: 0~500";
     QTest::newRow("would wrap in the field") << "7000" << 123 << "12.3" << "MsgInputOutOfRange: 0~500";
@@ -611,6 +616,8 @@ void TestPageForms::typedInputIsTakenOrVisiblyRefused_data()
         << "doubleSpinBox_Limit" << "1.234" << "MsgInputTooManyDecimals: 0.00~99.99" << 1.23;
     QTest::newRow("line edit, out of range") << "lineEdit_Rate" << "600" << range + "0~500" << 12.3;
     QTest::newRow("line edit, no number") << "lineEdit_Rate" << "abc" << noNumber + "0~500" << 12.3;
+    QTest::newRow("line edit, a decimal too many")
+        << "lineEdit_Rate" << "45.67" << "MsgInputTooManyDecimals: 0~500" << 12.3;
     QTest::newRow("taken") << "doubleSpinBox_Limit" << "42.5" << QString() << 42.5;
 }
 
@@ -897,6 +904,34 @@ void TestPageForms::batchItemTable()
     QVERIFY(rig.page.unit(ExamplePageForm::Gain, 3).hasData);
     QVERIFY(!rig.page.unit(ExamplePageForm::Gain, 1).hasData);
     QVERIFY(!rig.page.execute(true, 2));
+}
+
+// Every text the example's tables can raise is listed once: each kind of
+// entry, with the engine's own where an entry is left out, and nothing that
+// is no id (a box's pattern, its record and title arguments). The walk the
+// page builds itself for writing the unload is no table.
+void TestPageForms::textsTheTablesCanRaise()
+{
+    Rig rig(1);
+    QStringList ids = rig.page.tableTextIds();
+    const char *const raised[] = {
+        "MsgExampleNeedsBoard",                                // the line of a board without the groups
+        "MsgOptions", "MsgActuator", "MsgTravel",              // block titles
+        "MsgOptionsLocked", "MsgOptionsBusy", "MsgUnknownError", // refusal by status, reasons
+        "MsgUploadingParaFailed", "MsgControllerRefusedStatus", // the engine's refusal
+        "MsgUploadParaFailed",                                 // a refusal box of the page's own
+        "MsgMustSyncDataFirst", "MsgNotDownloaded",            // unread boxes
+        "MsgTranportTimeOut",                                  // a walk's give-up box
+        "MsgActuatorPWM", "MsgAllChannel", "MsgChannel",       // import report lines
+        "MsgClearPointsQuestion", "MsgRestoreFailed", "MsgInfo", // actions' question and failure box
+    };
+    for (const char *id : raised)
+        QVERIFY2(ids.contains(QLatin1String(id)), id);
+    for (const QString &id : qAsConst(ids))
+        QVERIFY2(!id.isEmpty() && !id.contains(QLatin1Char('%')) && !id.contains(QLatin1Char('{')),
+                 qPrintable(id));
+    QVERIFY(!ids.contains(QStringLiteral("MsgUploadFailedTimeOut")));
+    QCOMPARE(ids.removeDuplicates(), 0);
 }
 
 void TestPageForms::refusalTextByStatus_data()

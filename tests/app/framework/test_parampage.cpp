@@ -15,6 +15,7 @@
 #include <QtCore/QJsonDocument>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QLineEdit>
 #include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLabel>
@@ -61,6 +62,16 @@ QVector<OvParamBlock> floatInListTable()
     return table;
 }
 
+// The options block's rate as a float in a two-decimal line edit.
+QVector<OvParamBlock> floatInLineTable()
+{
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    QVector<OvParamField> &fields = table[ExamplePageForm::Options].fields;
+    fields[3] = OvParamField::f32("Rate", 1).line("lineEdit_Rate", 'f', 2, "Rate", "label_RateRange")
+                    .fallbackLimits(0, 500);
+    return table;
+}
+
 } // namespace
 
 class TestParamPage : public QObject
@@ -93,6 +104,8 @@ private slots:
     void floatInWholeEditor();
     void floatInList_data();
     void floatInList();
+    void floatFinerThanLineEdit_data();
+    void floatFinerThanLineEdit();
     void floatInWholeEditorFromFile_data();
     void floatInWholeEditorFromFile();
     void limitsFromFile();
@@ -718,6 +731,41 @@ void TestParamPage::floatInList()
     rig.click("btn_BatProtUpload");
     rig.link.pump();
     QCOMPARE(rig.link.sim.block(0x00FE), record);
+}
+
+void TestParamPage::floatFinerThanLineEdit_data()
+{
+    QTest::addColumn<quint32>("bits");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("marked");
+    QTest::newRow("shown as it is") << bitsOf(12.5f) << "12.50" << false;
+    QTest::newRow("a decimal finer") << bitsOf(12.345f) << "12.35" << true;
+    QTest::newRow("below the last decimal") << bitsOf(0.001f) << "0.00" << true;
+    QTest::newRow("outside the limits") << bitsOf(700.0f) << "700.00" << true;
+    QTest::newRow("NaN") << 0x7FC00000u << "nan" << true;
+}
+
+// A float a line edit shows rounded is marked like one outside its limits,
+// and goes back as the controller holds it, not as the text reads.
+void TestParamPage::floatFinerThanLineEdit()
+{
+    QFETCH(quint32, bits);
+    QFETCH(QString, text);
+    QFETCH(bool, marked);
+    Rig rig(1, floatInLineTable());
+    QByteArray record = rig.link.sim.block(0x0F0D);
+    KrBytes::putU32(reinterpret_cast<uchar *>(record.data()) + 1, bits);
+    rig.download(ExamplePageForm::Options, record);
+
+    QLineEdit *line = rig.w<QLineEdit>("lineEdit_Rate");
+    QCOMPARE(line->text(), text);
+    QCOMPARE(!line->styleSheet().isEmpty(), marked);
+    QCOMPARE(line->toolTip().startsWith(QLatin1String("MsgValueOutsideLimits\n")), marked);
+
+    rig.link.sim.setBlock(0x0F0D, QByteArray(6, '\0'));
+    rig.click("btn_OptionsUpload");
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(0x0F0D), record);
 }
 
 void TestParamPage::floatInWholeEditorFromFile_data()

@@ -5,12 +5,7 @@
 // box or an editor) or one line that says what the board lacks. A new page
 // or container joins by being built.
 
-#include "apptestsupport.h"
-#include "pagetestsupport.h"
-
-#include "gncparaconfigmainwindow.h"
-#include "ovpagecontainer.h"
-#include "ovstratelinstance.h"
+#include "stationwindow.h"
 
 #include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QAbstractSpinBox>
@@ -62,62 +57,26 @@ private slots:
 
 void TestPagesNotBlank::everyPageShowsSomethingOrSaysWhy_data()
 {
-    QTest::addColumn<int>("vehicle");
-    QTest::addColumn<int>("deviceCode");
-    for (int vehicle = 1; vehicle <= 3; ++vehicle)
-        for (int code = 0; code < 256; ++code)
-            if (SimController::vehicleForDeviceCode(code) == vehicle)
-                QTest::newRow(qPrintable(QStringLiteral("%1 board %2")
-                                             .arg(QLatin1String(vehicle == 1   ? "MR"
-                                                                : vehicle == 2 ? "FW"
-                                                                               : "QP"))
-                                             .arg(code)))
-                    << vehicle << code;
+    apptest::addBoardRows();
 }
 
 void TestPagesNotBlank::everyPageShowsSomethingOrSaysWhy()
 {
     QFETCH(int, vehicle);
     QFETCH(int, deviceCode);
-    apptest::TempWorkDir work;
-    apptest::DialogRecorder boxes;
-    const quint16 stationPort = apptest::freeUdpPort();
-    apptest::SimPeer sim(vehicle, stationPort, deviceCode);
-    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
-                               apptest::sysconfigXml(vehicle, sim.port(), stationPort)));
-    OvStratelInstance *state = OvStratelInstance::instance();
-    const tVer firmwareBefore = state->firmwareVersion();
-    const bool tiltBefore = state->tiltRotorFeature();
-    const bool missileBefore = state->missileCtrlFeature;
-    state->setFirmwareType(vehicle);
-    // Every page the station has, the switched ones too.
-    state->setTiltRotorFeature(true);
-    state->missileCtrlFeature = true;
-    GNCParaConfigMainWindow window;
-    state->setTiltRotorFeature(tiltBefore);
-    state->missileCtrlFeature = missileBefore;
+    apptest::StationWindow station(vehicle, deviceCode);
+    QVERIFY(station.ready());
 
     QStringList blank;
     int pages = 0;
-    // An old firmware and one newer than any gate.
-    for (int major : {2, 99}) {
-        apptest::setDevice(deviceCode, major);
-        window.onUpdateGNCVerType();
-        for (OvPageContainer *container : window.findChildren<OvPageContainer *>()) {
-            for (int i = 0; i < container->builtCount(); ++i) {
-                KrPrivateWidget *page = container->builtPage(i);
-                if (!page)
-                    continue;
-                ++pages;
-                if (!showsSomething(page) && !saysWhy(page))
-                    blank << QStringLiteral("%1/%2 (firmware %3)")
-                                 .arg(container->objectName(),
-                                      QLatin1String(page->metaObject()->className()))
-                                 .arg(major);
-            }
+    for (int major : apptest::StationWindow::firmwareMajors()) {
+        station.announce(major);
+        for (const apptest::StationPage &p : station.pages()) {
+            ++pages;
+            if (!showsSomething(p.page) && !saysWhy(p.page))
+                blank << QStringLiteral("%1 (firmware %2)").arg(p.name()).arg(major);
         }
     }
-    state->setFirmwareVersion(firmwareBefore);
     QCOMPARE(blank, QStringList());
     QVERIFY(pages > 0); // the window built its containers
 }

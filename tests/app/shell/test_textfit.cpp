@@ -7,31 +7,44 @@
 // rules of the table in FitCheck: labels, buttons, check boxes, radio
 // buttons, group-box titles and combo-box items are measured with their font
 // against the room their widget gives them; tab texts and the captions
-// widgets paint themselves lie inside their tab or widget; read-only values
-// (the live telemetry's over a whole simulated flight) are shown whole; every
-// widget lies inside its parent (and so inside the window); sibling group
-// boxes do not overlap; no box is empty without a name (a group box without a
-// title, an empty read-only text box without a placeholder); a numeric
-// editor shows its minimum and maximum whole, without group separators; a
-// page list shows every entry without scrolling. The link dialog (in both
-// link modes), the start-up dialogs, the installation guide's welcome page
-// and its wizard with each of its steps are measured the same way. Pages
-// added later are checked without a change here.
+// widgets paint themselves (a push button's text among them) lie whole
+// inside their tab or widget; read-only values (the live telemetry's over a
+// whole simulated flight) are shown whole; every widget lies inside its
+// parent (and so inside the window), and every group box whole in its page's
+// visible area (a page wider than its stack is cut); sibling group boxes do
+// not overlap; no box is empty without a name (a group box without a title,
+// an empty read-only text box without a placeholder); a numeric editor shows
+// its minimum and maximum whole, without group separators; a page list shows
+// every entry without scrolling; a unit label keeps 3 px from the caption,
+// editor or value before it (a unit label: one the form names "...Unit", or
+// whose text is unit symbols, see isUnitLabel()); a chart's readouts are
+// drawn beside its plot, not over its edge; a scroll area that holds a page
+// (a wizard step too large for the wizard's stack) needs no horizontal
+// scroll bar. The link dialog (in both link modes), the start-up dialogs, the
+// installation guide's welcome page and its wizard with each of its steps,
+// and the guide's avionics modules as the bus reports them, are measured the
+// same way. Pages added later are checked without a change here; the rules
+// themselves are shown to see each fault on a small fixture.
 
 #include "apptestsupport.h"
 
 #include "communicationcfgdialog.h"
+#include "datachartitem.h"
 #include "fakelink.h"
 #include "firmwaredetectform.h"
 #include "gncparaconfigmainwindow.h"
+#include "installationguideform.h"
 #include "installwizardform.h"
 #include "ovfirmremfileinfo.h"
 #include "ovresources.h"
 #include "ovdisplaypace.h"
+#include "ovlivechart.h"
 #include "ovselectfirmwaredialog.h"
 #include "ovstartupwaitdialog.h"
 #include "ovstratelinstance.h"
 #include "ovtelemetrypage.h"
+#include "pagerig.h"
+#include "pages/sim_installguide.h"
 #include "progressbar.h"
 #include "simframelink.h"
 #include "telemetrykeyitem.h"
@@ -53,6 +66,7 @@
 #include <QtWidgets/QLabel>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
+#include <QtWidgets/QScrollArea>
 #include <QtWidgets/QScrollBar>
 #include <QtWidgets/QStackedWidget>
 #include <QtWidgets/QStyle>
@@ -86,10 +100,16 @@ int mnemonicWidth(const QFontMetrics &fm, const QString &text)
     return fm.size(Qt::TextShowMnemonic, text).width();
 }
 
+// A rectangle of a widget's in its window's coordinates.
+QRect inWindow(const QWidget *w, const QRect &local)
+{
+    return QRect(w->mapTo(w->window(), local.topLeft()), local.size());
+}
+
 // A rectangle in its window's coordinates, as "x,y wxh".
 QString windowRect(const QWidget *w, const QRect &local)
 {
-    const QRect r(w->mapTo(w->window(), local.topLeft()), local.size());
+    const QRect r = inWindow(w, local);
     return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
 }
 
@@ -187,6 +207,10 @@ public:
     void walk(QWidget *root)
     {
         settle(root);
+        // A page of a stack is held to the rules itself (inside its stack;
+        // a scroll area that holds a page).
+        if (qobject_cast<QStackedWidget *>(root->parentWidget()) && root->isVisible())
+            check(root);
         for (QWidget *w : root->findChildren<QWidget *>()) {
             if (w->window() != root->window() || !w->isVisible() || insideStack(w, root))
                 continue;
@@ -197,6 +221,7 @@ public:
             for (int i = 0; i < stack->count(); ++i) {
                 stack->setCurrentIndex(i);
                 walk(stack->widget(i));
+                saveShot(stack->widget(i));
             }
             stack->setCurrentIndex(current);
         }
@@ -238,6 +263,10 @@ private:
             {"numeric editor", &FitCheck::checkNumericEditor},
             {"page list", &FitCheck::checkPageList},
             {"value", &FitCheck::checkValueText},
+            {"unit spacing", &FitCheck::checkUnitSpacing},
+            {"group in view", &FitCheck::checkGroupInView},
+            {"chart readout", &FitCheck::checkChartReadouts},
+            {"scroll", &FitCheck::checkHorizontalScroll},
             {nullptr, nullptr},
         };
         return table;
@@ -283,6 +312,21 @@ private:
     bool m_oncePerWidget = false;
     QSet<const QWidget *> m_cut; // widgets whose text was found cut
 
+    // With GNC_TEXTFIT_SHOTS naming a folder, the window is saved there as
+    // a picture with each page walked in front, named by the page's path, to
+    // look at.
+    static void saveShot(QWidget *page)
+    {
+        const QString dir = qEnvironmentVariable("GNC_TEXTFIT_SHOTS");
+        if (dir.isEmpty() || !page->isVisible())
+            return;
+        QString name = widgetPath(page);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9_]+")), QStringLiteral("_"));
+        const char *row = QTest::currentDataTag();
+        page->window()->grab().save(QStringLiteral("%1/%2-%3.png")
+                              .arg(dir, QString::fromLatin1(row ? row : QTest::currentTestFunction()), name));
+    }
+
     void fault(const QString &line)
     {
         faults << QStringLiteral("%1: %2").arg(QLatin1String(m_kind), line);
@@ -324,6 +368,10 @@ private:
     // tab, a gauge's caption inside the gauge.
     void measurePaintedText(QWidget *w)
     {
+        if (auto *button = qobject_cast<QPushButton *>(w)) {
+            measurePaintedButton(button);
+            return;
+        }
         auto *tabs = qobject_cast<QTabBar *>(w);
         if (!tabs && !qobject_cast<ProgressBar *>(w))
             return;
@@ -363,6 +411,26 @@ private:
                           .arg(shown, text));
         }
     }
+    // A push button's text as drawn: whole, and inside the button's
+    // contents (a text wider than the button is cut on both sides of a
+    // centred caption).
+    void measurePaintedButton(QPushButton *button)
+    {
+        if (button->text().isEmpty())
+            return;
+        const QRect room = pushButtonRoom(button);
+        const TextRecording recording(button);
+        QString shown;
+        for (const TextRecorder::Item &item : recording.items()) {
+            shown += item.text;
+            paintedInside(button, item, room, QString());
+        }
+        QString text = button->text();
+        text.remove(QLatin1Char('&'));
+        if (shown.simplified() != text.simplified())
+            fault(QStringLiteral("%1: shows \"%2\" of \"%3\"").arg(placed(button), shown, text));
+    }
+
     void paintedInside(QWidget *w, const TextRecorder::Item &item, const QRect &room,
                        const QString &where)
     {
@@ -398,14 +466,15 @@ private:
 
     // The widgets whose children are their own parts (a spin box's line
     // edit, a list's viewport and scroll bars) or scroll (a scroll area's
-    // contents) are not held to their parent's rectangle.
+    // contents) are not held to their parent's rectangle, nor is a page of
+    // a stack (what shows of it is held to the page's visible area).
     static bool freeChild(const QWidget *w)
     {
         const QWidget *p = w->parentWidget();
         if (!p || w->isWindow())
             return true;
         if (qobject_cast<const QAbstractSpinBox *>(p) || qobject_cast<const QComboBox *>(p)
-            || qobject_cast<const QAbstractScrollArea *>(p))
+            || qobject_cast<const QAbstractScrollArea *>(p) || qobject_cast<const QStackedWidget *>(p))
             return true;
         const QWidget *area = p->parentWidget();
         auto *scroll = qobject_cast<const QAbstractScrollArea *>(area);
@@ -557,20 +626,224 @@ private:
         }
     }
 
+    // Where a label draws its text (one line, without blanks at its ends),
+    // in its own coordinates.
+    static QRect labelTextRect(const QLabel *label)
+    {
+        const QRect room = labelRoom(label);
+        const int indent = labelIndent(label);
+        int width = labelTextWidth(label);
+        const Qt::Alignment align = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
+        int x = room.left() + indent;
+        if (align & Qt::AlignRight)
+            x = room.right() + 1 - indent - width;
+        else if (align & Qt::AlignHCenter)
+            x = room.left() + (room.width() - width) / 2;
+        // Blanks at either end of a plain text show nothing.
+        const QString text = label->text();
+        if (!richText(label)) {
+            const QFontMetrics fm = label->fontMetrics();
+            int lead = 0;
+            while (lead < text.size() && text.at(lead).isSpace())
+                ++lead;
+            int trail = text.size();
+            while (trail > lead && text.at(trail - 1).isSpace())
+                --trail;
+            const int before = fm.horizontalAdvance(text.left(lead));
+            x += before;
+            width -= before + fm.horizontalAdvance(text.mid(trail));
+        }
+        return QRect(x, room.top(), width, room.height());
+    }
+
+    // A label's contents less its margin, the indent it keeps from the
+    // aligned side, whether it shows rich text and the width of its text
+    // on one line.
+    static QRect labelRoom(const QLabel *label)
+    {
+        const int m = label->margin();
+        return label->contentsRect().adjusted(m, m, -m, -m);
+    }
+    static int labelIndent(const QLabel *label)
+    {
+        const int indent = label->indent();
+        if (indent >= 0)
+            return indent;
+        return label->frameWidth() > 0 ? label->fontMetrics().horizontalAdvance(QLatin1Char('x')) / 2 : 0;
+    }
+    static bool richText(const QLabel *label)
+    {
+        return label->textFormat() == Qt::RichText
+               || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(label->text()));
+    }
+    static int labelTextWidth(const QLabel *label)
+    {
+        if (!richText(label))
+            return label->fontMetrics().size(0, label->text()).width();
+        QTextDocument doc;
+        doc.setDefaultFont(label->font());
+        doc.setDocumentMargin(0);
+        doc.setHtml(label->text());
+        return qCeil(doc.idealWidth());
+    }
+
+    // A unit label: a label the form names a unit ("...Unit"), or whose text
+    // is a unit: unit symbols (m, s, ms, us, µs, Hz, V, A, W, kg, mm, rpm,
+    // %, °, ...) with powers (², ³), joined by "/" or "·" and grouped in
+    // brackets ("m/s²", "%/(°/s)", "(m/s)/m", "1/s").
+    static bool isUnitLabel(const QLabel *label)
+    {
+        const QString text = label->text().trimmed();
+        if (text.isEmpty() || label->wordWrap() || !label->pixmap(Qt::ReturnByValue).isNull())
+            return false;
+        if (label->objectName().endsWith(QLatin1String("Unit")))
+            return true;
+        static const QString atom = QStringLiteral(
+            "(?:%|°C?|Hz|kHz|mAh|mA|mV|ms|us|µs|rpm|kg|mm|cm|km|min|deg|Deg|Pa|hPa|m|s|V|A|W|g|h|1)[²³]?");
+        static const QRegularExpression product(
+            QStringLiteral("^%1(?:[/·]%1)*$").arg(atom));
+        static const QRegularExpression bracket(QStringLiteral("\\(([^()]*)\\)([²³]?)"));
+        // Brackets, innermost first, each a product of units, stand for one.
+        QString rest = text;
+        for (QRegularExpressionMatch m = bracket.match(rest); m.hasMatch(); m = bracket.match(rest)) {
+            if (!product.match(m.captured(1)).hasMatch())
+                return false;
+            rest.replace(m.capturedStart(), m.capturedLength(), QStringLiteral("m") + m.captured(2));
+        }
+        // A lone number is a value, not a unit.
+        return rest != QLatin1String("1") && product.match(rest).hasMatch();
+    }
+
+    // A unit stands apart from what it belongs to: at least 3 px between
+    // its text and the editor or value before it on its row (a sibling
+    // label's text, a line edit, spin box, combo or check box whose
+    // rectangle overlaps the unit's row by at least half the lower height).
+    void checkUnitSpacing(QWidget *w)
+    {
+        auto *unit = qobject_cast<QLabel *>(w);
+        if (!unit || !unit->parentWidget() || !isUnitLabel(unit))
+            return;
+        const QRect text = labelTextRect(unit).translated(unit->pos());
+        const QRect row = unit->geometry();
+        const QWidget *before = nullptr;
+        QRect beforeText;
+        for (QObject *o : unit->parentWidget()->children()) {
+            auto *other = qobject_cast<QWidget *>(o);
+            if (!other || other == unit || other->isWindow() || !other->isVisible())
+                continue;
+            QRect shown = other->geometry();
+            if (auto *label = qobject_cast<QLabel *>(other)) {
+                if (label->text().trimmed().isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull()
+                    || label->wordWrap())
+                    continue;
+                shown = labelTextRect(label).translated(label->pos());
+            } else if (!qobject_cast<QLineEdit *>(other) && !qobject_cast<QAbstractSpinBox *>(other)
+                       && !qobject_cast<QComboBox *>(other) && !qobject_cast<QCheckBox *>(other)) {
+                continue;
+            }
+            const QRect g = other->geometry();
+            const int overlap = qMin(g.bottom(), row.bottom()) - qMax(g.top(), row.top()) + 1;
+            if (2 * overlap < qMin(g.height(), row.height()) || shown.left() >= text.left())
+                continue;
+            if (!before || shown.right() > beforeText.right()) {
+                before = other;
+                beforeText = shown;
+            }
+        }
+        if (!before)
+            return;
+        const int gap = text.left() - beforeText.right() - 1;
+        if (gap < 3) {
+            const auto *label = qobject_cast<const QLabel *>(before);
+            fault(QStringLiteral("%1: \"%2\" is %3 px from %4%5")
+                      .arg(placed(unit), unit->text())
+                      .arg(gap)
+                      .arg(label ? QStringLiteral("\"%1\" in ").arg(label->text()) : QString(),
+                           placed(before)));
+        }
+    }
+
+    // A group box lies whole in its page's visible area: no parent up to
+    // the window cuts it (what a scroll area's view cuts can be scrolled to;
+    // its width is the scroll rule's).
+    void checkGroupInView(QWidget *w)
+    {
+        auto *group = qobject_cast<QGroupBox *>(w);
+        if (!group)
+            return;
+        const QWidget *window = group->window();
+        const QRect whole = inWindow(group, group->rect());
+        QRect seen = whole;
+        const QWidget *cutBy = nullptr;
+        for (const QWidget *p = group->parentWidget(); p && !p->isWindow(); p = p->parentWidget()) {
+            const auto *area = p->parentWidget() ? qobject_cast<const QAbstractScrollArea *>(p->parentWidget())
+                                                 : nullptr;
+            if (area && area->viewport() == p)
+                break;
+            const QRect r = inWindow(p, p->rect());
+            if (!cutBy && !r.contains(seen))
+                cutBy = p;
+            seen &= r;
+        }
+        seen &= window->rect();
+        if (seen != whole)
+            fault(QStringLiteral("%1 shows only %2 (cut by %3)")
+                      .arg(placed(group), windowRect(window, seen), cutBy ? placed(cutBy) : placed(window)));
+    }
+
+    // A chart's readouts (its coloured value line and single values) are
+    // drawn in the chart's panel beside the plot: no text of theirs over the
+    // plot or its edge.
+    void checkChartReadouts(QWidget *w)
+    {
+        auto *plot = qobject_cast<DataChartItem *>(w);
+        if (!plot)
+            return;
+        const QRect plotRect = inWindow(plot, plot->rect());
+        for (OvLiveChart *chart : plot->window()->findChildren<OvLiveChart *>()) {
+            if (chart->chart() != plot)
+                continue;
+            QStringList names{chart->spec().valueLabel};
+            for (const OvChartReadout &r : chart->spec().readouts)
+                names << r.label;
+            auto *page = qobject_cast<QWidget *>(chart->parent());
+            for (const QString &name : qAsConst(names)) {
+                QLabel *label = name.isEmpty() || !page ? nullptr : page->findChild<QLabel *>(name);
+                if (!label || !label->isVisible())
+                    continue;
+                const TextRecording recording(label);
+                for (const TextRecorder::Item &item : recording.items()) {
+                    const QRect drawn = item.rect.toAlignedRect();
+                    if (inWindow(label, drawn).intersects(plotRect))
+                        fault(QStringLiteral("%1: \"%2\" drawn at %3 crosses the plot %4")
+                                  .arg(placed(label), item.text, windowRect(label, drawn), placed(plot)));
+                }
+            }
+        }
+    }
+
+    // A scroll area that holds a page shows it whole across: no horizontal
+    // scroll bar (the installation wizard's steps in its stack).
+    void checkHorizontalScroll(QWidget *w)
+    {
+        auto *area = qobject_cast<QScrollArea *>(w);
+        if (!area || !area->widget() || area->horizontalScrollBar()->maximum() <= 0)
+            return;
+        fault(QStringLiteral("%1 needs a horizontal scroll bar: %2 is %3 px wide, the view %4 px")
+                  .arg(placed(area), placed(area->widget()))
+                  .arg(area->widget()->width())
+                  .arg(area->viewport()->width()));
+    }
+
     void measureLabel(QLabel *label)
     {
         const QString text = label->text();
         if (text.isEmpty() || !label->pixmap(Qt::ReturnByValue).isNull() || label->movie())
             return;
         const QFontMetrics fm = label->fontMetrics();
-        const QRect room = label->contentsRect().adjusted(label->margin(), label->margin(),
-                                                          -label->margin(), -label->margin());
-        int indent = label->indent();
-        if (indent < 0)
-            indent = label->frameWidth() > 0 ? fm.horizontalAdvance(QLatin1Char('x')) / 2 : 0;
-        const int have = room.width() - indent;
-        const bool rich = label->textFormat() == Qt::RichText
-                          || (label->textFormat() == Qt::AutoText && Qt::mightBeRichText(text));
+        const QRect room = labelRoom(label);
+        const int have = room.width() - labelIndent(label);
+        const bool rich = richText(label);
         if (label->wordWrap()) {
             // Wrapped text: every word fits the width, the lines the height.
             report(label, text, label->heightForWidth(label->width()), label->height());
@@ -579,20 +852,9 @@ private:
                     report(label, word, fm.horizontalAdvance(word), have);
             return;
         }
-        int need = 0;
-        if (rich) {
-            QTextDocument doc;
-            doc.setDefaultFont(label->font());
-            doc.setDocumentMargin(0);
-            doc.setHtml(text);
-            need = qCeil(doc.idealWidth());
-        } else {
-            const QSize size = fm.size(0, text);
-            need = size.width();
-            if (text.contains(QLatin1Char('\n')))
-                report(label, text, size.height(), room.height());
-        }
-        report(label, text, need, have);
+        if (!rich && text.contains(QLatin1Char('\n')))
+            report(label, text, fm.size(0, text).height(), room.height());
+        report(label, text, labelTextWidth(label), have);
     }
 
     // A button's style option as the style sees it, and the width its text
@@ -623,19 +885,24 @@ private:
         report(button, button->text(), buttonNeed(button), room.width());
     }
 
-    void measurePushButton(QPushButton *button)
+    // The room a push button's style gives its text (less a menu's arrow).
+    static QRect pushButtonRoom(const QPushButton *button)
     {
-        if (button->text().isEmpty())
-            return;
         QStyleOptionButton opt = buttonOption(button);
         if (button->isFlat())
             opt.features |= QStyleOptionButton::Flat;
         if (button->menu())
             opt.features |= QStyleOptionButton::HasMenu;
-        int have = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button).width();
+        QRect room = button->style()->subElementRect(QStyle::SE_PushButtonContents, &opt, button);
         if (button->menu())
-            have -= button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button);
-        report(button, button->text(), buttonNeed(button), have);
+            room.setWidth(room.width() - button->style()->pixelMetric(QStyle::PM_MenuButtonIndicator, &opt, button));
+        return room;
+    }
+
+    void measurePushButton(QPushButton *button)
+    {
+        if (!button->text().isEmpty())
+            report(button, button->text(), buttonNeed(button), pushButtonRoom(button).width());
     }
 
     void measureToolButton(QToolButton *button)
@@ -718,6 +985,8 @@ struct English
 
 } // namespace
 
+Q_DECLARE_METATYPE(QVector<SimInstallGuide::Module>)
+
 class TestTextFit : public QObject
 {
     Q_OBJECT
@@ -728,6 +997,10 @@ private slots:
     void mainWindow();
     void startupDialogs();
     void wizardFirmwareStep();
+    void avionicsModules_data();
+    void avionicsModules();
+    void rulesSeeFaults_data();
+    void rulesSeeFaults();
 
 private:
     std::unique_ptr<English> english;
@@ -888,6 +1161,118 @@ void TestTextFit::wizardFirmwareStep()
     list.clear();
     QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
     QVERIFY(check.measured > 0);
+}
+
+void TestTextFit::avionicsModules_data()
+{
+    QTest::addColumn<QVector<SimInstallGuide::Module>>("modules");
+    using M = SimInstallGuide::Module;
+    // Serial, version, channel (0 CH1, 1 CH2, else unknown), scope (0
+    // avionics, else UAV): every text the module rows and buttons can show.
+    QTest::newRow("CH1 avionics, CH2 UAV")
+        << QVector<M>{M{0x1A2B, 1, 2, 3, 0, 0}, M{0x2C3D, 1, 2, 3, 1, 1}};
+    QTest::newRow("CH2 UAV, CH1 avionics")
+        << QVector<M>{M{0x1A2B, 1, 2, 3, 1, 1}, M{0x2C3D, 1, 2, 3, 0, 0}};
+    QTest::newRow("channels unknown") << QVector<M>{M{0x0100, 1, 0, 0, 7, 1}, M{0x0200, 1, 0, 0, 7, 0}};
+}
+
+// The installation guide's avionics modules, shown once the bus answered
+// (a board that carries them, two polls on the page's clock).
+void TestTextFit::avionicsModules()
+{
+    QFETCH(QVector<SimInstallGuide::Module>, modules);
+    FitCheck check;
+    PageRig<InstallationGuideForm> rig(1, 41);
+    qint64 now = 1000000;
+    rig.page.setClock([&now] { return now; });
+    SimInstallGuide::setModules(rig.link.sim, modules);
+    for (int poll = 0; poll < 2; ++poll, now += 4000) {
+        QVERIFY(QMetaObject::invokeMethod(&rig.page, "onQueryAvailableAMDevTimeout"));
+        rig.link.pump();
+    }
+    rig.page.show();
+    QVERIFY(!rig.w<QGroupBox>("group_AMCHSetting")->isHidden());
+    check.walk(&rig.page);
+    QVERIFY2(check.faults.isEmpty(), qPrintable(check.summary()));
+    QVERIFY(check.measured > 0);
+}
+
+void TestTextFit::rulesSeeFaults_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<QString>("kind"); // the rule that must report it; empty: none
+    QTest::newRow("unit glued to its caption") << "unit glued" << "unit spacing";
+    QTest::newRow("unit by its text, glued") << "unit text glued" << "unit spacing";
+    QTest::newRow("unit 4 px from its caption") << "unit apart" << "";
+    QTest::newRow("group cut by a narrower stack") << "group cut" << "group in view";
+    QTest::newRow("button text wider than the button") << "button cut" << "painted text";
+    QTest::newRow("readout over the plot's edge") << "readout on plot" << "chart readout";
+    QTest::newRow("readout beside the plot") << "readout beside plot" << "";
+    QTest::newRow("page wider than its scroll area") << "page scrolls" << "scroll";
+}
+
+// Each rule sees the fault it is written for on a small page of its own,
+// and a page laid out right passes.
+void TestTextFit::rulesSeeFaults()
+{
+    QFETCH(QString, fixture);
+    QFETCH(QString, kind);
+    QWidget page;
+    page.setFixedSize(400, 200);
+    const auto label = [&page](const char *text, const QRect &r, Qt::Alignment align = Qt::AlignLeft) {
+        auto *l = new QLabel(QString::fromUtf8(text), &page);
+        l->setGeometry(r);
+        l->setAlignment(align | Qt::AlignVCenter);
+        return l;
+    };
+    if (fixture.startsWith("unit")) {
+        QLabel *caption = label("Target height", QRect(10, 10, 120, 20), Qt::AlignRight);
+        const int end = 10 + 120 + (fixture == "unit apart" ? 4 : 0);
+        caption->setObjectName("label_TargetHeight");
+        if (fixture == "unit text glued")
+            label("%/(°/s)", QRect(end, 10, 60, 20)); // no name: the text says it
+        else
+            label("m", QRect(end, 10, 20, 20))->setObjectName("label_TargetHeightUnit");
+    } else if (fixture == "group cut") {
+        auto *stack = new QStackedWidget(&page);
+        stack->setGeometry(0, 0, 200, 150);
+        auto *inner = new QWidget;
+        inner->setFixedSize(240, 150);
+        stack->addWidget(inner);
+        auto *group = new QGroupBox(QStringLiteral("Group"), inner);
+        group->setGeometry(100, 10, 120, 100);
+    } else if (fixture == "button cut") {
+        auto *button = new QPushButton(QStringLiteral("Set to avionics"), &page);
+        button->setGeometry(10, 10, 60, 30);
+    } else if (fixture.startsWith("readout")) {
+        auto *plot = new DataChartItem(&page);
+        plot->setObjectName("chart");
+        plot->setGeometry(10, 10, 200, 100);
+        label("[1.0, 2.0, 3.0]", QRect(fixture == "readout on plot" ? 200 : 212, 90, 120, 20))
+            ->setObjectName("label_Readout");
+        OvLiveChartSpec spec;
+        spec.chart = "chart";
+        spec.valueLabel = "label_Readout";
+        spec.plainReadout = true;
+        spec.series = {OvChartSeries::i16(0, 1.0, 1)};
+        new OvLiveChart(&page, spec);
+    } else if (fixture == "page scrolls") {
+        auto *area = new QScrollArea(&page);
+        area->setGeometry(0, 0, 300, 180);
+        auto *wide = new QWidget;
+        wide->setFixedSize(360, 100);
+        area->setWidget(wide);
+    }
+    page.show();
+    FitCheck check;
+    check.walk(&page);
+    QStringList seen;
+    for (const QString &line : qAsConst(check.faults))
+        seen << line.section(QLatin1String(": "), 0, 0);
+    if (kind.isEmpty())
+        QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join('\n')));
+    else
+        QVERIFY2(seen.contains(kind), qPrintable(check.faults.join('\n')));
 }
 
 QTEST_MAIN(TestTextFit)

@@ -1,0 +1,280 @@
+// Every translation id the station shows has its English. The compiled
+// English translation is installed behind a translator that records each id
+// the station asks for and the English lacks, then, for each vehicle type on
+// every board the simulator knows, the main window is built with every page
+// the station has and, with the board announced on an old and a new
+// firmware, every page of every container is translated again (its form,
+// its text table with its combo items and tabs), with every text its tables
+// can raise in a box: block titles, refusal, unread and walk boxes, import
+// report lines, action questions (OvParamPage::tableTextIds()) and the
+// engine's own boxes (the ids the translation source holds for the engine's
+// own code). The menus, the installation guide's welcome page and its
+// wizard with each step, the live telemetry's value texts and the start-up
+// dialogs are translated the same way. The suite fails on every id shown
+// without its English, naming where, the context and the id.
+//
+// An id is what the station's code and forms mark for translation: one word
+// of letters, digits and underscores with a capital after a small letter or
+// an underscore between letters ("MsgInfo", "CmRefChan0", "FC_WAITING", the
+// rule translations/update-ts.sh collects by). An empty text, a number or a
+// unit ("Hz", "m/s", "KP") passes through a form's translation as it is and
+// is no id.
+
+#include "stationwindow.h"
+
+#include "installwizardform.h"
+#include "ovparampage.h"
+#include "ovselectfirmwaredialog.h"
+#include "ovstartupwaitdialog.h"
+#include "ovtelemetrypage.h"
+#include "wizardwelcomeform.h"
+
+#include <QtCore/QFile>
+#include <QtCore/QMap>
+#include <QtCore/QRegularExpression>
+#include <QtCore/QTranslator>
+#include <QtCore/QXmlStreamReader>
+#include <QtWidgets/QPushButton>
+#include <QtTest/QtTest>
+
+#include <algorithm>
+
+// The recorder is a member of the suite's class: a namespace of its own,
+// not an anonymous one.
+namespace translationcheck {
+
+bool isTextId(const QString &text)
+{
+    static const QRegularExpression word(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
+    static const QRegularExpression hump(QStringLiteral("[a-z][A-Z]|[A-Za-z]_[A-Za-z]"));
+    return word.match(text).hasMatch() && hump.match(text).hasMatch();
+}
+
+// The English translation, asked through a translator that notes every id
+// it lacks and where the station stood when it asked. Qt asks every
+// installed translator in turn until one answers, so this one is the only
+// English installed: a miss it notes is a text the operator sees raw.
+class MissRecorder : public QTranslator
+{
+public:
+    bool loadEnglish(const QString &path) { return m_english.load(path); }
+
+    QString translate(const char *context, const char *sourceText, const char *disambiguation,
+                      int n) const override
+    {
+        const QString text = m_english.translate(context, sourceText, disambiguation, n);
+        const QString source = QString::fromUtf8(sourceText);
+        if (text.isEmpty() && isTextId(source)) {
+            QStringList &places = misses[QStringLiteral("%1 / %2").arg(QLatin1String(context), source)];
+            if (!places.contains(where))
+                places << where;
+        }
+        return text;
+    }
+    bool isEmpty() const override { return false; }
+
+    // Where the station stands while it is asked (a page, a step).
+    QString where;
+    // "context / id" -> where it was asked.
+    mutable QMap<QString, QStringList> misses;
+
+private:
+    QTranslator m_english;
+};
+
+} // namespace translationcheck
+
+namespace {
+
+// The ids of a context of the translation source.
+QStringList sourceIds(const QString &context)
+{
+    QFile file(QStringLiteral(GNC_SOURCE_DIR "/translations/stratel_en_US.ts"));
+    QStringList ids;
+    if (!file.open(QIODevice::ReadOnly))
+        return ids;
+    QXmlStreamReader xml(&file);
+    QString name;
+    while (!xml.atEnd()) {
+        if (xml.readNext() != QXmlStreamReader::StartElement)
+            continue;
+        if (xml.name() == QLatin1String("name"))
+            name = xml.readElementText();
+        else if (xml.name() == QLatin1String("source") && name == context)
+            ids << xml.readElementText();
+    }
+    return ids;
+}
+
+} // namespace
+
+class TestTranslations : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+    void init();
+
+    void recorderNotesIdsOnly();
+    void startupDialogs();
+    void everyShownIdHasEnglish_data();
+    void everyShownIdHasEnglish();
+
+private:
+    // Translates a page again, and every text its tables (and those of the
+    // pages inside it) can raise in a box, in the page's context.
+    void translatePage(KrPrivateWidget &page, const QString &where);
+    // One line per id asked without English; empty when none was.
+    QStringList missed() const;
+
+    translationcheck::MissRecorder m_recorder;
+    QStringList m_engineIds;
+};
+
+void TestTranslations::initTestCase()
+{
+    QVERIFY2(m_recorder.loadEnglish(QCoreApplication::applicationDirPath() + "/stratel_en_US.qm"),
+             "the compiled English translation is missing beside the test");
+    QVERIFY(QCoreApplication::installTranslator(&m_recorder));
+    // The engine's own texts (its boxes, the refusal of an editor's input):
+    // what the translation source holds for the engine's code.
+    m_engineIds = sourceIds(QStringLiteral("OvParamPage"));
+    QVERIFY(m_engineIds.contains(QStringLiteral("MsgInputOutOfRange")));
+}
+
+void TestTranslations::cleanupTestCase()
+{
+    QCoreApplication::removeTranslator(&m_recorder);
+}
+
+void TestTranslations::init()
+{
+    m_recorder.misses.clear();
+}
+
+QStringList TestTranslations::missed() const
+{
+    QStringList lines;
+    for (auto it = m_recorder.misses.cbegin(); it != m_recorder.misses.cend(); ++it) {
+        // A page's name says more than the window being built.
+        const QStringList &places = it.value();
+        const auto page = std::find_if(places.cbegin(), places.cend(), [](const QString &place) {
+            return place.startsWith(QLatin1String("firmware"));
+        });
+        const QString first = page != places.cend() ? *page : places.first();
+        lines << QStringLiteral("no English: %1 on %2%3")
+                     .arg(it.key(), first,
+                          places.size() > 1 ? QStringLiteral(" (and %1 more places)").arg(places.size() - 1)
+                                            : QString());
+    }
+    return lines;
+}
+
+void TestTranslations::translatePage(KrPrivateWidget &page, const QString &where)
+{
+    m_recorder.where = where;
+    page.retranslate();
+    QList<OvParamPage *> params = page.findChildren<OvParamPage *>();
+    if (auto *self = qobject_cast<OvParamPage *>(&page))
+        params.prepend(self);
+    for (OvParamPage *p : qAsConst(params)) {
+        const QByteArray context = p->metaObject()->className();
+        m_recorder.where = p == &page ? where : where + "/" + context;
+        for (const QString &id : p->tableTextIds() + m_engineIds)
+            QCoreApplication::translate(context.constData(), id.toUtf8().constData());
+    }
+}
+
+// The rule of what counts as an id, and a miss noted with where it was.
+void TestTranslations::recorderNotesIdsOnly()
+{
+    m_recorder.where = QStringLiteral("here");
+    for (const char *text : {"CmNoSuchText", "FC_NO_SUCH_STATE", "Hz", "m/s", "KP", "100", "", "Two words"})
+        QCoreApplication::translate("OvOther2CheckParamForm", text);
+    QCOMPARE(QCoreApplication::translate("OvOther2CheckParamForm", "BtnDownload"), QStringLiteral("Download"));
+    QCOMPARE(missed(), QStringList({"no English: OvOther2CheckParamForm / CmNoSuchText on here",
+                                    "no English: OvOther2CheckParamForm / FC_NO_SUCH_STATE on here"}));
+}
+
+// The start-up dialogs: the wait, and the vehicle-type choice with each
+// choice and each detected type.
+void TestTranslations::startupDialogs()
+{
+    m_recorder.where = QStringLiteral("OvStartupWaitDialog");
+    {
+        OvStartupWaitDialog wait;
+    }
+    m_recorder.where = QStringLiteral("OvSelectFirmwareDialog");
+    OvSelectFirmwareDialog select;
+    for (const char *name : {"btnMR", "btnFW", "btnQP"}) {
+        auto *button = select.findChild<QPushButton *>(QLatin1String(name));
+        QVERIFY(button);
+        button->click();
+    }
+    for (int type = 1; type <= 3; ++type)
+        select.onFirwareProtocolType(type);
+    QCOMPARE(missed(), QStringList());
+}
+
+void TestTranslations::everyShownIdHasEnglish_data()
+{
+    apptest::addBoardRows();
+}
+
+void TestTranslations::everyShownIdHasEnglish()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    m_recorder.where = QStringLiteral("the main window as it is built");
+    apptest::StationWindow station(vehicle, deviceCode);
+    QVERIFY(station.ready());
+    GNCParaConfigMainWindow &window = station.window();
+
+    int pages = 0;
+    for (int major : apptest::StationWindow::firmwareMajors()) {
+        const QString firmware = QStringLiteral("firmware %1: ").arg(major);
+        m_recorder.where = firmware + "the board announced";
+        station.announce(major);
+        for (const apptest::StationPage &p : station.pages()) {
+            translatePage(*p.page, firmware + p.name());
+            ++pages;
+        }
+        // The window itself: its title, status bar and menus, its pages
+        // outside the containers, and the texts the live telemetry shows
+        // with the values.
+        m_recorder.where = firmware + "the main window";
+        window.setLanguage(QStringLiteral("en_US"));
+        for (OvTelemetryPage *telemetry : window.findChildren<OvTelemetryPage *>()) {
+            const QByteArray context = telemetry->metaObject()->className();
+            m_recorder.where = firmware + context;
+            for (const QString &id : telemetry->tableTextIds())
+                QCoreApplication::translate(context.constData(), id.toUtf8().constData());
+        }
+
+        // The installation guide: its welcome page, then the wizard and
+        // each of its steps.
+        m_recorder.where = firmware + "the installation guide";
+        window.onInstallGuideTrigged();
+        auto *welcome = window.findChild<WizardWelcomeForm *>();
+        QVERIFY(welcome);
+        translatePage(*welcome, firmware + "WizardWelcomeForm");
+        m_recorder.where = firmware + "the installation wizard as it is built";
+        if (!window.findChild<InstallWizardForm *>())
+            welcome->findChild<QPushButton *>(QStringLiteral("BtnStart"))->click();
+        auto *wizard = window.findChild<InstallWizardForm *>();
+        QVERIFY(wizard);
+        translatePage(*wizard, firmware + "InstallWizardForm");
+    }
+    QVERIFY(pages > 0); // the window built its containers
+
+    const QStringList lines = missed();
+    for (const QString &line : lines)
+        qWarning("%s", qPrintable(line));
+    QVERIFY2(lines.isEmpty(), qPrintable(QStringLiteral("%1 ids shown without English (listed above)")
+                                             .arg(lines.size())));
+}
+
+QTEST_MAIN(TestTranslations)
+#include "test_translations.moc"
