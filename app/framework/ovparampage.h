@@ -269,7 +269,9 @@ protected:
     // page consumed it.
     virtual bool handleOwnSubframe(const uchar *sub, int subLen);
     // Extra test of a record about to be taken from the controller or a
-    // file; false rejects it like a record of the wrong length.
+    // file; false rejects it like a record of the wrong length. It tests
+    // what the record is (the record it names), never a value: a value the
+    // editors cannot show is shown marked and kept.
     virtual bool acceptRecord(int block, int record, const QByteArray &bytes) const;
     // The record shown in the editors changed (after a fill or a restore).
     virtual void recordShown(int block, int record);

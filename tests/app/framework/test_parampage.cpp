@@ -612,10 +612,13 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
 
     QSpinBox *max = rig.w<QSpinBox>("spinBox_PosMax");
     max->setToolTip(QStringLiteral("the form's own tip"));
+    const QString formStyle = QStringLiteral("color: rgb(0, 0, 0);");
+    max->setStyleSheet(formStyle);
     rig.click("btn_ActuatorDownload");
     rig.link.pump();
     QCOMPARE(max->value(), 2500);
-    QVERIFY(!max->styleSheet().isEmpty()); // marked
+    QVERIFY(max->styleSheet().startsWith(formStyle)); // marked over the form's style
+    QVERIFY(max->styleSheet().contains(QLatin1String("background-color")));
     QComboBox *dir = rig.w<QComboBox>("cmb_Reverse");
     QCOMPARE(dir->currentText(), QStringLiteral("7"));
     // Each marked editor says why, with the value and the limits.
@@ -636,7 +639,7 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
     rig.click("btn_ActuatorDownload");
     rig.link.pump();
     QCOMPARE(max->value(), 50);
-    QVERIFY(max->styleSheet().isEmpty());
+    QCOMPARE(max->styleSheet(), formStyle);
     QCOMPARE(max->toolTip(), QStringLiteral("the form's own tip"));
     QCOMPARE(dir->toolTip(), QString());
 }
