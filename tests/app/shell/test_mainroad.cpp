@@ -618,6 +618,16 @@ void TestMainRoad::downloadExportImportUpload()
         exportedBackground.insert(id, s.sim.controller.block(uint(id)));
     QVERIFY(!exportedBackground.isEmpty());
 
+    // The multirotor's hidden RC filter is no batch item: its files hold no
+    // values for it, and each import says so.
+    const auto imports = [&s, vehicle](const QString &name) {
+        QStringList noValues;
+        if (!s.importFrom(name, &noValues))
+            return false;
+        return noValues.size() == (vehicle == MR ? 1 : 0)
+               && noValues.filter(QStringLiteral(": MsgRCFilter")).size() == noValues.size();
+    };
+
     // Each file back onto a changed controller: the controller ends up
     // holding what the pages and the background list read from the file,
     // and a new download writes the same file again. (The pages take some
@@ -633,7 +643,7 @@ void TestMainRoad::downloadExportImportUpload()
         for (auto it = exportedBackground.cbegin(); it != exportedBackground.cend(); ++it)
             QVERIFY(s.sim.controller.block(uint(it.key())) != it.value());
 
-        QVERIFY2(s.importFrom(file), qPrintable(s.boxes.last().text));
+        QVERIFY2(imports(file), qPrintable(s.boxes.last().text));
         QVERIFY(s.w().isParamsSynced());
         QVERIFY(s.exportTo(QStringLiteral("imported-") + file));
         const QByteArray imported = readBytes(s.path(QStringLiteral("imported-") + file));
@@ -708,7 +718,7 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
     QVERIFY(s.w().isParamsSynced());
     // The next good import is taken.
-    QVERIFY(s.importFrom("set.json"));
+    QVERIFY(imports("set.json"));
 
     // A file that lacks two blocks: the rest is taken, and one box with an
     // OK button says how many blocks were taken and names the two.
@@ -750,7 +760,7 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY(s.ready());
     QVERIFY(s.runBatch(false, 1000));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgMustDownloadAllParaFirstly"));
-    QVERIFY(s.importFrom("set.json"));
+    QVERIFY(imports("set.json"));
     QVERIFY(s.w().isParamsSynced());
     QVERIFY(s.exportTo("fresh.json"));
     const QJsonObject fresh = readJson(s.path("fresh.json"));
