@@ -1,6 +1,7 @@
 // The common page cycle end to end: the example page against the simulated
 // controller in-process (download, edit, upload, refusal, batch items, log
-// lines, sync colours, XML and JSON files).
+// lines, sync colours, XML and JSON files, what an export wrote without
+// values).
 
 #include "apptestsupport.h"
 #include "examplepagerig.h"
@@ -88,6 +89,8 @@ private slots:
     void neverReadBlocksExportAsVerNoZero();
     void exportOnlyBlockIsWrittenNeverRead_data();
     void exportOnlyBlockIsWrittenNeverRead();
+    void exportNamesBlocksWrittenWithoutValues_data();
+    void exportNamesBlocksWrittenWithoutValues();
     void valuesOutsideLimitsAreShownAndKept();
     void floatInWholeEditor_data();
     void floatInWholeEditor();
@@ -600,6 +603,48 @@ void TestParamPage::exportOnlyBlockIsWrittenNeverRead()
     QCOMPARE(target.page.unit(ExamplePageForm::BatProt).kept.left(10),
              source.page.unit(ExamplePageForm::BatProt).kept.left(10));
     QVERIFY(painted(target.w<QGroupBox>("groupBox_Options"), KrPrivateWidget::syncedColor()));
+}
+
+void TestParamPage::exportNamesBlocksWrittenWithoutValues_data()
+{
+    addFileFormRows();
+}
+
+// What an export wrote without values (never read): each record of a set on
+// a line of its own, as the import's report names them; a block read is
+// carried; after a download of all nothing is missing. A block outside the
+// batch is named while its group (with its Download button) is shown, not
+// when the operator has no way to read it.
+void TestParamPage::exportNamesBlocksWrittenWithoutValues()
+{
+    QFETCH(bool, json);
+    const auto exported = [json](Rig &rig) {
+        PageFile file(QStringLiteral("Page"));
+        file.write(rig.page, json);
+        return rig.page.exportedWithoutValues();
+    };
+    Rig rig(1);
+    const QStringList all = exported(rig);
+    for (const char *line : {"Example: MsgBatProt", "Example: MsgVertVel", "Example: MsgActuator 2",
+                             "Example: MsgOptions", "Example: MsgGain 4", "Example: MsgTravel 1",
+                             "Example: MsgCameraTrigger", "Example: MsgStructMonitor",
+                             "Example: MsgSerialPort 3"})
+        QVERIFY2(all.contains(QLatin1String(line)), line);
+    QVERIFY(!all.contains(QStringLiteral("Example: MsgVersion"))); // in no file
+    rig.click("btn_BatProtDownload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(exported(rig).size(), all.size() - 1);
+    QVERIFY(!exported(rig).contains(QStringLiteral("Example: MsgBatProt")));
+    rig.runBatch(true);
+    QCOMPARE(exported(rig), QStringList());
+
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    table[ExamplePageForm::Options].inBatch = false;
+    Rig partial(1, table);
+    partial.runBatch(true);
+    QCOMPARE(exported(partial), QStringList{QStringLiteral("Example: MsgOptions")});
+    partial.w<QGroupBox>("groupBox_Options")->hide();
+    QCOMPARE(exported(partial), QStringList());
 }
 
 void TestParamPage::valuesOutsideLimitsAreShownAndKept()

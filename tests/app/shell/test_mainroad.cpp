@@ -9,8 +9,8 @@
 // refused before a download, a dropped reply retried, a silent controller
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
-// files of another vehicle type, unusable or invalid files, and exports that
-// cannot be written.
+// files of another vehicle type, unusable or invalid files, exports that
+// cannot be written, and the export naming the blocks its file lacks.
 
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
@@ -346,13 +346,22 @@ struct Station
         return waitFor([&] { return boxes.count() > before; }, ms);
     }
 
-    bool exportTo(const QString &name)
+    // Exports to a file; true when the export reported success. The lines
+    // after the first name the blocks written without values.
+    bool exportTo(const QString &name, QStringList *noValues = nullptr)
     {
         files.next = path(name);
         const int before = boxes.count();
         window->onExportToFileClicked();
-        return boxes.count() == before + 1 && boxes.last().kind == Kind::Information
-               && boxes.last().text == QStringLiteral("MsgExportParameterDone ") + files.next;
+        if (boxes.count() != before + 1 || boxes.last().kind != Kind::Information)
+            return false;
+        QStringList lines = boxes.last().text.split(QLatin1Char('\n'));
+        const QString done = lines.takeFirst();
+        if (!lines.isEmpty() && lines.takeFirst() != QLatin1String("MsgExportNoValuesInFile"))
+            return false;
+        if (noValues)
+            *noValues = lines;
+        return done == QStringLiteral("MsgExportParameterDone ") + files.next;
     }
     // Imports a file; true when the import reported success. The lines
     // after the first name the blocks the file held no values for.
@@ -475,6 +484,8 @@ private slots:
     void downloadExportImportUpload();
     void backupRestoresTheStore_data();
     void backupRestoresTheStore();
+    void exportNamesWhatTheFileLacks_data();
+    void exportNamesWhatTheFileLacks();
     void uploadAllNeedsADownloadFirst();
     void droppedReplyIsRetried();
     void silentControllerIsGivenUp();
@@ -900,6 +911,53 @@ void TestMainRoad::backupRestoresTheStore()
         }
     }
     QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(' ')));
+}
+
+void TestMainRoad::exportNamesWhatTheFileLacks_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("patch");
+    for (int vehicle : {MR, QP}) {
+        QTest::addRow("%s, 2.20.0", vehicleTag(vehicle)) << vehicle << 20 << 0;
+        QTest::addRow("%s, 2.18.5", vehicleTag(vehicle)) << vehicle << 18 << 5;
+    }
+}
+
+// After a download of all, the export's box and the operation log name the
+// blocks the file holds no values for: from 2.19 on the angular-rate page's
+// gain schedule, which download-all no longer reads; before, none. XML and
+// JSON alike.
+void TestMainRoad::exportNamesWhatTheFileLacks()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, minor);
+    QFETCH(int, patch);
+    Station s(vehicle, SimController::defaultDeviceCode(vehicle),
+              SimController::Version{2, quint8(minor), quint8(patch)}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    const bool gainScheduleLeft = minor >= 19;
+    for (const char *name : {"set.json", "set.xml"}) {
+        OprLog log;
+        QStringList noValues;
+        QVERIFY2(s.exportTo(QString::fromLatin1(name), &noValues), qPrintable(s.boxes.last().text));
+        const QStringList listed = log.lines().filter(QStringLiteral("Exported without values"));
+        QVERIFY(log.lines().contains(QStringLiteral("Export all control parameters to the local file[%1]")
+                                         .arg(s.path(QString::fromLatin1(name)))));
+        if (!gainScheduleLeft) {
+            QVERIFY2(noValues.isEmpty(), qPrintable(noValues.join('|')));
+            QVERIFY(listed.isEmpty());
+            continue;
+        }
+        QCOMPARE(noValues.size(), 1);
+        QVERIFY2(noValues.first().endsWith(QLatin1String(": MsgMRRateGainSch")), qPrintable(noValues.first()));
+        QCOMPARE(listed, QStringList{QStringLiteral("Exported without values (never read; download them "
+                                                    "before exporting to carry them)[%1]")
+                                         .arg(noValues.first())});
+    }
 }
 
 void TestMainRoad::uploadAllNeedsADownloadFirst()
