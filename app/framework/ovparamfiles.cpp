@@ -614,12 +614,20 @@ bool OvParamPage::importBlocks(bool json, bool apply,
         if (!blockInFile(b, json) || !importedFromFiles(b))
             continue;
         const bool ownSections = !m_blocks.at(b).recordKeys.isEmpty();
+        // A block the controller lacks that the page writes all the same
+        // (blockInFile()): a file that holds it gives the page its values,
+        // one that does not is no failure.
+        const bool lacking = !isAvailable(b);
+        bool anyRecord = false;
         QVector<int> missing;
         bool blockPresent = false;
         FileRecord failed;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const FileRecord in = locate(b, r);
             blockPresent = blockPresent || in.blockPresent;
+            if (lacking && !in.present)
+                continue;
+            anyRecord = true;
             if (passNoValues(in, b, r))
                 continue;
             QByteArray scratch;
@@ -638,7 +646,7 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             if (apply)
                 commitImported(b, r, scratch, in.verNo);
         }
-        if (!ownSections)
+        if (!ownSections && (anyRecord || !lacking))
             ++(missing.isEmpty() ? m_importTally.taken : m_importTally.missed);
         if (!missing.isEmpty()) {
             if (!ownSections)

@@ -1,7 +1,7 @@
 // The common page cycle end to end: the example page against the simulated
 // controller in-process (download, edit, upload, refusal, batch items, log
 // lines, sync colours, XML and JSON files, what an export wrote without
-// values).
+// values, a block the board lacks in the files).
 
 #include "apptestsupport.h"
 #include "examplepagerig.h"
@@ -91,6 +91,8 @@ private slots:
     void exportOnlyBlockIsWrittenNeverRead();
     void exportNamesBlocksWrittenWithoutValues_data();
     void exportNamesBlocksWrittenWithoutValues();
+    void blockTheBoardLacksTravelsInTheFiles_data();
+    void blockTheBoardLacksTravelsInTheFiles();
     void valuesOutsideLimitsAreShownAndKept();
     void floatInWholeEditor_data();
     void floatInWholeEditor();
@@ -645,6 +647,62 @@ void TestParamPage::exportNamesBlocksWrittenWithoutValues()
     QCOMPARE(exported(partial), QStringList{QStringLiteral("Example: MsgOptions")});
     partial.w<QGroupBox>("groupBox_Options")->hide();
     QCOMPARE(exported(partial), QStringList());
+}
+
+void TestParamPage::blockTheBoardLacksTravelsInTheFiles_data()
+{
+    addFileFormRows();
+}
+
+// The example's options block, which boards of family 6 lack: their files
+// carry it without values (named in no export report); a file that holds it
+// gives the page its values, which no upload sends; a file without it is no
+// failure there, while a board that has the block misses it.
+void TestParamPage::blockTheBoardLacksTravelsInTheFiles()
+{
+    QFETCH(bool, json);
+    Rig source(1);
+    source.runBatch(true);
+    PageFile file(QStringLiteral("Page"));
+    QVERIFY(file.write(source.page, json));
+
+    Rig lacking(1, 7);
+    lacking.announce(6);
+    lacking.runBatch(true);
+    QVERIFY(lacking.tasks.failed.isEmpty());
+    QVERIFY(lacking.w<QGroupBox>("groupBox_Options")->isHidden());
+    QVERIFY(!lacking.page.isAvailable(ExamplePageForm::Options));
+    PageFile own(QStringLiteral("Page"));
+    QVERIFY(own.write(lacking.page, json));
+    const QString verNo = json ? QString::number(own.root.value("Options").toObject().value("VerNo").toInt())
+                               : own.element.firstChildElement("Options").attribute("VerNo");
+    QCOMPARE(verNo, QStringLiteral("0"));
+    QVERIFY(!lacking.page.exportedWithoutValues().contains(QStringLiteral("Example: MsgOptions")));
+
+    const QByteArray onBoard = lacking.simBlock(ExamplePageForm::Options);
+    lacking.page.clearSyncState();
+    QVERIFY(file.read(lacking.page, json));
+    QCOMPARE(lacking.page.errorText, QString());
+    // The bytes the files carry (flags, rate, mode).
+    const QByteArray taken = lacking.page.unit(ExamplePageForm::Options).kept;
+    const QByteArray read = source.page.unit(ExamplePageForm::Options).kept;
+    QCOMPARE(taken.left(3) + taken.mid(5), read.left(3) + read.mid(5));
+    lacking.runBatch(false);
+    QVERIFY(lacking.tasks.failed.isEmpty());
+    QCOMPARE(lacking.simBlock(ExamplePageForm::Options), onBoard);
+
+    if (json) {
+        file.root.remove(QStringLiteral("Options"));
+    } else {
+        file.element.removeChild(file.element.firstChildElement(QStringLiteral("Options")));
+    }
+    lacking.page.clearSyncState();
+    QVERIFY(file.read(lacking.page, json));
+    QCOMPARE(lacking.page.errorText, QString());
+    source.page.clearSyncState();
+    QVERIFY(!file.read(source.page, json));
+    QVERIFY(source.page.errorText.contains(QStringLiteral("MsgOptions")));
+    setDevice(0, 0, 0, 0);
 }
 
 void TestParamPage::valuesOutsideLimitsAreShownAndKept()
