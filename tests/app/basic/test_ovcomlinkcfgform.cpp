@@ -461,6 +461,15 @@ void TestOvComLinkCfgForm::unlistedPeriodIsKept()
     QCOMPARE(rig.tasks.done, QStringList({"ComLink: ", "ComLink: "}));
     rig.page.setBatchMode(DownUpTaskItem::Manual);
 
+    // The station's own backup, read back by it, restores the period.
+    const QJsonObject file = exportJson(rig.page);
+    rig.page.clearSyncState();
+    QVERIFY(rig.page.importFromJsonReport(file, true));
+    setSimPeriod(rig.link.sim, 100);
+    rig.click("btn_TelPeriodInfoUpload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(simPeriod(rig.link.sim), quint16(period));
+
     // The operator's choice replaces it.
     rig.chooseRate("25");
     QVERIFY(rig.rates()->styleSheet().isEmpty());

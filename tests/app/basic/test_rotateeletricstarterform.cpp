@@ -260,11 +260,8 @@ void TestRotateEletricStarterForm::engineBlocksInEveryBoardsFiles()
         without.runBatch(true);
         PageFile own(QStringLiteral("TachometerElectricStarter"));
         QVERIFY(own.write(without.page, json));
-        for (const QString &key : engineKeys) {
-            const QString verNo = json ? QString::number(own.root.value(key).toObject().value("VerNo").toInt())
-                                       : own.element.firstChildElement(key).attribute("VerNo");
-            QCOMPARE(verNo, QStringLiteral("0"));
-        }
+        for (const QString &key : engineKeys)
+            QCOMPARE(own.verNo(key), QStringLiteral("0"));
         QVERIFY(without.page.exportedWithoutValues().isEmpty()); // the board has neither
 
         Rig with(vehicle);
@@ -290,21 +287,15 @@ void TestRotateEletricStarterForm::engineBlocksInEveryBoardsFiles()
         QVERIFY(without.w<QGroupBox>("groupBox_TachometerPara")->isHidden());
         PageFile again(QStringLiteral("TachometerElectricStarter"));
         QVERIFY(again.write(without.page, json));
-        const QString verNo = json ? QString::number(again.root.value("Tachometer").toObject().value("VerNo").toInt())
-                                   : again.element.firstChildElement("Tachometer").attribute("VerNo");
-        QCOMPARE(verNo, QStringLiteral("1"));
+        QCOMPARE(again.verNo(QStringLiteral("Tachometer")), QStringLiteral("1"));
         without.link.sent.clear();
         without.runBatch(false);
         QVERIFY(without.tasks.failed.isEmpty());
         QCOMPARE(without.link.sentOf(OVFcsProtocolBase::ID_TACHOMETER_SET), 0);
         QCOMPARE(without.link.sentOf(OVFcsProtocolBase::ID_STARTER_SET), 0);
 
-        for (const QString &key : engineKeys) {
-            if (json)
-                theirs.root.remove(key);
-            else
-                theirs.element.removeChild(theirs.element.firstChildElement(key));
-        }
+        for (const QString &key : engineKeys)
+            theirs.removeBlock(key);
         without.page.clearSyncState();
         QVERIFY(theirs.read(without.page, json));
         QCOMPARE(without.page.errorText, QString());

@@ -222,9 +222,7 @@ void TestYokeModeParaForm::rcFilterFollowsTheVerNoRule()
     QVERIFY(!source.page.unit(Page::Filter).hasData);
     PageFile unread(QStringLiteral("YokeMode"));
     QVERIFY(unread.write(source.page, json));
-    const QString verNo = json ? QString::number(unread.root.value("RCFilter").toObject().value("VerNo").toInt())
-                               : unread.element.firstChildElement("RCFilter").attribute("VerNo");
-    QCOMPARE(verNo, QStringLiteral("0"));
+    QCOMPARE(unread.verNo(QStringLiteral("RCFilter")), QStringLiteral("0"));
 
     Rig target(1, 7);
     target.page.clearSyncState();

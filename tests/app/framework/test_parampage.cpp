@@ -674,9 +674,7 @@ void TestParamPage::blockTheBoardLacksTravelsInTheFiles()
     QVERIFY(!lacking.page.isAvailable(ExamplePageForm::Options));
     PageFile own(QStringLiteral("Page"));
     QVERIFY(own.write(lacking.page, json));
-    const QString verNo = json ? QString::number(own.root.value("Options").toObject().value("VerNo").toInt())
-                               : own.element.firstChildElement("Options").attribute("VerNo");
-    QCOMPARE(verNo, QStringLiteral("0"));
+    QCOMPARE(own.verNo(QStringLiteral("Options")), QStringLiteral("0"));
     QVERIFY(!lacking.page.exportedWithoutValues().contains(QStringLiteral("Example: MsgOptions")));
 
     const QByteArray onBoard = lacking.simBlock(ExamplePageForm::Options);
@@ -691,11 +689,7 @@ void TestParamPage::blockTheBoardLacksTravelsInTheFiles()
     QVERIFY(lacking.tasks.failed.isEmpty());
     QCOMPARE(lacking.simBlock(ExamplePageForm::Options), onBoard);
 
-    if (json) {
-        file.root.remove(QStringLiteral("Options"));
-    } else {
-        file.element.removeChild(file.element.firstChildElement(QStringLiteral("Options")));
-    }
+    file.removeBlock(QStringLiteral("Options"));
     lacking.page.clearSyncState();
     QVERIFY(file.read(lacking.page, json));
     QCOMPARE(lacking.page.errorText, QString());

@@ -353,15 +353,12 @@ struct Station
         files.next = path(name);
         const int before = boxes.count();
         window->onExportToFileClicked();
-        if (boxes.count() != before + 1 || boxes.last().kind != Kind::Information)
-            return false;
-        QStringList lines = boxes.last().text.split(QLatin1Char('\n'));
-        const QString done = lines.takeFirst();
-        if (!lines.isEmpty() && lines.takeFirst() != QLatin1String("MsgExportNoValuesInFile"))
+        QStringList lines;
+        if (!fileDone(before, "Export", &lines))
             return false;
         if (noValues)
             *noValues = lines;
-        return done == QStringLiteral("MsgExportParameterDone ") + files.next;
+        return true;
     }
     // Imports a file; true when the import reported success. The lines
     // after the first name the blocks the file held no values for.
@@ -370,17 +367,26 @@ struct Station
         files.next = path(name);
         const int before = boxes.count();
         window->onImportFromFileClicked();
+        QStringList lines;
+        if (!fileDone(before, "Import", &lines))
+            return false;
+        if (noValues)
+            *noValues = lines;
+        return noValues || lines.isEmpty();
+    }
+    // The one box since `before` is the success box of an export or import
+    // ("Msg<way>ParameterDone <file>"), its lines after
+    // "Msg<way>NoValuesInFile" (if any) naming blocks.
+    bool fileDone(int before, const char *way, QStringList *named)
+    {
         if (boxes.count() != before + 1 || boxes.last().kind != Kind::Information)
             return false;
         QStringList lines = boxes.last().text.split(QLatin1Char('\n'));
         const QString done = lines.takeFirst();
-        if (!lines.isEmpty() && lines.takeFirst() != QLatin1String("MsgImportNoValuesInFile"))
+        if (!lines.isEmpty() && lines.takeFirst() != QStringLiteral("Msg%1NoValuesInFile").arg(way))
             return false;
-        if (noValues)
-            *noValues = lines;
-        else if (!lines.isEmpty())
-            return false;
-        return done == QStringLiteral("MsgImportParameterDone ") + files.next;
+        *named = lines;
+        return done == QStringLiteral("Msg%1ParameterDone %2").arg(way, files.next);
     }
 
     // Every block of the controller's store.
