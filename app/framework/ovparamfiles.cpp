@@ -534,8 +534,11 @@ QStringList OvParamPage::noValuesInFile() const
 {
     QStringList lines;
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b))
-            continue; // the controller has no such block: nothing is missed
+        // A block the controller lacks misses nothing; one the operator has
+        // no way to read (hidden, and no batch moves it) could not have been
+        // in the file either: the export names neither.
+        if (!isAvailable(b) || !operatorCanRead(b))
+            continue;
         for (int r = 0; r < m_blocks.at(b).records; ++r)
             if (unit(b, r).noFileValues)
                 lines << reportLine(b, r);

@@ -210,7 +210,8 @@ void TestYokeModeParaForm::rcFilterFollowsTheVerNoRule_data()
 
 // The hidden RC filter: no batch moves it, so a controller that does not
 // answer it fails no download of all. Never read, the files carry it
-// without values, which an import passes over and names; read (or from a
+// without values, which an import passes over without naming it (the
+// operator has no way to read it); read (or from a
 // file that holds values), they carry its values and an import takes them.
 void TestYokeModeParaForm::rcFilterFollowsTheVerNoRule()
 {
@@ -229,7 +230,8 @@ void TestYokeModeParaForm::rcFilterFollowsTheVerNoRule()
     QVERIFY(unread.read(target.page, json));
     QCOMPARE(target.page.errorText, QString());
     QVERIFY(!target.page.unit(Page::Filter).hasData);
-    QCOMPARE(target.page.noValuesInFile(), QStringList{QStringLiteral("RC: MsgRCFilter")});
+    // Passed over, and not named: the operator has no way to read it.
+    QVERIFY(target.page.noValuesInFile().isEmpty());
 
     source.link.sim.dropReplies(0x1B, 0);
     source.page.downloadBlock(Page::Filter);

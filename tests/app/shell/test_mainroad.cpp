@@ -636,13 +636,10 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY(!exportedBackground.isEmpty());
 
     // The multirotor's hidden RC filter is no batch item: its files hold no
-    // values for it, and each import says so.
-    const auto imports = [&s, vehicle](const QString &name) {
+    // values for it, and no import names it (the operator cannot read it).
+    const auto imports = [&s](const QString &name) {
         QStringList noValues;
-        if (!s.importFrom(name, &noValues))
-            return false;
-        return noValues.size() == (vehicle == MR ? 1 : 0)
-               && noValues.filter(QStringLiteral(": MsgRCFilter")).size() == noValues.size();
+        return s.importFrom(name, &noValues) && noValues.isEmpty();
     };
 
     // Each file back onto a changed controller: the controller ends up
