@@ -6104,6 +6104,10 @@
         <translation>Import incomplete</translation>
     </message>
     <message>
+        <source>MsgExportNoValuesInFile</source>
+        <translation>The file holds no values for these blocks, as the station never read them; downloading their pages before exporting carries them:</translation>
+    </message>
+    <message>
         <source>MsgExportParameterDone</source>
         <translation>The parameters were exported.</translation>
     </message>

@@ -120,7 +120,10 @@ QVector<OvParamBlock> BasicProfileFlightForm::blockTable()
 
     // The route merge: one value 1..9 through its own commands; the combo's
     // items are the values. Read and Set write no request line; it may be
-    // set before it was read.
+    // set before it was read. Whatever byte the controller holds is read
+    // (a controller never set holds 0): a value past the list is shown as
+    // an item of its own, marked, and set back as it came until the
+    // operator picks another; the files carry it too.
     OvParamBlock merge;
     merge.key = QStringLiteral("RouteMerge");
     merge.titleKey = QStringLiteral("MsgRouteMerge");
@@ -253,13 +256,6 @@ void BasicProfileFlightForm::retranslate()
 bool BasicProfileFlightForm::profileReplySeen() const
 {
     return unit(Profile).hasData;
-}
-
-bool BasicProfileFlightForm::acceptRecord(int block, int, const QByteArray &bytes) const
-{
-    if (block != RouteMerge)
-        return true;
-    return bytes.size() == 1 && uchar(bytes.at(0)) >= 1 && uchar(bytes.at(0)) <= 9;
 }
 
 void BasicProfileFlightForm::recordShown(int block, int)

@@ -40,8 +40,6 @@ public:
     static QVector<OvText> textTable();
 
 protected:
-    // A route merge value outside 1..9 is no setting.
-    bool acceptRecord(int block, int record, const QByteArray &bytes) const override;
     void recordShown(int block, int record) override;
 
 private slots:

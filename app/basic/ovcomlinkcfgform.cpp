@@ -17,21 +17,34 @@ namespace {
 // advanced-device switch. The wire carries 1000 / rate ms.
 const QVector<int> kRates = {10, 5, 25, 1, 2};
 constexpr int kBasicRates = 3;
-constexpr int kMinPeriod = 1;
 constexpr int kMaxPeriod = 1000;
+// The record: the rate in Hz (shown, in the files) and the period in ms as
+// the controller reported it.
+constexpr int kRecordSize = 4;
+constexpr int kPeriodOffset = 2;
+
+// The whole rate of a period; 0 for a period of 0 or above 1000 ms, which
+// no whole rate stands for.
+int rateOf(int ms)
+{
+    return ms >= 1 && ms <= kMaxPeriod ? kMaxPeriod / ms : 0;
+}
 
 } // namespace
 
 QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
 {
     // The telemetry rate. The record is the rate in Hz (what the page shows
-    // and the files hold); requests and replies carry the period.
+    // and the files hold) and the period the controller reported;
+    // requests and replies carry the period.
     OvParamBlock period;
     period.key = QStringLiteral("FcsTeleCycle");
     period.titleKey = QStringLiteral("MsgTeleCycle");
-    period.length = 2;
-    period.initial = QByteArray(2, '\0');
+    period.length = kRecordSize;
+    period.initial = QByteArray(kRecordSize, '\0');
     KrBytes::putU16(reinterpret_cast<uchar *>(period.initial.data()), quint16(kRates.first()));
+    KrBytes::putU16(reinterpret_cast<uchar *>(period.initial.data()) + kPeriodOffset,
+                    quint16(kMaxPeriod / kRates.first()));
     period.group = QStringLiteral("group_TelPeriod");
     period.useWidgets(QStringLiteral("TelPeriodInfo"), QStringLiteral("TelPeriodInfor"));
     period.log.download = QStringLiteral("Download Telemetery Period");
@@ -44,32 +57,45 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     period.jsonVerNoText = true;
     period.needsData = false;
     period.refusedText = QStringLiteral("MsgUploadingSetTelPeriodFailed");
+    // A rate the list does not offer (3 Hz, or 0 for a period no whole
+    // rate stands for) is shown as an item of its own, marked.
     period.fields = {
         F::u16("teleCycle", 0).combo("cmb_TelPeriodInfoValue", kRates).asJsonNumber(),
+        F::u16("Period", kPeriodOffset).notInFiles(),
     };
     period.command.read = OvParamCommand::plainRead(&OVFcsProtocolBase::getTelPeriod);
     period.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
-        if (record.size() < 2)
+        if (record.size() != kRecordSize)
             return QByteArray();
-        const int rate = KrBytes::getU16(reinterpret_cast<const uchar *>(record.constData()));
-        if (rate < 1 || rate > 1000)
-            return QByteArray();
+        const auto *bytes = reinterpret_cast<const uchar *>(record.constData());
+        const int rate = KrBytes::getU16(bytes);
+        int ms = KrBytes::getU16(bytes + kPeriodOffset);
+        // The period the controller reported goes back as it came while the
+        // rate is still its own; another rate (the operator's choice, a
+        // file's) is sent as 1000 / rate. A rate of 0 from a file, with no
+        // such period read, names no period at all: nothing is sent.
+        if (rateOf(ms) != rate) {
+            if (rate < 1 || rate > kMaxPeriod)
+                return QByteArray();
+            ms = kMaxPeriod / rate;
+        }
         uchar len = 0;
-        const uchar *sub = p->setTelPeriod(ushort(1000 / rate), len);
+        const uchar *sub = p->setTelPeriod(ushort(ms), len);
         return OvParamCommand::bytes(sub, len);
     };
     period.command.readReplyId = OVFcsProtocolBase::ID_GET_TEL_PERIOD;
     period.command.writeReplyId = OVFcsProtocolBase::ID_SET_TEL_PERIOD;
     period.command.parseRead = [this](const uchar *sub, int subLen, QByteArray &record) {
         // Only the two-byte form carries a period; a one-byte reply is a
-        // device status and tells nothing about the rate.
+        // device status and tells nothing about the rate. Any period is
+        // taken, the list's or not.
         int ms = 0;
         if (!protocol() || subLen != 4 || protocol()->respondGetTelPeriod(sub, ms) != 0)
             return -1;
-        if (ms < kMinPeriod || ms > kMaxPeriod)
-            return -1;
-        record = QByteArray(2, '\0');
-        KrBytes::putU16(reinterpret_cast<uchar *>(record.data()), quint16(1000 / ms));
+        record = QByteArray(kRecordSize, '\0');
+        auto *bytes = reinterpret_cast<uchar *>(record.data());
+        KrBytes::putU16(bytes, quint16(rateOf(ms)));
+        KrBytes::putU16(bytes + kPeriodOffset, quint16(ms));
         return 0;
     };
     period.command.parseWrite = [this](const uchar *sub, int) {
@@ -164,15 +190,6 @@ void OvComLinkCfgForm::retranslate()
     ui->retranslateUi(this);
     fillRateList();
     OvParamPage::retranslate();
-}
-
-bool OvComLinkCfgForm::acceptRecord(int block, int, const QByteArray &bytes) const
-{
-    if (block != TelPeriod)
-        return true;
-    // A rate the list does not offer cannot be shown: it is not taken.
-    return bytes.size() == 2
-           && m_telRates.contains(KrBytes::getU16(reinterpret_cast<const uchar *>(bytes.constData())));
 }
 
 void OvComLinkCfgForm::recordShown(int block, int record)

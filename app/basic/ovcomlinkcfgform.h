@@ -11,7 +11,8 @@ class OvComLinkCfgForm;
 
 // The communication link page of the basic configuration: the controller's
 // telemetry rate (read with 0xDB, written with 0xDA as a period in ms, shown
-// and saved in the parameter files as a rate in Hz from a short list) and
+// and saved in the parameter files as a rate in Hz from a short list; a
+// period the list does not offer is shown marked and written back as read) and
 // its multi-aircraft id switch (read with 0xE5, written with 0xE4; not saved
 // in the files, and not part of a batch upload). Neither setting needs a
 // download before it may be written.
@@ -35,7 +36,6 @@ public:
     const QVector<int> &telRates() const { return m_telRates; }
 
 protected:
-    bool acceptRecord(int block, int record, const QByteArray &bytes) const override;
     void recordShown(int block, int record) override;
 
 private slots:

@@ -222,6 +222,17 @@ bool RotateEletricStarterForm::blockAvailable(int block) const
     }
 }
 
+bool RotateEletricStarterForm::blockInFile(int block, bool json) const
+{
+    // Every fixed wing's and quad-plane's files carry the tachometer and the
+    // starter, also those of a board without them (without values there
+    // while unread); such a board takes them from a file that holds them and
+    // misses them in none.
+    if (block == Tachometer || block == Starter)
+        return OvParamPage::blockAvailable(block) && blocks().at(block).inFiles;
+    return OvParamPage::blockInFile(block, json);
+}
+
 void RotateEletricStarterForm::on_btn_TachometerDownload_clicked() { downloadBlock(Tachometer); }
 void RotateEletricStarterForm::on_btn_TachometerUpload_clicked() { uploadBlock(Tachometer); }
 void RotateEletricStarterForm::on_btn_StartEngineDownload_clicked() { downloadBlock(Starter); }

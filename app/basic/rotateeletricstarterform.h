@@ -15,7 +15,8 @@ class RotateEletricStarterForm;
 //
 // What the connected controller has decides the groups, the batch items and
 // the file blocks alike (blockAvailable()): boards with device code 81 or 82
-// have no tachometer input and no electric starter; the ECU throttles come
+// have no tachometer input and no electric starter (their files carry both
+// all the same, as every fixed wing's and quad-plane's do); the ECU throttles come
 // with quad-plane firmware 2.19.0 and fixed-wing firmware 2.20.0, the engine
 // control type with quad-plane firmware after 2.19.50 and fixed-wing
 // firmware 2.20.0. While the version is unknown neither is there.
@@ -42,6 +43,7 @@ public:
 
 protected:
     bool blockAvailable(int block) const override;
+    bool blockInFile(int block, bool json) const override;
 
 private slots:
     void on_btn_TachometerDownload_clicked();

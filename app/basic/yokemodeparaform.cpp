@@ -80,10 +80,12 @@ QVector<OvParamBlock> YokeModeParaForm::blockTable()
     location.fields = {F::u8("FixModeType", 0).combo("cmb_RCLocModeValue"),
                        F::u8("RTFEnable", 1).combo("cmb_RCLMBarSwtValue")};
 
-    // The RC filter is never shown; multirotor files carry it, so the
-    // whole-set transfers move it too (a backup restores it).
+    // The RC filter is never shown, and no batch moves it (a controller
+    // need not answer it). Multirotor files carry it: never read, it is
+    // written without values ("VerNo" 0), and an import of values fills it.
     OvParamBlock filter = OvParamBlock::inGroup("RCFilter", "MsgRCFilter", OvMR, 0x001B, 8,
                                                 QString(), "YokeFilter");
+    filter.inBatch = false;
     filter.limitsPath = QStringLiteral("YokeModeParaForm/YokeFilter");
     filter.log = OvParamLogLines::phrased(QStringLiteral("RC Filter parameter"),
                                           QStringLiteral("Yoke Filter parameter"),
@@ -126,10 +128,9 @@ QVector<OvParamBlock> YokeModeParaForm::blockTable()
 
 QVector<OvBatchItem> YokeModeParaForm::batchTable()
 {
-    // The third item is the RC location on multirotors (the RC filter
-    // after it), the fixed-wing RC configuration on the others.
-    return {{Yoke, -1}, {LostProtect, -1}, {Location, -1}, {Filter, -1}, {FwRcConfig, -1},
-            {SbusTask, -1}};
+    // The third item is the RC location on multirotors, the fixed-wing RC
+    // configuration on the others.
+    return {{Yoke, -1}, {LostProtect, -1}, {Location, -1}, {FwRcConfig, -1}, {SbusTask, -1}};
 }
 
 QVector<OvText> YokeModeParaForm::textTable()

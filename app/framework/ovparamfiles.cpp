@@ -135,6 +135,8 @@ QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
     QDomElement e = makePath(parent, doc, tag);
     if (withVerNo && b.verNoInFiles && !b.xmlVerNo.isEmpty())
         e.setAttribute(b.xmlVerNo, u.hasData ? u.verNo : 0);
+    if (!u.hasData)
+        noteWrittenWithoutValues(u.block, u.record);
     const QByteArray image = fileImage(u);
     for (const OvParamField &f : b.fields) {
         if (!fieldInFiles(f))
@@ -149,6 +151,8 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
 {
     const OvParamBlock &b = m_blocks.at(block);
     QJsonObject o;
+    if (!u.hasData)
+        noteWrittenWithoutValues(u.block, u.record);
     if (b.verNoInFiles) {
         const int verNo = u.hasData ? u.verNo : 0;
         o.insert(kVerNo, b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
@@ -181,6 +185,7 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
 bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
 {
     KrPrivateWidget::exportToXml(parent, doc);
+    forgetExportedWithoutValues();
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (!blockInFile(b, false))
             continue;
@@ -200,8 +205,10 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
         if (block.flatName) {
             for (int r : recordsMoved(b)) {
                 const Unit &u = unit(b, r);
-                if (!u.hasData)
+                if (!u.hasData) {
+                    noteWrittenWithoutValues(b, r);
                     continue;
+                }
                 const QByteArray image = fileImage(u);
                 for (const OvParamField &f : block.fields)
                     if (inFlatFile(b, f, r))
@@ -211,8 +218,10 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
             continue;
         }
         for (int r = 0; r < block.records; ++r) {
-            if (block.setVerNo && !unit(b, r).hasData)
-                continue; // a record never read has nothing to restore
+            if (block.setVerNo && !unit(b, r).hasData) {
+                noteWrittenWithoutValues(b, r); // a record never read has nothing to restore
+                continue;
+            }
             writeXmlRecord(set, doc, block.recordName.arg(r + 1), unit(b, r), !block.setVerNo);
         }
     }
@@ -222,6 +231,7 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
 bool OvParamPage::exportToJson(QJsonObject &root)
 {
     KrPrivateWidget::exportToJson(root);
+    forgetExportedWithoutValues();
     for (int b = 0; b < m_blocks.size(); ++b) {
         if (!blockInFile(b, true))
             continue;
@@ -244,16 +254,20 @@ bool OvParamPage::exportToJson(QJsonObject &root)
                                                        : QJsonValue(verNo));
             }
             for (int r = 0; r < block.records && !block.flatName; ++r) {
-                if (!unit(b, r).hasData)
-                    continue; // a record never read has nothing to restore
+                if (!unit(b, r).hasData) {
+                    noteWrittenWithoutValues(b, r); // a record never read has nothing to restore
+                    continue;
+                }
                 QJsonObject o = jsonRecord(b, unit(b, r));
                 o.remove(kVerNo);
                 set.insert(block.recordName.arg(r + 1), o);
             }
             for (int r : block.flatName ? recordsMoved(b) : QVector<int>()) {
                 const Unit &u = unit(b, r);
-                if (!u.hasData)
+                if (!u.hasData) {
+                    noteWrittenWithoutValues(b, r);
                     continue;
+                }
                 const QByteArray image = fileImage(u);
                 for (const OvParamField &f : block.fields)
                     if (inFlatFile(b, f, r))
@@ -508,20 +522,26 @@ bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
     return true;
 }
 
+QString OvParamPage::reportLine(int block, int record) const
+{
+    QString line = title + QStringLiteral(": ") + blockTitleText(block, record);
+    if (m_blocks.at(block).records > 1 && m_blocks.at(block).recordKeys.isEmpty())
+        line += QStringLiteral(" %1").arg(record + 1);
+    return line;
+}
+
 QStringList OvParamPage::noValuesInFile() const
 {
     QStringList lines;
     for (int b = 0; b < m_blocks.size(); ++b) {
-        if (!isAvailable(b))
-            continue; // the controller has no such block: nothing is missed
-        for (int r = 0; r < m_blocks.at(b).records; ++r) {
-            if (!unit(b, r).noFileValues)
-                continue;
-            QString line = title + QStringLiteral(": ") + blockTitleText(b, r);
-            if (m_blocks.at(b).records > 1 && m_blocks.at(b).recordKeys.isEmpty())
-                line += QStringLiteral(" %1").arg(r + 1);
-            lines << line;
-        }
+        // A block the controller lacks misses nothing; one the operator has
+        // no way to read (hidden, and no batch moves it) could not have been
+        // in the file either: the export names neither.
+        if (!isAvailable(b) || !operatorCanRead(b))
+            continue;
+        for (int r = 0; r < m_blocks.at(b).records; ++r)
+            if (unit(b, r).noFileValues)
+                lines << reportLine(b, r);
     }
     return lines;
 }
@@ -530,6 +550,33 @@ void OvParamPage::forgetNoValuesInFile()
 {
     for (Unit &u : m_units)
         u.noFileValues = false;
+}
+
+void OvParamPage::noteWrittenWithoutValues(int block, int record) const
+{
+    const int i = unitIndex(block, record);
+    if (i >= 0)
+        m_writtenEmpty.insert(i);
+}
+
+QStringList OvParamPage::exportedWithoutValues() const
+{
+    QStringList lines;
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        // A block the controller lacks, or one the operator has no way to
+        // read, is no block the file could have carried.
+        if (!isAvailable(b) || !operatorCanRead(b))
+            continue;
+        for (int r = 0; r < m_blocks.at(b).records; ++r)
+            if (m_writtenEmpty.contains(unitIndex(b, r)) && !unit(b, r).hasData)
+                lines << reportLine(b, r);
+    }
+    return lines;
+}
+
+void OvParamPage::forgetExportedWithoutValues()
+{
+    m_writtenEmpty.clear();
 }
 
 void OvParamPage::reportMissing(int block, bool json, const FileRecord &failed,
@@ -569,12 +616,20 @@ bool OvParamPage::importBlocks(bool json, bool apply,
         if (!blockInFile(b, json) || !importedFromFiles(b))
             continue;
         const bool ownSections = !m_blocks.at(b).recordKeys.isEmpty();
+        // A block the controller lacks that the page writes all the same
+        // (blockInFile()): a file that holds it gives the page its values,
+        // one that does not is no failure.
+        const bool lacking = !isAvailable(b);
+        bool anyRecord = false;
         QVector<int> missing;
         bool blockPresent = false;
         FileRecord failed;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const FileRecord in = locate(b, r);
             blockPresent = blockPresent || in.blockPresent;
+            if (lacking && !in.present)
+                continue;
+            anyRecord = true;
             if (passNoValues(in, b, r))
                 continue;
             QByteArray scratch;
@@ -593,7 +648,7 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             if (apply)
                 commitImported(b, r, scratch, in.verNo);
         }
-        if (!ownSections)
+        if (!ownSections && (anyRecord || !lacking))
             ++(missing.isEmpty() ? m_importTally.taken : m_importTally.missed);
         if (!missing.isEmpty()) {
             if (!ownSections)

@@ -1034,6 +1034,15 @@ void OvParamPage::highlightUnsyncedGroups()
             paintSyncState(m_views.at(b).group, false);
 }
 
+bool OvParamPage::operatorCanRead(int block) const
+{
+    for (const OvBatchItem &item : batchItems(true))
+        if (item.block == block || (item.chained && m_blocks.at(item.block).walk.chain.contains(block)))
+            return true;
+    const QWidget *group = m_views.at(block).group;
+    return group && !group->isHidden();
+}
+
 bool OvParamPage::importedFromFiles(int block) const
 {
     return m_blocks.at(block).inFiles && m_blocks.at(block).fileImport;

@@ -10,6 +10,7 @@
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QVector>
 
 #include <functional>
@@ -126,6 +127,13 @@ public:
     // before the next import.
     QStringList noValuesInFile() const;
     void forgetNoValuesInFile();
+    // Blocks of the controller that the page's last export wrote without
+    // values ("VerNo" 0, or a set's record left out, because the station
+    // never read them), each a block the operator can read (download all
+    // moves it, or its group box is shown): "page title: block title", one
+    // each. Every export of the page starts the list afresh.
+    QStringList exportedWithoutValues() const;
+    void forgetExportedWithoutValues();
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()); a block with
@@ -247,6 +255,11 @@ protected:
     // failure: it is left as it stands, noted for the import report, and
     // true is returned; false for any other record.
     bool passNoValues(const FileRecord &in, int block, int record);
+    // A record the page writes in a file form of its own without values
+    // (its record never read) is noted for the export's report; the
+    // engine's writers note theirs. A page with a form of its own calls the
+    // base export first, then notes.
+    void noteWrittenWithoutValues(int block, int record) const;
 
     // Installs the page's tables; the form must exist (editors are found by
     // object name among the page's children).
@@ -278,7 +291,9 @@ protected:
     // page consumed it.
     virtual bool handleOwnSubframe(const uchar *sub, int subLen);
     // Extra test of a record about to be taken from the controller or a
-    // file; false rejects it like a record of the wrong length.
+    // file; false rejects it like a record of the wrong length. It tests
+    // what the record is (the record it names), never a value: a value the
+    // editors cannot show is shown marked and kept.
     virtual bool acceptRecord(int block, int record, const QByteArray &bytes) const;
     // The record shown in the editors changed (after a fill or a restore).
     virtual void recordShown(int block, int record);
@@ -484,6 +499,12 @@ private:
     bool holdsNoFileValues(const OvBatchItem &item) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
+    // The operator can read the block: download all moves it, or its group
+    // box (with its Download button) is not hidden.
+    bool operatorCanRead(int block) const;
+    // "page title: block title" of a record in the file reports (the
+    // record's number after a set's title).
+    QString reportLine(int block, int record) const;
 
     bool importXml(const QDomElement &parent, bool apply);
     bool importJson(const QJsonObject &root, bool apply);
@@ -524,6 +545,8 @@ private:
     QVector<OvParamActionRun> m_actionRuns;
     std::function<qint64()> m_clock;
     ImportTally m_importTally;
+    // Units (by index) the last export wrote without values.
+    mutable QSet<int> m_writtenEmpty;
     QString m_unavailableText;
     QPointer<QLabel> m_unavailableLine;
 };

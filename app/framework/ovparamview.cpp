@@ -152,10 +152,18 @@ QString lineText(const OvParamField &f, double shown)
 
 void OvParamPage::markEditor(QWidget *editor, bool marked)
 {
-    // The background of an editor showing a value outside its limits.
-    if (editor)
-        editor->setStyleSheet(marked ? QStringLiteral("background-color: rgb(255, 226, 140);")
-                                     : QString());
+    // The background of an editor showing a value outside its limits, over
+    // the style the form gave it (which comes back with the mark gone).
+    if (!editor)
+        return;
+    const char *own = "ovFormStyleSheet";
+    if (!editor->property(own).isValid())
+        editor->setProperty(own, editor->styleSheet());
+    const QString form = editor->property(own).toString();
+    const QString joint = form.trimmed().isEmpty() || form.trimmed().endsWith(QLatin1Char(';'))
+                              ? QString() : QStringLiteral(";");
+    editor->setStyleSheet(marked ? form + joint + QStringLiteral("background-color: rgb(255, 226, 140);")
+                                 : form);
 }
 
 // ---- Binding ------------------------------------------------------------------

@@ -365,21 +365,33 @@ int GNCVerInfoPageForm::firmwareTypeCode(const QString &text)
 
 bool GNCVerInfoPageForm::exportToXml(QDomElement &parent, QDomDocument &doc)
 {
-    KrPrivateWidget::exportToXml(parent, doc);
+    OvParamPage::exportToXml(parent, doc);
     QDomElement section = childElement(parent, doc, kSection);
     writeElementText(section, doc, kVersion, m_versionText);
     writeElementText(section, doc, kBuildTime, m_buildTimeText);
     writeElementText(section, doc, kPlaneMark, OvStratelInstance::instance()->planeMarkText());
+    noteEmptyTexts();
     return true;
 }
 
 bool GNCVerInfoPageForm::exportToJson(QJsonObject &section)
 {
-    KrPrivateWidget::exportToJson(section);
+    OvParamPage::exportToJson(section);
     section.insert(kVersion, m_versionText);
     section.insert(kBuildTime, m_buildTimeText);
     section.insert(kPlaneMark, OvStratelInstance::instance()->planeMarkText());
+    noteEmptyTexts();
     return true;
+}
+
+void GNCVerInfoPageForm::noteEmptyTexts() const
+{
+    // Texts neither read from the controller nor from a file are written
+    // empty: the export says so (an import refuses such a file).
+    if (m_versionText.isEmpty())
+        noteWrittenWithoutValues(Version, 0);
+    if (m_buildTimeText.isEmpty())
+        noteWrittenWithoutValues(BuildTime, 0);
 }
 
 bool GNCVerInfoPageForm::importFromXmlReport(const QDomElement &parent, bool apply)

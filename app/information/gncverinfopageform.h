@@ -124,6 +124,8 @@ private:
     void request(int block);
     // Shown texts: the controller's when read, else the last file's.
     void showTexts();
+    // An export that wrote an empty text notes its block.
+    void noteEmptyTexts() const;
     void announceVersion();
     void announcePlaneMark();
 

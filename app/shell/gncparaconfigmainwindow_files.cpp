@@ -145,6 +145,8 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         fail(file.errorString());
         return;
     }
+    for (OvParamPage *page : paramPages())
+        page->forgetExportedWithoutValues();
 
     QByteArray bytes;
     if (paramFileFormat == FormatXml) {
@@ -198,9 +200,21 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         return;
     }
     progress.setValue(100);
-    OvDialogService::information(nullptr, tr("MsgInfo"),
-                                 QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName),
-                                 QMessageBox::Ok);
+    // Blocks the station never read went into the file without values: an
+    // import of it leaves them as the controller holds them. The box and
+    // the log name them, as the import's box does.
+    QStringList noValues;
+    for (OvParamPage *page : paramPages())
+        noValues += page->exportedWithoutValues();
+    QString text = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
+    if (!noValues.isEmpty()) {
+        text += QStringLiteral("\n%1\n%2").arg(tr("MsgExportNoValuesInFile"),
+                                               noValues.join(QLatin1Char('\n')));
+        OVLogger::instance()->info(true, "Exported without values (never read; download them before exporting "
+                                          "to carry them)[%s]",
+                                   noValues.join(QStringLiteral("; ")).toUtf8().constData());
+    }
+    OvDialogService::information(nullptr, tr("MsgInfo"), text, QMessageBox::Ok);
 }
 
 bool GNCParaConfigMainWindow::saveAllParaToFile(QDomElement &domElement, QDomDocument &domDoc,

@@ -214,6 +214,21 @@ struct PageFile
             return root.value(block).toObject().contains(field);
         return !element.firstChildElement(block).firstChildElement(field).isNull();
     }
+    // The "VerNo" of a block's section in the form written, as text.
+    QString verNo(const QString &block) const
+    {
+        if (root.contains(block)) {
+            const QJsonValue v = root.value(block).toObject().value(QStringLiteral("VerNo"));
+            return v.isString() ? v.toString() : QString::number(v.toInt());
+        }
+        return element.firstChildElement(block).attribute(QStringLiteral("VerNo"));
+    }
+    // Drops a block's section from the form written.
+    void removeBlock(const QString &block)
+    {
+        root.remove(block);
+        element.removeChild(element.firstChildElement(block));
+    }
     // Sets a field of a block's section in the form written (a null text
     // drops it).
     void setField(const QString &block, const QString &field, const QString &text)

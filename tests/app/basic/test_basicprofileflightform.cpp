@@ -1,8 +1,9 @@
 // The basic flight profile page against the simulated controller in-process:
 // its blocks per vehicle type (ids, lengths, fields, batch items, texts and
-// groups), the route merge value the controller must hold to count as read
-// or set, the exact log lines of a batch, both file forms, and the
-// profile-seen mark the installation wizard reads.
+// groups), the route merge value read, shown, set and saved whatever the
+// controller holds (a malformed reply alone fails), the exact log lines of a
+// batch, both file forms, and the profile-seen mark the installation wizard
+// reads.
 
 #include "basicprofileflightform.h"
 #include "pagerig.h"
@@ -87,6 +88,8 @@ private slots:
     void perVehicle();
     void routeMergeValue_data();
     void routeMergeValue();
+    void routeMergeMalformedReplyFails_data();
+    void routeMergeMalformedReplyFails();
     void batchLogLines();
     void homePointFollowsItsMode();
     void fileRoundTrip_data();
@@ -191,48 +194,112 @@ void TestBasicProfileFlightForm::routeMergeValue_data()
 {
     QTest::addColumn<int>("value");
     QTest::addColumn<bool>("batch");
-    QTest::addColumn<bool>("taken");
-    for (bool batch : {false, true}) {
-        const char *mode = batch ? "batch" : "manual";
-        QTest::addRow("0, %s", mode) << 0 << batch << false;
-        QTest::addRow("5, %s", mode) << 5 << batch << true;
-        QTest::addRow("10, %s", mode) << 10 << batch << false;
-    }
+    for (bool batch : {false, true})
+        for (int value : {0, 1, 9, 10, 255})
+            QTest::addRow("%d, %s", value, batch ? "batch" : "manual") << value << batch;
 }
 
-// Only 1..9 is a route merge value: anything else read is a failure, and
-// the combo keeps its choice.
+// Whatever byte the controller holds is read (a controller never set holds
+// 0): the batch goes on, the combo shows the value (an item of its own,
+// marked, past the list), and the byte goes back unchanged, from the page
+// and through either file form, until the operator picks another item.
 void TestBasicProfileFlightForm::routeMergeValue()
 {
     QFETCH(int, value);
     QFETCH(bool, batch);
-    QFETCH(bool, taken);
+    const bool inList = value >= 1 && value <= 9;
+    const QString mode = batch ? QStringLiteral("Batch") : QStringLiteral("Manual");
+    const auto transfer = [batch](Rig &rig, bool download) {
+        if (batch) {
+            rig.page.setBatchMode(download ? DownUpTaskItem::DownloadAll : DownUpTaskItem::UploadAll);
+            QVERIFY(rig.page.execute(download, 2));
+        } else {
+            rig.click(download ? "btnReadRouteMerge" : "btnSetRouteMerge");
+        }
+        QCOMPARE(rig.link.pump(), 1);
+        rig.page.setBatchMode(DownUpTaskItem::Manual);
+    };
+    const auto shows = [&](Rig &rig) {
+        QCOMPARE(rig.merge()->currentText(), QString::number(value));
+        QCOMPARE(rig.merge()->styleSheet().contains(QLatin1String("background-color")), !inList);
+        QCOMPARE(rig.merge()->count(), inList ? 9 : 10);
+    };
+
     Rig rig(2);
     rig.setMerge(value);
     LogTap log;
-    if (batch) {
-        rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
-        QVERIFY(rig.page.execute(true, 2));
-    } else {
-        rig.click("btnReadRouteMerge");
-    }
-    QCOMPARE(rig.link.pump(), 1);
-    const QString mode = batch ? QStringLiteral("Batch") : QStringLiteral("Manual");
-    QCOMPARE(log.lines(), QStringList{QStringLiteral("%1 to Read Route Merge parameter[%2]")
-                                          .arg(taken ? "Successful" : "Failed", mode)});
-    QCOMPARE(rig.mergeLamp()->shownColor(), QColor(taken ? Qt::green : Qt::red));
-    QCOMPARE(rig.merge()->currentText(), taken ? QString::number(value) : QStringLiteral("1"));
-    QCOMPARE(rig.tasks.done.size(), batch && taken ? 1 : 0);
-    QCOMPARE(rig.tasks.failed.size(), batch && !taken ? 1 : 0);
+    transfer(rig, true);
+    QCOMPARE(log.lines(), QStringList{QStringLiteral("Successful to Read Route Merge parameter[%1]").arg(mode)});
+    QCOMPARE(rig.mergeLamp()->shownColor(), QColor(Qt::green));
+    shows(rig);
+    QCOMPARE(rig.tasks.done.size(), batch ? 1 : 0);
+    QVERIFY(rig.tasks.failed.isEmpty());
 
-    // Set sends what the combo shows, read or not.
-    rig.page.setBatchMode(DownUpTaskItem::Manual);
+    // Set after the read: the byte as it came.
+    rig.setMerge(value == 5 ? 6 : 5);
+    transfer(rig, false);
+    QCOMPARE(uchar(rig.link.sent.last().at(2)), uchar(value));
+    QCOMPARE(uchar(rig.link.sim.record(0xA5).at(0)), uchar(value));
+    QCOMPARE(log.lines().last(), QStringLiteral("Successful to Set Route Merge parameter[%1]").arg(mode));
+    QCOMPARE(rig.tasks.done.size(), batch ? 2 : 0);
+    QVERIFY(rig.tasks.failed.isEmpty());
+
+    // A backup carries it: each file form writes the byte, an import takes
+    // it, and Set writes it back.
+    for (bool json : {false, true}) {
+        PageFile file(QStringLiteral("BasicProfileFlight"));
+        QVERIFY(file.write(rig.page, json));
+        const QString range = json ? file.root.value("RouteMerge").toObject().value("Range").toString()
+                                   : file.element.firstChildElement("RouteMerge").firstChildElement("Range").text();
+        QCOMPARE(range, QString::number(value));
+        Rig target(2, 7);
+        target.page.clearSyncState();
+        QVERIFY(file.read(target.page, json));
+        QVERIFY2(target.page.errorText.isEmpty(), qPrintable(target.page.errorText));
+        shows(target);
+        target.setMerge(value == 5 ? 6 : 5);
+        transfer(target, false);
+        QCOMPARE(uchar(target.link.sim.record(0xA5).at(0)), uchar(value));
+    }
+
+    // The operator's choice of another item replaces it.
     rig.merge()->setCurrentIndex(7);
     emit rig.merge()->activated(7);
-    rig.click("btnSetRouteMerge");
-    QCOMPARE(rig.link.pump(), 1);
+    QVERIFY(!rig.merge()->styleSheet().contains(QLatin1String("background-color")));
+    transfer(rig, false);
     QCOMPARE(int(rig.link.sim.record(0xA5).at(0)), 8);
-    QCOMPARE(log.lines().last(), QStringLiteral("Successful to Set Route Merge parameter[Manual]"));
+}
+
+void TestBasicProfileFlightForm::routeMergeMalformedReplyFails_data()
+{
+    QTest::addColumn<QByteArray>("reply");
+    QByteArray shortReply(17, '\0');
+    shortReply[0] = char(0xA5);
+    shortReply[1] = 15;
+    QByteArray longReply(19, '\0');
+    longReply[0] = char(0xA5);
+    longReply[1] = 17;
+    QTest::newRow("15 bytes") << shortReply;
+    QTest::newRow("17 bytes") << longReply;
+}
+
+// A reply of the wrong length is no value: the read fails, and so does its
+// batch item; the combo keeps what it showed.
+void TestBasicProfileFlightForm::routeMergeMalformedReplyFails()
+{
+    QFETCH(QByteArray, reply);
+    Rig rig(3);
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    LogTap log;
+    QVERIFY(rig.page.execute(true, 2));
+    QCOMPARE(rig.link.drop(), 1);
+    rig.receive(reply);
+    QCOMPARE(log.lines(), QStringList{QStringLiteral("Failed to Read Route Merge parameter[Batch]")});
+    QCOMPARE(rig.mergeLamp()->shownColor(), QColor(Qt::red));
+    QCOMPARE(rig.tasks.failed.size(), 1);
+    QVERIFY(rig.tasks.done.isEmpty());
+    QCOMPARE(rig.merge()->currentText(), QStringLiteral("1"));
+    QVERIFY(!rig.page.unit(Page::RouteMerge).hasData);
 }
 
 // Download all, then upload all, of a quad-plane: the lines in order.

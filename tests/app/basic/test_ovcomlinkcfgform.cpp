@@ -1,7 +1,8 @@
 // The communication link page against the simulated controller in-process:
-// the telemetry rate (0xDB/0xDA) and the multi-aircraft id switch
-// (0xE5/0xE4), their log lines, lamps, refusals, batch items and the
-// "FcsTeleCycle" block of the parameter files.
+// the telemetry rate (0xDB/0xDA; a period the list does not offer kept and
+// written back) and the multi-aircraft id switch (0xE5/0xE4), their log
+// lines, lamps, refusals, batch items and the "FcsTeleCycle" block of the
+// parameter files.
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
@@ -106,14 +107,18 @@ private slots:
     void refusedUploadsRestoreAndTell();
     void malformedAcknowledgementFails_data();
     void malformedAcknowledgementFails();
-    void unusablePeriodRepliesFail_data();
-    void unusablePeriodRepliesFail();
+    void malformedPeriodRepliesFail_data();
+    void malformedPeriodRepliesFail();
+    void unlistedPeriodIsKept_data();
+    void unlistedPeriodIsKept();
     void batchItems();
     void repliesCountOnlyForTheRequestInTransfer();
     void fileRoundTrip_data();
     void fileRoundTrip();
     void importFailures_data();
     void importFailures();
+    void unlistedRateImported_data();
+    void unlistedRateImported();
     void neverReadRateExportsVerNoZero();
     void simulatorRefusesMalformedWrites_data();
     void simulatorRefusesMalformedWrites();
@@ -369,22 +374,17 @@ void TestOvComLinkCfgForm::malformedAcknowledgementFails()
     QVERIFY(rig.tasks.done.isEmpty());
 }
 
-void TestOvComLinkCfgForm::unusablePeriodRepliesFail_data()
+void TestOvComLinkCfgForm::malformedPeriodRepliesFail_data()
 {
     QTest::addColumn<QByteArray>("reply");
     QTest::newRow("status only, 0") << wiretest::bytes({0xDB, 1, 0});
     QTest::newRow("status only, 5") << wiretest::bytes({0xDB, 1, 5});
     QTest::newRow("three bytes") << wiretest::bytes({0xDB, 3, 40, 0, 0});
-    QTest::newRow("0 ms") << periodReply(0);
-    QTest::newRow("1001 ms") << periodReply(1001);
-    QTest::newRow("65535 ms") << periodReply(65535);
-    QTest::newRow("333 ms, 3 Hz not offered") << periodReply(333);
-    QTest::newRow("1000 ms without the advanced device") << periodReply(1000);
 }
 
-// A reply the page cannot show fails: line, red lamp, batch failure; the
+// A reply that carries no period fails: line, red lamp, batch failure; the
 // last good rate stays shown, kept and exported.
-void TestOvComLinkCfgForm::unusablePeriodRepliesFail()
+void TestOvComLinkCfgForm::malformedPeriodRepliesFail()
 {
     QFETCH(QByteArray, reply);
     Rig rig;
@@ -411,6 +411,71 @@ void TestOvComLinkCfgForm::unusablePeriodRepliesFail()
     QCOMPARE(rig.page.unit(OvComLinkCfgForm::TelPeriod).kept, kept);
     QCOMPARE(rig.page.unit(OvComLinkCfgForm::TelPeriod).working, kept);
     QCOMPARE(exportJson(rig.page).value("FcsTeleCycle").toObject().value("teleCycle").toInt(), 5);
+}
+
+void TestOvComLinkCfgForm::unlistedPeriodIsKept_data()
+{
+    QTest::addColumn<int>("period");
+    QTest::addColumn<int>("rate"); // as shown and saved
+    QTest::newRow("333 ms, 3 Hz") << 333 << 3;
+    QTest::newRow("300 ms, 3 Hz") << 300 << 3;
+    QTest::newRow("250 ms, 4 Hz") << 250 << 4;
+    QTest::newRow("1000 ms without the advanced device") << 1000 << 1;
+    QTest::newRow("0 ms") << 0 << 0;
+    QTest::newRow("1001 ms") << 1001 << 0;
+    QTest::newRow("65535 ms") << 65535 << 0;
+}
+
+// A period whose rate the list does not offer is read all the same: the
+// batch goes on, the rate is shown as an item of its own, marked, uploading
+// all writes the period back as it came, and the files hold the rate.
+void TestOvComLinkCfgForm::unlistedPeriodIsKept()
+{
+    QFETCH(int, period);
+    QFETCH(int, rate);
+    Rig rig;
+    setSimPeriod(rig.link.sim, period);
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    LogTap log;
+    QVERIFY(rig.page.execute(true, 0));
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(log.lines(), QStringList({"Download Telemetery Period",
+                                       "Success to download tele period[Batch]"}));
+    QCOMPARE(rig.tasks.done, QStringList({"ComLink: "}));
+    QVERIFY(rig.tasks.failed.isEmpty());
+    QCOMPARE(rig.periodLamp()->shownColor(), QColor(Qt::green));
+    QCOMPARE(groupColor(rig.periodGroup()), KrPrivateWidget::syncedColor());
+    QCOMPARE(rig.rates()->currentText(), QString::number(rate));
+    QVERIFY(!rig.rates()->styleSheet().isEmpty());
+    QCOMPARE(exportJson(rig.page).value("FcsTeleCycle").toObject().value("teleCycle").toInt(), rate);
+
+    // A language switch refills the list and shows the rate again.
+    rig.page.retranslate();
+    QCOMPARE(rig.rates()->currentText(), QString::number(rate));
+
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    setSimPeriod(rig.link.sim, 100);
+    QVERIFY(rig.page.execute(false, 0));
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(simPeriod(rig.link.sim), quint16(period));
+    QCOMPARE(rig.tasks.done, QStringList({"ComLink: ", "ComLink: "}));
+    rig.page.setBatchMode(DownUpTaskItem::Manual);
+
+    // The station's own backup, read back by it, restores the period.
+    const QJsonObject file = exportJson(rig.page);
+    rig.page.clearSyncState();
+    QVERIFY(rig.page.importFromJsonReport(file, true));
+    setSimPeriod(rig.link.sim, 100);
+    rig.click("btn_TelPeriodInfoUpload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(simPeriod(rig.link.sim), quint16(period));
+
+    // The operator's choice replaces it.
+    rig.chooseRate("25");
+    QVERIFY(rig.rates()->styleSheet().isEmpty());
+    rig.click("btn_TelPeriodInfoUpload");
+    rig.link.pump();
+    QCOMPARE(simPeriod(rig.link.sim), quint16(40));
 }
 
 void TestOvComLinkCfgForm::batchItems()
@@ -492,7 +557,7 @@ void TestOvComLinkCfgForm::repliesCountOnlyForTheRequestInTransfer()
     QVERIFY(rig.page.execute(true, 0));
     QVERIFY(rig.page.execute(true, 1));
     rig.link.drop();
-    rig.receive(periodReply(0));
+    rig.receive(wiretest::bytes({0xDB, 1, 5}));
     QVERIFY(rig.tasks.failed.isEmpty());
     // The id reply does.
     rig.receive(wiretest::sub(0xE5, idRecord(1)));
@@ -559,15 +624,13 @@ void TestOvComLinkCfgForm::fileRoundTrip()
 void TestOvComLinkCfgForm::importFailures_data()
 {
     QTest::addColumn<QJsonObject>("file");
-    QTest::newRow("rate not offered")
-        << QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", 33}}}};
-    QTest::newRow("advanced-device rate")
-        << QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", 1}}}};
     QTest::newRow("no rate") << QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}}}};
     QTest::newRow("empty block") << QJsonObject{{"FcsTeleCycle", QJsonObject{}}};
     QTest::newRow("no block") << QJsonObject{{"Other", 1}};
     QTest::newRow("not a number")
         << QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", "fast"}}}};
+    QTest::newRow("beyond 16 bits")
+        << QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", 70000}}}};
 }
 
 void TestOvComLinkCfgForm::importFailures()
@@ -592,11 +655,61 @@ void TestOvComLinkCfgForm::importFailures()
 
     // The same through XML; a second import reports afresh.
     QDomDocument doc;
-    QVERIFY(doc.setContent(QStringLiteral("<ComLink><FcsTeleCycle VerNo=\"1\"><teleCycle>33"
+    QVERIFY(doc.setContent(QStringLiteral("<ComLink><FcsTeleCycle VerNo=\"1\"><teleCycle>fast"
                                           "</teleCycle></FcsTeleCycle></ComLink>")));
     QVERIFY(!rig.page.importFromXmlReport(doc.documentElement(), true));
     QCOMPARE(rig.page.errorText, QStringLiteral("    MsgTeleCycle\n"));
     QCOMPARE(rig.page.unit(OvComLinkCfgForm::TelPeriod).kept, kept);
+}
+
+void TestOvComLinkCfgForm::unlistedRateImported_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<int>("rate");
+    QTest::addColumn<int>("sent"); // period the upload writes, -1 none
+    for (bool json : {false, true}) {
+        const char *form = json ? "JSON" : "XML";
+        QTest::addRow("33 Hz, %s", form) << json << 33 << 30;
+        QTest::addRow("1 Hz without the advanced device, %s", form) << json << 1 << 1000;
+        QTest::addRow("0 Hz, %s", form) << json << 0 << -1;
+    }
+}
+
+// A rate the list does not offer is taken from a file and shown marked; the
+// upload writes 1000 / rate. A rate of 0 (a period of 0 or above 1000 ms on
+// the controller that wrote the file) names no period: the upload is refused
+// with the page's box and sends nothing.
+void TestOvComLinkCfgForm::unlistedRateImported()
+{
+    QFETCH(bool, json);
+    QFETCH(int, rate);
+    QFETCH(int, sent);
+    Rig rig;
+    rig.page.clearSyncState();
+    bool taken = false;
+    if (json) {
+        taken = rig.page.importFromJsonReport(
+            QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", rate}}}}, true);
+    } else {
+        QDomDocument doc;
+        QVERIFY(doc.setContent(QStringLiteral("<ComLink><FcsTeleCycle VerNo=\"1\"><teleCycle>%1"
+                                              "</teleCycle></FcsTeleCycle></ComLink>").arg(rate)));
+        taken = rig.page.importFromXmlReport(doc.documentElement(), true);
+    }
+    QVERIFY(taken);
+    QVERIFY(rig.page.errorText.isEmpty());
+    QCOMPARE(rig.rates()->currentText(), QString::number(rate));
+    QVERIFY(!rig.rates()->styleSheet().isEmpty());
+    QCOMPARE(groupColor(rig.periodGroup()), KrPrivateWidget::syncedColor());
+
+    apptest::DialogRecorder boxes;
+    setSimPeriod(rig.link.sim, 200);
+    rig.click("btn_TelPeriodInfoUpload");
+    QCOMPARE(rig.link.pump(), sent < 0 ? 0 : 1);
+    QCOMPARE(int(simPeriod(rig.link.sim)), sent < 0 ? 200 : sent);
+    QCOMPARE(boxes.boxes.size(), sent < 0 ? 1 : 0);
+    if (sent < 0)
+        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingSetTelPeriodFailed"));
 }
 
 // Before anything was read the file says so: the rate shown (10 Hz) with

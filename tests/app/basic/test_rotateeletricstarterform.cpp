@@ -1,13 +1,16 @@
 // The engine page against the simulated controller in-process: what the
 // board and its firmware have decides the shown groups, the batch items and
-// the file blocks alike; the tachometer and starter commands, their refusal
-// reasons and log lines; the hold times in seconds over milliseconds.
+// the file blocks alike (the tachometer and the starter in the files of
+// every board, read or not); the tachometer and starter commands, their
+// refusal reasons and log lines; the hold times in seconds over milliseconds.
 
 #include "apptestsupport.h"
 #include "pagerig.h"
 #include "rotateeletricstarterform.h"
 
 #include "ovtwinklelabel.h"
+
+#include "ovfcsprotocolbase.h"
 
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QDoubleSpinBox>
@@ -50,6 +53,8 @@ private slots:
     void refusedWriteShowsItsReason_data();
     void refusedWriteShowsItsReason();
     void batchLinesAndHoldTimes();
+    void engineBlocksInEveryBoardsFiles_data();
+    void engineBlocksInEveryBoardsFiles();
 
 private:
     SuiteFixture m_suite;
@@ -91,7 +96,8 @@ void TestRotateEletricStarterForm::boardAndFirmwareGate_data()
                                                   << QList<int>{P::TachSource};
 }
 
-// One rule decides the groups shown, the batch items and the file blocks.
+// One rule decides the groups shown, the batch items and the file blocks
+// (but for the tachometer and the starter, in the files on every board).
 void TestRotateEletricStarterForm::boardAndFirmwareGate()
 {
     QFETCH(int, vehicle);
@@ -107,14 +113,15 @@ void TestRotateEletricStarterForm::boardAndFirmwareGate()
     QCOMPARE(batch, items);
     QCOMPARE(rig.page.blockCount(false), items.size());
 
+    // The files carry the tachometer and the starter on every board.
     QStringList shownGroups, expectedGroups, expectedKeys;
     for (int b = 0; b < 5; ++b) {
         if (!rig.w<QGroupBox>(kGroups[b])->isHidden())
             shownGroups << kGroups[b];
-        if (items.contains(b)) {
+        if (items.contains(b))
             expectedGroups << kGroups[b];
+        if (items.contains(b) || b == Page::Tachometer || b == Page::Starter)
             expectedKeys << rig.page.blocks().at(b).key;
-        }
     }
     QCOMPARE(shownGroups, expectedGroups);
 
@@ -224,6 +231,80 @@ void TestRotateEletricStarterForm::batchLinesAndHoldTimes()
         "Upload Tachometer parameter[Permit][Batch]",
         "Successful to upload Tachometer parameter[Batch],resultcode:0",
     }));
+}
+
+void TestRotateEletricStarterForm::engineBlocksInEveryBoardsFiles_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("lacking"); // a board without tachometer and starter
+    QTest::addColumn<int>("other");
+    QTest::newRow("FW, 81 and 24") << 2 << 81 << 24;
+    QTest::newRow("QP, 82 and 25") << 3 << 82 << 25;
+}
+
+// A board without tachometer and starter writes both, without values; the
+// other board's import passes over them and names them. (The process
+// knows one controller: each rig is announced again before it is used.) A file of the
+// other board imports onto it with no report: the page takes the values
+// (its next file carries them), and no upload sends them to the board. A
+// file without them is no failure on it either.
+void TestRotateEletricStarterForm::engineBlocksInEveryBoardsFiles()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, lacking);
+    QFETCH(int, other);
+    const QStringList engineKeys{"Tachometer", "EngineStarter"};
+    for (bool json : {false, true}) {
+        Rig without(vehicle);
+        without.announce(lacking, 2, 20, 0);
+        without.runBatch(true);
+        PageFile own(QStringLiteral("TachometerElectricStarter"));
+        QVERIFY(own.write(without.page, json));
+        for (const QString &key : engineKeys)
+            QCOMPARE(own.verNo(key), QStringLiteral("0"));
+        QVERIFY(without.page.exportedWithoutValues().isEmpty()); // the board has neither
+
+        Rig with(vehicle);
+        with.announce(other, 2, 20, 0);
+        with.runBatch(true);
+        const QByteArray tach = with.page.unit(Page::Tachometer).kept;
+        with.page.clearSyncState();
+        QVERIFY(own.read(with.page, json));
+        QCOMPARE(with.page.errorText, QString());
+        QCOMPARE(with.page.noValuesInFile(),
+                 QStringList({"Engine: MsgTachometer", "Engine: MsgEngineStarter"}));
+        QCOMPARE(with.page.unit(Page::Tachometer).kept, tach);
+
+        PageFile theirs(QStringLiteral("TachometerElectricStarter"));
+        QVERIFY(theirs.write(with.page, json));
+        without.announce(lacking, 2, 20, 0); // the controller the station talks to
+        without.page.clearSyncState();
+        QVERIFY(theirs.read(without.page, json));
+        QCOMPARE(without.page.errorText, QString());
+        QVERIFY(without.page.importTally().missing.isEmpty());
+        // The bytes the files carry (pin and filter).
+        QCOMPARE(without.page.unit(Page::Tachometer).kept.left(2), tach.left(2));
+        QVERIFY(without.w<QGroupBox>("groupBox_TachometerPara")->isHidden());
+        PageFile again(QStringLiteral("TachometerElectricStarter"));
+        QVERIFY(again.write(without.page, json));
+        QCOMPARE(again.verNo(QStringLiteral("Tachometer")), QStringLiteral("1"));
+        without.link.sent.clear();
+        without.runBatch(false);
+        QVERIFY(without.tasks.failed.isEmpty());
+        QCOMPARE(without.link.sentOf(OVFcsProtocolBase::ID_TACHOMETER_SET), 0);
+        QCOMPARE(without.link.sentOf(OVFcsProtocolBase::ID_STARTER_SET), 0);
+
+        for (const QString &key : engineKeys)
+            theirs.removeBlock(key);
+        without.page.clearSyncState();
+        QVERIFY(theirs.read(without.page, json));
+        QCOMPARE(without.page.errorText, QString());
+        // The other board misses them.
+        with.announce(other, 2, 20, 0);
+        with.page.clearSyncState();
+        QVERIFY(!theirs.read(with.page, json));
+        QCOMPARE(with.page.errorText, QStringLiteral("    MsgTachometer\n    MsgEngineStarter\n"));
+    }
 }
 
 QTEST_MAIN(TestRotateEletricStarterForm)

@@ -2,7 +2,8 @@
 // per vehicle type (the stick limits' id and length, the third batch item,
 // the quad-plane's groups built at run time), the lost protection time in
 // seconds over milliseconds, the SBUS task block in both file forms on every
-// vehicle type, an import missing a block, and the exact log lines.
+// vehicle type, an import missing a block, the hidden RC filter outside the
+// batch and in the files, and the exact log lines.
 
 #include "pagerig.h"
 #include "yokemodeparaform.h"
@@ -45,6 +46,8 @@ private slots:
     void sbusTaskInBothFileForms();
     void importMissingABlock_data();
     void importMissingABlock();
+    void rcFilterFollowsTheVerNoRule_data();
+    void rcFilterFollowsTheVerNoRule();
     void batchLogLines();
 
 private:
@@ -61,8 +64,8 @@ void TestYokeModeParaForm::perVehicle_data()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<QList<uint>>("batchIds");
     QTest::addColumn<int>("yokeLength");
-    // The hidden RC filter travels with the multirotor's set (its files carry it).
-    QTest::newRow("MR") << 1 << QList<uint>{0x01, 0xF7, 0x02, 0x1B, 0xFC} << 20;
+    // The hidden RC filter (0x1B) is no batch item.
+    QTest::newRow("MR") << 1 << QList<uint>{0x01, 0xF7, 0x02, 0xFC} << 20;
     QTest::newRow("FW") << 2 << QList<uint>{0x21, 0xF7, 0xA2, 0xFC} << 20;
     QTest::newRow("QP") << 3 << QList<uint>{0x81, 0xF7, 0xA2, 0xFC} << 44;
 }
@@ -198,7 +201,48 @@ void TestYokeModeParaForm::importMissingABlock()
     QVERIFY(!target.page.unit(Page::LostProtect).hasData);
     QVERIFY(target.page.unit(Page::SbusTask).hasData);
     QVERIFY(target.page.unit(Page::Location).hasData);
-    // The hidden RC filter comes back like the shown blocks.
+}
+
+void TestYokeModeParaForm::rcFilterFollowsTheVerNoRule_data()
+{
+    addFileFormRows();
+}
+
+// The hidden RC filter: no batch moves it, so a controller that does not
+// answer it fails no download of all. Never read, the files carry it
+// without values, which an import passes over without naming it (the
+// operator has no way to read it); read (or from a
+// file that holds values), they carry its values and an import takes them.
+void TestYokeModeParaForm::rcFilterFollowsTheVerNoRule()
+{
+    QFETCH(bool, json);
+    Rig source(1);
+    source.link.sim.dropReplies(0x1B, -1);
+    source.runBatch(true);
+    QVERIFY(source.tasks.failed.isEmpty());
+    QVERIFY(!source.page.unit(Page::Filter).hasData);
+    PageFile unread(QStringLiteral("YokeMode"));
+    QVERIFY(unread.write(source.page, json));
+    QCOMPARE(unread.verNo(QStringLiteral("RCFilter")), QStringLiteral("0"));
+
+    Rig target(1, 7);
+    target.page.clearSyncState();
+    QVERIFY(unread.read(target.page, json));
+    QCOMPARE(target.page.errorText, QString());
+    QVERIFY(!target.page.unit(Page::Filter).hasData);
+    // Passed over, and not named: the operator has no way to read it.
+    QVERIFY(target.page.noValuesInFile().isEmpty());
+
+    source.link.sim.dropReplies(0x1B, 0);
+    source.page.downloadBlock(Page::Filter);
+    QCOMPARE(source.link.pump(), 1);
+    QVERIFY(source.page.unit(Page::Filter).hasData);
+    PageFile read(QStringLiteral("YokeMode"));
+    QVERIFY(read.write(source.page, json));
+    target.page.forgetNoValuesInFile();
+    target.page.clearSyncState();
+    QVERIFY(read.read(target.page, json));
+    QVERIFY(target.page.noValuesInFile().isEmpty());
     QVERIFY(target.page.unit(Page::Filter).hasData);
     QCOMPARE(target.page.unit(Page::Filter).kept.left(4), source.page.unit(Page::Filter).kept.left(4));
 }
@@ -210,7 +254,7 @@ void TestYokeModeParaForm::batchLogLines()
     LogTap log;
     rig.runBatch(true);
     rig.runBatch(false);
-    QCOMPARE(rig.tasks.done.size(), 10);
+    QCOMPARE(rig.tasks.done.size(), 8);
     QCOMPARE(log.lines(), QStringList({
         "Download Yoke Mode control parameter[Batch]",
         "Successful to download Yoke Mode control parameter[Batch]",
@@ -218,8 +262,6 @@ void TestYokeModeParaForm::batchLogLines()
         "Successful to download Yoke Lost Protect parameter[Batch]",
         "Download RC Location Mode parameter[Batch]",
         "Successful to download Yoke Location Mode parameter[Batch]",
-        "Download RC Filter parameter[Batch]",
-        "Successful to download Yoke Filter parameter[Batch]",
         "Download SBUS RC Task Config parameter[Batch]",
         "Successful to download SBUS RC Task Config parameter[Batch]",
         "Upload Yoke Mode control parameter[Permit][Batch]",
@@ -228,8 +270,6 @@ void TestYokeModeParaForm::batchLogLines()
         "Successful to upload RC Lost Protect parameter[Batch]",
         "Upload RC Location Mode parameter[Permit][Batch]",
         "Successful to upload RC Location Mode parameter[Batch]",
-        "Upload RC Filter parameter[Permit][Batch]",
-        "Successful to upload RC Filter parameter[Batch]",
         "Upload SBUS RC Task Conifg parameter[Permit][Batch]",
         "Successful to upload SBUS RC Task Config parameter[Batch]",
     }));

@@ -376,6 +376,18 @@ void ExamplePageForm::refreshDeviceInfo()
     withholdItems(QStringLiteral("cmb_Action"), hardwareType == 4 ? QVector<int>{3} : QVector<int>{});
 }
 
+bool ExamplePageForm::blockAvailable(int block) const
+{
+    return OvParamPage::blockAvailable(block) && !(block == Options && hardwareType == 6);
+}
+
+bool ExamplePageForm::blockInFile(int block, bool json) const
+{
+    if (block == Options)
+        return OvParamPage::blockAvailable(block) && blocks().at(block).inFiles;
+    return OvParamPage::blockInFile(block, json);
+}
+
 void ExamplePageForm::retranslate()
 {
     ui->retranslateUi(this);

@@ -25,7 +25,9 @@ class ExamplePageForm;
 // per-record command pair (read 0xDF, write 0xDE); the read-only firmware
 // version (0xE2); two actions, restore defaults (0xD1, with a reply) and
 // take a photo (0xBD, none); and a walk of its own over two travel channels
-// (writeTravelUnload()).
+// (writeTravelUnload()). Boards of family 4 lack a travel channel and an
+// action item; boards of family 6 lack the options block, which the files
+// carry on every board.
 class ExamplePageForm : public OvParamPage
 {
     Q_OBJECT
@@ -61,6 +63,11 @@ public:
     QVector<int> recordsMoved(int block) const override;
     // Nor do they offer action 3 of the battery protection.
     void refreshDeviceInfo() override;
+    // Boards of hardware family 6 have no options block; the files carry it
+    // on every board all the same (without values there while unread), and
+    // such a board takes it from a file that holds it, missing it in none.
+    bool blockAvailable(int block) const override;
+    bool blockInFile(int block, bool json) const override;
 
     // One unload value written into the first two travel channels, each
     // keeping its other values: a walk of the page's own over records it

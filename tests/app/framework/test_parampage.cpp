@@ -1,6 +1,7 @@
 // The common page cycle end to end: the example page against the simulated
 // controller in-process (download, edit, upload, refusal, batch items, log
-// lines, sync colours, XML and JSON files).
+// lines, sync colours, XML and JSON files, what an export wrote without
+// values, a block the board lacks in the files).
 
 #include "apptestsupport.h"
 #include "examplepagerig.h"
@@ -99,6 +100,10 @@ private slots:
     void neverReadBlocksExportAsVerNoZero();
     void exportOnlyBlockIsWrittenNeverRead_data();
     void exportOnlyBlockIsWrittenNeverRead();
+    void exportNamesBlocksWrittenWithoutValues_data();
+    void exportNamesBlocksWrittenWithoutValues();
+    void blockTheBoardLacksTravelsInTheFiles_data();
+    void blockTheBoardLacksTravelsInTheFiles();
     void valuesOutsideLimitsAreShownAndKept();
     void floatInWholeEditor_data();
     void floatInWholeEditor();
@@ -615,6 +620,98 @@ void TestParamPage::exportOnlyBlockIsWrittenNeverRead()
     QVERIFY(painted(target.w<QGroupBox>("groupBox_Options"), KrPrivateWidget::syncedColor()));
 }
 
+void TestParamPage::exportNamesBlocksWrittenWithoutValues_data()
+{
+    addFileFormRows();
+}
+
+// What an export wrote without values (never read): each record of a set on
+// a line of its own, as the import's report names them; a block read is
+// carried; after a download of all nothing is missing. A block outside the
+// batch is named while its group (with its Download button) is shown, not
+// when the operator has no way to read it.
+void TestParamPage::exportNamesBlocksWrittenWithoutValues()
+{
+    QFETCH(bool, json);
+    const auto exported = [json](Rig &rig) {
+        PageFile file(QStringLiteral("Page"));
+        file.write(rig.page, json);
+        return rig.page.exportedWithoutValues();
+    };
+    Rig rig(1);
+    const QStringList all = exported(rig);
+    for (const char *line : {"Example: MsgBatProt", "Example: MsgVertVel", "Example: MsgActuator 2",
+                             "Example: MsgOptions", "Example: MsgGain 4", "Example: MsgTravel 1",
+                             "Example: MsgCameraTrigger", "Example: MsgStructMonitor",
+                             "Example: MsgSerialPort 3"})
+        QVERIFY2(all.contains(QLatin1String(line)), line);
+    QVERIFY(!all.contains(QStringLiteral("Example: MsgVersion"))); // in no file
+    rig.click("btn_BatProtDownload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(exported(rig).size(), all.size() - 1);
+    QVERIFY(!exported(rig).contains(QStringLiteral("Example: MsgBatProt")));
+    rig.runBatch(true);
+    QCOMPARE(exported(rig), QStringList());
+
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    table[ExamplePageForm::Options].inBatch = false;
+    Rig partial(1, table);
+    partial.runBatch(true);
+    QCOMPARE(exported(partial), QStringList{QStringLiteral("Example: MsgOptions")});
+    partial.w<QGroupBox>("groupBox_Options")->hide();
+    QCOMPARE(exported(partial), QStringList());
+}
+
+void TestParamPage::blockTheBoardLacksTravelsInTheFiles_data()
+{
+    addFileFormRows();
+}
+
+// The example's options block, which boards of family 6 lack: their files
+// carry it without values (named in no export report); a file that holds it
+// gives the page its values, which no upload sends; a file without it is no
+// failure there, while a board that has the block misses it.
+void TestParamPage::blockTheBoardLacksTravelsInTheFiles()
+{
+    QFETCH(bool, json);
+    Rig source(1);
+    source.runBatch(true);
+    PageFile file(QStringLiteral("Page"));
+    QVERIFY(file.write(source.page, json));
+
+    Rig lacking(1, 7);
+    lacking.announce(6);
+    lacking.runBatch(true);
+    QVERIFY(lacking.tasks.failed.isEmpty());
+    QVERIFY(lacking.w<QGroupBox>("groupBox_Options")->isHidden());
+    QVERIFY(!lacking.page.isAvailable(ExamplePageForm::Options));
+    PageFile own(QStringLiteral("Page"));
+    QVERIFY(own.write(lacking.page, json));
+    QCOMPARE(own.verNo(QStringLiteral("Options")), QStringLiteral("0"));
+    QVERIFY(!lacking.page.exportedWithoutValues().contains(QStringLiteral("Example: MsgOptions")));
+
+    const QByteArray onBoard = lacking.simBlock(ExamplePageForm::Options);
+    lacking.page.clearSyncState();
+    QVERIFY(file.read(lacking.page, json));
+    QCOMPARE(lacking.page.errorText, QString());
+    // The bytes the files carry (flags, rate, mode).
+    const QByteArray taken = lacking.page.unit(ExamplePageForm::Options).kept;
+    const QByteArray read = source.page.unit(ExamplePageForm::Options).kept;
+    QCOMPARE(taken.left(3) + taken.mid(5), read.left(3) + read.mid(5));
+    lacking.runBatch(false);
+    QVERIFY(lacking.tasks.failed.isEmpty());
+    QCOMPARE(lacking.simBlock(ExamplePageForm::Options), onBoard);
+
+    file.removeBlock(QStringLiteral("Options"));
+    lacking.page.clearSyncState();
+    QVERIFY(file.read(lacking.page, json));
+    QCOMPARE(lacking.page.errorText, QString());
+    source.page.clearSyncState();
+    QVERIFY(!file.read(source.page, json));
+    QVERIFY(source.page.errorText.contains(QStringLiteral("MsgOptions")));
+    setDevice(0, 0, 0, 0);
+}
+
 void TestParamPage::valuesOutsideLimitsAreShownAndKept()
 {
     Rig rig(1);
@@ -625,10 +722,13 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
 
     QSpinBox *max = rig.w<QSpinBox>("spinBox_PosMax");
     max->setToolTip(QStringLiteral("the form's own tip"));
+    const QString formStyle = QStringLiteral("color: rgb(0, 0, 0);");
+    max->setStyleSheet(formStyle);
     rig.click("btn_ActuatorDownload");
     rig.link.pump();
     QCOMPARE(max->value(), 2500);
-    QVERIFY(!max->styleSheet().isEmpty()); // marked
+    QVERIFY(max->styleSheet().startsWith(formStyle)); // marked over the form's style
+    QVERIFY(max->styleSheet().contains(QLatin1String("background-color")));
     QComboBox *dir = rig.w<QComboBox>("cmb_Reverse");
     QCOMPARE(dir->currentText(), QStringLiteral("7"));
     // Each marked editor says why, with the value and the limits.
@@ -649,7 +749,7 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
     rig.click("btn_ActuatorDownload");
     rig.link.pump();
     QCOMPARE(max->value(), 50);
-    QVERIFY(max->styleSheet().isEmpty());
+    QCOMPARE(max->styleSheet(), formStyle);
     QCOMPARE(max->toolTip(), QStringLiteral("the form's own tip"));
     QCOMPARE(dir->toolTip(), QString());
 }

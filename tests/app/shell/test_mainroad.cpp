@@ -10,8 +10,8 @@
 // refused before a download, a dropped reply retried, a silent controller
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
-// files of another vehicle type, unusable or invalid files, and exports that
-// cannot be written.
+// files of another vehicle type, unusable or invalid files, exports that
+// cannot be written, and the export naming the blocks its file lacks.
 
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
@@ -671,13 +671,19 @@ struct Station
         return waitFor([&] { return boxes.count() > before; }, ms);
     }
 
-    bool exportTo(const QString &name)
+    // Exports to a file; true when the export reported success. The lines
+    // after the first name the blocks written without values.
+    bool exportTo(const QString &name, QStringList *noValues = nullptr)
     {
         files.next = path(name);
         const int before = boxes.count();
         window->onExportToFileClicked();
-        return boxes.count() == before + 1 && boxes.last().kind == Kind::Information
-               && boxes.last().text == QStringLiteral("MsgExportParameterDone ") + files.next;
+        QStringList lines;
+        if (!fileDone(before, "Export", &lines))
+            return false;
+        if (noValues)
+            *noValues = lines;
+        return true;
     }
     // Imports a file; true when the import reported success. The lines
     // after the first name the blocks the file held no values for.
@@ -686,17 +692,26 @@ struct Station
         files.next = path(name);
         const int before = boxes.count();
         window->onImportFromFileClicked();
+        QStringList lines;
+        if (!fileDone(before, "Import", &lines))
+            return false;
+        if (noValues)
+            *noValues = lines;
+        return noValues || lines.isEmpty();
+    }
+    // The one box since `before` is the success box of an export or import
+    // ("Msg<way>ParameterDone <file>"), its lines after
+    // "Msg<way>NoValuesInFile" (if any) naming blocks.
+    bool fileDone(int before, const char *way, QStringList *named)
+    {
         if (boxes.count() != before + 1 || boxes.last().kind != Kind::Information)
             return false;
         QStringList lines = boxes.last().text.split(QLatin1Char('\n'));
         const QString done = lines.takeFirst();
-        if (!lines.isEmpty() && lines.takeFirst() != QLatin1String("MsgImportNoValuesInFile"))
+        if (!lines.isEmpty() && lines.takeFirst() != QStringLiteral("Msg%1NoValuesInFile").arg(way))
             return false;
-        if (noValues)
-            *noValues = lines;
-        else if (!lines.isEmpty())
-            return false;
-        return done == QStringLiteral("MsgImportParameterDone ") + files.next;
+        *named = lines;
+        return done == QStringLiteral("Msg%1ParameterDone %2").arg(way, files.next);
     }
 
     // The controller's whole store: every block, and every record of its
@@ -790,6 +805,8 @@ private slots:
     void downloadExportImportUpload();
     void backupRestoresTheStore_data();
     void backupRestoresTheStore();
+    void exportNamesWhatTheFileLacks_data();
+    void exportNamesWhatTheFileLacks();
     void uploadAllNeedsADownloadFirst();
     void droppedReplyIsRetried();
     void silentControllerIsGivenUp();
@@ -933,6 +950,13 @@ void TestMainRoad::downloadExportImportUpload()
         exportedBackground.insert(id, s.sim.controller.block(uint(id)));
     QVERIFY(!exportedBackground.isEmpty());
 
+    // The multirotor's hidden RC filter is no batch item: its files hold no
+    // values for it, and no import names it (the operator cannot read it).
+    const auto imports = [&s](const QString &name) {
+        QStringList noValues;
+        return s.importFrom(name, &noValues) && noValues.isEmpty();
+    };
+
     // Each file back onto a changed controller: the controller ends up
     // holding what the pages and the background list read from the file,
     // and a new download writes the same file again. (The pages take some
@@ -948,7 +972,7 @@ void TestMainRoad::downloadExportImportUpload()
         for (auto it = exportedBackground.cbegin(); it != exportedBackground.cend(); ++it)
             QVERIFY(s.sim.controller.block(uint(it.key())) != it.value());
 
-        QVERIFY2(s.importFrom(file), qPrintable(s.boxes.last().text));
+        QVERIFY2(imports(file), qPrintable(s.boxes.last().text));
         QVERIFY(s.w().isParamsSynced());
         QVERIFY(s.exportTo(QStringLiteral("imported-") + file));
         const QByteArray imported = readBytes(s.path(QStringLiteral("imported-") + file));
@@ -1023,7 +1047,7 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
     QVERIFY(s.w().isParamsSynced());
     // The next good import is taken.
-    QVERIFY(s.importFrom("set.json"));
+    QVERIFY(imports("set.json"));
 
     // A file that lacks two blocks: the rest is taken, and one box with an
     // OK button says how many blocks were taken and names the two.
@@ -1065,7 +1089,7 @@ void TestMainRoad::downloadExportImportUpload()
     QVERIFY(s.ready());
     QVERIFY(s.runBatch(false, 1000));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgMustDownloadAllParaFirstly"));
-    QVERIFY(s.importFrom("set.json"));
+    QVERIFY(imports("set.json"));
     QVERIFY(s.w().isParamsSynced());
     QVERIFY(s.exportTo("fresh.json"));
     const QJsonObject fresh = readJson(s.path("fresh.json"));
@@ -1235,6 +1259,53 @@ void TestMainRoad::backupRestoresTheStore()
         }
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(json ? "JSON" : "XML")
                                              + wrong.join(QStringLiteral(", "))));
+    }
+}
+
+void TestMainRoad::exportNamesWhatTheFileLacks_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("minor");
+    QTest::addColumn<int>("patch");
+    for (int vehicle : {MR, QP}) {
+        QTest::addRow("%s, 2.20.0", vehicleTag(vehicle)) << vehicle << 20 << 0;
+        QTest::addRow("%s, 2.18.5", vehicleTag(vehicle)) << vehicle << 18 << 5;
+    }
+}
+
+// After a download of all, the export's box and the operation log name the
+// blocks the file holds no values for: from 2.19 on the angular-rate page's
+// gain schedule, which download-all no longer reads; before, none. XML and
+// JSON alike.
+void TestMainRoad::exportNamesWhatTheFileLacks()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, minor);
+    QFETCH(int, patch);
+    Station s(vehicle, SimController::defaultDeviceCode(vehicle),
+              SimController::Version{2, quint8(minor), quint8(patch)}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    const bool gainScheduleLeft = minor >= 19;
+    for (const char *name : {"set.json", "set.xml"}) {
+        OprLog log;
+        QStringList noValues;
+        QVERIFY2(s.exportTo(QString::fromLatin1(name), &noValues), qPrintable(s.boxes.last().text));
+        const QStringList listed = log.lines().filter(QStringLiteral("Exported without values"));
+        QVERIFY(log.lines().contains(QStringLiteral("Export all control parameters to the local file[%1]")
+                                         .arg(s.path(QString::fromLatin1(name)))));
+        if (!gainScheduleLeft) {
+            QVERIFY2(noValues.isEmpty(), qPrintable(noValues.join('|')));
+            QVERIFY(listed.isEmpty());
+            continue;
+        }
+        QCOMPARE(noValues.size(), 1);
+        QVERIFY2(noValues.first().endsWith(QLatin1String(": MsgMRRateGainSch")), qPrintable(noValues.first()));
+        QCOMPARE(listed, QStringList{QStringLiteral("Exported without values (never read; download them "
+                                                    "before exporting to carry them)[%1]")
+                                         .arg(noValues.first())});
     }
 }
 

@@ -431,9 +431,10 @@ void TestMainWindow::pageContainers()
     QTRY_VERIFY(!version->versionText().isEmpty());
 
     // Before a download the pages have nothing to give back (the main road
-    // suite runs the whole round trip): the file holds no values for their
-    // blocks, so the import takes nothing, fails nothing and names them, a
-    // line for each block of every tab with parameter pages.
+    // suite runs the whole round trip): the export says its file holds no
+    // values for their blocks, so the import takes nothing, fails nothing and
+    // names them, a line for each block of every tab with parameter pages
+    // (each block the export named among them).
     int tabsWithPages = 1;
     for (OvPageContainer *tab : qAsConst(tabs))
         if (!tab->findChildren<OvParamPage *>().isEmpty())
@@ -442,15 +443,24 @@ void TestMainWindow::pageContainers()
         const QString path = s.work.path() + QLatin1Char('/') + QLatin1String(name);
         QString file = path;
         emit w.exportParaToFile(file);
-        QCOMPARE(s.boxes.boxes.last().text, QStringLiteral("MsgExportParameterDone ") + path);
+        QStringList exported = s.boxes.boxes.last().text.split(QLatin1Char('\n'));
+        QCOMPARE(exported.takeFirst(), QStringLiteral("MsgExportParameterDone ") + path);
+        QCOMPARE(exported.takeFirst(), QStringLiteral("MsgExportNoValuesInFile"));
+        QVERIFY2(exported.size() > tabsWithPages, qPrintable(exported.join('\n')));
         file = path;
+        // With the serial ports (an import passes over them unless asked).
+        OvStratelInstance::instance()->importSerialParam = true;
         emit w.importParaFromFile(file, true);
+        OvStratelInstance::instance()->importSerialParam = false;
         auto *errors = w.findChild<QMessageBox *>();
         QVERIFY(!errors || !errors->isVisible());
         const QString text = s.boxes.boxes.last().text;
         QVERIFY2(text.startsWith(QStringLiteral("MsgImportParameterDone %1\nMsgImportNoValuesInFile\n").arg(path)),
                  qPrintable(text));
         QVERIFY2(text.count(QLatin1Char('\n')) > tabsWithPages, qPrintable(text));
+        const QStringList imported = text.split(QLatin1Char('\n'));
+        for (const QString &line : qAsConst(exported))
+            QVERIFY2(imported.contains(line), qPrintable(line));
     }
     QDomDocument xml;
     QFile saved(s.work.path() + "/set.xml");
