@@ -154,11 +154,6 @@ public:
     // One mask byte per record byte: the bits the page's open fields hold
     // (what an upload takes from the editors and a file carries back).
     QByteArray coveredMask(int block) const;
-    // A whole-set file of that form carries the block and an import reads it.
-    bool restoredFromFile(int block, bool json) const
-    {
-        return blockInFile(block, json) && importedFromFiles(block);
-    }
     // Batch items in order (the page's item order): a record of a block, or
     // (chained) a block's whole walk.
     QVector<OvBatchItem> batchItems(bool download) const;
