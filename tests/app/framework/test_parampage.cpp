@@ -105,12 +105,10 @@ private slots:
     void blockTheBoardLacksTravelsInTheFiles_data();
     void blockTheBoardLacksTravelsInTheFiles();
     void valuesOutsideLimitsAreShownAndKept();
-    void floatInWholeEditor_data();
-    void floatInWholeEditor();
+    void floatAnEditorCannotShow_data();
+    void floatAnEditorCannotShow();
     void floatInList_data();
     void floatInList();
-    void floatFinerThanLineEdit_data();
-    void floatFinerThanLineEdit();
     void floatInWholeEditorFromFile_data();
     void floatInWholeEditorFromFile();
     void limitsFromFile();
@@ -754,43 +752,61 @@ void TestParamPage::valuesOutsideLimitsAreShownAndKept()
     QCOMPARE(dir->toolTip(), QString());
 }
 
-void TestParamPage::floatInWholeEditor_data()
+void TestParamPage::floatAnEditorCannotShow_data()
 {
+    QTest::addColumn<bool>("line"); // a two-decimal line edit, else a whole-number spin box
     QTest::addColumn<quint32>("bits");
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("marked");
-    QTest::newRow("NaN (erased flash)") << 0xFFFFFFFFu << "nan" << true;
-    QTest::newRow("inf") << 0x7F800000u << "inf" << true;
-    QTest::newRow("-inf") << 0xFF800000u << "-inf" << true;
-    QTest::newRow("4.29e9") << bitsOf(4.29e9f) << "2147483647" << true;
-    QTest::newRow("-2.76e13") << bitsOf(-2.76e13f) << "-2147483647" << true;
-    QTest::newRow("just inside int") << bitsOf(2147483520.0f) << "2147483520" << true;
-    QTest::newRow("ordinary") << bitsOf(42.0f) << "42" << false;
+    QTest::newRow("spin: NaN (erased flash)") << false << 0xFFFFFFFFu << "nan" << true;
+    QTest::newRow("spin: inf") << false << 0x7F800000u << "inf" << true;
+    QTest::newRow("spin: -inf") << false << 0xFF800000u << "-inf" << true;
+    QTest::newRow("spin: 4.29e9") << false << bitsOf(4.29e9f) << "2147483647" << true;
+    QTest::newRow("spin: -2.76e13") << false << bitsOf(-2.76e13f) << "-2147483647" << true;
+    QTest::newRow("spin: just inside int") << false << bitsOf(2147483520.0f) << "2147483520" << true;
+    QTest::newRow("spin: ordinary") << false << bitsOf(42.0f) << "42" << false;
+    QTest::newRow("line: shown as it is") << true << bitsOf(12.5f) << "12.50" << false;
+    QTest::newRow("line: a decimal finer") << true << bitsOf(12.345f) << "12.35" << true;
+    QTest::newRow("line: below the last decimal") << true << bitsOf(0.001f) << "0.00" << true;
+    QTest::newRow("line: outside the limits") << true << bitsOf(700.0f) << "700.00" << true;
+    QTest::newRow("line: NaN") << true << 0x7FC00000u << "nan" << true;
 }
 
-// A float no whole-number editor can show is named or held at the editor's
-// extreme and marked; untouched it goes back as the controller's bytes, and
-// a value the operator picks replaces it.
-void TestParamPage::floatInWholeEditor()
+// A float an editor cannot show as it stands (named, held at a whole-number
+// box's extreme, rounded in a line edit's text, outside the limits) is
+// marked; untouched it goes back as the controller's bytes, and a value the
+// operator picks replaces it.
+void TestParamPage::floatAnEditorCannotShow()
 {
+    QFETCH(bool, line);
     QFETCH(quint32, bits);
     QFETCH(QString, text);
     QFETCH(bool, marked);
-    Rig rig(1, floatUnderSpinTable());
-    QByteArray record = rig.link.sim.block(0x0013);
-    KrBytes::putU32(reinterpret_cast<uchar *>(record.data()) + 4, bits);
-    rig.download(ExamplePageForm::VertVel, record);
+    // The vertical-velocity block's KI in a spin box, or the options
+    // block's rate in a line edit.
+    const int block = line ? ExamplePageForm::Options : ExamplePageForm::VertVel;
+    const uint id = line ? 0x0F0D : 0x0013;
+    const int offset = line ? 1 : 4;
+    Rig rig(1, line ? floatInLineTable() : floatUnderSpinTable());
+    QByteArray record = rig.link.sim.block(id);
+    KrBytes::putU32(reinterpret_cast<uchar *>(record.data()) + offset, bits);
+    rig.download(block, record);
+
+    QWidget *editor = line ? static_cast<QWidget *>(rig.w<QLineEdit>("lineEdit_Rate"))
+                           : rig.w<QSpinBox>("spinBox_KI");
+    QCOMPARE(line ? rig.w<QLineEdit>("lineEdit_Rate")->text() : rig.w<QSpinBox>("spinBox_KI")->text(),
+             text);
+    QCOMPARE(!editor->styleSheet().isEmpty(), marked);
+    QCOMPARE(editor->toolTip().startsWith(QLatin1String("MsgValueOutsideLimits\n")), marked);
+
+    rig.link.sim.setBlock(id, QByteArray(record.size(), '\0'));
+    rig.click(line ? "btn_OptionsUpload" : "btn_VertVelUpload");
+    rig.link.pump();
+    QCOMPARE(rig.link.sim.block(id), record);
+    if (line)
+        return; // typed values: the line-edit input tests
 
     QSpinBox *spin = rig.w<QSpinBox>("spinBox_KI");
-    QCOMPARE(spin->text(), text);
-    QCOMPARE(!spin->styleSheet().isEmpty(), marked);
-    QCOMPARE(spin->toolTip().startsWith(QLatin1String("MsgValueOutsideLimits\n")), marked);
-
-    rig.link.sim.setBlock(0x0013, QByteArray(28, '\0'));
-    rig.click("btn_VertVelUpload");
-    rig.link.pump();
-    QCOMPARE(rig.link.sim.block(0x0013), record);
-
     spin->setValue(7);
     QCOMPARE(KrBytes::getF32(wiretest::u(rig.page.unit(ExamplePageForm::VertVel).working) + 4), 7.0f);
     QCOMPARE(spin->text(), QStringLiteral("7"));
@@ -831,41 +847,6 @@ void TestParamPage::floatInList()
     rig.click("btn_BatProtUpload");
     rig.link.pump();
     QCOMPARE(rig.link.sim.block(0x00FE), record);
-}
-
-void TestParamPage::floatFinerThanLineEdit_data()
-{
-    QTest::addColumn<quint32>("bits");
-    QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("marked");
-    QTest::newRow("shown as it is") << bitsOf(12.5f) << "12.50" << false;
-    QTest::newRow("a decimal finer") << bitsOf(12.345f) << "12.35" << true;
-    QTest::newRow("below the last decimal") << bitsOf(0.001f) << "0.00" << true;
-    QTest::newRow("outside the limits") << bitsOf(700.0f) << "700.00" << true;
-    QTest::newRow("NaN") << 0x7FC00000u << "nan" << true;
-}
-
-// A float a line edit shows rounded is marked like one outside its limits,
-// and goes back as the controller holds it, not as the text reads.
-void TestParamPage::floatFinerThanLineEdit()
-{
-    QFETCH(quint32, bits);
-    QFETCH(QString, text);
-    QFETCH(bool, marked);
-    Rig rig(1, floatInLineTable());
-    QByteArray record = rig.link.sim.block(0x0F0D);
-    KrBytes::putU32(reinterpret_cast<uchar *>(record.data()) + 1, bits);
-    rig.download(ExamplePageForm::Options, record);
-
-    QLineEdit *line = rig.w<QLineEdit>("lineEdit_Rate");
-    QCOMPARE(line->text(), text);
-    QCOMPARE(!line->styleSheet().isEmpty(), marked);
-    QCOMPARE(line->toolTip().startsWith(QLatin1String("MsgValueOutsideLimits\n")), marked);
-
-    rig.link.sim.setBlock(0x0F0D, QByteArray(6, '\0'));
-    rig.click("btn_OptionsUpload");
-    rig.link.pump();
-    QCOMPARE(rig.link.sim.block(0x0F0D), record);
 }
 
 void TestParamPage::floatInWholeEditorFromFile_data()
