@@ -398,8 +398,7 @@ const QVector<Uncarried> &uncarried()
         block(0x003E, vQP, 17), block(0x00A4, vQP, 2),
         // Catapult take-off: bytes 4-19 of 0xA3, 10-16 of 0xA8.
         block(0x00A3, vFW | vQP, 4), block(0x00A8, vFW | vQP, 10),
-        // Quad-plane conversion: no bytes left out. Protection pages:
-        // power (0x07 bytes 5-16), data link (0xF2 below 2.20 only, 0xF04 from
+        // Protection pages: power (0x07 bytes 5-16), data link (0xF2 below 2.20 only, 0xF04 from
         // 2.17, bytes 18-26; the FW slide take-off block bytes 12-23), voltage
         // channel 3 from 2.12 (the station carries it on family 4 boards
         // below that, where the page shows it), MR crash (20-24), flame-out
