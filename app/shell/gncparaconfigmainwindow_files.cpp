@@ -81,10 +81,6 @@ void GNCParaConfigMainWindow::onExportToFileClicked()
     // The pages' values change while a batch runs.
     if (isBatchRunning())
         return;
-    // Only a file the installation wizard asked for goes on into its steps;
-    // one chosen from the information page stays with the main pages.
-    const QPointer<QObject> wizard = installWizard;
-    const bool forWizard = wizard && sender() == wizard;
     const QString start = paramFilePath.isEmpty() ? QStringLiteral(".") : paramFilePath;
     paramFilePath = OvDialogService::saveFileName(this, tr("Export File"), start, kFileFilter);
     if (paramFilePath.isEmpty())
