@@ -105,19 +105,36 @@ inline QList<OvParamPage *> paramPages(KrPrivateWidget *container)
 // visits each parameter page built. A device code other than 0 is announced as the
 // connected controller's, with the given firmware, and every page's device
 // information refreshed before the visit.
+// Every page the station has, the switched ones too (tilt-rotor and missile
+// control), while it lives; the switches as they were afterwards.
+struct EveryPageSwitchedOn
+{
+    EveryPageSwitchedOn()
+        : tilt(OvStratelInstance::instance()->tiltRotorFeature()),
+          missile(OvStratelInstance::instance()->missileCtrlFeature)
+    {
+        OvStratelInstance::instance()->setTiltRotorFeature(true);
+        OvStratelInstance::instance()->missileCtrlFeature = true;
+    }
+    ~EveryPageSwitchedOn()
+    {
+        OvStratelInstance::instance()->setTiltRotorFeature(tilt);
+        OvStratelInstance::instance()->missileCtrlFeature = missile;
+    }
+    const bool tilt;
+    const bool missile;
+};
+
 inline void forEachPage(int vehicle,
                         const std::function<void(OvParamPage &page, const QString &container)> &visit,
                         int deviceCode = 0, int major = 2, int minor = 3, int patch = 4)
 {
     OvStratelInstance *state = OvStratelInstance::instance();
-    const bool tilt = state->tiltRotorFeature();
-    const bool missile = state->missileCtrlFeature;
     const tVer firmware = state->firmwareVersion();
-    state->setTiltRotorFeature(true);
-    state->missileCtrlFeature = true;
     if (deviceCode)
         setDevice(deviceCode, major, minor, patch);
     {
+        const EveryPageSwitchedOn everyPage;
         FakeLink link(vehicle, deviceCode);
         for (const StationContainer &c : stationContainers()) {
             if (!c.appliesTo(vehicle))
@@ -132,8 +149,6 @@ inline void forEachPage(int vehicle,
             }
         }
     }
-    state->setTiltRotorFeature(tilt);
-    state->missileCtrlFeature = missile;
     state->setFirmwareVersion(firmware);
 }
 

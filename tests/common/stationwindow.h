@@ -16,6 +16,7 @@
 
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
+#include "stationpages.h"
 
 #include "gncparaconfigmainwindow.h"
 #include "ovpagecontainer.h"
@@ -35,14 +36,13 @@ inline void addBoardRows()
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<int>("deviceCode");
     for (int vehicle = 1; vehicle <= 3; ++vehicle)
-        for (int code = 0; code < 256; ++code)
-            if (SimController::vehicleForDeviceCode(code) == vehicle)
-                QTest::newRow(qPrintable(QStringLiteral("%1 board %2")
-                                             .arg(QLatin1String(vehicle == 1   ? "MR"
-                                                                : vehicle == 2 ? "FW"
-                                                                               : "QP"))
-                                             .arg(code)))
-                    << vehicle << code;
+        for (int code : deviceCodesOf(vehicle))
+            QTest::newRow(qPrintable(QStringLiteral("%1 board %2")
+                                         .arg(QLatin1String(vehicle == 1   ? "MR"
+                                                            : vehicle == 2 ? "FW"
+                                                                           : "QP"))
+                                         .arg(code)))
+                << vehicle << code;
 }
 
 // A page a container built, and the container.
@@ -69,15 +69,9 @@ public:
         m_firmwareBefore = state->firmwareVersion();
         m_ready = writeFile(m_work.path() + "/sysconfig.xml",
                             sysconfigXml(vehicle, m_sim.port(), m_stationPort));
-        const bool tilt = state->tiltRotorFeature();
-        const bool missile = state->missileCtrlFeature;
         state->setFirmwareType(vehicle);
-        // Every page the station has, the switched ones too.
-        state->setTiltRotorFeature(true);
-        state->missileCtrlFeature = true;
+        const EveryPageSwitchedOn everyPage;
         m_window.reset(new GNCParaConfigMainWindow);
-        state->setTiltRotorFeature(tilt);
-        state->missileCtrlFeature = missile;
     }
     ~StationWindow()
     {

@@ -506,18 +506,6 @@ int uncarriedRule(quint32 place, int i, int vehicle, int family, int version, bo
     return rule;
 }
 
-// The hardware family of the matrix's boards.
-int boardFamily(int deviceCode)
-{
-    switch (deviceCode) {
-    case 6: case 7: case 8: return 6;
-    case 23: case 24: case 25: case 26: return 1;
-    case 47: case 48: case 49: return 4;
-    case 80: case 81: case 82: return 7;
-    default: return 0;
-    }
-}
-
 // One parameter block a page of the basic container moves in a batch.
 struct PageBlock
 {
@@ -1107,6 +1095,7 @@ void TestMainRoad::backupRestoresTheStore_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<int>("family"); // the board's hardware family
     QTest::addColumn<int>("major");
     QTest::addColumn<int>("minor");
     QTest::addColumn<int>("patch");
@@ -1121,14 +1110,15 @@ void TestMainRoad::backupRestoresTheStore_data()
     // cannot show) reads back both forms, on both sides of the 2.19 gate.
     struct Board
     {
-        const char *family;
+        const char *name;
+        int family;
         int code[3]; // MR, FW, QP
     };
     const Board boards[] = {
-        {"family 1", {23, 24, 25}},
-        {"family 4", {47, 48, 49}},
-        {"family 6", {6, 7, 8}},
-        {"D-BUS", {80, 81, 82}},
+        {"family 1", 1, {23, 24, 25}},
+        {"family 4", 4, {47, 48, 49}},
+        {"family 6", 6, {6, 7, 8}},
+        {"D-BUS", 7, {80, 81, 82}},
     };
     const int firmware[][3] = {{1, 0, 0}, {2, 18, 5}, {2, 19, 0}, {2, 20, 0}};
     struct EdgeRow
@@ -1146,16 +1136,18 @@ void TestMainRoad::backupRestoresTheStore_data()
             for (int f = 0; f < int(std::size(firmware)); ++f) {
                 const int *v = firmware[f];
                 const bool json = (b + f) % 2 == 0;
-                QTest::addRow("%s, %s, %d.%d.%d, %s", vehicleTag(vehicle), boards[b].family, v[0],
+                QTest::addRow("%s, %s, %d.%d.%d, %s", vehicleTag(vehicle), boards[b].name, v[0],
                               v[1], v[2], json ? "JSON" : "XML")
-                    << vehicle << boards[b].code[vehicle - 1] << v[0] << v[1] << v[2] << false
+                    << vehicle << boards[b].code[vehicle - 1] << boards[b].family << v[0] << v[1]
+                    << v[2] << false
                     << QList<bool>{json};
             }
         for (const EdgeRow &row : edgeRows) {
             const int *v = firmware[row.firmware];
             QTest::addRow("%s, edge store, %s, %d.%d.%d, JSON and XML", vehicleTag(vehicle),
-                          boards[row.board].family, v[0], v[1], v[2])
-                << vehicle << boards[row.board].code[vehicle - 1] << v[0] << v[1] << v[2] << true
+                          boards[row.board].name, v[0], v[1], v[2])
+                << vehicle << boards[row.board].code[vehicle - 1] << boards[row.board].family << v[0]
+                << v[1] << v[2] << true
                 << QList<bool>{true, false};
         }
     }
@@ -1174,6 +1166,7 @@ void TestMainRoad::backupRestoresTheStore()
         QSKIP("the matrix rows run in entries of their own");
     QFETCH(int, vehicle);
     QFETCH(int, deviceCode);
+    QFETCH(int, family);
     QFETCH(int, major);
     QFETCH(int, minor);
     QFETCH(int, patch);
@@ -1239,7 +1232,6 @@ void TestMainRoad::backupRestoresTheStore()
         QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
 
         const QMap<quint32, QByteArray> now = s.store();
-        const int family = boardFamily(deviceCode);
         const int version = packedVersion(major, minor, patch);
         QStringList wrong;
         for (auto it = first.cbegin(); it != first.cend(); ++it) {
