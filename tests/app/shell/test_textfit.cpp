@@ -27,6 +27,7 @@
 // themselves are shown to see each fault on a small fixture.
 
 #include "apptestsupport.h"
+#include "pagetestsupport.h"
 
 #include "communicationcfgdialog.h"
 #include "datachartitem.h"
@@ -1028,6 +1029,9 @@ void TestTextFit::mainWindow()
     DialogRecorder boxes;
     const quint16 stationPort = freeUdpPort();
     SimPeer sim(vehicle, stationPort, deviceCode);
+    // The controller says nothing: the firmware each walk sees is the one
+    // announced below, never a version reply arriving halfway through.
+    sim.controller.setSilent(true);
     OvStratelInstance *state = OvStratelInstance::instance();
     const bool tiltBefore = state->tiltRotorFeature();
     const tVer firmwareBefore = state->firmwareVersion();
@@ -1045,16 +1049,11 @@ void TestTextFit::mainWindow()
     window.setLanguage(QStringLiteral("en_US"));
     window.show();
     state->setTiltRotorFeature(tiltBefore);
-    if (deviceCode) {
-        // The controller's version as the detector reports it.
-        tVer version;
-        version.deviceCode = uchar(deviceCode);
-        version.major = 2;
-        version.minor = 3;
-        version.patch = 4;
-        state->setFirmwareVersion(version);
-        window.onUpdateGNCVerType();
-    }
+    // The controller's version as the detector reports it (a row without a
+    // board: the simulator's own board for the vehicle type).
+    const int board = deviceCode ? deviceCode : SimController::defaultDeviceCode(vehicle);
+    setDevice(board, 2, 3, 4);
+    window.onUpdateGNCVerType();
 
     // The status bar with values as wide as a flight gives them.
     TelemetryKeyItem item;
@@ -1073,6 +1072,10 @@ void TestTextFit::mainWindow()
     check.walk(&window);
     if (!deviceCode && !tiltRotor) // the live values are the vehicle type's alone
         flyCircle(window, sim.controller, check);
+    // The groups only controllers newer than any gate have.
+    setDevice(board, 99);
+    window.onUpdateGNCVerType();
+    check.walk(&window);
 
     CommunicationCfgDialog *link = window.findChild<CommunicationCfgDialog *>();
     QVERIFY(link);
