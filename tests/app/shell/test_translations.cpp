@@ -13,12 +13,16 @@
 // dialogs are translated the same way. The suite fails on every id shown
 // without its English, naming where, the context and the id.
 //
-// An id is what the station's code and forms mark for translation: one word
-// of letters, digits and underscores with a capital after a small letter or
-// an underscore between letters ("MsgInfo", "CmRefChan0", "FC_WAITING", the
-// rule translations/update-ts.sh collects by). An empty text, a number or a
-// unit ("Hz", "m/s", "KP") passes through a form's translation as it is and
-// is no id.
+// An id is what translations/update-ts.sh collects, by the script's own rule,
+// read from the script so the two cannot part: one word of letters, digits
+// and underscores with a capital after a small letter or an underscore
+// between letters ("MsgInfo", "CmRefChan0", "FC_WAITING"), or one of its
+// prefixes (Msg, Lab, Btn, ...) followed by a capital or a digit
+// ("Cmb300", "LabUSec"); and every text the translation source holds in its
+// context whatever its shape, what the code marks for translation
+// ("Labkilogram", "Info"). An empty text, a number, a unit or a word of
+// English ("Hz", "m/s", "KP", "Form", "Action") passes through a form's
+// translation as it is and is no id.
 
 #include "stationwindow.h"
 
@@ -30,8 +34,10 @@
 #include "wizardwelcomeform.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QRegularExpression>
+#include <QtCore/QSet>
 #include <QtCore/QTranslator>
 #include <QtCore/QXmlStreamReader>
 #include <QtWidgets/QPushButton>
@@ -43,12 +49,47 @@
 // not an anonymous one.
 namespace translationcheck {
 
-bool isTextId(const QString &text)
+// The script's rule of an id by its shape: its patterns ID_WORD and
+// ID_HUMP, or CODE_ID over its ID_PREFIXES.
+class IdRule
 {
-    static const QRegularExpression word(QStringLiteral("^[A-Za-z][A-Za-z0-9_]*$"));
-    static const QRegularExpression hump(QStringLiteral("[a-z][A-Z]|[A-Za-z]_[A-Za-z]"));
-    return word.match(text).hasMatch() && hump.match(text).hasMatch();
-}
+public:
+    bool load(const QString &scriptPath)
+    {
+        QFile file(scriptPath);
+        if (!file.open(QIODevice::ReadOnly))
+            return false;
+        const QString script = QString::fromUtf8(file.readAll());
+        // NAME = re.compile(r"pattern" ...): the pattern.
+        const auto pattern = [&script](const char *name) {
+            return QRegularExpression(QStringLiteral("^%1 = re\\.compile\\(r\"([^\"]*)\"").arg(QLatin1String(name)),
+                                      QRegularExpression::MultilineOption)
+                .match(script)
+                .captured(1);
+        };
+        const QRegularExpression tuple(QStringLiteral("^ID_PREFIXES = \\(([^)]*)\\)"),
+                                       QRegularExpression::MultilineOption);
+        QStringList prefixes;
+        auto quoted = QRegularExpression(QStringLiteral("\"(\\w+)\"")).globalMatch(tuple.match(script).captured(1));
+        while (quoted.hasNext())
+            prefixes << quoted.next().captured(1);
+        const QString anyPrefix = prefixes.join(QLatin1Char('|'));
+        m_word.setPattern(pattern("ID_WORD"));
+        m_hump.setPattern(pattern("ID_HUMP"));
+        m_prefixed.setPattern(pattern("CODE_ID").replace(QLatin1String("%s"), anyPrefix));
+        return !anyPrefix.isEmpty() && !m_word.pattern().isEmpty() && !m_hump.pattern().isEmpty()
+               && m_prefixed.pattern().contains(anyPrefix) && m_word.isValid() && m_hump.isValid()
+               && m_prefixed.isValid();
+    }
+
+    bool isId(const QString &text) const
+    {
+        return (m_word.match(text).hasMatch() && m_hump.match(text).hasMatch()) || m_prefixed.match(text).hasMatch();
+    }
+
+private:
+    QRegularExpression m_word, m_hump, m_prefixed;
+};
 
 // The English translation, asked through a translator that notes every id
 // it lacks and where the station stood when it asked. Qt asks every
@@ -63,16 +104,22 @@ public:
                       int n) const override
     {
         const QString text = m_english.translate(context, sourceText, disambiguation, n);
-        const QString source = QString::fromUtf8(sourceText);
-        if (text.isEmpty() && isTextId(source)) {
-            QStringList &places = misses[QStringLiteral("%1 / %2").arg(QLatin1String(context), source)];
-            if (!places.contains(where))
-                places << where;
+        if (text.isEmpty()) {
+            const QString source = QString::fromUtf8(sourceText);
+            const QString key = QStringLiteral("%1 / %2").arg(QLatin1String(context), source);
+            if (rule.isId(source) || held.contains(key)) {
+                QStringList &places = misses[key];
+                if (!places.contains(where))
+                    places << where;
+            }
         }
         return text;
     }
     bool isEmpty() const override { return false; }
 
+    IdRule rule;
+    // "context / text" of every text the translation source holds.
+    QSet<QString> held;
     // Where the station stands while it is asked (a page, a step).
     QString where;
     // "context / id" -> where it was asked.
@@ -86,13 +133,13 @@ private:
 
 namespace {
 
-// The ids of a context of the translation source.
-QStringList sourceIds(const QString &context)
+// The texts of the translation source, by context.
+QHash<QString, QStringList> sourceTexts()
 {
     QFile file(QStringLiteral(GNC_SOURCE_DIR "/translations/stratel_en_US.ts"));
-    QStringList ids;
+    QHash<QString, QStringList> texts;
     if (!file.open(QIODevice::ReadOnly))
-        return ids;
+        return texts;
     QXmlStreamReader xml(&file);
     QString name;
     while (!xml.atEnd()) {
@@ -100,10 +147,10 @@ QStringList sourceIds(const QString &context)
             continue;
         if (xml.name() == QLatin1String("name"))
             name = xml.readElementText();
-        else if (xml.name() == QLatin1String("source") && name == context)
-            ids << xml.readElementText();
+        else if (xml.name() == QLatin1String("source"))
+            texts[name] << xml.readElementText();
     }
-    return ids;
+    return texts;
 }
 
 } // namespace
@@ -137,10 +184,17 @@ void TestTranslations::initTestCase()
 {
     QVERIFY2(m_recorder.loadEnglish(QCoreApplication::applicationDirPath() + "/stratel_en_US.qm"),
              "the compiled English translation is missing beside the test");
+    QVERIFY2(m_recorder.rule.load(QStringLiteral(GNC_SOURCE_DIR "/translations/update-ts.sh")),
+             "translations/update-ts.sh no longer states its rule of an id as ID_PREFIXES, ID_WORD, "
+             "ID_HUMP and CODE_ID");
     QVERIFY(QCoreApplication::installTranslator(&m_recorder));
+    const QHash<QString, QStringList> texts = sourceTexts();
+    for (auto it = texts.cbegin(); it != texts.cend(); ++it)
+        for (const QString &text : it.value())
+            m_recorder.held.insert(QStringLiteral("%1 / %2").arg(it.key(), text));
     // The engine's own texts (its boxes, the refusal of an editor's input):
     // what the translation source holds for the engine's code.
-    m_engineIds = sourceIds(QStringLiteral("OvParamPage"));
+    m_engineIds = texts.value(QStringLiteral("OvParamPage"));
     QVERIFY(m_engineIds.contains(QStringLiteral("MsgInputOutOfRange")));
 }
 
@@ -187,15 +241,23 @@ void TestTranslations::translatePage(KrPrivateWidget &page, const QString &where
     }
 }
 
-// The rule of what counts as an id, and a miss noted with where it was.
+// The rule of what counts as an id, and a miss noted with where it was: by
+// its shape anywhere, by the translation source in its own context only.
 void TestTranslations::recorderNotesIdsOnly()
 {
+    const QString held = QStringLiteral("OvOther2CheckParamForm / Labheld");
+    m_recorder.held.insert(held);
     m_recorder.where = QStringLiteral("here");
-    for (const char *text : {"CmNoSuchText", "FC_NO_SUCH_STATE", "Hz", "m/s", "KP", "100", "", "Two words"})
+    for (const char *text : {"CmNoSuchText", "FC_NO_SUCH_STATE", "Cmb999", "Labheld", "Labnosuch", "Cmb", "Info",
+                             "Action", "Table", "Form", "Hz", "ms", "m/s", "KP", "100", "", "Two words"})
         QCoreApplication::translate("OvOther2CheckParamForm", text);
+    m_recorder.held.remove(held);
     QCOMPARE(QCoreApplication::translate("OvOther2CheckParamForm", "BtnDownload"), QStringLiteral("Download"));
+    QCOMPARE(QCoreApplication::translate("BasicProfileFlightForm", "Labkilogram"), QStringLiteral("kg"));
     QCOMPARE(missed(), QStringList({"no English: OvOther2CheckParamForm / CmNoSuchText on here",
-                                    "no English: OvOther2CheckParamForm / FC_NO_SUCH_STATE on here"}));
+                                    "no English: OvOther2CheckParamForm / Cmb999 on here",
+                                    "no English: OvOther2CheckParamForm / FC_NO_SUCH_STATE on here",
+                                    "no English: OvOther2CheckParamForm / Labheld on here"}));
 }
 
 // The start-up dialogs: the wait, and the vehicle-type choice with each
