@@ -6105,7 +6105,7 @@
     </message>
     <message>
         <source>MsgExportNoValuesInFile</source>
-        <translation>The file holds no values for these blocks, as the station never read them; downloading their pages before exporting carries them:</translation>
+        <translation>The file holds no values for these blocks: the station never read them (downloading their pages before exporting carries them), or they hold a value the file has no form for (named with it):</translation>
     </message>
     <message>
         <source>MsgExportParameterDone</source>
@@ -6149,7 +6149,7 @@
     </message>
     <message>
         <source>MsgImportNoValuesInFile</source>
-        <translation>The file holds no values for these blocks; the flight controller keeps its own:</translation>
+        <translation>The file holds no values the station can send for these blocks; the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgImportNotTaken</source>
@@ -6262,6 +6262,10 @@
     <message>
         <source>MsgUploadAllParameter</source>
         <translation>Uploading all parameters...</translation>
+    </message>
+    <message>
+        <source>MsgUploadNoValueToSend</source>
+        <translation>Not sent, as the station holds no value for them (never read, or none in the imported file); the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgUploadTaskFailed</source>

@@ -14,37 +14,39 @@ using F = OvParamField;
 namespace {
 
 // Offered rates in Hz, in list order; the last two only with the
-// advanced-device switch. The wire carries 1000 / rate ms.
+// advanced-device switch. The wire carries the period, 1000 / rate ms.
 const QVector<int> kRates = {10, 5, 25, 1, 2};
 constexpr int kBasicRates = 3;
-constexpr int kMaxPeriod = 1000;
-// The record: the rate in Hz (shown, in the files) and the period in ms as
-// the controller reported it.
-constexpr int kRecordSize = 4;
-constexpr int kPeriodOffset = 2;
+constexpr int kMsPerSecond = 1000;
+// The record: the period in ms as the controller holds it.
+constexpr int kRecordSize = 2;
 
-// The whole rate of a period; 0 for a period of 0 or above 1000 ms, which
-// no whole rate stands for.
-int rateOf(int ms)
+QVector<int> periodsOf(const QVector<int> &rates)
 {
-    return ms >= 1 && ms <= kMaxPeriod ? kMaxPeriod / ms : 0;
+    QVector<int> periods;
+    for (int rate : rates)
+        periods << kMsPerSecond / rate;
+    return periods;
 }
 
 } // namespace
 
 QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
 {
-    // The telemetry rate. The record is the rate in Hz (what the page shows
-    // and the files hold) and the period the controller reported;
-    // requests and replies carry the period.
+    // The telemetry rate. The record is the period the controller holds;
+    // the list shows each period as its rate in Hz, and the files hold the
+    // rate. A period that no offered rate stands for exactly (99 ms, 300 ms,
+    // 0, 2000 ms) is shown marked as an item of its own and goes back
+    // unchanged; one the operator picks, or a file's rate, is sent as
+    // 1000 / rate. A period no whole rate gives back is in the files
+    // without values.
     OvParamBlock period;
     period.key = QStringLiteral("FcsTeleCycle");
     period.titleKey = QStringLiteral("MsgTeleCycle");
     period.length = kRecordSize;
     period.initial = QByteArray(kRecordSize, '\0');
-    KrBytes::putU16(reinterpret_cast<uchar *>(period.initial.data()), quint16(kRates.first()));
-    KrBytes::putU16(reinterpret_cast<uchar *>(period.initial.data()) + kPeriodOffset,
-                    quint16(kMaxPeriod / kRates.first()));
+    KrBytes::putU16(reinterpret_cast<uchar *>(period.initial.data()),
+                    quint16(kMsPerSecond / kRates.first()));
     period.group = QStringLiteral("group_TelPeriod");
     period.useWidgets(QStringLiteral("TelPeriodInfo"), QStringLiteral("TelPeriodInfor"));
     period.log.download = QStringLiteral("Download Telemetery Period");
@@ -57,30 +59,19 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
     period.jsonVerNoText = true;
     period.needsData = false;
     period.refusedText = QStringLiteral("MsgUploadingSetTelPeriodFailed");
-    // A rate the list does not offer (3 Hz, or 0 for a period no whole
-    // rate stands for) is shown as an item of its own, marked.
     period.fields = {
-        F::u16("teleCycle", 0).combo("cmb_TelPeriodInfoValue", kRates).asJsonNumber(),
-        F::u16("Period", kPeriodOffset).notInFiles(),
+        F::u16("teleCycle", 0)
+            .combo("cmb_TelPeriodInfoValue", periodsOf(kRates))
+            .asRate(kMsPerSecond, QStringLiteral("ms"))
+            .asJsonNumber(),
     };
     period.command.read = OvParamCommand::plainRead(&OVFcsProtocolBase::getTelPeriod);
     period.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &record) {
         if (record.size() != kRecordSize)
             return QByteArray();
-        const auto *bytes = reinterpret_cast<const uchar *>(record.constData());
-        const int rate = KrBytes::getU16(bytes);
-        int ms = KrBytes::getU16(bytes + kPeriodOffset);
-        // The period the controller reported goes back as it came while the
-        // rate is still its own; another rate (the operator's choice, a
-        // file's) is sent as 1000 / rate. A rate of 0 from a file, with no
-        // such period read, names no period at all: nothing is sent.
-        if (rateOf(ms) != rate) {
-            if (rate < 1 || rate > kMaxPeriod)
-                return QByteArray();
-            ms = kMaxPeriod / rate;
-        }
         uchar len = 0;
-        const uchar *sub = p->setTelPeriod(ushort(ms), len);
+        const uchar *sub =
+            p->setTelPeriod(KrBytes::getU16(reinterpret_cast<const uchar *>(record.constData())), len);
         return OvParamCommand::bytes(sub, len);
     };
     period.command.readReplyId = OVFcsProtocolBase::ID_GET_TEL_PERIOD;
@@ -93,9 +84,7 @@ QVector<OvParamBlock> OvComLinkCfgForm::blockTable()
         if (!protocol() || subLen != 4 || protocol()->respondGetTelPeriod(sub, ms) != 0)
             return -1;
         record = QByteArray(kRecordSize, '\0');
-        auto *bytes = reinterpret_cast<uchar *>(record.data());
-        KrBytes::putU16(bytes, quint16(rateOf(ms)));
-        KrBytes::putU16(bytes + kPeriodOffset, quint16(ms));
+        KrBytes::putU16(reinterpret_cast<uchar *>(record.data()), quint16(ms));
         return 0;
     };
     period.command.parseWrite = [this](const uchar *sub, int) {
@@ -155,6 +144,7 @@ OvComLinkCfgForm::OvComLinkCfgForm(QWidget *parent, MsgLooper *looper)
     : OvParamPage(parent, looper), ui(new Ui::OvComLinkCfgForm)
 {
     ui->setupUi(this);
+    reportsUnderPageTitle = true;
     fillRateList();
     setBlocks(blockTable());
     selectRecord(TelPeriod, 0);
@@ -180,7 +170,7 @@ void OvComLinkCfgForm::fillRateList()
     const QSignalBlocker blocker(box);
     box->clear();
     for (int rate : qAsConst(m_telRates))
-        box->addItem(QString::number(rate), 1000 / rate);
+        box->addItem(QString::number(rate), kMsPerSecond / rate);
     if (!blocks().isEmpty())
         selectRecord(TelPeriod, 0);
 }
@@ -206,22 +196,6 @@ void OvComLinkCfgForm::onMultiPlaneChosen()
     editWorking(MultiPlaneId, 0, ui->rBtn_MPEnabled->isChecked() ? 1 : 0);
 }
 
-void OvComLinkCfgForm::transfer(int block, bool download)
-{
-    if (download)
-        downloadBlock(block);
-    else
-        uploadBlock(block);
-    blockTitle.clear();
-}
-
-bool OvComLinkCfgForm::execute(bool download, int index)
-{
-    const bool started = OvParamPage::execute(download, index);
-    blockTitle.clear();
-    return started;
-}
-
 bool OvComLinkCfgForm::importFromXmlReport(const QDomElement &parent, bool)
 {
     clearSyncState();
@@ -234,7 +208,7 @@ bool OvComLinkCfgForm::importFromJsonReport(const QJsonObject &root, bool)
     return OvParamPage::importFromJsonReport(root, true);
 }
 
-void OvComLinkCfgForm::on_btn_TelPeriodInfoDownload_clicked() { transfer(TelPeriod, true); }
-void OvComLinkCfgForm::on_btn_TelPeriodInfoUpload_clicked() { transfer(TelPeriod, false); }
-void OvComLinkCfgForm::on_btn_MultiPlaneInfoDownload_clicked() { transfer(MultiPlaneId, true); }
-void OvComLinkCfgForm::on_btn_MultiPlaneInfoUpload_clicked() { transfer(MultiPlaneId, false); }
+void OvComLinkCfgForm::on_btn_TelPeriodInfoDownload_clicked() { downloadBlock(TelPeriod); }
+void OvComLinkCfgForm::on_btn_TelPeriodInfoUpload_clicked() { uploadBlock(TelPeriod); }
+void OvComLinkCfgForm::on_btn_MultiPlaneInfoDownload_clicked() { downloadBlock(MultiPlaneId); }
+void OvComLinkCfgForm::on_btn_MultiPlaneInfoUpload_clicked() { uploadBlock(MultiPlaneId); }

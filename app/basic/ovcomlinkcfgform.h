@@ -10,9 +10,11 @@ class OvComLinkCfgForm;
 }
 
 // The communication link page of the basic configuration: the controller's
-// telemetry rate (read with 0xDB, written with 0xDA as a period in ms, shown
-// and saved in the parameter files as a rate in Hz from a short list; a
-// period the list does not offer is shown marked and written back as read) and
+// telemetry period (read with 0xDB, written with 0xDA, in ms), shown as a
+// rate in Hz from a short list and saved in the parameter files as a whole
+// rate; a period that no offered rate stands for exactly is shown marked and
+// written back as read, and one no whole rate gives back is in the files
+// without values) and
 // its multi-aircraft id switch (read with 0xE5, written with 0xE4; not saved
 // in the files, and not part of a batch upload). Neither setting needs a
 // download before it may be written.
@@ -26,8 +28,6 @@ public:
     ~OvComLinkCfgForm() override;
 
     void retranslate() override;
-    // The batch reports of this page carry its title alone.
-    bool execute(bool download, int index) override;
     // What is read is always shown.
     bool importFromXmlReport(const QDomElement &parent, bool show) override;
     bool importFromJsonReport(const QJsonObject &root, bool show) override;
@@ -50,7 +50,6 @@ private:
     // Fills the rate list for the advanced-device switch and shows the
     // working rate in it.
     void fillRateList();
-    void transfer(int block, bool download);
 
     Ui::OvComLinkCfgForm *ui;
     QVector<int> m_telRates;

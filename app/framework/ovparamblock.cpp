@@ -198,8 +198,34 @@ bool OvParamField::write(QByteArray &record, double raw) const
     return true;
 }
 
+namespace {
+
+// The whole rate k / period of a period that it gives back exactly; false
+// for any other period.
+bool wholeRate(double k, double period, double &rate)
+{
+    if (!(period >= 1) || period != std::floor(period) || period > k)
+        return false;
+    rate = std::floor(k / period);
+    return std::floor(k / rate) == period;
+}
+
+} // namespace
+
+bool OvParamField::inFileForm(const QByteArray &record) const
+{
+    double rate = 0;
+    return !isRate() || wholeRate(rateOver, read(record), rate);
+}
+
 QString OvParamField::fileText(const QByteArray &record) const
 {
+    if (isRate()) {
+        // A period without a whole rate goes with "VerNo" 0: its value is
+        // no value.
+        double rate = 0;
+        return OvFloatText::numberText(wholeRate(rateOver, read(record), rate) ? rate : 0);
+    }
     if (isFloat() && fileScale == 1.0)
         return OvFloatText::floatText(float(read(record)));
     return OvFloatText::numberText(read(record) * fileScale);
@@ -207,13 +233,45 @@ QString OvParamField::fileText(const QByteArray &record) const
 
 QJsonValue OvParamField::fileJson(const QByteArray &record) const
 {
+    if (isRate()) {
+        double rate = 0;
+        return OvFloatText::numberJson(wholeRate(rateOver, read(record), rate) ? rate : 0);
+    }
     if (isFloat() && fileScale == 1.0)
         return OvFloatText::floatJson(float(read(record)));
     return OvFloatText::numberJson(read(record) * fileScale);
 }
 
+bool OvParamField::standsForNoValue(double fileValue) const
+{
+    double raw = 0;
+    return isRate() && !rawFromFile(fileValue, raw);
+}
+
+QString OvParamField::valueText(double raw) const
+{
+    const QString number = OvFloatText::numberText(raw * scale);
+    return unit.isEmpty() ? number : number + QLatin1Char(' ') + unit;
+}
+
+QString OvParamField::ownItemText(double raw) const
+{
+    if (!isRate())
+        return OvFloatText::numberText(raw);
+    // The rate a period stands for; a period of 0 has none.
+    return raw > 0 && std::isfinite(raw) ? QString::number(rateOver / raw, 'g', 3)
+                                         : QStringLiteral("-");
+}
+
 bool OvParamField::rawFromFile(double fileValue, double &raw) const
 {
+    if (isRate()) {
+        // A whole rate of 1 .. k: the period k / rate.
+        if (!(fileValue >= 1) || fileValue > rateOver || fileValue != std::floor(fileValue))
+            return false;
+        raw = std::floor(rateOver / fileValue);
+        return raw >= 1 && fits(raw);
+    }
     raw = fileScale != 0.0 ? fileValue / fileScale : fileValue;
     if (isFloat() && !flag) {
         // Rounded to the field's float first, so a file value that rounds

@@ -94,6 +94,12 @@ struct OvParamField
     char textFormat = 'g';   // line edit: QString::number format and precision
     int textPrecision = 6;
     QVector<QPair<QString, int>> buttons; // radio: object name and raw value
+    // A period that the operator and the files see as a rate, rateOver /
+    // raw (asRate()); 0: off.
+    double rateOver = 0;
+    // The unit of the raw value, where a marked editor's tooltip and the
+    // file boxes name a value ("ms"); empty: none.
+    QString unit;
     // Present only from a firmware version of the connected controller on
     // (major << 16 | minor << 8 | patch; < 0: on every version). Below it the
     // field's editor, range label and the further widgets of its row are
@@ -163,6 +169,19 @@ struct OvParamField
             .with(&OvParamField::buttons, buttonValues);
     }
     OvParamField scaled(double s) const { return with(&OvParamField::scale, s); }
+    // The field holds a period (in `unitText`, a whole number) that the
+    // operator and the files see as a rate, k / period: a combo's items are
+    // periods, and its own item for a period the list lacks shows the rate
+    // (three significant digits); the files hold the rate as a whole
+    // number. A period the whole rate does not give back (0, past k, or
+    // k / (k / period) != period: 300 ms is no whole rate of 1000) has no
+    // file form: its record is written without values. A file rate that
+    // gives no period (0, past k, a fraction) stands for none the station
+    // can send: the record is passed over like one written without values.
+    OvParamField asRate(double k, const QString &unitText) const
+    {
+        return with(&OvParamField::rateOver, k).with(&OvParamField::unit, unitText);
+    }
     OvParamField recordNumber(int base = 0) const { return with(&OvParamField::recordBase, base); }
     OvParamField inFile(double s) const { return with(&OvParamField::fileScale, s); }
     OvParamField asJsonNumber() const { return with(&OvParamField::jsonNumber, true); }
@@ -225,6 +244,17 @@ struct OvParamField
     bool rawFromFile(double fileValue, double &raw) const;
     // A JSON member's value as a number: a number, or a text holding one.
     static bool jsonNumberValue(const QJsonValue &value, double &out);
+    // Whether the files can carry the record's value (always, but for a
+    // rate whose whole number does not give the period back).
+    bool inFileForm(const QByteArray &record) const;
+    // A file value that is a number yet stands for no value the station
+    // can send (a rate field's 0, say).
+    bool standsForNoValue(double fileValue) const;
+    // A raw value as boxes and tooltips name it: the shown value with the
+    // field's unit ("2000 ms").
+    QString valueText(double raw) const;
+    // The text of a combo's own item for a raw value its list lacks.
+    QString ownItemText(double raw) const;
 
     QString xmlTag() const { return xmlName.isEmpty() ? name : xmlName; }
     QString jsonTag() const { return jsonName.isEmpty() ? name : jsonName; }
@@ -241,6 +271,7 @@ struct OvParamField
 
     int width() const;
     bool isFloat() const { return type == OvFieldType::F32 && mask == 0; }
+    bool isRate() const { return rateOver > 0; }
     // Raw value of the field in a record (the record must hold the field).
     double read(const QByteArray &record) const;
     // Writes a raw value; false (record unchanged) when it does not fit the

@@ -128,14 +128,31 @@ QByteArray OvParamPage::fileImage(const Unit &u) const
     return image;
 }
 
+QString OvParamPage::valuesWithoutFileForm(const Unit &u) const
+{
+    QStringList values;
+    for (const OvParamField &f : m_blocks.at(u.block).fields)
+        if (fieldInFiles(f) && f.isPresent() && !f.inFileForm(u.kept))
+            values << f.valueText(f.read(u.kept));
+    return values.join(QStringLiteral(", "));
+}
+
+bool OvParamPage::fileHoldsValues(const Unit &u) const
+{
+    // A record never read, or one holding a value the files have no form
+    // for, goes into them without values.
+    return u.hasData && valuesWithoutFileForm(u).isEmpty();
+}
+
 QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
                                         const QString &tag, const Unit &u, bool withVerNo) const
 {
     const OvParamBlock &b = m_blocks.at(u.block);
     QDomElement e = makePath(parent, doc, tag);
+    const bool values = fileHoldsValues(u);
     if (withVerNo && b.verNoInFiles && !b.xmlVerNo.isEmpty())
-        e.setAttribute(b.xmlVerNo, u.hasData ? u.verNo : 0);
-    if (!u.hasData)
+        e.setAttribute(b.xmlVerNo, values ? u.verNo : 0);
+    if (!values)
         noteWrittenWithoutValues(u.block, u.record);
     const QByteArray image = fileImage(u);
     for (const OvParamField &f : b.fields) {
@@ -151,10 +168,11 @@ QJsonObject OvParamPage::jsonRecord(int block, const Unit &u) const
 {
     const OvParamBlock &b = m_blocks.at(block);
     QJsonObject o;
-    if (!u.hasData)
+    const bool values = fileHoldsValues(u);
+    if (!values)
         noteWrittenWithoutValues(u.block, u.record);
     if (b.verNoInFiles) {
-        const int verNo = u.hasData ? u.verNo : 0;
+        const int verNo = values ? u.verNo : 0;
         o.insert(kVerNo, b.jsonVerNoText ? QJsonValue(QString::number(verNo)) : QJsonValue(verNo));
     }
     const QByteArray image = fileImage(u);
@@ -205,7 +223,7 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
         if (block.flatName) {
             for (int r : recordsMoved(b)) {
                 const Unit &u = unit(b, r);
-                if (!u.hasData) {
+                if (!fileHoldsValues(u)) {
                     noteWrittenWithoutValues(b, r);
                     continue;
                 }
@@ -218,7 +236,7 @@ bool OvParamPage::exportToXml(QDomElement &parent, QDomDocument &doc)
             continue;
         }
         for (int r = 0; r < block.records; ++r) {
-            if (block.setVerNo && !unit(b, r).hasData) {
+            if (block.setVerNo && !fileHoldsValues(unit(b, r))) {
                 noteWrittenWithoutValues(b, r); // a record never read has nothing to restore
                 continue;
             }
@@ -254,7 +272,7 @@ bool OvParamPage::exportToJson(QJsonObject &root)
                                                        : QJsonValue(verNo));
             }
             for (int r = 0; r < block.records && !block.flatName; ++r) {
-                if (!unit(b, r).hasData) {
+                if (!fileHoldsValues(unit(b, r))) {
                     noteWrittenWithoutValues(b, r); // a record never read has nothing to restore
                     continue;
                 }
@@ -264,7 +282,7 @@ bool OvParamPage::exportToJson(QJsonObject &root)
             }
             for (int r : block.flatName ? recordsMoved(b) : QVector<int>()) {
                 const Unit &u = unit(b, r);
-                if (!u.hasData) {
+                if (!fileHoldsValues(u)) {
                     noteWrittenWithoutValues(b, r);
                     continue;
                 }
@@ -514,11 +532,32 @@ void OvParamPage::addMissing(int block, const FileRecord &in)
     }
 }
 
+QString OvParamPage::valueWithoutSend(const FileRecord &in, int block) const
+{
+    if (!in.present || in.verNo <= 0 || !in.value)
+        return QString();
+    for (const OvParamField &f : m_blocks.at(block).fields) {
+        double v = 0;
+        if (fieldInFiles(f) && f.isRate() && in.value(f, v) == Found && f.standsForNoValue(v))
+            return QStringLiteral("%1 %2").arg(in.json ? f.jsonTag() : f.xmlTag(),
+                                              OvFloatText::numberText(v));
+    }
+    return QString();
+}
+
 bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
 {
-    if (!in.noValues || unitIndex(block, record) < 0)
+    if (unitIndex(block, record) < 0)
         return false;
-    unitRef(block, record).noFileValues = true;
+    // Written without values, or holding a value that stands for none the
+    // station could send (a rate of 0 an older station wrote): the record
+    // keeps what it holds.
+    const QString unsendable = in.noValues ? QString() : valueWithoutSend(in, block);
+    if (!in.noValues && unsendable.isEmpty())
+        return false;
+    Unit &u = unitRef(block, record);
+    u.noFileValues = true;
+    u.unsendableFileValue = unsendable;
     return true;
 }
 
@@ -539,9 +578,14 @@ QStringList OvParamPage::noValuesInFile() const
         // in the file either: the export names neither.
         if (!isAvailable(b) || !operatorCanRead(b))
             continue;
-        for (int r = 0; r < m_blocks.at(b).records; ++r)
-            if (unit(b, r).noFileValues)
-                lines << reportLine(b, r);
+        for (int r = 0; r < m_blocks.at(b).records; ++r) {
+            const Unit &u = unit(b, r);
+            if (u.noFileValues)
+                lines << reportLine(b, r)
+                             + (u.unsendableFileValue.isEmpty()
+                                    ? QString()
+                                    : QStringLiteral(" (%1)").arg(u.unsendableFileValue));
+        }
     }
     return lines;
 }
@@ -567,9 +611,18 @@ QStringList OvParamPage::exportedWithoutValues() const
         // read, is no block the file could have carried.
         if (!isAvailable(b) || !operatorCanRead(b))
             continue;
-        for (int r = 0; r < m_blocks.at(b).records; ++r)
-            if (m_writtenEmpty.contains(unitIndex(b, r)) && !unit(b, r).hasData)
+        for (int r = 0; r < m_blocks.at(b).records; ++r) {
+            const Unit &u = unit(b, r);
+            if (!m_writtenEmpty.contains(unitIndex(b, r)))
+                continue;
+            // Never read; or read, holding a value the files have no form
+            // for, named with it.
+            const QString values = u.hasData ? valuesWithoutFileForm(u) : QString();
+            if (!u.hasData)
                 lines << reportLine(b, r);
+            else if (!values.isEmpty())
+                lines << QStringLiteral("%1 (%2)").arg(reportLine(b, r), values);
+        }
     }
     return lines;
 }

@@ -395,6 +395,11 @@ QString OvParamPage::blockTitleText(int block, int record) const
     return QCoreApplication::translate(metaObject()->className(), key.toUtf8().constData());
 }
 
+void OvParamPage::setReportTitle(const QString &blockTitleText)
+{
+    blockTitle = reportsUnderPageTitle ? QString() : blockTitleText;
+}
+
 int OvParamPage::logNumber(int block, int record) const
 {
     return record + m_blocks.at(block).log.firstNumber;
@@ -433,7 +438,7 @@ int OvParamPage::beginTransfer(int block, bool download, const QString &templ,
 {
     const int record = selectedRecord(block);
     logLine(true, templ, args, logNumber(block, record));
-    blockTitle = blockTitleText(block, record);
+    setReportTitle(blockTitleText(block, record));
     m_transferBlock = block;
     m_transferRecord = record;
     m_transferDownload = download;
@@ -498,6 +503,10 @@ bool OvParamPage::uploadPermitted(int block, int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);
     const Unit &u = unit(block, record);
+    // A batch sends only what the station holds; a setting the operator
+    // may write blind is written blind by the operator's own click.
+    if (batchMode != Manual && !u.hasData)
+        return false;
     return !b.needsData || (u.hasData && (!b.readBeforeUpload || u.downloaded));
 }
 
@@ -545,6 +554,14 @@ void OvParamPage::sendUploadBytes(int block, int record, const QByteArray &bytes
             request = QByteArray(reinterpret_cast<const char *>(p), len);
     }
     u.sent = bytes;
+    if (b.command.isSet() && m_protocol && b.command.write && request.isEmpty()
+        && !m_walk.awaits(block, record, false)) {
+        // The page's command has no request for these bytes: there is no
+        // value to send, and nothing was sent.
+        u.pending = None;
+        refuseUnread(block, record, OvParamBox());
+        return;
+    }
     u.pending = Upload;
     if (!pushRequest(request))
         takeAcknowledged(block, record, -1);
@@ -849,11 +866,29 @@ void OvParamPage::showRefusedBox(int block, int record, int status)
 void OvParamPage::refuseUnread(int block, int record, const OvParamBox &own)
 {
     if (batchMode != Manual) {
-        reportBatch(false); // nothing will come back for this item: say so at once
+        // The station holds no value to send: the controller keeps its own
+        // and the batch goes on.
+        passOver(block, record);
         return;
     }
     const OvParamBox box = unreadBoxOf(block, own);
     showBox(box, boxText(box, block, record));
+}
+
+void OvParamPage::passOver(int block, int record)
+{
+    if (batchMode == Manual)
+        return;
+    const QString line = record < 0 ? title + QStringLiteral(": ") + blockTitleText(block)
+                                    : reportLine(block, record);
+    if (!m_passedOver.contains(line))
+        m_passedOver << line;
+    reportBatch(true);
+}
+
+QStringList OvParamPage::passedOverInBatch() const
+{
+    return m_passedOver;
 }
 
 OvParamBox OvParamPage::unreadBoxOf(int block, const OvParamBox &own) const
@@ -1096,6 +1131,8 @@ void OvParamPage::setBatchMode(int mode)
     // A walk of the other mode has nobody left to report to.
     abandonWalk();
     DownUpTaskItem::setBatchMode(mode);
+    if (mode != Manual)
+        m_passedOver.clear();
     for (Unit &u : m_units)
         u.refusedInBatch = false;
     for (BlockView &v : m_views) {
@@ -1130,8 +1167,8 @@ bool OvParamPage::execute(bool download, int index)
     if (!download && holdsNoFileValues(item)) {
         // The file held no values for it and nothing else filled it: the
         // controller keeps what it holds.
-        blockTitle = blockTitleText(item.block, item.chained ? -1 : item.record);
-        reportBatch(true);
+        setReportTitle(blockTitleText(item.block, item.chained ? -1 : item.record));
+        passOver(item.block, item.chained ? -1 : item.record);
         return true;
     }
     if (item.chained) {

@@ -83,6 +83,10 @@ public:
         // ("VerNo" 0): it kept what it held, and an upload of all passes over
         // it while it holds nothing.
         bool noFileValues = false;
+        // With noFileValues: the file's value that stood for none the
+        // station can send ("teleCycle 0"); empty for a record written
+        // without values.
+        QString unsendableFileValue;
     };
 
     OvParamPage(QWidget *parent, MsgLooper *looper);
@@ -129,11 +133,19 @@ public:
     void forgetNoValuesInFile();
     // Blocks of the controller that the page's last export wrote without
     // values ("VerNo" 0, or a set's record left out, because the station
-    // never read them), each a block the operator can read (download all
-    // moves it, or its group box is shown): "page title: block title", one
-    // each. Every export of the page starts the list afresh.
+    // never read them, or because they hold a value the files have no form
+    // for), each a block the operator can read (download all moves it, or
+    // its group box is shown): "page title: block title", one each, the
+    // latter followed by the values (" (2000 ms)"). Every export of the
+    // page starts the list afresh.
     QStringList exportedWithoutValues() const;
     void forgetExportedWithoutValues();
+    // Items the running (or last) upload of all passed over, the station
+    // holding no value to send for them (never read, or a file's record
+    // without values): "page title: block title", one each. The controller
+    // keeps its own; a refusal by the controller is no such item. Every
+    // batch starts the list afresh.
+    QStringList passedOverInBatch() const;
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()); a block with
@@ -246,7 +258,8 @@ protected:
     // the file's record, the lines of the block's report parts it lacks.
     void addMissing(int block, int record = -1);
     void addMissing(int block, const FileRecord &in);
-    // A record the file holds no values for (FileRecord::noValues) is no
+    // A record the file holds no values for (FileRecord::noValues), or
+    // whose value stands for none the station can send (a rate of 0), is no
     // failure: it is left as it stands, noted for the import report, and
     // true is returned; false for any other record.
     bool passNoValues(const FileRecord &in, int block, int record);
@@ -337,6 +350,9 @@ protected:
     // Title of a block in the current language (of one of its records,
     // when the set titles its records apart).
     QString blockTitleText(int block, int record = -1) const;
+    // Sets the block title of the batch reports (none for a page that
+    // reports under its own title alone).
+    void setReportTitle(const QString &blockTitleText);
     // The number "%d" of a log line gives a record.
     int logNumber(int block, int record) const;
 
@@ -366,6 +382,9 @@ protected:
     // The page reads the first subframe of every package too, and packages
     // that hold a single subframe (off: replies ride behind the first).
     bool seesFirstSubframe = false;
+    // The page's batch reports carry its title alone ("Page: "), never a
+    // block's (off: "Page: <block title>").
+    bool reportsUnderPageTitle = false;
 
 private slots:
     void onEditorEdited();
@@ -421,8 +440,12 @@ private:
     bool uploadPermitted(int block, int record) const;
     void showRefusedBox(int block, int record, int status);
     // A manual upload of a record never read: the box (the page's own, else
-    // the block's, else the engine's); a batch item: failed.
+    // the block's, else the engine's); a batch item: passed over.
     void refuseUnread(int block, int record, const OvParamBox &own);
+    // A batch item the station has no value to send for (a record, or with
+    // record < 0 a block's whole walk): noted and reported done, so that
+    // the batch goes on.
+    void passOver(int block, int record);
     // The boxes as the engine shows them: of a manual upload the controller
     // refused with `status`, of an upload of a record never read (the
     // walk's own box `own` first), of a walk that gave up.
@@ -516,6 +539,15 @@ private:
     QJsonObject jsonRecord(int block, const Unit &u) const;
     // A record's bytes as the files carry them (OvParamField::recordNumber).
     QByteArray fileImage(const Unit &u) const;
+    // The values of a record that the files have no form for ("2000 ms",
+    // joined by ", "); empty when they carry all.
+    QString valuesWithoutFileForm(const Unit &u) const;
+    // The files carry the record with its values: it was read, and they
+    // have a form for each.
+    bool fileHoldsValues(const Unit &u) const;
+    // The file's value of a record that stands for none the station can
+    // send, as "<tag> <value>"; empty when there is none.
+    QString valueWithoutSend(const FileRecord &in, int block) const;
 
     bool coversWholeRecord(int block) const;
 
@@ -542,6 +574,7 @@ private:
     ImportTally m_importTally;
     // Units (by index) the last export wrote without values.
     mutable QSet<int> m_writtenEmpty;
+    QStringList m_passedOver;
     QString m_unavailableText;
     QPointer<QLabel> m_unavailableLine;
 };

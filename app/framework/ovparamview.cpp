@@ -68,13 +68,16 @@ QString refusalReason(const QAbstractSpinBox *box, const QString &text)
 }
 
 // The tooltip of a marked editor: why it is marked, the controller's value
-// and the editor's limits (for a list, that the value is not offered); lo
+// (with the field's unit) and the editor's limits (for a list, that the value is not offered); lo
 // and hi are the limits of an editor without a range of its own (a line edit).
-QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, double lo, double hi)
+QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, const QString &unit,
+                          double lo, double hi)
 {
-    const QString value = std::isnan(shown)      ? QStringLiteral("nan")
-                          : std::isinf(shown)    ? QString::fromLatin1(shown > 0 ? "inf" : "-inf")
-                                                 : QString::number(shown, 'g', 12);
+    QString value = std::isnan(shown)      ? QStringLiteral("nan")
+                    : std::isinf(shown)    ? QString::fromLatin1(shown > 0 ? "inf" : "-inf")
+                                           : QString::number(shown, 'g', 12);
+    if (!unit.isEmpty())
+        value += QLatin1Char(' ') + unit;
     const auto tr = [ctx](const char *id) { return QCoreApplication::translate(ctx, id); };
     if (qobject_cast<QComboBox *>(editor))
         return QStringLiteral("%1\n%2: %3").arg(tr("MsgValueNotInList"), tr("LabControllerValue"), value);
@@ -551,14 +554,18 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         int value = 0;
         const bool whole = ovExactInt(raw, value);
         int index = !whole ? -1 : field.items.isEmpty() ? value : field.items.indexOf(value);
-        const int listed = field.items.isEmpty() ? combo->count() : field.items.size();
-        if (index < 0 || index >= listed || index >= combo->count()) {
+        // The list's own items; items of values it lacks follow them.
+        int offered = combo->count();
+        while (offered > 0 && combo->itemData(offered - 1, Qt::UserRole + 2).isValid())
+            --offered;
+        const int listed = field.items.isEmpty() ? offered : field.items.size();
+        if (index < 0 || index >= listed || index >= offered) {
             // A value the list does not offer is shown as itself, so it is
             // uploaded unchanged unless the operator picks another item.
             const QString text = OvFloatText::numberText(raw);
             index = combo->findData(text, Qt::UserRole + 2);
             if (index < 0) {
-                combo->addItem(text);
+                combo->addItem(field.ownItemText(raw));
                 index = combo->count() - 1;
                 combo->setItemData(index, raw, Qt::UserRole + 1);
                 combo->setItemData(index, text, Qt::UserRole + 2);
@@ -607,7 +614,8 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             w->setToolTip(w->property("ovFormToolTip").toString());
     }
     if (outside)
-        w->setToolTip(outsideLimitsText(metaObject()->className(), w, shown, binding.lo, binding.hi));
+        w->setToolTip(outsideLimitsText(metaObject()->className(), w, shown, field.unit, binding.lo,
+                                        binding.hi));
     if (!outside) {
         // Back inside the limits: the editor takes its configured range again.
         if (auto *spin = qobject_cast<QSpinBox *>(w))

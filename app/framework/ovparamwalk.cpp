@@ -95,7 +95,7 @@ bool OvParamPage::beginWalk(int head, const QVector<QPair<int, int>> &allSteps,
     }
     if (steps.isEmpty())
         return false;
-    blockTitle = blockTitleText(head);
+    setReportTitle(blockTitleText(head));
     m_transferBlock = -1; // the walk reports for itself
     const int first = steps.first().second + 1;
     const OvParamLogLines &log = b.logFor(first - 1);
@@ -114,7 +114,11 @@ bool OvParamPage::beginWalk(int head, const QVector<QPair<int, int>> &allSteps,
                     {unread ? QStringLiteral("Forbidden") : QStringLiteral("Permit"), modeText()},
                     first);
         if (unread) {
-            refuseUnread(unread->first, unread->second, how.unreadBox);
+            // A batch passes over the whole walk: it sends all or nothing.
+            if (batchMode != Manual)
+                passOver(head, -1);
+            else
+                refuseUnread(unread->first, unread->second, how.unreadBox);
             return false;
         }
     }
@@ -181,7 +185,7 @@ void OvParamPage::sendWalkStep()
     const bool resend = m_walk.tries > 0;
     ++m_walk.tries;
     if (m_walk.how.reportUnderStep)
-        blockTitle = blockTitleText(block);
+        setReportTitle(blockTitleText(block));
     if (!resend)
         u.sent.clear();
     if (!m_walk.batch) {

@@ -9,8 +9,10 @@
 // before it counts as finished: a download fetches them, an upload writes
 // back those the station holds (from the last download or an imported file).
 // A background block given up, or one an upload had no data for, makes the
-// run incomplete: the operator is told which blocks, never that all went
-// well.
+// run incomplete, and so does a page item an upload passed over because the
+// station holds no value to send for it (never read, or a file's record
+// without values; the controller keeps its own, and the batch goes on): the
+// operator is told which blocks, never that all went well.
 //
 // A report is taken only for the item in progress: it must come while page
 // items run, in the batch's direction and with the title of the running
@@ -515,7 +517,18 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         QMetaObject::invokeMethod(info, "onGetPlaneMark", Qt::DirectConnection);
     }
 
-    if (!bkgMissing.isEmpty()) {
+    // Page items an upload passed over, the station holding no value to
+    // send for them (never read, or a file's record without values): the
+    // controller keeps its own, and the set is not complete.
+    QStringList passedOver;
+    if (!download)
+        for (OvParamPage *page : paramPages())
+            passedOver += page->passedOverInBatch();
+    if (!passedOver.isEmpty())
+        OVLogger::instance()->fatal(false, "Passed over in the upload of all parameters, no value to send[%s]",
+                                    passedOver.join(QStringLiteral("; ")).toUtf8().constData());
+
+    if (!bkgMissing.isEmpty() || !passedOver.isEmpty()) {
         // Blocks the background sync gave up (or, uploading, had no data
         // for): the set is not complete. A download is not marked as done;
         // an upload leaves the mark as it was.
@@ -523,7 +536,8 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         for (int id : qAsConst(bkgMissing))
             ids << blockIdText(id);
         const QString list = ids.join(QStringLiteral(", "));
-        const QString names = blockNames(bkgMissing);
+        QString names = blockNames(bkgMissing);
+        const bool background = !bkgMissing.isEmpty();
         bkgMissing.clear();
         if (download) {
             paramsSynced = false;
@@ -532,8 +546,12 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
             showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
                             tr("MsgDownloadTaskIncomplete") + QStringLiteral(":\n") + names);
         } else {
-            OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
-                                        list.toUtf8().constData());
+            if (background)
+                OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
+                                            list.toUtf8().constData());
+            if (!passedOver.isEmpty())
+                names += (names.isEmpty() ? QString() : QStringLiteral("\n")) + tr("MsgUploadNoValueToSend")
+                         + QLatin1Char('\n') + passedOver.join(QLatin1Char('\n'));
             showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
                             tr("MsgUploadTaskIncomplete") + QStringLiteral(":\n") + names);
         }

@@ -473,7 +473,10 @@ void TestMRAssignControlForm::importedVoltageNeedsARead()
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
     QVERIFY(rig.page.execute(false, 17));
     QCOMPARE(rig.link.pump(), 0);
-    QCOMPARE(rig.tasks.failed, QStringList({"Basic: MsgPWMVoltage"}));
+    // A batch passes over the item, names it and goes on.
+    QVERIFY(rig.tasks.failed.isEmpty());
+    QCOMPARE(rig.tasks.done, QStringList({"Basic: MsgPWMVoltage"}));
+    QCOMPARE(rig.page.passedOverInBatch(), QStringList({"Basic: MsgPWMVoltage"}));
     rig.page.setBatchMode(DownUpTaskItem::Manual);
     QCOMPARE(rig.link.sim.record(0x6D), controller);
 

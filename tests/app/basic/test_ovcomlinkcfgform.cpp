@@ -1,8 +1,9 @@
 // The communication link page against the simulated controller in-process:
-// the telemetry rate (0xDB/0xDA; a period the list does not offer kept and
-// written back) and the multi-aircraft id switch (0xE5/0xE4), their log
-// lines, lamps, refusals, batch items and the "FcsTeleCycle" block of the
-// parameter files.
+// the telemetry rate (0xDB/0xDA; the period shown as it stands, a period no
+// offered rate stands for kept and written back, one no whole rate gives back
+// in the files without values) and the multi-aircraft id switch (0xE5/0xE4),
+// their log lines, lamps, refusals, batch items and the "FcsTeleCycle" block
+// of the parameter files.
 
 #include "pagetestsupport.h"
 #include "apptestsupport.h"
@@ -87,6 +88,26 @@ QJsonObject exportJson(OvComLinkCfgForm &page)
     return QJsonDocument::fromJson(QJsonDocument(root).toJson()).object();
 }
 
+// The "FcsTeleCycle" block of a file holding `rate` in Hz, in either form.
+bool importRate(OvComLinkCfgForm &page, bool json, const QString &rate)
+{
+    page.clearSyncState();
+    if (json) {
+        QJsonValue value = rate;
+        bool number = false;
+        const double v = rate.toDouble(&number);
+        if (number)
+            value = v;
+        return page.importFromJsonReport(
+            QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", value}}}}, true);
+    }
+    QDomDocument doc;
+    if (!doc.setContent(QStringLiteral("<ComLink><FcsTeleCycle VerNo=\"1\"><teleCycle>%1"
+                                       "</teleCycle></FcsTeleCycle></ComLink>").arg(rate)))
+        return false;
+    return page.importFromXmlReport(doc.documentElement(), true);
+}
+
 } // namespace
 
 class TestOvComLinkCfgForm : public QObject
@@ -109,16 +130,18 @@ private slots:
     void malformedAcknowledgementFails();
     void malformedPeriodRepliesFail_data();
     void malformedPeriodRepliesFail();
-    void unlistedPeriodIsKept_data();
-    void unlistedPeriodIsKept();
+    void periodShownAsItStands_data();
+    void periodShownAsItStands();
     void batchItems();
     void repliesCountOnlyForTheRequestInTransfer();
     void fileRoundTrip_data();
     void fileRoundTrip();
     void importFailures_data();
     void importFailures();
-    void unlistedRateImported_data();
-    void unlistedRateImported();
+    void fileRateSendsItsPeriod_data();
+    void fileRateSendsItsPeriod();
+    void fileRateWithoutPeriodIsPassedOver_data();
+    void fileRateWithoutPeriodIsPassedOver();
     void neverReadRateExportsVerNoZero();
     void simulatorRefusesMalformedWrites_data();
     void simulatorRefusesMalformedWrites();
@@ -179,7 +202,6 @@ void TestOvComLinkCfgForm::periodDownloadShowsRate_data()
     QTest::addColumn<QString>("shown");
     QTest::newRow("40 ms") << false << 40 << "25";
     QTest::newRow("200 ms") << false << 200 << "5";
-    QTest::newRow("99 ms, whole Hz") << false << 99 << "10";
     QTest::newRow("1000 ms, advanced device") << true << 1000 << "1";
     QTest::newRow("500 ms, advanced device") << true << 500 << "2";
 }
@@ -413,26 +435,38 @@ void TestOvComLinkCfgForm::malformedPeriodRepliesFail()
     QCOMPARE(exportJson(rig.page).value("FcsTeleCycle").toObject().value("teleCycle").toInt(), 5);
 }
 
-void TestOvComLinkCfgForm::unlistedPeriodIsKept_data()
+void TestOvComLinkCfgForm::periodShownAsItStands_data()
 {
     QTest::addColumn<int>("period");
-    QTest::addColumn<int>("rate"); // as shown and saved
-    QTest::newRow("333 ms, 3 Hz") << 333 << 3;
-    QTest::newRow("300 ms, 3 Hz") << 300 << 3;
-    QTest::newRow("250 ms, 4 Hz") << 250 << 4;
-    QTest::newRow("1000 ms without the advanced device") << 1000 << 1;
-    QTest::newRow("0 ms") << 0 << 0;
-    QTest::newRow("1001 ms") << 1001 << 0;
-    QTest::newRow("65535 ms") << 65535 << 0;
+    QTest::addColumn<QString>("shown");  // the rate item shown
+    QTest::addColumn<bool>("marked");    // no offered rate stands for it
+    QTest::addColumn<int>("fileRate");   // what the files hold; -1: no values
+    QTest::newRow("40 ms") << 40 << "25" << false << 25;
+    QTest::newRow("100 ms") << 100 << "10" << false << 10;
+    QTest::newRow("99 ms") << 99 << "10.1" << true << -1;
+    QTest::newRow("95 ms") << 95 << "10.5" << true << -1;
+    QTest::newRow("300 ms, 3 Hz gives 333") << 300 << "3.33" << true << -1;
+    QTest::newRow("333 ms, 3 Hz") << 333 << "3" << true << 3;
+    QTest::newRow("250 ms, 4 Hz") << 250 << "4" << true << 4;
+    QTest::newRow("1000 ms without the advanced device") << 1000 << "1" << true << 1;
+    QTest::newRow("0 ms") << 0 << "-" << true << -1;
+    QTest::newRow("2000 ms") << 2000 << "0.5" << true << -1;
+    QTest::newRow("65535 ms") << 65535 << "0.0153" << true << -1;
 }
 
-// A period whose rate the list does not offer is read all the same: the
-// batch goes on, the rate is shown as an item of its own, marked, uploading
-// all writes the period back as it came, and the files hold the rate.
-void TestOvComLinkCfgForm::unlistedPeriodIsKept()
+// Any period is read (the batch goes on) and shown as it stands: the item of
+// an offered rate only when 1000 / rate is that period, else an item of its
+// own, marked, its period in ms in the tooltip. Untouched it goes back as it
+// came; a rate the operator picks, the same one again included, is sent as
+// 1000 / rate. The files hold the rate when it gives the period back; else
+// the block goes in without values, named with its period, and a restore
+// leaves the controller's own.
+void TestOvComLinkCfgForm::periodShownAsItStands()
 {
     QFETCH(int, period);
-    QFETCH(int, rate);
+    QFETCH(QString, shown);
+    QFETCH(bool, marked);
+    QFETCH(int, fileRate);
     Rig rig;
     setSimPeriod(rig.link.sim, period);
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
@@ -445,37 +479,65 @@ void TestOvComLinkCfgForm::unlistedPeriodIsKept()
     QVERIFY(rig.tasks.failed.isEmpty());
     QCOMPARE(rig.periodLamp()->shownColor(), QColor(Qt::green));
     QCOMPARE(groupColor(rig.periodGroup()), KrPrivateWidget::syncedColor());
-    QCOMPARE(rig.rates()->currentText(), QString::number(rate));
-    QVERIFY(!rig.rates()->styleSheet().isEmpty());
-    QCOMPARE(exportJson(rig.page).value("FcsTeleCycle").toObject().value("teleCycle").toInt(), rate);
+    QCOMPARE(rig.rates()->currentText(), shown);
+    QCOMPARE(!rig.rates()->styleSheet().isEmpty(), marked);
+    if (marked)
+        QVERIFY2(rig.rates()->toolTip().contains(QStringLiteral("LabControllerValue: %1 ms").arg(period)),
+                 qPrintable(rig.rates()->toolTip()));
 
-    // A language switch refills the list and shows the rate again.
+    // Both file forms, and what the export says of them.
+    const QJsonObject json = exportJson(rig.page).value("FcsTeleCycle").toObject();
+    QCOMPARE(json.value("VerNo").toString(), QString::number(fileRate < 0 ? 0 : 1));
+    if (fileRate >= 0)
+        QCOMPARE(json.value("teleCycle").toInt(), fileRate);
+    const QStringList named = rig.page.exportedWithoutValues();
+    apptest::PageFiles files(rig.page, QStringLiteral("ComLink"));
+    const QDomElement xml = files.xml.firstChildElement("FcsTeleCycle");
+    QCOMPARE(xml.attribute("VerNo"), QString::number(fileRate < 0 ? 0 : 1));
+    if (fileRate >= 0)
+        QCOMPARE(xml.firstChildElement("teleCycle").text(), QString::number(fileRate));
+    const QStringList withoutValues =
+        fileRate < 0 ? QStringList{QStringLiteral("ComLink: MsgTeleCycle (%1 ms)").arg(period)} : QStringList();
+    QCOMPARE(named, withoutValues);
+    QCOMPARE(rig.page.exportedWithoutValues(), withoutValues);
+
+    // A language switch refills the list and shows the period again.
     rig.page.retranslate();
-    QCOMPARE(rig.rates()->currentText(), QString::number(rate));
+    QCOMPARE(rig.rates()->currentText(), shown);
 
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
-    setSimPeriod(rig.link.sim, 100);
+    setSimPeriod(rig.link.sim, 200);
     QVERIFY(rig.page.execute(false, 0));
     QCOMPARE(rig.link.pump(), 1);
     QCOMPARE(simPeriod(rig.link.sim), quint16(period));
     QCOMPARE(rig.tasks.done, QStringList({"ComLink: ", "ComLink: "}));
     rig.page.setBatchMode(DownUpTaskItem::Manual);
 
-    // The station's own backup, read back by it, restores the period.
-    const QJsonObject file = exportJson(rig.page);
-    rig.page.clearSyncState();
-    QVERIFY(rig.page.importFromJsonReport(file, true));
-    setSimPeriod(rig.link.sim, 100);
-    rig.click("btn_TelPeriodInfoUpload");
-    QCOMPARE(rig.link.pump(), 1);
-    QCOMPARE(simPeriod(rig.link.sim), quint16(period));
+    // The station's own backup, read back by it onto a controller holding
+    // another period: the period, or the controller's own when the file
+    // holds none.
+    for (bool inJson : {true, false}) {
+        rig.page.clearSyncState();
+        rig.page.forgetNoValuesInFile();
+        QVERIFY(files.importInto(rig.page, inJson));
+        QCOMPARE(rig.page.noValuesInFile(),
+                 fileRate < 0 ? QStringList{QStringLiteral("ComLink: MsgTeleCycle")} : QStringList());
+        setSimPeriod(rig.link.sim, 200);
+        rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+        QVERIFY(rig.page.execute(false, 0));
+        rig.link.pump();
+        rig.page.setBatchMode(DownUpTaskItem::Manual);
+        QCOMPARE(simPeriod(rig.link.sim), quint16(period)); // read before: sent back as it came
+    }
 
-    // The operator's choice replaces it.
-    rig.chooseRate("25");
+    // The operator picks the rate shown (or the nearest offered one): what
+    // is sent is 1000 / rate, never the period read.
+    const QString pick = shown == QLatin1String("25") ? shown : QStringLiteral("10");
+    rig.chooseRate(pick);
     QVERIFY(rig.rates()->styleSheet().isEmpty());
     rig.click("btn_TelPeriodInfoUpload");
     rig.link.pump();
-    QCOMPARE(simPeriod(rig.link.sim), quint16(40));
+    QCOMPARE(simPeriod(rig.link.sim), quint16(1000 / pick.toInt()));
 }
 
 void TestOvComLinkCfgForm::batchItems()
@@ -629,8 +691,6 @@ void TestOvComLinkCfgForm::importFailures_data()
     QTest::newRow("no block") << QJsonObject{{"Other", 1}};
     QTest::newRow("not a number")
         << QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", "fast"}}}};
-    QTest::newRow("beyond 16 bits")
-        << QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", 70000}}}};
 }
 
 void TestOvComLinkCfgForm::importFailures()
@@ -662,54 +722,97 @@ void TestOvComLinkCfgForm::importFailures()
     QCOMPARE(rig.page.unit(OvComLinkCfgForm::TelPeriod).kept, kept);
 }
 
-void TestOvComLinkCfgForm::unlistedRateImported_data()
+void TestOvComLinkCfgForm::fileRateSendsItsPeriod_data()
 {
     QTest::addColumn<bool>("json");
     QTest::addColumn<int>("rate");
-    QTest::addColumn<int>("sent"); // period the upload writes, -1 none
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("sent"); // the period an upload writes
     for (bool json : {false, true}) {
         const char *form = json ? "JSON" : "XML";
-        QTest::addRow("33 Hz, %s", form) << json << 33 << 30;
-        QTest::addRow("1 Hz without the advanced device, %s", form) << json << 1 << 1000;
-        QTest::addRow("0 Hz, %s", form) << json << 0 << -1;
+        QTest::addRow("10 Hz onto 95 ms, %s", form) << json << 10 << "10" << 100;
+        QTest::addRow("33 Hz, %s", form) << json << 33 << "33.3" << 30;
+        QTest::addRow("3 Hz, %s", form) << json << 3 << "3" << 333;
+        QTest::addRow("1 Hz without the advanced device, %s", form) << json << 1 << "1" << 1000;
     }
 }
 
-// A rate the list does not offer is taken from a file and shown marked; the
-// upload writes 1000 / rate. A rate of 0 (a period of 0 or above 1000 ms on
-// the controller that wrote the file) names no period: the upload is refused
-// with the page's box and sends nothing.
-void TestOvComLinkCfgForm::unlistedRateImported()
+// A rate from a file is sent as 1000 / rate, never as the period the
+// controller held before (95 ms is no 10 Hz); a rate the list does not
+// offer is shown marked.
+void TestOvComLinkCfgForm::fileRateSendsItsPeriod()
 {
     QFETCH(bool, json);
     QFETCH(int, rate);
+    QFETCH(QString, shown);
     QFETCH(int, sent);
     Rig rig;
-    rig.page.clearSyncState();
-    bool taken = false;
-    if (json) {
-        taken = rig.page.importFromJsonReport(
-            QJsonObject{{"FcsTeleCycle", QJsonObject{{"VerNo", "1"}, {"teleCycle", rate}}}}, true);
-    } else {
-        QDomDocument doc;
-        QVERIFY(doc.setContent(QStringLiteral("<ComLink><FcsTeleCycle VerNo=\"1\"><teleCycle>%1"
-                                              "</teleCycle></FcsTeleCycle></ComLink>").arg(rate)));
-        taken = rig.page.importFromXmlReport(doc.documentElement(), true);
-    }
-    QVERIFY(taken);
+    setSimPeriod(rig.link.sim, 95);
+    rig.click("btn_TelPeriodInfoDownload");
+    rig.link.pump();
+    QCOMPARE(rig.rates()->currentText(), QStringLiteral("10.5"));
+
+    QVERIFY(importRate(rig.page, json, QString::number(rate)));
     QVERIFY(rig.page.errorText.isEmpty());
-    QCOMPARE(rig.rates()->currentText(), QString::number(rate));
-    QVERIFY(!rig.rates()->styleSheet().isEmpty());
+    QVERIFY(rig.page.noValuesInFile().isEmpty());
+    QCOMPARE(rig.rates()->currentText(), shown);
+    QCOMPARE(!rig.rates()->styleSheet().isEmpty(), rate != 10);
     QCOMPARE(groupColor(rig.periodGroup()), KrPrivateWidget::syncedColor());
 
-    apptest::DialogRecorder boxes;
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    QVERIFY(rig.page.execute(false, 0));
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(int(simPeriod(rig.link.sim)), sent);
+    QCOMPARE(rig.tasks.done, QStringList({"ComLink: "}));
+}
+
+void TestOvComLinkCfgForm::fileRateWithoutPeriodIsPassedOver_data()
+{
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<QString>("rate");
+    QTest::addColumn<bool>("readFirst"); // the page read the controller's period
+    for (bool json : {false, true})
+        for (const char *rate : {"0", "1001", "70000", "-5", "2.5"})
+            for (bool readFirst : {true, false})
+                QTest::addRow("%s, %s, %s", rate, json ? "JSON" : "XML",
+                              readFirst ? "read first" : "nothing read")
+                    << json << QString::fromLatin1(rate) << readFirst;
+}
+
+// A rate no period stands for (0, which stations wrote for a period of 0
+// or above 1000 ms; past 1000; a fraction) is passed over and named, never a
+// failure: the page keeps what it holds, an upload of all sends that back
+// or, when nothing was read, passes over the item and names it.
+void TestOvComLinkCfgForm::fileRateWithoutPeriodIsPassedOver()
+{
+    QFETCH(bool, json);
+    QFETCH(QString, rate);
+    QFETCH(bool, readFirst);
+    Rig rig;
+    setSimPeriod(rig.link.sim, 95);
+    if (readFirst) {
+        rig.click("btn_TelPeriodInfoDownload");
+        rig.link.pump();
+    }
+    const QByteArray held = rig.page.unit(OvComLinkCfgForm::TelPeriod).kept;
+    const QString shown = rig.rates()->currentText();
+
+    QVERIFY(importRate(rig.page, json, rate));
+    QVERIFY(rig.page.errorText.isEmpty());
+    QCOMPARE(rig.page.noValuesInFile(),
+             QStringList{QStringLiteral("ComLink: MsgTeleCycle (teleCycle %1)").arg(rate)});
+    QCOMPARE(rig.page.unit(OvComLinkCfgForm::TelPeriod).kept, held);
+    QCOMPARE(rig.rates()->currentText(), shown);
+
     setSimPeriod(rig.link.sim, 200);
-    rig.click("btn_TelPeriodInfoUpload");
-    QCOMPARE(rig.link.pump(), sent < 0 ? 0 : 1);
-    QCOMPARE(int(simPeriod(rig.link.sim)), sent < 0 ? 200 : sent);
-    QCOMPARE(boxes.boxes.size(), sent < 0 ? 1 : 0);
-    if (sent < 0)
-        QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgUploadingSetTelPeriodFailed"));
+    rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+    QVERIFY(rig.page.execute(false, 0));
+    QCOMPARE(rig.link.pump(), readFirst ? 1 : 0);
+    QCOMPARE(rig.tasks.done, QStringList({"ComLink: "}));
+    QVERIFY(rig.tasks.failed.isEmpty());
+    QCOMPARE(rig.page.passedOverInBatch(),
+             readFirst ? QStringList() : QStringList{QStringLiteral("ComLink: MsgTeleCycle")});
+    QCOMPARE(int(simPeriod(rig.link.sim)), readFirst ? 95 : 200);
 }
 
 // Before anything was read the file says so: the rate shown (10 Hz) with

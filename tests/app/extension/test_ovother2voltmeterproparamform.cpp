@@ -140,7 +140,8 @@ void TestVoltmeterProtectPage::uploadBeforeReadRefused_data()
 }
 
 // A channel never read is not written blind (its zeros would reach the
-// controller): a box by hand, a failed item in a batch, nothing sent.
+// controller): a box by hand; in a batch the item is passed over and named,
+// and the batch goes on; nothing sent.
 void TestVoltmeterProtectPage::uploadBeforeReadRefused()
 {
     QFETCH(int, vehicle);
@@ -151,7 +152,10 @@ void TestVoltmeterProtectPage::uploadBeforeReadRefused()
     if (batch) {
         rig.page.setBatchMode(DownUpTaskItem::UploadAll);
         rig.page.execute(false, 1);
-        QCOMPARE(rig.tasks.failed, QStringList({"Volt: MsgVoltmeterProtect"}));
+        QVERIFY(rig.tasks.failed.isEmpty());
+        QCOMPARE(rig.tasks.done, QStringList({"Volt: MsgVoltmeterProtect"}));
+        QCOMPARE(rig.page.passedOverInBatch().size(), 1);
+        QVERIFY(rig.page.passedOverInBatch().first().startsWith(QLatin1String("Volt: MsgVoltmeterProtect")));
         QVERIFY(boxes.boxes.isEmpty());
     } else {
         rig.click("btnVpCh2Upload");

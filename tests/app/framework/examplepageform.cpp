@@ -2,10 +2,20 @@
 
 #include "ui_examplepageform.h"
 
+#include "krbytes.h"
 #include "ovfcsprotocolbase.h"
 #include "ovfcsrecords.h"
 
 using F = OvParamField;
+
+namespace {
+
+const uchar *wireBytes(const QByteArray &bytes)
+{
+    return reinterpret_cast<const uchar *>(bytes.constData());
+}
+
+} // namespace
 
 QVector<OvParamBlock> ExamplePageForm::blockTable()
 {
@@ -282,7 +292,35 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     version.command = OvParamCommand::readOnly(&OVFcsProtocolBase::getFcsVersion,
                                                OVFcsProtocolBase::ID_FCS_VERSION, tVer::Size);
 
-    return {batProt, vertVel, actuator, options, gain, travel, trigger, monitor, port, version};
+    // The telemetry period through its own command pair (read 0xDB, write
+    // 0xDA), which the list and the files show as a rate: 100 ms is
+    // "10" Hz. A period no item stands for (99 ms) is an item of its own,
+    // marked, and goes back unchanged; one no whole rate gives back (0,
+    // 300 ms) is in the files without values, and a file's rate of 0
+    // stands for none.
+    OvParamBlock telRate = OvParamBlock::inGroup("TelemetryRate", "MsgTeleCycle", OvAllVehicles, 0,
+                                                 2, "groupBox_TelRate", "TelRate");
+    telRate.log = OvParamLogLines::named(QStringLiteral("Telemetry Period"));
+    telRate.fields = {
+        F::u16("teleCycle", 0).combo("cmb_TelRate", {100, 200, 40}).asRate(1000, QStringLiteral("ms")),
+    };
+    telRate.command.read = OvParamCommand::plainRead(&OVFcsProtocolBase::getTelPeriod);
+    telRate.command.write = [](OVFcsProtocolBase *p, int, const QByteArray &bytes) {
+        uchar len = 0;
+        const uchar *sub = bytes.size() == 2 ? p->setTelPeriod(KrBytes::getU16(wireBytes(bytes)), len)
+                                             : nullptr;
+        return OvParamCommand::bytes(sub, len);
+    };
+    telRate.command.readReplyId = OVFcsProtocolBase::ID_GET_TEL_PERIOD;
+    telRate.command.writeReplyId = OVFcsProtocolBase::ID_SET_TEL_PERIOD;
+    // [DB][2][period]; a status in place of the period is none.
+    telRate.command.parseRead = OvParamCommand::fixedRecord(2);
+    // [DA][1][status]
+    telRate.command.parseWrite = [](const uchar *sub, int subLen) {
+        return subLen == 3 && sub[1] == 1 ? int(sub[2]) : -1;
+    };
+
+    return {batProt, vertVel, actuator, options, gain, travel, trigger, monitor, port, version, telRate};
 }
 
 QVector<OvBatchItem> ExamplePageForm::batchTable()
@@ -290,7 +328,7 @@ QVector<OvBatchItem> ExamplePageForm::batchTable()
     // The grid before the channel set, the options after them; the camera
     // pair is one chained item.
     return {{BatProt, -1}, {VertVel, -1}, {Gain, -1}, {Actuator, -1}, {Options, -1},
-            {Travel, -1}, {Trigger, -1, true}, {Port, -1}};
+            {Travel, -1}, {Trigger, -1, true}, {Port, -1}, {TelRate, -1}};
 }
 
 QVector<OvText> ExamplePageForm::textTable()
@@ -438,6 +476,8 @@ void ExamplePageForm::on_btn_CameraUpload_clicked() { uploadBlock(Trigger); }
 void ExamplePageForm::on_btn_PortDownload_clicked() { downloadBlock(Port); }
 void ExamplePageForm::on_btn_PortUpload_clicked() { uploadBlock(Port); }
 void ExamplePageForm::on_btn_VersionDownload_clicked() { downloadBlock(Version); }
+void ExamplePageForm::on_btn_TelRateDownload_clicked() { downloadBlock(TelRate); }
+void ExamplePageForm::on_btn_TelRateUpload_clicked() { uploadBlock(TelRate); }
 void ExamplePageForm::on_btn_Restore_clicked() { runAction(Restore); }
 void ExamplePageForm::on_btn_Photo_clicked() { runAction(Photo); }
 void ExamplePageForm::on_btn_Clear_clicked() { runAction(Clear); }

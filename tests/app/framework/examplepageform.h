@@ -23,7 +23,8 @@ class ExamplePageForm;
 // item, camera trigger timing (0x00F0) then the structure monitor (0x0F0F)
 // on one button pair and one batch item; three serial ports moved by a
 // per-record command pair (read 0xDF, write 0xDE); the read-only firmware
-// version (0xE2); two actions, restore defaults (0xD1, with a reply) and
+// version (0xE2); the telemetry period (0xDB/0xDA), a period the list and
+// the files show as a rate; two actions, restore defaults (0xD1, with a reply) and
 // take a photo (0xBD, none); and a walk of its own over two travel channels
 // (writeTravelUnload()). Boards of family 4 lack a travel channel and an
 // action item; boards of family 6 lack the options block, which the files
@@ -42,7 +43,8 @@ public:
         Trigger = 6,
         Monitor = 7,
         Port = 8,
-        Version = 9
+        Version = 9,
+        TelRate = 10
     };
     enum Action : int { Restore = 0, Photo = 1, Clear = 2 };
 
@@ -100,6 +102,8 @@ private slots:
     void on_btn_PortDownload_clicked();
     void on_btn_PortUpload_clicked();
     void on_btn_VersionDownload_clicked();
+    void on_btn_TelRateDownload_clicked();
+    void on_btn_TelRateUpload_clicked();
     void on_btn_Restore_clicked();
     void on_btn_Photo_clicked();
     void on_btn_Clear_clicked();

@@ -281,12 +281,15 @@ void TestParamPage::uploadWithoutData()
         QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
         QCOMPARE(log.lines(), QStringList({"Upload Battery Protection parameter[Forbidden][Manual]"}));
     }
-    // In a batch the item fails at once instead of timing out.
+    // In a batch the item is passed over at once and named: the station
+    // has no value to send, and the batch goes on.
     apptest::DialogRecorder boxes;
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
     QVERIFY(rig.page.execute(false, 0));
     QCOMPARE(rig.link.pump(), 0);
-    QCOMPARE(rig.tasks.failed, QStringList({"Example: MsgBatProt"}));
+    QCOMPARE(rig.tasks.done, QStringList({"Example: MsgBatProt"}));
+    QVERIFY(rig.tasks.failed.isEmpty());
+    QCOMPARE(rig.page.passedOverInBatch(), QStringList({"Example: MsgBatProt"}));
     QVERIFY(!rig.tasks.lastDownload);
     QVERIFY(boxes.boxes.isEmpty());
 }
@@ -389,9 +392,11 @@ void TestParamPage::batchItems()
     const QString bat = "Example: MsgBatProt", vert = "Example: MsgVertVel",
                   gain = "Example: MsgGain", act = "Example: MsgActuator",
                   opt = "Example: MsgOptions", travel = "Example: MsgTravel",
-                  camera = "Example: MsgStructMonitor", port = "Example: MsgSerialPort";
+                  camera = "Example: MsgStructMonitor", port = "Example: MsgSerialPort",
+                  rate = "Example: MsgTeleCycle";
     QCOMPARE(rig.tasks.done, QStringList({bat, vert, gain, gain, gain, gain, act, act, act, act, opt,
-                                          travel, travel, travel, travel, camera, port, port, port}));
+                                          travel, travel, travel, travel, camera, port, port, port,
+                                          rate}));
     QVERIFY(rig.tasks.failed.isEmpty());
     for (int r = 0; r < 4; ++r) {
         QCOMPARE(rig.page.unit(ExamplePageForm::Actuator, r).kept,

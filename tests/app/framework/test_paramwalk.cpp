@@ -366,7 +366,7 @@ void TestParamWalk::chainedItem()
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     // The camera pair is one item, after the four travel channels.
     const int item = 15;
-    QCOMPARE(rig.page.blockCount(true), 19);
+    QCOMPARE(rig.page.blockCount(true), 20);
     LogTap log;
     QVERIFY(rig.page.execute(true, item));
     QCOMPARE(rig.link.pump(), 2);
