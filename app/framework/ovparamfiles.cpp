@@ -566,6 +566,8 @@ QString OvParamPage::reportLine(int block, int record) const
     QString line = title + QStringLiteral(": ") + blockTitleText(block, record);
     if (m_blocks.at(block).records > 1 && m_blocks.at(block).recordKeys.isEmpty())
         line += QStringLiteral(" %1").arg(record + 1);
+    else if (m_blocks.at(block).reportNumber > 0)
+        line += QStringLiteral(" %1").arg(m_blocks.at(block).reportNumber); // one of a numbered row
     return line;
 }
 

@@ -93,9 +93,13 @@ const QVector<SimEdgeValue> &SimEdgeStore::values()
         // merge more than the page's nine routes.
         record(RouteMerge, 0, MR | QP, 0, u8(0)),
         record(RouteMerge, 0, FW, 0, u8(12)),
-        // A telemetry period of 20 ms: 50 Hz, no rate the page offers (the
-        // files carry 1000 / period, which gives 20 ms back).
-        record(TelemetryPeriod, 0, All, 0, u16(20)),
+        // Telemetry periods no offered rate stands for: 0 ms (MR) and
+        // 2000 ms (FW), which no whole rate gives back either, so the files
+        // hold no value for them and a restore leaves the controller's own;
+        // 20 ms (QP), 50 Hz, which the files carry.
+        record(TelemetryPeriod, 0, MR, 0, u16(0)),
+        record(TelemetryPeriod, 0, FW, 0, u16(2000)),
+        record(TelemetryPeriod, 0, QP, 0, u16(20)),
         // Flight profile: the land mode (MR) and the turn mode (FW, QP)
         // past their two items.
         block(0x0004, MR, 1, u8(2)),

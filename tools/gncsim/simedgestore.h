@@ -8,8 +8,9 @@
 // show as one of its items or within its editor's range, written over the
 // seeded store by SimController::setStore(SimController::Store::Edge). Each
 // value is a place a whole-set backup must carry back unchanged: a route
-// merge a controller never set (0) or set past the page's nine items, a
-// telemetry period no offered rate gives, a choice past a page's list (on
+// merge a controller never set (0) or set past the page's nine items,
+// telemetry periods no offered rate gives (and two no file can carry, which
+// a restore must pass over without failing), a choice past a page's list (on
 // pages of every container), a quiet NaN, an infinity and minus zero, a
 // number past an editor's limits, a block of zeros that looks unread.
 //

@@ -810,6 +810,7 @@ private slots:
     void messagesSayWhatHappened_data();
     void messagesSayWhatHappened();
     void itemRefusedAtOnceFailsAfterFiveRetries();
+    void uploadAllPassesOverWhatTheStationLacks();
     void unusableFilesChangeNothing_data();
     void unusableFilesChangeNothing();
     void fileDialogs();
@@ -1178,11 +1179,23 @@ void TestMainRoad::backupRestoresTheStore()
               edge ? SimController::Store::Edge : SimController::Store::Seeded);
     QVERIFY(s.detected);
     const QMap<quint32, QByteArray> first = s.store();
+    // The telemetry period travels as a whole rate in Hz: a period no whole
+    // rate gives back (0 ms, 2000 ms) is in the files without values, named
+    // by both boxes, and the restore leaves the controller's own.
+    const quint32 period = recordKey(0xDB, 0);
+    const int firstPeriod = u16At(first.value(period), 0);
+    const bool periodCarried = firstPeriod >= 1 && firstPeriod <= 1000 && 1000 % firstPeriod == 0;
+    const QString periodLine = QStringLiteral("MsgPageBasic: MsgSubPageComLinkCfg: MsgTeleCycle");
     QVERIFY(s.ready());
     QVERIFY(s.runBatch(true));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
-    QVERIFY(s.exportTo("set.json"));
-    QVERIFY(s.exportTo("set.xml"));
+    for (const char *name : {"set.json", "set.xml"}) {
+        QStringList named;
+        QVERIFY(s.exportTo(QString::fromLatin1(name), &named));
+        QCOMPARE(named.filter(QStringLiteral("MsgTeleCycle")),
+                 periodCarried ? QStringList()
+                               : QStringList{QStringLiteral("%1 (%2 ms)").arg(periodLine).arg(firstPeriod)});
+    }
     // The operator restores the serial ports too.
     auto *info = qobject_cast<OtherInfoPageForm *>(
         s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
@@ -1199,6 +1212,11 @@ void TestMainRoad::backupRestoresTheStore()
 
     for (bool json : forms) {
         s.loadOtherValues();
+        // A period of the same whole rate as the seeded 100 ms (10 Hz) is
+        // no 10 Hz: the restore sends 100 ms.
+        QByteArray otherPeriod(2, '\0');
+        otherPeriod[0] = char(95);
+        QVERIFY(s.sim.controller.setRecord(0xDB, 0, otherPeriod));
         const QMap<quint32, QByteArray> changed = s.store();
         QVERIFY(s.runBatch(true));
         QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
@@ -1217,10 +1235,14 @@ void TestMainRoad::backupRestoresTheStore()
                                    + (block.recordKeys.isEmpty() ? block.titleKey : block.recordKeys.value(r).second);
                     if (block.records > 1 && block.recordKeys.isEmpty())
                         line += QStringLiteral(" %1").arg(r + 1);
+                    else if (block.reportNumber > 0)
+                        line += QStringLiteral(" %1").arg(block.reportNumber);
                     if (noValues.contains(line) && !page->unit(b, r).hasData)
                         unread << line;
                 }
             }
+        if (!periodCarried)
+            unread << periodLine; // read from this controller, none in the file
         unread.sort();
         noValues.sort();
         QCOMPARE(noValues, unread);
@@ -1240,7 +1262,9 @@ void TestMainRoad::backupRestoresTheStore()
             const QByteArray is = now.value(it.key());
             for (int i = 0; i < was.size(); ++i) {
                 const uchar w = uchar(was.at(i)), o = uchar(other.at(i)), n = uchar(is.at(i));
-                const int rule = uncarriedRule(it.key(), i, vehicle, family, version, json);
+                const int rule = it.key() == period && !periodCarried
+                                     ? Kept
+                                     : uncarriedRule(it.key(), i, vehicle, family, version, json);
                 const bool right = rule == Open || (rule == Kept ? n == o
                                                     : n == w || (rule == Flag && n == (w ? 1 : 0)));
                 if (!right)
@@ -1897,26 +1921,63 @@ void TestMainRoad::messagesSayWhatHappened()
 
 void TestMainRoad::itemRefusedAtOnceFailsAfterFiveRetries()
 {
-    // A station that has read nothing: the pages refuse their upload items
-    // the moment they are started, and the batch gives up on the first
-    // refused item after five retries, naming it.
+    // The controller refuses the first upload item. Its page refuses each
+    // retry the moment it is started (the editors went back to the old
+    // values, which must not pass for the operator's), and the batch gives
+    // up after five retries, naming the item; nothing more is sent.
     Station s(FW);
     QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    const QMap<quint32, QByteArray> before = s.store();
+    s.sim.controller.setUploadStatus(4);
     OprLog log;
-    s.w().startUploadAll();
-    QVERIFY(waitFor([&] { return s.boxes.count() > 0; }, 10000));
-    QCOMPARE(s.boxes.count(), 1);
+    QVERIFY(s.runBatch(false));
     QCOMPARE(s.boxes.last().kind, Kind::Critical);
     QVERIFY2(s.boxes.last().text.startsWith(QStringLiteral("MsgUploadTaskFailed: ")),
              qPrintable(s.boxes.last().text));
     const QString title = s.boxes.last().text.mid(QStringLiteral("MsgUploadTaskFailed: ").size());
     QCOMPARE(title, s.basic()->blockTitle);
     QVERIFY(log.lines().contains("Failed to upload all control parameters to your GNC!"));
-    // Six tries of that item, each refused at once.
-    QCOMPARE(log.lines().filter(QStringLiteral("[Forbidden][Batch]")).size(), 6);
+    // One request and its refusal; the retries send nothing.
+    QCOMPARE(log.lines().filter(QStringLiteral("[Batch]")).size(), 2);
+    QCOMPARE(s.store(), before);
     QCOMPARE(batchDialogCount(), 0);
     for (const PageBlock &p : s.pageBlocks())
         QCOMPARE(p.page->batchMode, int(DownUpTaskItem::Manual));
+}
+
+void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
+{
+    // A station that has read nothing (the window's button asks for a
+    // download or an import first; the batch itself is asked here): every
+    // page item has no value to send. Each is passed over at once, the
+    // batch goes on to its end, nothing is sent, and the end box names
+    // every item, never saying that all went well.
+    Station s(FW);
+    QVERIFY(s.ready());
+    const QMap<quint32, QByteArray> before = s.store();
+    OprLog log;
+    s.w().startUploadAll();
+    QVERIFY(waitFor([&] { return s.boxes.count() > 0; }, 20000));
+    QCOMPARE(s.boxes.count(), 1);
+    QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    const QStringList lines = s.boxes.last().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.first(), QStringLiteral("MsgUploadTaskIncomplete:"));
+    const int head = lines.indexOf(QStringLiteral("MsgUploadNoValueToSend"));
+    QVERIFY2(head > 0, qPrintable(s.boxes.last().text));
+    QStringList passed;
+    for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
+        passed += page->passedOverInBatch();
+    QStringList shown = lines.mid(head + 1);
+    shown.sort();
+    passed.sort();
+    QCOMPARE(shown, passed);
+    QVERIFY2(passed.contains(QStringLiteral("MsgPageBasic: MsgSubPageComLinkCfg: MsgTeleCycle")), qPrintable(passed.join(QLatin1Char('\n'))));
+    QCOMPARE(passed.size(), s.batchItems(false));
+    QVERIFY(log.lines().filter(QStringLiteral("[Permit]")).isEmpty());
+    QCOMPARE(log.lines().filter(QStringLiteral("Passed over in the upload of all parameters, no value to send[")).size(), 1);
+    QCOMPARE(s.store(), before);
+    QCOMPARE(batchDialogCount(), 0);
 }
 
 void TestMainRoad::unusableFilesChangeNothing_data()
