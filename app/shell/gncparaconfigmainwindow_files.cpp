@@ -196,9 +196,10 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         return;
     }
     progress.setValue(100);
-    // Blocks the station never read went into the file without values: an
-    // import of it leaves them as the controller holds them. The box and
-    // the log name them, as the import's box does.
+    // Blocks the station never read, or holding a value the file has no
+    // form for, went into the file without values: an import of it leaves
+    // them as the controller holds them. The box and the log name them, as
+    // the import's box does.
     QStringList noValues;
     for (OvParamPage *page : paramPages())
         noValues += page->exportedWithoutValues();
@@ -206,8 +207,8 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     if (!noValues.isEmpty()) {
         text += QStringLiteral("\n%1\n%2").arg(tr("MsgExportNoValuesInFile"),
                                                noValues.join(QLatin1Char('\n')));
-        OVLogger::instance()->info(true, "Exported without values (never read; download them before exporting "
-                                          "to carry them)[%s]",
+        OVLogger::instance()->info(true, "Exported without values (never read, or holding a value the file "
+                                          "has no form for)[%s]",
                                    noValues.join(QStringLiteral("; ")).toUtf8().constData());
     }
     OvDialogService::information(nullptr, tr("MsgInfo"), text, QMessageBox::Ok);

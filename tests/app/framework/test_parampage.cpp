@@ -88,6 +88,7 @@ private slots:
     void refusedUploadRestoresKeptCopy();
     void refusedBatchItemIsNotRetriedWithOldValues();
     void uploadWithoutData();
+    void batchPassesOverWhatTheStationLacks();
     void repliesCountOnlyForTheBlockInTransfer();
     void everyReplyOfAPackageIsHandled();
     void shortReplyFailsTheBlock();
@@ -292,6 +293,58 @@ void TestParamPage::uploadWithoutData()
     QCOMPARE(rig.page.passedOverInBatch(), QStringList({"Example: MsgBatProt"}));
     QVERIFY(!rig.tasks.lastDownload);
     QVERIFY(boxes.boxes.isEmpty());
+}
+
+// An upload of all on a page that read nothing: every item, whatever its
+// kind (a block, a record of a set or grid, a chained walk, a command's
+// record, a setting the operator may write blind), is passed over at once
+// and named; nothing is sent and the batch goes on. A command that builds
+// no request for the bytes it holds is passed over the same way (by hand:
+// the unread box, nothing sent).
+void TestParamPage::batchPassesOverWhatTheStationLacks()
+{
+    Rig rig(1);
+    apptest::DialogRecorder boxes;
+    rig.runBatch(false);
+    QVERIFY(rig.link.sent.isEmpty());
+    QVERIFY(rig.tasks.failed.isEmpty());
+    QCOMPARE(rig.tasks.done.size(), rig.page.blockCount(false));
+    QVERIFY(boxes.boxes.isEmpty());
+    QStringList named{"Example: MsgBatProt", "Example: MsgVertVel"};
+    for (const char *set : {"MsgGain", "MsgActuator"})
+        for (int r = 1; r <= 4; ++r)
+            named << QStringLiteral("Example: %1 %2").arg(QLatin1String(set)).arg(r);
+    named << "Example: MsgOptions";
+    for (int r = 1; r <= 4; ++r)
+        named << QStringLiteral("Example: MsgTravel %1").arg(r);
+    named << "Example: MsgCameraTrigger";
+    for (int r = 1; r <= 3; ++r)
+        named << QStringLiteral("Example: MsgSerialPort %1").arg(r);
+    named << "Example: MsgTeleCycle";
+    QCOMPARE(rig.page.passedOverInBatch(), named);
+    // The next batch starts the list afresh.
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    QVERIFY(rig.page.passedOverInBatch().isEmpty());
+    rig.page.setBatchMode(DownUpTaskItem::Manual);
+
+    QVector<OvParamBlock> table = ExamplePageForm::blockTable();
+    table[ExamplePageForm::TelRate].command.write = [](OVFcsProtocolBase *, int, const QByteArray &) {
+        return QByteArray();
+    };
+    Rig own(1, table);
+    own.click("btn_TelRateDownload");
+    QCOMPARE(own.link.pump(), 1);
+    QVERIFY(own.page.unit(ExamplePageForm::TelRate).hasData);
+    own.click("btn_TelRateUpload");
+    QCOMPARE(own.link.pump(), 0);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgMustSyncDataFirst"));
+    own.page.setBatchMode(DownUpTaskItem::UploadAll);
+    QVERIFY(own.page.execute(false, own.page.blockCount(false) - 1));
+    QCOMPARE(own.link.pump(), 0);
+    QCOMPARE(own.tasks.done, QStringList({"Example: MsgTeleCycle"}));
+    QCOMPARE(own.page.passedOverInBatch(), QStringList({"Example: MsgTeleCycle"}));
+    QCOMPARE(boxes.boxes.size(), 1);
 }
 
 void TestParamPage::repliesCountOnlyForTheBlockInTransfer()

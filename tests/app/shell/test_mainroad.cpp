@@ -1318,8 +1318,8 @@ void TestMainRoad::exportNamesWhatTheFileLacks()
         }
         QCOMPARE(noValues.size(), 1);
         QVERIFY2(noValues.first().endsWith(QLatin1String(": MsgMRRateGainSch")), qPrintable(noValues.first()));
-        QCOMPARE(listed, QStringList{QStringLiteral("Exported without values (never read; download them "
-                                                    "before exporting to carry them)[%1]")
+        QCOMPARE(listed, QStringList{QStringLiteral("Exported without values (never read, or holding a "
+                                                    "value the file has no form for)[%1]")
                                          .arg(noValues.first())});
     }
 }
