@@ -195,6 +195,10 @@
         <translation>Engine stop</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LitNoUse</source>
         <translation>Not used</translation>
     </message>
@@ -219,6 +223,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -241,6 +253,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -308,6 +324,10 @@
     <message>
         <source>LabEnableSwt</source>
         <translation>Enable</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFocusTime</source>
@@ -402,6 +422,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -424,6 +452,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -511,6 +543,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFlap</source>
@@ -733,6 +769,14 @@
         <translation>Error</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -799,6 +843,10 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -900,6 +948,10 @@
         <translation>FW rudder:</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabGyroXHertz</source>
         <translation>Gyro X:</translation>
     </message>
@@ -972,6 +1024,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgIMUFilter</source>
         <translation>IMU measurement filter</translation>
     </message>
@@ -1010,6 +1070,10 @@
     <message>
         <source>MsgTargetAttitudeRateLimit</source>
         <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadParaFailed</source>
@@ -1149,6 +1213,10 @@
     <message>
         <source>LabFWHeight</source>
         <translation>FW climb height</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFlyModeBevel</source>
@@ -1295,6 +1363,14 @@
         <translation>Homing and descent</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgFrontResistWind</source>
         <translation>Forward thrust against wind</translation>
     </message>
@@ -1333,6 +1409,10 @@
     <message>
         <source>MsgTakeOffEx2</source>
         <translation>Take-off, extended</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -1453,6 +1533,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>MsgChannel</source>
         <translation> channel </translation>
     </message>
@@ -1475,6 +1559,14 @@
     <message>
         <source>MsgFWHeight</source>
         <translation>Fixed-wing height</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -1523,6 +1615,10 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -1596,6 +1692,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
     </message>
@@ -1648,6 +1748,14 @@
         <translation>Fixed-wing height</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -1694,6 +1802,10 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -1763,6 +1875,10 @@
         <translation>Attitude limit</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabLevelVMax</source>
         <translation>Max level speed</translation>
     </message>
@@ -1819,6 +1935,14 @@
         <translation>Fixed-wing height</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -1865,6 +1989,10 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -1970,6 +2098,10 @@
         <translation>Attitude limit</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabLevelVMax</source>
         <translation>Max level speed</translation>
     </message>
@@ -2054,6 +2186,14 @@
         <translation>Fixed-wing height</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -2100,6 +2240,10 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -2211,6 +2355,10 @@
     <message>
         <source>LabFallOffMode</source>
         <translation>Fall-off mode</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFlightWeight</source>
@@ -2489,6 +2637,14 @@
         <translation>Glide ratio</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGNCModeConfigure</source>
         <translation>GNC modes</translation>
     </message>
@@ -2523,6 +2679,10 @@
     <message>
         <source>MsgRouteMerge</source>
         <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3385,6 +3545,10 @@
         <translation>File</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabRecordFrequency</source>
         <translation>Record rate (Hz)</translation>
     </message>
@@ -3429,6 +3593,14 @@
         <translation>Data recorder status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -3451,6 +3623,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3542,6 +3718,10 @@
     <message>
         <source>LabEvalTime</source>
         <translation>Evaluation time</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabLimitPoint</source>
@@ -3696,6 +3876,14 @@
         <translation>Data-link protection per phase</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -3718,6 +3906,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3781,6 +3973,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabLandAreaDistance</source>
@@ -3863,6 +4059,14 @@
         <translation>Dynamic recovery</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgFollowMeControl</source>
         <translation>Follow-me height</translation>
     </message>
@@ -3893,6 +4097,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -3972,6 +4180,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabHeightErrorThreshold</source>
@@ -4122,6 +4334,14 @@
         <translation>Catapult climb-out</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -4148,6 +4368,10 @@
     <message>
         <source>MsgParachuteLandThreshold</source>
         <translation>Decision point</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4183,6 +4407,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabJumpMode</source>
@@ -4233,6 +4461,14 @@
         <translation>Endurance protection</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -4255,6 +4491,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4302,6 +4542,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabIntegral</source>
@@ -4376,6 +4620,14 @@
         <translation>Fixed-wing airspeed</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -4398,6 +4650,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4499,6 +4755,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabIntegral</source>
         <translation>Integral</translation>
     </message>
@@ -4583,6 +4843,14 @@
         <translation>Dutch-roll damping</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -4605,6 +4873,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4690,6 +4962,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabIntegral</source>
         <translation>Integral</translation>
     </message>
@@ -4754,6 +5030,14 @@
         <translation>Fixed-wing height</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -4776,6 +5060,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -4859,6 +5147,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabHoverDifferential</source>
@@ -4969,6 +5261,14 @@
         <translation>Rudder turn integral limit</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -4991,6 +5291,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -5726,6 +6030,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabFirmwareServer</source>
         <translation>Latest version</translation>
     </message>
@@ -5756,6 +6064,14 @@
     <message>
         <source>MsgCurGNCNotCommonManualConfirm</source>
         <translation>This controller is not in the update list: check its firmware by hand.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgGNCIsLatestNoUpgrade</source>
@@ -5800,6 +6116,10 @@
     <message>
         <source>MsgRestoreCtrlParaFailed</source>
         <translation>The flight controller did not confirm the restore of its default parameters. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -5849,6 +6169,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabHoldTime</source>
         <translation>Hold time</translation>
     </message>
@@ -5885,6 +6209,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgFlameoutExInfo</source>
         <translation>Flame-out protection by throttle</translation>
     </message>
@@ -5919,6 +6251,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -6298,6 +6634,10 @@
     <message>
         <source>MsgWantToStartToLogRecordTask</source>
         <translation>Start recording the link traffic?</translation>
+    </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>Warning</translation>
     </message>
     <message>
         <source>TipClose</source>
@@ -6715,6 +7055,10 @@
         <translation>FUNC sends:</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabRPM1API</source>
         <translation>RPM1 API sends:</translation>
     </message>
@@ -6739,8 +7083,20 @@
         <translation>The controller did not answer in time; the serial-port download stopped. Check the link and download again.</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGNCComConfigForm</source>
         <translation>Controller serial ports</translation>
+    </message>
+    <message>
+        <source>MsgGNCSerialPort</source>
+        <translation>Controller serial port</translation>
     </message>
     <message>
         <source>MsgGNCSerialPortConfig</source>
@@ -6777,6 +7133,10 @@
     <message>
         <source>MsgSerialPortUnreadable</source>
         <translation>unreadable in the file (wrong port number or value)</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadTimeOut</source>
@@ -6878,6 +7238,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabVersionNo</source>
         <translation>Version</translation>
     </message>
@@ -6888,6 +7252,14 @@
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgGNCBuildTime</source>
@@ -6932,6 +7304,10 @@
     <message>
         <source>MsgRestoreCtrlParaFailed</source>
         <translation>The flight controller did not confirm the restore of its default parameters. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7077,6 +7453,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabHoldTime</source>
         <translation>Hold time</translation>
     </message>
@@ -7137,6 +7517,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGPSLostProtect</source>
         <translation>GPS-loss protection</translation>
     </message>
@@ -7167,6 +7555,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7218,6 +7610,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabLaunchVel</source>
@@ -7272,6 +7668,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGunTakeOff</source>
         <translation>Gun take-off</translation>
     </message>
@@ -7302,6 +7706,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingGunTakeOffParaFailed</source>
@@ -7365,6 +7773,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabId</source>
@@ -7435,6 +7847,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGPSAerialPostion</source>
         <translation>GPS antenna position</translation>
     </message>
@@ -7465,6 +7885,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -7653,6 +8077,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabId</source>
         <translation>Antenna</translation>
     </message>
@@ -7769,6 +8197,14 @@
         <translation>External GPS antenna position</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGPSAerialPostion</source>
         <translation>Built-in GPS antenna position</translation>
     </message>
@@ -7815,6 +8251,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadLacCCfgParaFailed</source>
@@ -7896,6 +8336,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabFlightToGroundCAS</source>
         <translation>Flight to ground CAS:</translation>
     </message>
@@ -7922,6 +8366,14 @@
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgFlightPhaseThreshold</source>
@@ -7954,6 +8406,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8041,6 +8497,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -8187,6 +8647,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -8225,6 +8693,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8290,6 +8762,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabMax</source>
         <translation>Max</translation>
     </message>
@@ -8342,6 +8818,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -8376,6 +8860,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8457,6 +8945,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabIntegral</source>
         <translation>Integral</translation>
     </message>
@@ -8525,6 +9017,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -8563,6 +9063,10 @@
     <message>
         <source>MsgRollChannel</source>
         <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8642,6 +9146,10 @@
     <message>
         <source>LabEngineStarter</source>
         <translation>Starter</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFlightType</source>
@@ -8756,6 +9264,14 @@
         <translation>The controller did not answer: the D-BUS outputs after the last one moved were not transferred. Check the link and try again.</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -8786,6 +9302,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -8865,6 +9385,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabIntegral</source>
@@ -8979,6 +9503,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -9005,6 +9537,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9084,6 +9620,10 @@
     <message>
         <source>LabEnableYawCtrl</source>
         <translation>Yaw by stick</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabHz</source>
@@ -9210,6 +9750,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -9248,6 +9796,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9341,6 +9893,10 @@
         <translation>Feed-fwd.</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabIntegral</source>
         <translation>Integral</translation>
     </message>
@@ -9409,6 +9965,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -9447,6 +10011,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -9583,6 +10151,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabForeward</source>
         <translation>Feed-forward</translation>
     </message>
@@ -9651,6 +10223,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -9685,6 +10265,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10385,6 +10969,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
     </message>
@@ -10425,6 +11013,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -10451,6 +11047,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10517,6 +11117,10 @@
     <message>
         <source>LabEngineStarter</source>
         <translation>Starter</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFlap</source>
@@ -10595,6 +11199,14 @@
         <translation>D-BUS control assignment</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -10617,6 +11229,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10678,6 +11294,10 @@
         <translation>Encryption</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabMixFlag</source>
         <translation>Mixing</translation>
     </message>
@@ -10726,6 +11346,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -10756,6 +11384,10 @@
     <message>
         <source>MsgUnknwonTelFreq</source>
         <translation>The telemetry period must be a whole number of milliseconds from 200 to 65535.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -10801,6 +11433,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabMultiPlaneId</source>
         <translation>Aircraft ID</translation>
     </message>
@@ -10815,6 +11451,14 @@
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -10843,6 +11487,10 @@
     <message>
         <source>MsgTeleCycle</source>
         <translation>Telemetry period</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -11033,6 +11681,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabHgtCtrlMode</source>
         <translation>Mode</translation>
     </message>
@@ -11089,6 +11741,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgHeightConfig</source>
         <translation>Height control mode</translation>
     </message>
@@ -11119,6 +11779,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -11199,6 +11863,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabFlapSpeed</source>
         <translation>Flap speed</translation>
     </message>
@@ -11239,6 +11907,14 @@
         <translation>Automatic speed calculation switch</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -11261,6 +11937,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingAsFuelCurveFailed</source>
@@ -11310,6 +11990,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabPicth</source>
         <translation>Pitch</translation>
     </message>
@@ -11342,6 +12026,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -11364,6 +12056,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -11459,6 +12155,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabMmpRpmTh</source>
@@ -11557,6 +12257,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgFwMotorMonitor</source>
         <translation>Fixed-wing motor monitor</translation>
     </message>
@@ -11607,6 +12315,10 @@
     <message>
         <source>MsgStructMonitor</source>
         <translation>Structure monitor</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingFwMotorMonitorParamFailed</source>
@@ -11686,6 +12398,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFwAngleRate</source>
@@ -11776,6 +12492,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -11806,6 +12530,10 @@
     <message>
         <source>MsgQpManualCtrl</source>
         <translation>QP manual control</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingBatteryProtectParameterFailed</source>
@@ -11943,6 +12671,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabFwCutoffFreq</source>
         <translation>Cutoff frequency</translation>
     </message>
@@ -12035,6 +12767,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -12065,6 +12805,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingAirSpeedCtrlParameterFailed</source>
@@ -12194,6 +12938,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabFwAs2PcKi</source>
         <translation>KI</translation>
     </message>
@@ -12254,6 +13002,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgFwAirSpeedToPitchCtrl</source>
         <translation>Airspeed to pitch control</translation>
     </message>
@@ -12288,6 +13044,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -12367,6 +13127,10 @@
     <message>
         <source>LabFFOsc1SideDis</source>
         <translation>Side distance</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFollowWaitTime</source>
@@ -12461,6 +13225,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgFwFastTrackCtrlPara</source>
         <translation>Fast tracking</translation>
     </message>
@@ -12491,6 +13263,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingFollowFlightFailed</source>
@@ -12594,6 +13370,10 @@
     <message>
         <source>LabElERud</source>
         <translation>Elevator</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabGimbalHeadUpLimit</source>
@@ -12776,6 +13556,14 @@
         <translation>Dual-loop overload gains</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgFwAVTR</source>
         <translation>Angular rate to rudder</translation>
     </message>
@@ -12834,6 +13622,10 @@
     <message>
         <source>MsgSingleLoopPGPara</source>
         <translation>Single-loop overload gains</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingFwAVTRParaFailed</source>
@@ -12931,6 +13723,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabOcpClimbSpeed</source>
         <translation>Climb speed</translation>
     </message>
@@ -13003,6 +13799,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -13033,6 +13837,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingMrObsAvoidCfgFailed</source>
@@ -13185,6 +13993,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabTriggerDelayLevel1</source>
         <translation>Level 1 delay</translation>
     </message>
@@ -13237,6 +14049,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -13259,6 +14079,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -13296,12 +14120,24 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>MsgChannel</source>
         <translation> channel </translation>
     </message>
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -13326,6 +14162,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -13367,6 +14207,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabTiltAngPitchFrame</source>
         <translation>Frame pitch tilt:</translation>
     </message>
@@ -13389,6 +14233,14 @@
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgGimbalFrame</source>
@@ -13421,6 +14273,10 @@
     <message>
         <source>MsgPayLoadParaForm</source>
         <translation>Payload</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -13539,6 +14395,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabServoIndex</source>
         <translation>Output</translation>
     </message>
@@ -13557,6 +14417,14 @@
     <message>
         <source>MsgDBusOutputPara</source>
         <translation>D-BUS default outputs</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -13593,6 +14461,10 @@
     <message>
         <source>MsgTaskServosNeedOutputs</source>
         <translation>Task servos need a board with PWM outputs (firmware 2.19 or newer) or D-BUS outputs; this board has none.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingPWMOutputParaFailed</source>
@@ -14252,6 +15124,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabIndex</source>
         <translation>Point index</translation>
     </message>
@@ -14284,6 +15160,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -14310,6 +15194,10 @@
     <message>
         <source>MsgPosDataForm</source>
         <translation>Aerial-Photo Points</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -14411,6 +15299,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabMeter</source>
         <translation>m</translation>
     </message>
@@ -14467,6 +15359,14 @@
         <translation>Dynamic recovery protection</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -14497,6 +15397,10 @@
     <message>
         <source>MsgPrchtProtectForm</source>
         <translation>Parachute and recovery protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingDynRecoveryProtectParaFailed</source>
@@ -14560,6 +15464,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabHoldTime</source>
@@ -14650,6 +15558,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -14688,6 +15604,10 @@
     <message>
         <source>MsgPowerProtection</source>
         <translation>Power protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadinParaFailed</source>
@@ -14737,6 +15657,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabFlightType</source>
         <translation>Flight type</translation>
     </message>
@@ -14755,6 +15679,14 @@
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -14787,6 +15719,10 @@
     <message>
         <source>MsgQPControlAllocationEx</source>
         <translation>QP allocation extension</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -15463,6 +16399,10 @@
         <translation>FW climb pitch:</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabMRClimbHeight</source>
         <translation>MR climb height:</translation>
     </message>
@@ -15507,6 +16447,14 @@
         <translation>Quad-plane conversion</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -15529,6 +16477,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -15600,6 +16552,10 @@
     <message>
         <source>LabEngineType</source>
         <translation>Engine type</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabFilterParameter</source>
@@ -15694,6 +16650,14 @@
         <translation>Engine control type</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGNCNonWaitMode</source>
         <translation>the controller is not standing by</translation>
     </message>
@@ -15740,6 +16704,10 @@
     <message>
         <source>MsgUnknownError</source>
         <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingElectricStarterFailed</source>
@@ -15827,6 +16795,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabGvcKi</source>
@@ -15921,6 +16893,14 @@
         <translation>External landing</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgGndVelCtrl</source>
         <translation>Ground speed control</translation>
     </message>
@@ -15959,6 +16939,10 @@
     <message>
         <source>MsgRunLandForm</source>
         <translation>Runway landing</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -16018,6 +17002,10 @@
     <message>
         <source>LabEditorLimits</source>
         <translation>Limits of this editor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabKPRudder</source>
@@ -16100,6 +17088,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -16130,6 +17126,10 @@
     <message>
         <source>MsgRunTakeOffForm</source>
         <translation>Runway take-off</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -16175,6 +17175,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabSimulation</source>
         <translation>Simulation on the controller</translation>
     </message>
@@ -16185,6 +17189,14 @@
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -16213,6 +17225,10 @@
     <message>
         <source>MsgSimulationLeaveFailed</source>
         <translation>The controller did not confirm leaving simulation; it may still simulate. Try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -16292,6 +17308,10 @@
     <message>
         <source>LabFWToMRTime</source>
         <translation>Fixed wing back to multirotor</translation>
+    </message>
+    <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
     </message>
     <message>
         <source>LabHorzDistance</source>
@@ -16414,6 +17434,14 @@
         <translation>The flight controller answered with status</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -16444,6 +17472,10 @@
     <message>
         <source>MsgTiltAction</source>
         <translation>Tilt action times</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -17051,6 +18083,10 @@
         <translation>Limits of this editor</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabSec</source>
         <translation>s</translation>
     </message>
@@ -17073,6 +18109,14 @@
     <message>
         <source>MsgControllerRefusedStatus</source>
         <translation>The flight controller answered with status</translation>
+    </message>
+    <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -17105,6 +18149,10 @@
     <message>
         <source>MsgTransferProtect</source>
         <translation>Transfer protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>
@@ -17279,6 +18327,10 @@ A step turns green in the list when you leave it done. On the firmware step a pa
         <translation>Attitude limit</translation>
     </message>
     <message>
+        <source>LabFileValue</source>
+        <translation>Value taken from the file</translation>
+    </message>
+    <message>
         <source>LabLRSwitcher</source>
         <translation>Location switch</translation>
     </message>
@@ -17399,6 +18451,14 @@ A step turns green in the list when you leave it done. On the firmware step a pa
         <translation>Fixed-wing RC configuration</translation>
     </message>
     <message>
+        <source>MsgFileValueNotInList</source>
+        <translation>The imported file holds a value this list does not offer. It is shown as it is and uploaded unchanged unless you choose another.</translation>
+    </message>
+    <message>
+        <source>MsgFileValueOutsideLimits</source>
+        <translation>The imported file holds a value outside this editor's limits. It is shown as it is and uploaded unchanged unless you change it.</translation>
+    </message>
+    <message>
         <source>MsgInfo</source>
         <translation>Information</translation>
     </message>
@@ -17437,6 +18497,10 @@ A step turns green in the list when you leave it done. On the firmware step a pa
     <message>
         <source>MsgSBUSRCTaskConfig</source>
         <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>MsgUploadKeptByController</source>
+        <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadingParaFailed</source>

@@ -22,9 +22,10 @@
 #         statement declaring one, and the arguments of setTexts() and
 #         applyTexts();
 #       * a block, walk or action table: what is assigned to a text member
-#         (titleKey, refusedText, refusedTexts, refusedPrefix, refusedReasons,
-#         xmlReport, jsonReport, recordReport, recordReportWord, the second
-#         of each pair of reportParts and recordKeys, timeoutText,
+#         (titleKey, recordTitleKey, refusedText, refusedTexts,
+#         refusedPrefix, refusedReasons, xmlReport, jsonReport,
+#         recordReport, recordReportWord, the second of each pair of
+#         reportParts and recordKeys, timeoutText,
 #         uploadTimeoutText, failedText, question, questionTitle, a report
 #         line's id and suffix, a box's title and text), the title of
 #         OvParamBlock::inGroup(), the ids of a box (OvParamBox::info(),
@@ -78,9 +79,9 @@ def is_identifier(text):
 
 # Members of the block, walk, action and box tables that hold translation
 # ids, and those holding pairs whose second is the id.
-TEXT_MEMBERS = ("titleKey", "refusedText", "refusedTexts", "refusedPrefix", "refusedReasons",
-                "xmlReport", "jsonReport", "recordReport", "recordReportWord", "timeoutText",
-                "uploadTimeoutText", "failedText", "question", "questionTitle")
+TEXT_MEMBERS = ("titleKey", "recordTitleKey", "refusedText", "refusedTexts", "refusedPrefix",
+                "refusedReasons", "xmlReport", "jsonReport", "recordReport", "recordReportWord",
+                "timeoutText", "uploadTimeoutText", "failedText", "question", "questionTitle")
 PAIR_MEMBERS = ("reportParts", "recordKeys")
 # Calls every identifier among whose arguments is shown (the name as
 # written, qualified where a shorter one means something else).

@@ -78,6 +78,7 @@ QVector<OvParamBlock> GNCSerialPortConfigForm::blockTable(const GNCSerialPortCon
     OvParamBlock b;
     b.key = kElement;
     b.titleKey = QStringLiteral("MsgGNCSerialPortConfig");
+    b.recordTitleKey = QStringLiteral("MsgGNCSerialPort"); // one port: "... serial port 2"
     b.length = kRecordSize;
     b.records = kLastPort; // ports 1..8, record = port - 1
     b.grid = true;

@@ -433,6 +433,11 @@ struct OvParamBlock
     // titles the record (batch reports, boxes) and is the import report's
     // line when a file lacks the record. The records share one "VerNo".
     QVector<QPair<QString, QString>> recordKeys;
+    // Translation id of one record of the set, where the set's title does
+    // not fit one ("MsgGNCSerialPort" beside "MsgGNCSerialPortConfig"): a
+    // line naming a record (batch pass-over, the files' boxes) gives it
+    // with the record's number; empty: the set's title.
+    QString recordTitleKey;
     // Ids of the records when they do not follow id + k * idStep (a set
     // whose later records lie elsewhere): record k has recordIds[k].
     QVector<uint> recordIds;

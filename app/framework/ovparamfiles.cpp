@@ -472,13 +472,53 @@ bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
     return acceptRecord(block, record, scratch);
 }
 
-void OvParamPage::commitImported(int block, int record, const QByteArray &scratch, int verNo)
+QBitArray OvParamPage::fieldsInFile(const FileRecord &in, int block) const
+{
+    const QVector<OvParamField> &fields = m_blocks.at(block).fields;
+    // The bits of the record that the file's values give.
+    QByteArray given(m_blocks.at(block).lengthFor(m_vehicleType), '\0');
+    const auto bitsOf = [&given](const OvParamField &f, int k) {
+        const int at = f.offset + k;
+        if (at < 0 || at >= given.size())
+            return uchar(0);
+        return f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF);
+    };
+    for (const OvParamField &f : fields) {
+        double v = 0;
+        if (!fieldInFiles(f) || !in.value || in.value(f, v) != Found)
+            continue;
+        for (int k = 0; k < f.width(); ++k)
+            if (const uchar bits = bitsOf(f, k))
+                given[f.offset + k] = char(uchar(given.at(f.offset + k)) | bits);
+    }
+    QBitArray out(fields.size());
+    for (int i = 0; i < fields.size(); ++i) {
+        const OvParamField &f = fields.at(i);
+        for (int k = 0; f.isPresent() && k < f.width(); ++k)
+            if (bitsOf(f, k) & uchar(given.at(f.offset + k)))
+                out.setBit(i);
+    }
+    return out;
+}
+
+void OvParamPage::commitImported(int block, int record, const QByteArray &scratch, int verNo,
+                                 const QBitArray &fromFile)
 {
     Unit &u = unitRef(block, record);
     u.working = scratch;
     u.kept = scratch;
     u.hasData = true;
     u.noFileValues = false;
+    u.keptByController = false;
+    // A field the file lacked keeps its value, and where it came from.
+    const int fields = m_blocks.at(block).fields.size();
+    if (fromFile.isEmpty() || u.fromFile.size() != fields) {
+        u.fromFile = QBitArray(fields, fromFile.isEmpty());
+        if (!fromFile.isEmpty())
+            u.fromFile |= fromFile;
+    } else {
+        u.fromFile |= fromFile;
+    }
     u.verNo = verNo;
     // Records in sections of their own share one "VerNo".
     if (!m_blocks.at(block).recordKeys.isEmpty())
@@ -558,17 +598,25 @@ bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
     Unit &u = unitRef(block, record);
     u.noFileValues = true;
     u.unsendableFileValue = unsendable;
+    u.keptByController = true;
     return true;
 }
 
 QString OvParamPage::reportLine(int block, int record) const
 {
-    QString line = title + QStringLiteral(": ") + blockTitleText(block, record);
     if (m_blocks.at(block).records > 1 && m_blocks.at(block).recordKeys.isEmpty())
-        line += QStringLiteral(" %1").arg(record + 1);
-    else if (m_blocks.at(block).reportNumber > 0)
+        return title + QStringLiteral(": ") + recordTitleText(block, record);
+    QString line = title + QStringLiteral(": ") + blockTitleText(block, record);
+    if (m_blocks.at(block).reportNumber > 0)
         line += QStringLiteral(" %1").arg(m_blocks.at(block).reportNumber); // one of a numbered row
     return line;
+}
+
+QString OvParamPage::recordTitleText(int block, int record) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    const QString key = b.recordTitleKey.isEmpty() ? b.titleKey : b.recordTitleKey;
+    return QStringLiteral("%1 %2").arg(pageText(key)).arg(record + 1);
 }
 
 QStringList OvParamPage::noValuesInFile() const
@@ -685,8 +733,12 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             if (lacking && !in.present)
                 continue;
             anyRecord = true;
-            if (passNoValues(in, b, r))
+            const bool wasKept = unit(b, r).keptByController;
+            if (passNoValues(in, b, r)) {
+                if (!apply)
+                    unitRef(b, r).keptByController = wasKept; // read and reported only
                 continue;
+            }
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
                 if (ownSections) {
@@ -701,7 +753,7 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             if (ownSections)
                 ++m_importTally.taken;
             if (apply)
-                commitImported(b, r, scratch, in.verNo);
+                commitImported(b, r, scratch, in.verNo, fieldsInFile(in, b));
         }
         if (!ownSections && (anyRecord || !lacking))
             ++(missing.isEmpty() ? m_importTally.taken : m_importTally.missed);

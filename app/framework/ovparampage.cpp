@@ -504,8 +504,9 @@ bool OvParamPage::uploadPermitted(int block, int record) const
     const OvParamBlock &b = m_blocks.at(block);
     const Unit &u = unit(block, record);
     // A batch sends only what the station holds; a setting the operator
-    // may write blind is written blind by the operator's own click.
-    if (batchMode != Manual && !u.hasData)
+    // may write blind is written blind by the operator's own click. What
+    // an import passed over the controller keeps.
+    if ((batchMode != Manual && !u.hasData) || u.keptByController)
         return false;
     return !b.needsData || (u.hasData && (!b.readBeforeUpload || u.downloaded));
 }
@@ -755,6 +756,8 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.hasData = true;
     u.downloaded = true;
     u.noFileValues = false;
+    u.keptByController = false;
+    u.fromFile.clear();
     showRecord(block, record);
     markSync(block, record, true);
     logLine(false, b.logFor(record).downloadOk, {modeText()}, logNumber(block, record));
@@ -799,6 +802,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
         // working copy only.
         u.kept = u.sent.size() == u.working.size() ? u.sent : u.working;
         u.hasData = true; // the controller holds it now (a blind write too)
+        showOwnItems(block, record);
         if (walked) {
             walkStepDone();
             return;
@@ -871,6 +875,15 @@ void OvParamPage::refuseUnread(int block, int record, const OvParamBox &own)
         passOver(block, record);
         return;
     }
+    if (unit(block, record).keptByController) {
+        // The import's box said the controller keeps its own: nothing is
+        // sent until the record is read or edited.
+        QString what = blockTitleText(block, record);
+        if (m_blocks.at(block).records > 1 && m_blocks.at(block).recordKeys.isEmpty())
+            what = recordTitleText(block, record);
+        infoBox(QStringLiteral("%1: %2").arg(what, pageText(QStringLiteral("MsgUploadKeptByController"))));
+        return;
+    }
     const OvParamBox box = unreadBoxOf(block, own);
     showBox(box, boxText(box, block, record));
 }
@@ -881,14 +894,30 @@ void OvParamPage::passOver(int block, int record)
         return;
     const QString line = record < 0 ? title + QStringLiteral(": ") + blockTitleText(block)
                                     : reportLine(block, record);
-    if (!m_passedOver.contains(line))
-        m_passedOver << line;
+    if (std::none_of(m_passedOver.cbegin(), m_passedOver.cend(),
+                     [&line](const PassedOver &p) { return p.line == line; }))
+        m_passedOver.append(PassedOver{block, record, line});
     reportBatch(true);
 }
 
 QStringList OvParamPage::passedOverInBatch() const
 {
-    return m_passedOver;
+    // Item order, but the records of one set in number order (a set's
+    // items follow the order they are moved in).
+    QVector<PassedOver> order = m_passedOver;
+    QVector<int> blocks;
+    for (const PassedOver &p : order)
+        if (!blocks.contains(p.block))
+            blocks.append(p.block);
+    std::stable_sort(order.begin(), order.end(), [&blocks](const PassedOver &a, const PassedOver &b) {
+        const int ia = blocks.indexOf(a.block);
+        const int ib = blocks.indexOf(b.block);
+        return ia != ib ? ia < ib : a.record < b.record;
+    });
+    QStringList lines;
+    for (const PassedOver &p : qAsConst(order))
+        lines << p.line;
+    return lines;
 }
 
 OvParamBox OvParamPage::unreadBoxOf(int block, const OvParamBox &own) const
@@ -924,7 +953,7 @@ QStringList OvParamPage::tableTextIds() const
         if (!isAvailable(block))
             continue;
         const OvParamBlock &b = m_blocks.at(block);
-        ids << b.titleKey;
+        ids << b.titleKey << b.recordTitleKey;
         for (const auto &record : b.recordKeys)
             ids << record.second;
         // A refusal with each status of its own, and with any other.
@@ -1165,8 +1194,8 @@ bool OvParamPage::execute(bool download, int index)
             }
     }
     if (!download && holdsNoFileValues(item)) {
-        // The file held no values for it and nothing else filled it: the
-        // controller keeps what it holds.
+        // An import passed over it, and nothing read or edited it since:
+        // the controller keeps what it holds.
         setReportTitle(blockTitleText(item.block, item.chained ? -1 : item.record));
         passOver(item.block, item.chained ? -1 : item.record);
         return true;
@@ -1195,7 +1224,7 @@ bool OvParamPage::holdsNoFileValues(const OvBatchItem &item) const
         const QVector<int> records =
             item.record >= 0 && !item.chained ? QVector<int>{item.record} : recordsMoved(b);
         for (int r : records) {
-            if (!unit(b, r).noFileValues || unit(b, r).hasData)
+            if (!unit(b, r).keptByController)
                 return false;
             any = true;
         }

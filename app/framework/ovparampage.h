@@ -7,6 +7,7 @@
 #include "ovparamblock.h"
 #include "telemetryqueue.h"
 
+#include <QtCore/QBitArray>
 #include <QtCore/QByteArray>
 #include <QtCore/QHash>
 #include <QtCore/QPointer>
@@ -87,6 +88,16 @@ public:
         // station can send ("teleCycle 0"); empty for a record written
         // without values.
         QString unsendableFileValue;
+        // An import passed over the record (its box said the controller
+        // keeps its own): every upload passes over it too, by hand with a
+        // box saying so, until it is read from the controller, restored
+        // from a file or edited by the operator. Unlike noFileValues it
+        // outlives the next import that does not reach the record.
+        bool keptByController = false;
+        // Per field (table order): its value on record, in the kept copy,
+        // was taken from a file; else it was read from the controller (or
+        // is the page's start value while the record holds no data).
+        QBitArray fromFile;
     };
 
     OvParamPage(QWidget *parent, MsgLooper *looper);
@@ -141,10 +152,11 @@ public:
     QStringList exportedWithoutValues() const;
     void forgetExportedWithoutValues();
     // Items the running (or last) upload of all passed over, the station
-    // holding no value to send for them (never read, or a file's record
-    // without values): "page title: block title", one each. The controller
-    // keeps its own; a refusal by the controller is no such item. Every
-    // batch starts the list afresh.
+    // holding no value to send for them (never read, or a record an import
+    // passed over): "page title: block title", one each, in item order, the
+    // records of one set in number order. The controller keeps its own; a
+    // refusal by the controller is no such item. Every batch starts the
+    // list afresh.
     QStringList passedOverInBatch() const;
 
     // Transfers of one block (for a record set: of the selected record; for
@@ -310,7 +322,8 @@ protected:
     // editor showing the output an index picks) was changed by the operator:
     // writes the raw value of field `field` into the working copy of the
     // selected record (or of `record`). False when the value does not fit
-    // the field.
+    // the field. Like an edit in a bound editor it ends a pass-over an
+    // import left (Unit::keptByController): the operator's value is sent.
     bool editWorking(int block, int field, double raw, int record = -1);
     // Shows the working copy of the selected record (or of `record`) in its
     // editors, also one never read: values the page wrote with
@@ -490,6 +503,10 @@ private:
     void finishAction(int action, int status, bool timedOut);
 
     void showRecord(int block, int record);
+    // Shows the record again in its lists only: their items of their own
+    // follow a new value on record (an accepted upload), and no editor the
+    // operator may be typing in is touched.
+    void showOwnItems(int block, int record);
     void showField(int block, int row, int fieldIndex, const QByteArray &record);
     bool findBinding(QObject *editor, int &block, int &row, int &field) const;
     // Takes a line edit's text (true), or refuses it with a box (false).
@@ -512,8 +529,8 @@ private:
     // Read back by a whole-set import (in the files and not exported only).
     bool importedFromFiles(int block) const;
     // Every record of a batch item (all those moved of a whole block, with
-    // its chain's for a chained item) was found without values by the last
-    // import and holds nothing.
+    // its chain's for a chained item) was passed over by an import and
+    // neither read nor edited since (Unit::keptByController).
     bool holdsNoFileValues(const OvBatchItem &item) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
@@ -523,6 +540,10 @@ private:
     // "page title: block title" of a record in the file reports (the
     // record's number after a set's title).
     QString reportLine(int block, int record) const;
+    // One record of a set named with its number ("<record title> 2"), its
+    // title the set's own unless the set titles a record apart
+    // (OvParamBlock::recordTitleKey).
+    QString recordTitleText(int block, int record) const;
 
     bool importXml(const QDomElement &parent, bool apply);
     bool importJson(const QJsonObject &root, bool apply);
@@ -532,7 +553,13 @@ private:
     // file's form and, for a set with a record line, the records it lacks.
     void reportMissing(int block, bool json, const FileRecord &failed,
                        const QVector<int> &records, bool blockPresent);
-    void commitImported(int block, int record, const QByteArray &scratch, int verNo);
+    // `fromFile`: the fields whose values the file held (empty: all).
+    void commitImported(int block, int record, const QByteArray &scratch, int verNo,
+                        const QBitArray &fromFile = QBitArray());
+    // The fields of a record whose values a file holds (those it lacks
+    // keep theirs), an editor's view of bits another field carries with
+    // that field.
+    QBitArray fieldsInFile(const FileRecord &in, int block) const;
     // "VerNo" of a set written with setVerNo: that of its records with data
     // (they share it), 0 when none has data.
     int setVersion(int block) const;
@@ -574,7 +601,14 @@ private:
     ImportTally m_importTally;
     // Units (by index) the last export wrote without values.
     mutable QSet<int> m_writtenEmpty;
-    QStringList m_passedOver;
+    // What the running batch passed over: (block, record) and its line.
+    struct PassedOver
+    {
+        int block;
+        int record;
+        QString line;
+    };
+    QVector<PassedOver> m_passedOver;
     QString m_unavailableText;
     QPointer<QLabel> m_unavailableLine;
 };

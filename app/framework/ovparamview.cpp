@@ -28,6 +28,11 @@
 
 namespace {
 
+// A list's item of its own (a value the list lacks): the raw value it
+// stands for, and its number text, which marks the item as the list's own.
+constexpr int kOwnValueRole = Qt::UserRole + 1;
+constexpr int kOwnTextRole = Qt::UserRole + 2;
+
 // An editor's limits as its range label and its boxes give them; lo and hi
 // are the limits of an editor without a range of its own (a line edit).
 QString limitsText(QWidget *editor, double lo, double hi)
@@ -67,11 +72,13 @@ QString refusalReason(const QAbstractSpinBox *box, const QString &text)
     return QStringLiteral("MsgInputTooManyDecimals");
 }
 
-// The tooltip of a marked editor: why it is marked, the controller's value
-// (with the field's unit) and the editor's limits (for a list, that the value is not offered); lo
-// and hi are the limits of an editor without a range of its own (a line edit).
+// The tooltip of a marked editor: why it is marked, the value (with the
+// field's unit) and where it came from (read from the controller, or taken
+// from a file), and the editor's limits (for a list, that the value is not
+// offered); lo and hi are the limits of an editor without a range of its own
+// (a line edit).
 QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, const QString &unit,
-                          double lo, double hi)
+                          double lo, double hi, bool fromFile)
 {
     QString value = std::isnan(shown)      ? QStringLiteral("nan")
                     : std::isinf(shown)    ? QString::fromLatin1(shown > 0 ? "inf" : "-inf")
@@ -79,11 +86,13 @@ QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, const 
     if (!unit.isEmpty())
         value += QLatin1Char(' ') + unit;
     const auto tr = [ctx](const char *id) { return QCoreApplication::translate(ctx, id); };
+    const QString from = fromFile ? tr("LabFileValue") : tr("LabControllerValue");
     if (qobject_cast<QComboBox *>(editor))
-        return QStringLiteral("%1\n%2: %3").arg(tr("MsgValueNotInList"), tr("LabControllerValue"), value);
+        return QStringLiteral("%1\n%2: %3")
+            .arg(fromFile ? tr("MsgFileValueNotInList") : tr("MsgValueNotInList"), from, value);
     return QStringLiteral("%1\n%2: %3\n%4: %5")
-        .arg(tr("MsgValueOutsideLimits"), tr("LabControllerValue"), value, tr("LabEditorLimits"),
-             limitsText(editor, lo, hi));
+        .arg(fromFile ? tr("MsgFileValueOutsideLimits") : tr("MsgValueOutsideLimits"), from, value,
+             tr("LabEditorLimits"), limitsText(editor, lo, hi));
 }
 
 int decimalsFor(double value, int current)
@@ -163,10 +172,23 @@ void OvParamPage::markEditor(QWidget *editor, bool marked)
     if (!editor->property(own).isValid())
         editor->setProperty(own, editor->styleSheet());
     const QString form = editor->property(own).toString();
-    const QString joint = form.trimmed().isEmpty() || form.trimmed().endsWith(QLatin1Char(';'))
-                              ? QString() : QStringLiteral(";");
-    editor->setStyleSheet(marked ? form + joint + QStringLiteral("background-color: rgb(255, 226, 140);")
-                                 : form);
+    const QString mark = QStringLiteral("background-color: rgb(255, 226, 140);");
+    if (!marked) {
+        editor->setStyleSheet(form);
+    } else if (qobject_cast<QComboBox *>(editor)) {
+        // The closed box's face only: its open list is drawn with the box's
+        // rules, and keeps the normal colours (the current item too). A form
+        // style of bare declarations is what Qt makes of it, a rule for the
+        // box and all within it.
+        const QString rules = form.trimmed().isEmpty()        ? QString()
+                              : form.contains(QLatin1Char('{')) ? form + QLatin1Char(' ')
+                                                                : QStringLiteral("* { %1 } ").arg(form);
+        editor->setStyleSheet(rules + QStringLiteral("QComboBox:!on { %1 }").arg(mark));
+    } else {
+        const QString joint = form.trimmed().isEmpty() || form.trimmed().endsWith(QLatin1Char(';'))
+                                  ? QString() : QStringLiteral(";");
+        editor->setStyleSheet(form + joint + mark);
+    }
 }
 
 // ---- Binding ------------------------------------------------------------------
@@ -460,6 +482,17 @@ void OvParamPage::showRecord(int block, int record)
     recordShown(block, record);
 }
 
+void OvParamPage::showOwnItems(int block, int record)
+{
+    const bool grid = m_blocks.at(block).grid;
+    if (unitIndex(block, record) < 0 || (!grid && selectedRecord(block) != record))
+        return;
+    const int row = grid ? record : 0;
+    for (int f = 0; f < m_blocks.at(block).fields.size(); ++f)
+        if (qobject_cast<QComboBox *>(m_views.at(block).rows.at(row).at(f).editor.data()))
+            showField(block, row, f, unit(block, record).working);
+}
+
 void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray &record)
 {
     const OvParamField &field = m_blocks.at(block).fields.at(fieldIndex);
@@ -468,6 +501,11 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
         return; // a field the firmware lacks leaves its (hidden) editor alone
     const double raw = field.read(record);
     const double shown = raw * field.scale;
+    // Where the field's value on record came from, for the tooltip of a
+    // value the editor cannot show.
+    const QBitArray &sources =
+        unit(block, m_blocks.at(block).grid ? row : selectedRecord(block)).fromFile;
+    const bool fromFile = fieldIndex < sources.size() && sources.testBit(fieldIndex);
 
     if (!binding.buttons.isEmpty()) {
         // The button of the value; none checked for a value no button has.
@@ -551,27 +589,52 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             dspin->setValue(shown);
         }
     } else if (auto *combo = qobject_cast<QComboBox *>(w)) {
-        int value = 0;
-        const bool whole = ovExactInt(raw, value);
-        int index = !whole ? -1 : field.items.isEmpty() ? value : field.items.indexOf(value);
-        // The list's own items; items of values it lacks follow them.
+        // The list's own items; the item of a value it lacks follows them.
         int offered = combo->count();
-        while (offered > 0 && combo->itemData(offered - 1, Qt::UserRole + 2).isValid())
+        while (offered > 0 && combo->itemData(offered - 1, kOwnTextRole).isValid())
             --offered;
-        const int listed = field.items.isEmpty() ? offered : field.items.size();
-        if (index < 0 || index >= listed || index >= offered) {
-            // A value the list does not offer is shown as itself, so it is
-            // uploaded unchanged unless the operator picks another item.
-            const QString text = OvFloatText::numberText(raw);
-            index = combo->findData(text, Qt::UserRole + 2);
-            if (index < 0) {
-                combo->addItem(field.ownItemText(raw));
-                index = combo->count() - 1;
-                combo->setItemData(index, raw, Qt::UserRole + 1);
-                combo->setItemData(index, text, Qt::UserRole + 2);
-            }
+        const int listed = field.items.isEmpty() ? offered : std::min(offered, int(field.items.size()));
+        const auto listIndex = [&field, listed](double v) {
+            int value = 0;
+            if (!ovExactInt(v, value))
+                return -1;
+            const int i = field.items.isEmpty() ? value : field.items.indexOf(value);
+            return i >= 0 && i < listed ? i : -1;
+        };
+        // One item of its own at most: a value shown that the list lacks
+        // (so it is uploaded unchanged unless the operator picks another
+        // item), else the value on record when the list lacks it (so the
+        // operator can pick it again after another). A value of an earlier
+        // read or file is never offered.
+        const Unit &u = unit(block, m_blocks.at(block).grid ? row : selectedRecord(block));
+        const double onRecord = field.read(u.kept);
+        int index = listIndex(raw);
+        double ownRaw = raw;
+        bool own = index < 0;
+        if (!own && u.hasData && listIndex(onRecord) < 0) {
+            own = true;
+            ownRaw = onRecord;
+        }
+        while (combo->count() > offered + (own ? 1 : 0))
+            combo->removeItem(combo->count() - 1);
+        if (own) {
+            const QString text = OvFloatText::numberText(ownRaw);
+            if (combo->count() == offered)
+                combo->addItem(field.ownItemText(ownRaw));
+            else if (combo->itemData(offered, kOwnTextRole).toString() != text)
+                combo->setItemText(offered, field.ownItemText(ownRaw));
+            combo->setItemData(offered, ownRaw, kOwnValueRole);
+            combo->setItemData(offered, text, kOwnTextRole);
+            combo->setItemData(offered,
+                               outsideLimitsText(metaObject()->className(), w, ownRaw * field.scale,
+                                                 field.unit, 0, 0, fromFile),
+                               Qt::ToolTipRole);
+        }
+        if (index < 0) {
+            index = offered;
             outside = true;
-        } else if (m_withheld.value(field.editor).contains(value)) {
+        } else if (m_withheld.value(field.editor).contains(field.items.isEmpty() ? index
+                                                                                 : field.items.at(index))) {
             // An item the controller does not offer: shown as it stands, so
             // it is uploaded unchanged unless the operator picks another.
             outside = true;
@@ -615,7 +678,7 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
     }
     if (outside)
         w->setToolTip(outsideLimitsText(metaObject()->className(), w, shown, field.unit, binding.lo,
-                                        binding.hi));
+                                        binding.hi, fromFile));
     if (!outside) {
         // Back inside the limits: the editor takes its configured range again.
         if (auto *spin = qobject_cast<QSpinBox *>(w))
@@ -662,7 +725,7 @@ void OvParamPage::onEditorEdited()
         raw = rawOf(field, dspin->value());
     } else if (auto *combo = qobject_cast<QComboBox *>(editor)) {
         const int index = combo->currentIndex();
-        const QVariant own = combo->itemData(index, Qt::UserRole + 1);
+        const QVariant own = combo->itemData(index, kOwnValueRole);
         if (own.isValid())
             raw = own.toDouble();
         else
@@ -675,6 +738,7 @@ void OvParamPage::onEditorEdited()
     if (std::isfinite(raw))
         raw = qBound(field.minRaw(), raw, field.maxRaw());
     field.write(u.working, raw);
+    u.keptByController = false; // the operator's value is sent from now on
     // Show exactly what will be uploaded; a box that shows it already keeps
     // its text as typed (the operator may still be typing).
     if (auto *box = qobject_cast<QAbstractSpinBox *>(editor)) {
@@ -732,6 +796,7 @@ bool OvParamPage::takeLineText(int b, int row, int f)
         refuseInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
         return false;
     }
+    u.keptByController = false;
     showField(b, row, f, u.working);
     return true;
 }
@@ -809,7 +874,11 @@ bool OvParamPage::editWorking(int block, int field, double raw, int record)
     const int r = record < 0 ? selectedRecord(block) : record;
     if (unitIndex(block, r) < 0)
         return false;
-    return m_blocks.at(block).fields.at(field).write(unitRef(block, r).working, raw);
+    Unit &u = unitRef(block, r);
+    if (!m_blocks.at(block).fields.at(field).write(u.working, raw))
+        return false;
+    u.keptByController = false;
+    return true;
 }
 
 void OvParamPage::showWorking(int block, int record)
@@ -860,7 +929,7 @@ void OvParamPage::applyWithheldItems()
                 auto *list = qobject_cast<QListView *>(combo->view());
                 for (int i = 0; i < combo->count(); ++i) {
                     // An item added for a value the list lacks is no offer.
-                    if (combo->itemData(i, Qt::UserRole + 1).isValid())
+                    if (combo->itemData(i, kOwnValueRole).isValid())
                         continue;
                     const int value = field.items.isEmpty() ? i : field.items.value(i, -1);
                     const bool out = withheld.contains(value);

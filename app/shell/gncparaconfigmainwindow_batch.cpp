@@ -543,7 +543,7 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
             paramsSynced = false;
             OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
                                         list.toUtf8().constData());
-            showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
+            showBatchResult(OvDialogService::Kind::Warning, tr("MsgWarning"),
                             tr("MsgDownloadTaskIncomplete") + QStringLiteral(":\n") + names);
         } else {
             if (background)
@@ -552,7 +552,7 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
             if (!passedOver.isEmpty())
                 names += (names.isEmpty() ? QString() : QStringLiteral("\n")) + tr("MsgUploadNoValueToSend")
                          + QLatin1Char('\n') + passedOver.join(QLatin1Char('\n'));
-            showBatchResult(OvDialogService::Kind::Warning, tr("MsgError"),
+            showBatchResult(OvDialogService::Kind::Warning, tr("MsgWarning"),
                             tr("MsgUploadTaskIncomplete") + QStringLiteral(":\n") + names);
         }
         return;

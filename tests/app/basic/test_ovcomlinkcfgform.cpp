@@ -143,6 +143,10 @@ private slots:
     void fileRateWithoutPeriodIsPassedOver_data();
     void fileRateWithoutPeriodIsPassedOver();
     void neverReadRateExportsVerNoZero();
+    void sessionListOffersOnlyThePeriodOnRecord_data();
+    void sessionListOffersOnlyThePeriodOnRecord();
+    void importPassOverHoldsAfterASwap_data();
+    void importPassOverHoldsAfterASwap();
     void simulatorRefusesMalformedWrites_data();
     void simulatorRefusesMalformedWrites();
 
@@ -514,8 +518,9 @@ void TestOvComLinkCfgForm::periodShownAsItStands()
     rig.page.setBatchMode(DownUpTaskItem::Manual);
 
     // The station's own backup, read back by it onto a controller holding
-    // another period: the period, or the controller's own when the file
-    // holds none.
+    // another period: the period, or, when the file holds none, the
+    // controller's own (as the import's box says), whatever the station
+    // read before.
     for (bool inJson : {true, false}) {
         rig.page.clearSyncState();
         rig.page.forgetNoValuesInFile();
@@ -527,7 +532,9 @@ void TestOvComLinkCfgForm::periodShownAsItStands()
         QVERIFY(rig.page.execute(false, 0));
         rig.link.pump();
         rig.page.setBatchMode(DownUpTaskItem::Manual);
-        QCOMPARE(simPeriod(rig.link.sim), quint16(period)); // read before: sent back as it came
+        QCOMPARE(simPeriod(rig.link.sim), quint16(fileRate < 0 ? 200 : period));
+        QCOMPARE(rig.page.passedOverInBatch(),
+                 fileRate < 0 ? QStringList{QStringLiteral("ComLink: MsgTeleCycle")} : QStringList());
     }
 
     // The operator picks the rate shown (or the nearest offered one): what
@@ -781,8 +788,9 @@ void TestOvComLinkCfgForm::fileRateWithoutPeriodIsPassedOver_data()
 
 // A rate no period stands for (0, which stations wrote for a period of 0
 // or above 1000 ms; past 1000; a fraction) is passed over and named, never a
-// failure: the page keeps what it holds, an upload of all sends that back
-// or, when nothing was read, passes over the item and names it.
+// failure: the page keeps what it shows, and an upload of all passes over
+// the item and names it, whatever was read before (the controller keeps its
+// own, as the import's box says).
 void TestOvComLinkCfgForm::fileRateWithoutPeriodIsPassedOver()
 {
     QFETCH(bool, json);
@@ -807,12 +815,11 @@ void TestOvComLinkCfgForm::fileRateWithoutPeriodIsPassedOver()
     setSimPeriod(rig.link.sim, 200);
     rig.page.setBatchMode(DownUpTaskItem::UploadAll);
     QVERIFY(rig.page.execute(false, 0));
-    QCOMPARE(rig.link.pump(), readFirst ? 1 : 0);
+    QCOMPARE(rig.link.pump(), 0);
     QCOMPARE(rig.tasks.done, QStringList({"ComLink: "}));
     QVERIFY(rig.tasks.failed.isEmpty());
-    QCOMPARE(rig.page.passedOverInBatch(),
-             readFirst ? QStringList() : QStringList{QStringLiteral("ComLink: MsgTeleCycle")});
-    QCOMPARE(int(simPeriod(rig.link.sim)), readFirst ? 95 : 200);
+    QCOMPARE(rig.page.passedOverInBatch(), QStringList{QStringLiteral("ComLink: MsgTeleCycle")});
+    QCOMPARE(int(simPeriod(rig.link.sim)), 200);
 }
 
 // Before anything was read the file says so: the rate shown (10 Hz) with
@@ -831,6 +838,134 @@ void TestOvComLinkCfgForm::neverReadRateExportsVerNoZero()
     QVERIFY(!target.page.noValuesInFile().isEmpty());
     QCOMPARE(target.rates()->currentText(), QStringLiteral("5"));
     QVERIFY(!target.page.unit(OvComLinkCfgForm::TelPeriod).hasData);
+}
+
+void TestOvComLinkCfgForm::sessionListOffersOnlyThePeriodOnRecord_data()
+{
+    QTest::addColumn<QList<int>>("periods"); // read in turn, one station session
+    QTest::addColumn<QString>("own");        // the list's item of its own after the last
+    const QList<int> session = {99, 95, 300, 0, 2000, 100};
+    const QStringList own = {"10.1", "10.5", "3.33", "-", "0.5", QString()};
+    for (int n = 1; n <= session.size(); ++n) {
+        QStringList read;
+        for (int ms : session.mid(0, n))
+            read << QString::number(ms);
+        QTest::addRow("%s ms", qPrintable(read.join(QStringLiteral(", "))))
+            << session.mid(0, n) << own.at(n - 1);
+    }
+}
+
+// Controllers at several periods read in one session: the list offers its
+// rates and at most the period on record (the last read) as an item of its
+// own, never one of an earlier read. Every item the operator can pick sends
+// a listed rate's period or the period on record; once a listed one is sent
+// the controller holds it, and the list offers no other.
+void TestOvComLinkCfgForm::sessionListOffersOnlyThePeriodOnRecord()
+{
+    QFETCH(QList<int>, periods);
+    QFETCH(QString, own);
+    Rig rig;
+    for (int ms : periods) {
+        setSimPeriod(rig.link.sim, ms);
+        rig.click("btn_TelPeriodInfoDownload");
+        QCOMPARE(rig.link.pump(), 1);
+    }
+    const QStringList listed{"10", "5", "25"};
+    QCOMPARE(comboTexts(rig.rates()), own.isEmpty() ? listed : listed + QStringList{own});
+    if (!own.isEmpty())
+        QCOMPARE(rig.rates()->itemData(listed.size(), Qt::ToolTipRole).toString(),
+                 QStringLiteral("MsgValueNotInList\nLabControllerValue: %1 ms").arg(periods.last()));
+
+    // The own item first, then the rates from the last.
+    bool ownOffered = !own.isEmpty();
+    for (int i = rig.rates()->count() - 1; i >= 0; --i) {
+        setSimPeriod(rig.link.sim, 7);
+        rig.rates()->setCurrentIndex(i);
+        emit rig.rates()->activated(i);
+        rig.click("btn_TelPeriodInfoUpload");
+        QCOMPARE(rig.link.pump(), 1);
+        const bool ownItem = i == listed.size();
+        QCOMPARE(int(simPeriod(rig.link.sim)), ownItem ? periods.last() : 1000 / listed.at(i).toInt());
+        ownOffered = ownOffered && ownItem;
+        QCOMPARE(comboTexts(rig.rates()), ownOffered ? listed + QStringList{own} : listed);
+    }
+}
+
+void TestOvComLinkCfgForm::importPassOverHoldsAfterASwap_data()
+{
+    QTest::addColumn<bool>("batch");   // the upload is an upload of all, else by hand
+    QTest::addColumn<bool>("json");    // the file: JSON with a rate of 0, else XML written at 0 ms
+    QTest::addColumn<bool>("readEnds"); // a read ends the pass-over, else the operator's pick
+    for (bool batch : {false, true})
+        for (bool json : {false, true})
+            for (bool readEnds : {true, false})
+                QTest::addRow("%s, %s, until %s", batch ? "in a batch" : "by hand",
+                              json ? "JSON rate 0" : "XML without values", readEnds ? "read" : "picked")
+                    << batch << json << readEnds;
+}
+
+// The station read a controller at 100 ms; another at 95 ms is connected
+// and not read; a file without the period is imported (its box: the
+// controller keeps its own). Every upload then passes over the period (by
+// hand a box says so, a batch names it) and 95 ms stays, until the period is
+// read (then sent as read) or picked by the operator (then sent as picked).
+void TestOvComLinkCfgForm::importPassOverHoldsAfterASwap()
+{
+    QFETCH(bool, batch);
+    QFETCH(bool, json);
+    QFETCH(bool, readEnds);
+    Rig writer;
+    setSimPeriod(writer.link.sim, 0);
+    writer.click("btn_TelPeriodInfoDownload");
+    QCOMPARE(writer.link.pump(), 1);
+    const apptest::PageFiles written(writer.page, QStringLiteral("ComLink"));
+
+    Rig rig;
+    rig.click("btn_TelPeriodInfoDownload");
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(rig.rates()->currentText(), QStringLiteral("10"));
+    setSimPeriod(rig.link.sim, 95);
+    rig.page.clearSyncState();
+    QVERIFY(json ? importRate(rig.page, true, QStringLiteral("0")) : written.importInto(rig.page, false));
+    QCOMPARE(rig.page.noValuesInFile().size(), 1);
+    QCOMPARE(rig.rates()->currentText(), QStringLiteral("10"));
+
+    const auto upload = [&] {
+        if (!batch) {
+            rig.click("btn_TelPeriodInfoUpload");
+            return rig.link.pump();
+        }
+        rig.page.setBatchMode(DownUpTaskItem::UploadAll);
+        rig.page.execute(false, 0);
+        const int sent = rig.link.pump();
+        rig.page.setBatchMode(DownUpTaskItem::Manual);
+        return sent;
+    };
+    for (int twice = 0; twice < 2; ++twice) {
+        apptest::DialogRecorder boxes;
+        QCOMPARE(upload(), 0);
+        QCOMPARE(simPeriod(rig.link.sim), quint16(95));
+        if (batch) {
+            QVERIFY(boxes.boxes.isEmpty());
+            QCOMPARE(rig.page.passedOverInBatch(), QStringList{QStringLiteral("ComLink: MsgTeleCycle")});
+        } else {
+            QCOMPARE(boxes.boxes.size(), 1);
+            QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgTeleCycle: MsgUploadKeptByController"));
+        }
+    }
+
+    if (readEnds) {
+        rig.click("btn_TelPeriodInfoDownload");
+        QCOMPARE(rig.link.pump(), 1);
+        QCOMPARE(rig.rates()->currentText(), QStringLiteral("10.5"));
+    } else {
+        rig.chooseRate(QStringLiteral("5"));
+    }
+    setSimPeriod(rig.link.sim, 40);
+    QCOMPARE(upload(), 1);
+    QCOMPARE(simPeriod(rig.link.sim), quint16(readEnds ? 95 : 200));
+    if (batch)
+        QVERIFY(rig.page.passedOverInBatch().isEmpty());
 }
 
 void TestOvComLinkCfgForm::simulatorRefusesMalformedWrites_data()

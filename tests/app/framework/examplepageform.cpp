@@ -222,6 +222,7 @@ QVector<OvParamBlock> ExamplePageForm::blockTable()
     OvParamBlock port;
     port.key = QStringLiteral("SerialPort");
     port.titleKey = QStringLiteral("MsgSerialPort");
+    port.recordTitleKey = QStringLiteral("MsgPort"); // one of them: "MsgPort 2"
     port.length = tGNCComConfigPara::Size;
     port.records = 3;
     port.selector = QStringLiteral("cmb_Port");

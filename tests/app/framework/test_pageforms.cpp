@@ -917,6 +917,7 @@ void TestPageForms::textsTheTablesCanRaise()
     const char *const raised[] = {
         "MsgExampleNeedsBoard",                                // the line of a board without the groups
         "MsgOptions", "MsgActuator", "MsgTravel",              // block titles
+        "MsgPort",                                             // one record's title
         "MsgOptionsLocked", "MsgOptionsBusy", "MsgUnknownError", // refusal by status, reasons
         "MsgUploadingParaFailed", "MsgControllerRefusedStatus", // the engine's refusal
         "MsgUploadParaFailed",                                 // a refusal box of the page's own

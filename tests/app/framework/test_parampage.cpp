@@ -15,6 +15,7 @@
 
 #include <QtCore/QJsonDocument>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QAbstractItemView>
 #include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QDoubleSpinBox>
@@ -112,6 +113,10 @@ private slots:
     void floatInList();
     void floatInWholeEditorFromFile_data();
     void floatInWholeEditorFromFile();
+    void listOffersOnlyTheValueOnRecord_data();
+    void listOffersOnlyTheValueOnRecord();
+    void markedListKeepsNormalColoursWhenOpen_data();
+    void markedListKeepsNormalColoursWhenOpen();
     void limitsFromFile();
     void destroyedPageIsNotCalled();
 
@@ -319,13 +324,19 @@ void TestParamPage::batchPassesOverWhatTheStationLacks()
         named << QStringLiteral("Example: MsgTravel %1").arg(r);
     named << "Example: MsgCameraTrigger";
     for (int r = 1; r <= 3; ++r)
-        named << QStringLiteral("Example: MsgSerialPort %1").arg(r);
+        named << QStringLiteral("Example: MsgPort %1").arg(r);
     named << "Example: MsgTeleCycle";
     QCOMPARE(rig.page.passedOverInBatch(), named);
     // The next batch starts the list afresh.
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
     QVERIFY(rig.page.passedOverInBatch().isEmpty());
     rig.page.setBatchMode(DownUpTaskItem::Manual);
+    // A board that moves the travel channels 4, 1, 2: named in number order.
+    Rig family4(1);
+    family4.announce(47);
+    family4.runBatch(false);
+    QCOMPARE(family4.page.passedOverInBatch().filter(QStringLiteral("MsgTravel")),
+             QStringList({"Example: MsgTravel 1", "Example: MsgTravel 2", "Example: MsgTravel 4"}));
 
     QVector<OvParamBlock> table = ExamplePageForm::blockTable();
     table[ExamplePageForm::TelRate].command.write = [](OVFcsProtocolBase *, int, const QByteArray &) {
@@ -599,9 +610,10 @@ void TestParamPage::neverReadBlocksExportAsVerNoZero()
     QCOMPARE(object.value("ActuatorInfo").toObject().value("PWM1").toObject().value("VerNo").toInt(), 0);
 
     // Such a file holds no values: the import takes nothing from it, fails
-    // for none of it and names its blocks; a block that holds values keeps
-    // them. Nothing becomes uploadable by hand, and uploading all passes
-    // over the blocks without data, sending nothing for them.
+    // for none of it and names its blocks (the controller keeps its own); a
+    // block that holds values keeps them. Every upload after it passes over
+    // them, the block read before included (by hand with a box saying so),
+    // until a block is read again.
     Rig target(2);
     target.click("btn_BatProtDownload");
     target.link.pump();
@@ -617,13 +629,25 @@ void TestParamPage::neverReadBlocksExportAsVerNoZero()
     QVERIFY(named.contains(target.page.title + QStringLiteral(": MsgOptions")));
     apptest::DialogRecorder boxes;
     target.click("btn_OptionsUpload");
+    target.click("btn_BatProtUpload");
     QCOMPARE(target.link.pump(), 0);
-    QCOMPARE(boxes.boxes.size(), 1);
-    target.link.sent.clear();
-    target.runBatch(false);
-    QVERIFY2(target.tasks.failed.isEmpty(), qPrintable(target.tasks.failed.join('|')));
-    QCOMPARE(target.tasks.done.size(), target.page.blockCount(false));
-    QCOMPARE(target.link.sent.size(), 1); // the battery block, which holds values
+    QCOMPARE(boxes.boxes.size(), 2);
+    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgOptions: MsgUploadKeptByController"));
+    QCOMPARE(boxes.boxes.at(1).text, QStringLiteral("MsgBatProt: MsgUploadKeptByController"));
+    for (bool read : {false, true}) {
+        if (read) {
+            target.click("btn_BatProtDownload");
+            QCOMPARE(target.link.pump(), 1);
+        }
+        target.link.sent.clear();
+        target.tasks.done.clear();
+        target.runBatch(false);
+        QVERIFY2(target.tasks.failed.isEmpty(), qPrintable(target.tasks.failed.join('|')));
+        QCOMPARE(target.tasks.done.size(), target.page.blockCount(false));
+        QCOMPARE(target.link.sent.size(), read ? 1 : 0); // the battery block, read again
+        QCOMPARE(target.page.passedOverInBatch().contains(target.page.title + QStringLiteral(": MsgBatProt")),
+                 !read);
+    }
 
     // A record without its "VerNo" is no such record: it still fails.
     QJsonObject bat = object.value("BatteryProtection").toObject();
@@ -699,7 +723,7 @@ void TestParamPage::exportNamesBlocksWrittenWithoutValues()
     for (const char *line : {"Example: MsgBatProt", "Example: MsgVertVel", "Example: MsgActuator 2",
                              "Example: MsgOptions", "Example: MsgGain 4", "Example: MsgTravel 1",
                              "Example: MsgCameraTrigger", "Example: MsgStructMonitor",
-                             "Example: MsgSerialPort 3"})
+                             "Example: MsgPort 3"})
         QVERIFY2(all.contains(QLatin1String(line)), line);
     QVERIFY(!all.contains(QStringLiteral("Example: MsgVersion"))); // in no file
     rig.click("btn_BatProtDownload");
@@ -941,6 +965,153 @@ void TestParamPage::floatInWholeEditorFromFile()
     target.link.pump();
     const float sent = KrBytes::getF32(wiretest::u(target.simBlock(ExamplePageForm::VertVel)) + 4);
     QCOMPARE(OvFloatText::floatText(sent), text);
+}
+
+void TestParamPage::listOffersOnlyTheValueOnRecord_data()
+{
+    QTest::addColumn<bool>("inFloat"); // the float-in-list table
+    QTest::addColumn<int>("block");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QString>("combo");
+    QTest::addColumn<double>("a"); // two values the list lacks
+    QTest::addColumn<double>("c");
+    QTest::addColumn<double>("b"); // a listed one
+    QTest::newRow("combo of item indexes") << false << int(ExamplePageForm::Actuator) << 3
+                                           << "cmb_Reverse" << 7.0 << 9.0 << 1.0;
+    QTest::newRow("whole number with a list") << false << int(ExamplePageForm::BatProt) << 2
+                                              << "cmb_Action" << 2.0 << 5.0 << 3.0;
+    QTest::newRow("float in a list") << true << int(ExamplePageForm::BatProt) << 2 << "cmb_Action"
+                                     << 2.5 << -1.5 << 1.0;
+}
+
+// A list offers its items and at most one of its own: the value on record
+// (the last read or imported) when the list lacks it, its tooltip saying
+// where it came from. A later value on record replaces it, a listed one
+// removes it; the operator picking a listed item keeps it, and picking it
+// again sends the value on record. No value of an earlier read or file is
+// ever offered.
+void TestParamPage::listOffersOnlyTheValueOnRecord()
+{
+    QFETCH(bool, inFloat);
+    QFETCH(int, block);
+    QFETCH(int, field);
+    QFETCH(QString, combo);
+    QFETCH(double, a);
+    QFETCH(double, c);
+    QFETCH(double, b);
+    Rig rig(1, inFloat ? floatInListTable() : ExamplePageForm::blockTable());
+    const OvParamField f = rig.page.blocks().at(block).fields.at(field);
+    QComboBox *list = rig.w<QComboBox>(combo.toLatin1().constData());
+    const auto items = [list] {
+        QStringList texts;
+        for (int i = 0; i < list->count(); ++i)
+            texts << list->itemText(i);
+        return texts;
+    };
+    const QStringList listed = items();
+    const auto withOwn = [&](double raw) { return listed + QStringList{f.ownItemText(raw)}; };
+    const auto read = [&](double raw) {
+        QByteArray bytes = rig.simBlock(block);
+        QVERIFY(f.write(bytes, raw));
+        rig.download(block, bytes);
+    };
+    const auto pick = [list](int i) {
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    };
+    const auto tip = [](const char *why, const char *from, double raw) {
+        return QStringLiteral("%1\n%2: %3").arg(QLatin1String(why), QLatin1String(from)).arg(raw, 0, 'g', 12);
+    };
+
+    read(a);
+    QCOMPARE(items(), withOwn(a));
+    QCOMPARE(list->currentIndex(), listed.size());
+    QVERIFY(!list->styleSheet().isEmpty());
+    QCOMPARE(list->toolTip(), tip("MsgValueNotInList", "LabControllerValue", a));
+    QCOMPARE(list->itemData(listed.size(), Qt::ToolTipRole).toString(), list->toolTip());
+    read(b);
+    QCOMPARE(items(), listed);
+    QVERIFY(list->styleSheet().isEmpty());
+    read(a);
+    read(c);
+    QCOMPARE(items(), withOwn(c));
+
+    // A file's value, then a listed read.
+    read(a);
+    const PageFiles file(rig.page, QStringLiteral("Page"));
+    read(b);
+    QVERIFY(file.importInto(rig.page, false));
+    QCOMPARE(items(), withOwn(a));
+    QCOMPARE(list->toolTip(), tip("MsgFileValueNotInList", "LabFileValue", a));
+    read(b);
+    QCOMPARE(items(), listed);
+
+    // The operator picks a listed item, then the own one again: the value
+    // on record is what is sent.
+    read(a);
+    const int listedIndex = f.items.isEmpty() ? int(b) : f.items.indexOf(int(b));
+    pick(listedIndex);
+    QCOMPARE(items(), withOwn(a));
+    QVERIFY(list->styleSheet().isEmpty());
+    pick(listed.size());
+    QVERIFY(!list->styleSheet().isEmpty());
+    rig.link.sim.setBlock(rig.idOf(block), QByteArray(rig.simBlock(block).size(), '\0'));
+    rig.page.uploadBlock(block);
+    rig.link.pump();
+    QCOMPARE(f.read(rig.simBlock(block)), a);
+    // A listed item sent: the controller holds it, and the list offers no
+    // other.
+    pick(listedIndex);
+    rig.page.uploadBlock(block);
+    rig.link.pump();
+    QCOMPARE(f.read(rig.simBlock(block)), b);
+    QCOMPARE(items(), listed);
+}
+
+void TestParamPage::markedListKeepsNormalColoursWhenOpen_data()
+{
+    QTest::addColumn<QString>("form"); // the style the form gave the list
+    QTest::newRow("no style") << QString();
+    QTest::newRow("declarations") << QStringLiteral("color: rgb(0, 0, 96);");
+    QTest::newRow("rules") << QStringLiteral("QComboBox { color: rgb(0, 0, 96); }");
+}
+
+// The mark colours the closed list's face; the open list is drawn as it is
+// unmarked, every item readable, the current one too.
+void TestParamPage::markedListKeepsNormalColoursWhenOpen()
+{
+    QFETCH(QString, form);
+    Rig rig(1);
+    QComboBox *list = rig.w<QComboBox>("cmb_Reverse");
+    list->setStyleSheet(form);
+    rig.page.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&rig.page));
+    const QImage plainFace = list->grab().toImage();
+    QByteArray channel = rig.link.sim.block(0x00D0);
+    channel[6] = char(7); // no such direction: marked
+    rig.download(ExamplePageForm::Actuator, channel);
+    QVERIFY(list->styleSheet() != form);
+    QVERIFY(list->grab().toImage() != plainFace);
+
+    const auto open = [list](QPalette *palette) {
+        list->showPopup();
+        QCoreApplication::processEvents();
+        *palette = list->view()->palette();
+        const QImage shown = list->view()->viewport()->grab().toImage();
+        list->hidePopup();
+        return shown;
+    };
+    QPalette marked;
+    const QImage markedList = open(&marked);
+    const QString markedStyle = list->styleSheet();
+    list->setStyleSheet(form); // the same list unmarked
+    QPalette plain;
+    const QImage plainList = open(&plain);
+    list->setStyleSheet(markedStyle);
+    for (QPalette::ColorRole role : {QPalette::Base, QPalette::Text, QPalette::Window, QPalette::WindowText,
+                                     QPalette::Highlight, QPalette::HighlightedText})
+        QCOMPARE(marked.color(role), plain.color(role));
+    QCOMPARE(markedList, plainList);
 }
 
 void TestParamPage::limitsFromFile()
