@@ -22,6 +22,7 @@
 #include "gncverinfopageform.h"
 #include "msglooper.h"
 #include "otherinfopageform.h"
+#include "ovcomlinkcfgform.h"
 #include "ovbkgsyncparamthread.h"
 #include "ovdialogservice.h"
 #include "ovfirmwaremodels.h"
@@ -506,6 +507,15 @@ int uncarriedRule(quint32 place, int i, int vehicle, int family, int version, bo
     return rule;
 }
 
+// Whether a batch item of a page moves a record of a block (a chained item
+// moves the blocks of its chain too).
+bool itemMoves(const OvParamPage *page, const OvBatchItem &item, int block, int record)
+{
+    if (item.chained && page->blocks().at(item.block).walk.chain.contains(block))
+        return true;
+    return item.block == block && (item.chained || item.record < 0 || item.record == record);
+}
+
 // One parameter block a page of the basic container moves in a batch.
 struct PageBlock
 {
@@ -593,11 +603,8 @@ struct Station
                 // a chained item moves the blocks of its chain too.
                 const QVector<OvBatchItem> items = page->batchItems(true);
                 for (int r = 0; r < blk.records; ++r)
-                    if (std::any_of(items.cbegin(), items.cend(), [&](const OvBatchItem &i) {
-                            if (i.chained && page->blocks().at(i.block).walk.chain.contains(k))
-                                return true;
-                            return i.block == k && (i.chained || i.record < 0 || i.record == r);
-                        }))
+                    if (std::any_of(items.cbegin(), items.cend(),
+                                    [&](const OvBatchItem &i) { return itemMoves(page, i, k, r); }))
                         out.append({page, k, r, page->blockId(k, r)});
             }
         }
@@ -811,6 +818,8 @@ private slots:
     void messagesSayWhatHappened();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void uploadAllPassesOverWhatTheStationLacks();
+    void swappedControllerKeepsWhatTheImportPassedOver_data();
+    void swappedControllerKeepsWhatTheImportPassedOver();
     void unusableFilesChangeNothing_data();
     void unusableFilesChangeNothing();
     void fileDialogs();
@@ -1227,31 +1236,54 @@ void TestMainRoad::backupRestoresTheStore()
         const QString file = json ? QStringLiteral("set.json") : QStringLiteral("set.xml");
         QVERIFY2(s.importFrom(file, &noValues), qPrintable(s.boxes.last().text));
         QStringList unread;
-        for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
+        QStringList passedOver; // by the upload of all that follows
+        for (OvParamPage *page : s.w().findChildren<OvParamPage *>()) {
+            const QVector<OvBatchItem> items = page->batchItems(false);
             for (int b = 0; b < page->blocks().size(); ++b) {
                 const OvParamBlock &block = page->blocks().at(b);
                 for (int r = 0; r < block.records && page->isAvailable(b); ++r) {
+                    const bool record = block.records > 1 && block.recordKeys.isEmpty();
                     QString line = page->title + QStringLiteral(": ")
-                                   + (block.recordKeys.isEmpty() ? block.titleKey : block.recordKeys.value(r).second);
-                    if (block.records > 1 && block.recordKeys.isEmpty())
+                                   + (!block.recordKeys.isEmpty()                ? block.recordKeys.value(r).second
+                                      : record && !block.recordTitleKey.isEmpty() ? block.recordTitleKey
+                                                                                  : block.titleKey);
+                    if (record)
                         line += QStringLiteral(" %1").arg(r + 1);
                     else if (block.reportNumber > 0)
                         line += QStringLiteral(" %1").arg(block.reportNumber);
                     if (noValues.contains(line) && !page->unit(b, r).hasData)
                         unread << line;
+                    if (noValues.contains(line)
+                        && std::any_of(items.cbegin(), items.cend(),
+                                       [&](const OvBatchItem &i) { return itemMoves(page, i, b, r); }))
+                        passedOver << line;
                 }
             }
+        }
         if (!periodCarried)
             unread << periodLine; // read from this controller, none in the file
         unread.sort();
+        passedOver.sort();
         noValues.sort();
         QCOMPARE(noValues, unread);
         // The angular-rate page's gain schedule leaves the batch from 2.19 on.
         const bool gainScheduleRead = vehicle == FW || major < 2 || (major == 2 && minor < 19);
         QCOMPARE(noValues.filter(QStringLiteral(": MsgMRRateGainSch")).isEmpty(), gainScheduleRead);
 
+        // What the import passed over the upload passes over too, and names:
+        // the controller keeps its own, as the import's box said.
+        QCOMPARE(passedOver.contains(periodLine), !periodCarried);
         QVERIFY(s.runBatch(false));
-        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+        if (passedOver.isEmpty()) {
+            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+        } else {
+            QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
+            QStringList lines = s.boxes.last().text.split(QLatin1Char('\n'));
+            QCOMPARE(lines.mid(0, 2), QStringList({"MsgUploadTaskIncomplete:", "MsgUploadNoValueToSend"}));
+            lines = lines.mid(2);
+            lines.sort();
+            QCOMPARE(lines, passedOver);
+        }
 
         const QMap<quint32, QByteArray> now = s.store();
         const int version = packedVersion(major, minor, patch);
@@ -1507,7 +1539,7 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QCOMPARE(s.boxes.count(), before + 1);
     const QString hex = QStringLiteral("0x%1").arg(QString::number(empty, 16).toUpper().rightJustified(4, '0'));
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
-    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgError"));
+    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\n") + hex);
     QVERIFY(s.boxes.last().progress);
     QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
@@ -1961,8 +1993,15 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
     QVERIFY(waitFor([&] { return s.boxes.count() > 0; }, 20000));
     QCOMPARE(s.boxes.count(), 1);
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
     const QStringList lines = s.boxes.last().text.split(QLatin1Char('\n'));
     QCOMPARE(lines.first(), QStringLiteral("MsgUploadTaskIncomplete:"));
+    // The controller's serial ports, moved 2, 4, 5, 3 on this board, each
+    // named as one port, in number order.
+    QStringList ports;
+    for (int port : {2, 3, 4, 5})
+        ports << QStringLiteral("MsgPageAdvanced: MsgSubPageGNCComConfig: MsgGNCSerialPort %1").arg(port);
+    QCOMPARE(lines.filter(QStringLiteral("SerialPort")), ports);
     const int head = lines.indexOf(QStringLiteral("MsgUploadNoValueToSend"));
     QVERIFY2(head > 0, qPrintable(s.boxes.last().text));
     QStringList passed;
@@ -1978,6 +2017,71 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
     QCOMPARE(log.lines().filter(QStringLiteral("Passed over in the upload of all parameters, no value to send[")).size(), 1);
     QCOMPARE(s.store(), before);
     QCOMPARE(batchDialogCount(), 0);
+}
+
+void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::newRow("XML") << QStringLiteral("set.xml");
+    QTest::newRow("JSON") << QStringLiteral("set.json");
+}
+
+// A backup written at 0 ms holds no telemetry period. The station reads a
+// controller at 100 ms; another at 95 ms is connected and not read; the
+// backup is imported, its box saying the controller keeps its own period.
+// The link page's Upload sends nothing and says so; upload-all sends
+// nothing for the period and names it; 95 ms stays. Once the period is read
+// it is sent as read.
+void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver()
+{
+    QFETCH(QString, file);
+    Station s(MR);
+    QVERIFY(s.ready());
+    const auto setPeriod = [&s](int ms) {
+        QByteArray record(2, '\0');
+        record[0] = char(ms & 0xFF);
+        record[1] = char(ms >> 8);
+        QVERIFY(s.sim.controller.setRecord(0xDB, 0, record));
+    };
+    const auto period = [&s] { return u16At(s.sim.controller.record(0xDB, 0), 0); };
+    const QString periodLine = QStringLiteral("MsgPageBasic: MsgSubPageComLinkCfg: MsgTeleCycle");
+    setPeriod(0);
+    QVERIFY(s.runBatch(true));
+    QVERIFY(s.exportTo(file));
+
+    setPeriod(100);
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    setPeriod(95);
+    QStringList noValues;
+    QVERIFY(s.importFrom(file, &noValues));
+    QVERIFY2(noValues.contains(periodLine), qPrintable(noValues.join(QLatin1Char('\n'))));
+
+    auto *linkPage = s.w().findChild<OvComLinkCfgForm *>();
+    QVERIFY(linkPage);
+    int before = s.boxes.count();
+    linkPage->findChild<QPushButton *>("btn_TelPeriodInfoUpload")->click();
+    QCOMPARE(s.boxes.count(), before + 1);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgTeleCycle: MsgUploadKeptByController"));
+
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.last().kind, Kind::Warning);
+    QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
+    QStringList lines = s.boxes.last().text.split(QLatin1Char('\n'));
+    QCOMPARE(lines.mid(0, 2), QStringList({"MsgUploadTaskIncomplete:", "MsgUploadNoValueToSend"}));
+    lines = lines.mid(2);
+    QVERIFY(lines.contains(periodLine));
+    for (const QString &line : qAsConst(lines))
+        QVERIFY2(noValues.contains(line), qPrintable(line)); // each one the import passed over
+    QCOMPARE(period(), 95);
+
+    // Read, then changed on the controller: the upload sends what was read.
+    linkPage->findChild<QPushButton *>("btn_TelPeriodInfoDownload")->click();
+    QVERIFY(waitFor([&] { return u16At(linkPage->unit(OvComLinkCfgForm::TelPeriod).kept, 0) == 95; }, 5000));
+    setPeriod(40);
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(period(), 95);
+    QVERIFY(!s.boxes.last().text.contains(periodLine));
 }
 
 void TestMainRoad::unusableFilesChangeNothing_data()
