@@ -322,8 +322,9 @@ protected:
     // editor showing the output an index picks) was changed by the operator:
     // writes the raw value of field `field` into the working copy of the
     // selected record (or of `record`). False when the value does not fit
-    // the field. Like an edit in a bound editor it ends a pass-over an
-    // import left (Unit::keptByController): the operator's value is sent.
+    // the field. A value that changes the record ends a pass-over an import
+    // left, as an edit in a bound editor does (Unit::keptByController): the
+    // operator's value is sent.
     bool editWorking(int block, int field, double raw, int record = -1);
     // Shows the working copy of the selected record (or of `record`) in its
     // editors, also one never read: values the page wrote with

@@ -875,9 +875,11 @@ bool OvParamPage::editWorking(int block, int field, double raw, int record)
     if (unitIndex(block, r) < 0)
         return false;
     Unit &u = unitRef(block, r);
+    const QByteArray before = u.working;
     if (!m_blocks.at(block).fields.at(field).write(u.working, raw))
         return false;
-    u.keptByController = false;
+    if (u.working != before)
+        u.keptByController = false; // the operator's value is sent from now on
     return true;
 }
 
