@@ -494,9 +494,11 @@ QBitArray OvParamPage::fieldsInFile(const FileRecord &in, int block) const
     QBitArray out(fields.size());
     for (int i = 0; i < fields.size(); ++i) {
         const OvParamField &f = fields.at(i);
-        for (int k = 0; f.isPresent() && k < f.width(); ++k)
-            if (bitsOf(f, k) & uchar(given.at(f.offset + k)))
+        for (int k = 0; f.isPresent() && k < f.width(); ++k) {
+            const uchar bits = bitsOf(f, k); // none outside the record
+            if (bits && (bits & uchar(given.at(f.offset + k))))
                 out.setBit(i);
+        }
     }
     return out;
 }
