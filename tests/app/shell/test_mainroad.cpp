@@ -575,6 +575,26 @@ struct Station
     }
 
     GNCParaConfigMainWindow &w() { return *window; }
+    // The board behind the link turns out to be one of `deviceCode`: the
+    // information tab has read the version of the board it knew, and a
+    // version reply names the other one; whatever asks the board from here
+    // on hears so too. False when the station did not take it.
+    bool switchBoard(int deviceCode, int major, int minor)
+    {
+        auto *info = qobject_cast<OtherInfoPageForm *>(
+            window->containerPage(GNCParaConfigMainWindow::InformationContainer));
+        if (!info)
+            return false;
+        info->onGetVersionType();
+        if (!waitFor([&] { return info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData; }, 5000))
+            return false;
+        sim.controller.setDeviceCode(deviceCode);
+        window->msgLooper()->dispatchPackage(
+            packageOf(wiretest::bytes({0xE2, 4, deviceCode, major, minor, 0})), true);
+        return waitFor([&] {
+            return int(OvStratelInstance::instance()->firmwareVersion().deviceCode) == deviceCode;
+        }, 5000);
+    }
     BasicCfgPageForm *basic() const
     {
         return static_cast<BasicCfgPageForm *>(
@@ -1436,14 +1456,7 @@ void TestMainRoad::exportNamesABackgroundBlockAPageWroteWithoutValues()
     QVERIFY(s.runBatch(true));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
     QVERIFY(!s.w().backgroundSync().blockData(0x0F06).isEmpty());
-    auto *info = qobject_cast<OtherInfoPageForm *>(
-        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
-    QVERIFY(info);
-    info->onGetVersionType();
-    QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData);
-    s.sim.controller.setDeviceCode(35);
-    s.w().msgLooper()->dispatchPackage(packageOf(wiretest::bytes({0xE2, 4, 35, 2, 20, 0})), true);
-    QTRY_COMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 35);
+    QVERIFY(s.switchBoard(35, 2, 20));
     OvParamPage *camera = nullptr;
     for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
         if (page->title.endsWith(QLatin1String("MsgSubPageAssignCamera")))
@@ -1986,20 +1999,8 @@ void TestMainRoad::laterVersionReplyReachesThePages()
         return false;
     };
     QVERIFY(hasBlock(0x00D9) && !hasBlock(0x00EF) && !hasBlock(0x0EA0));
-    // The information tab has read the board's version itself, so nothing
-    // asks the board again below.
-    auto *info = qobject_cast<OtherInfoPageForm *>(
-        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
-    QVERIFY(info);
-    info->onGetVersionType();
-    QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData);
-
-    // The board behind the link is now a family 4 one: whatever asks it
-    // from here on hears so too.
-    s.sim.controller.setDeviceCode(47);
-    const QByteArray reply = packageOf(wiretest::bytes({0xE2, 4, 47, 2, 19, 0}));
-    s.w().msgLooper()->dispatchPackage(reply, true);
-    QTRY_COMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
+    // The board behind the link is now a family 4 one.
+    QVERIFY(s.switchBoard(47, 2, 19));
     QVERIFY(hasBlock(0x00EF) && !hasBlock(0x00D9) && hasBlock(0x0EA0));
 
     // A device code the station does not know changes nothing.
