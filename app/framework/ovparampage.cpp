@@ -29,6 +29,10 @@ namespace {
 constexpr quint16 kQueueItemSize = 260;
 constexpr quint16 kQueueSlots = 10;
 
+// The answers the looper found in the package it is handing out, while it
+// does (looper thread; 0 for a package handed to onReceive() directly).
+thread_local quint32 t_answered = 0;
+
 } // namespace
 
 OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
@@ -48,9 +52,12 @@ OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
 
 OvParamPage::~OvParamPage()
 {
-    // No package may reach a page that is going away.
-    if (looper)
+    // No package may reach a page that is going away, and its requests are
+    // over.
+    if (looper) {
         looper->unregisterHandler(this);
+        looper->transfers.closeAll(this);
+    }
 }
 
 // ---- Set-up -------------------------------------------------------------------
@@ -433,6 +440,18 @@ bool OvParamPage::pushRequest(const QByteArray &request)
     return looper->sendRing.push(request);
 }
 
+bool OvParamPage::pushTransfer(const QByteArray &request, int id, bool download)
+{
+    // A parameter-block request is in transfer before it can be answered.
+    if (id >= 0 && looper && !request.isEmpty())
+        looper->transfers.open(this, uint(id), download, m_vehicleType);
+    if (pushRequest(request))
+        return true;
+    if (id >= 0 && looper)
+        looper->transfers.close(this, uint(id), download, m_vehicleType);
+    return false;
+}
+
 int OvParamPage::beginTransfer(int block, bool download, const QString &templ,
                                const QStringList &args)
 {
@@ -479,7 +498,7 @@ void OvParamPage::sendDownload(int block, int record, Pending pending)
             request = QByteArray(reinterpret_cast<const char *>(p), len);
     }
     u.pending = pending;
-    if (!pushRequest(request)) {
+    if (!pushTransfer(request, b.command.isSet() ? -1 : int(blockId(block, record)), true)) {
         if (pending == MergeDownload) {
             u.pending = Upload;
             takeAcknowledged(block, record, -1);
@@ -564,11 +583,22 @@ void OvParamPage::sendUploadBytes(int block, int record, const QByteArray &bytes
         return;
     }
     u.pending = Upload;
-    if (!pushRequest(request))
+    if (!pushTransfer(request, b.command.isSet() ? -1 : int(blockId(block, record)), false))
         takeAcknowledged(block, record, -1);
 }
 
 // ---- Replies ----------------------------------------------------------------------
+
+void OvParamPage::onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered)
+{
+    // Through the page's own onReceive(), which may look at the package
+    // first or hand it on (to a tab of its own), each queueing it with the
+    // looper's answers.
+    const quint32 outer = t_answered;
+    t_answered = answered;
+    onReceive(pBuffer, len, ok);
+    t_answered = outer;
+}
 
 void OvParamPage::onReceive(const tdu1 *pBuffer, int len, bool ok)
 {
@@ -578,20 +608,24 @@ void OvParamPage::onReceive(const tdu1 *pBuffer, int len, bool ok)
     // subframe carries nothing for a page, unless the page reads the first.
     if (KrProtocolBase::getFrameNum(pBuffer, len) <= 1 && !seesFirstSubframe)
         return;
-    if (len > 0xFFFF || !receiveQueue.push(pBuffer, quint16(len)))
+    if (len > 0xFFFF || !receiveQueue.push(pBuffer, quint16(len), t_answered))
         return;
     emit readyReadGNCMsg();
 }
 
 void OvParamPage::onReadGNCMsg()
 {
-    const QByteArray package = receiveQueue.pop();
+    quint32 answered = 0;
+    const QByteArray package = receiveQueue.pop(&answered);
     if (package.isEmpty())
         return;
-    ovForEachSubframe(package, seesFirstSubframe ? 0 : 1, [this](const uchar *sub, int subLen) {
+    int index = seesFirstSubframe ? 0 : 1;
+    ovForEachSubframe(package, index, [this, answered, &index](const uchar *sub, int subLen) {
         const uchar id = sub[0];
+        const bool answers = index < 32 && (answered & (quint32(1) << index)) != 0;
+        ++index;
         if (id == OVFcsProtocolBase::ID_PARAM_DATA) {
-            handleDownloadReply(sub, subLen);
+            handleDownloadReply(sub, subLen, answers);
             return true;
         }
         if (id == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK) {
@@ -618,7 +652,7 @@ void OvParamPage::onReadGNCMsg()
     });
 }
 
-void OvParamPage::handleDownloadReply(const uchar *sub, int)
+void OvParamPage::handleDownloadReply(const uchar *sub, int, bool answersTransfer)
 {
     if (!m_protocol)
         return;
@@ -669,6 +703,34 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int)
             return;
         }
     }
+    if (!answersTransfer)
+        return; // nobody asked for it: no value of the controller's now
+    // Another requester's (another page, the background sync): every record
+    // of that block takes it, as a download of the page's own would fill it.
+    // The requester logs, lights and reports its transfer; this page writes
+    // only its own line of a block read.
+    const QByteArray bytes(reinterpret_cast<const char *>(data), r);
+    for (int b = 0; b < m_blocks.size(); ++b) {
+        const OvParamBlock &block = m_blocks.at(b);
+        if (block.command.isSet() || !isAvailable(b) || bytes.size() != block.lengthFor(m_vehicleType))
+            continue;
+        for (int rec = 0; rec < block.records; ++rec) {
+            if (blockId(b, rec) != id || uploading(b, rec) || !acceptRecord(b, rec, bytes))
+                continue;
+            fillDownloaded(b, rec, bytes);
+            logLine(false, block.logFor(rec).downloadOk, {modeText()}, logNumber(b, rec));
+        }
+    }
+}
+
+bool OvParamPage::uploading(int block, int record) const
+{
+    // An upload of the page's own on its way (or still to be sent by its
+    // walk) goes out with what the operator set.
+    if (unit(block, record).pending == Upload)
+        return true;
+    return m_walk.running && !m_walk.download
+           && m_walk.steps.indexOf(qMakePair(block, record), m_walk.index) >= 0;
 }
 
 void OvParamPage::handleUploadAck(const uchar *sub, int)
@@ -746,11 +808,9 @@ void OvParamPage::handleCommandReply(int block, bool readReply, const uchar *sub
     }
 }
 
-void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
+void OvParamPage::fillDownloaded(int block, int record, const QByteArray &bytes)
 {
-    const OvParamBlock &b = m_blocks.at(block);
     Unit &u = unitRef(block, record);
-    u.pending = None;
     u.working = bytes;
     u.kept = bytes;
     u.hasData = true;
@@ -760,6 +820,13 @@ void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
     u.fromFile.clear();
     showRecord(block, record);
     markSync(block, record, true);
+}
+
+void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    unitRef(block, record).pending = None;
+    fillDownloaded(block, record, bytes);
     logLine(false, b.logFor(record).downloadOk, {modeText()}, logNumber(block, record));
     if (m_walk.awaits(block, record, true)) {
         walkStepDone();

@@ -36,7 +36,10 @@ class QTimer;
 //   reply        onReceive() (looper thread) copies the package into the
 //                page's queue; onReadGNCMsg() (GUI thread) walks every
 //                subframe and takes a reply only for a block whose request
-//                of that direction is outstanding, for the page's vehicle.
+//                of that direction is outstanding, for the page's vehicle:
+//                its own, or (a download) one in transfer on the link
+//                (MsgLooper::transfers) for another requester, which fills
+//                the page's record of that block too.
 //   editors      show the record; only an operator edit changes the working
 //                copy, so what is shown is what is uploaded (a value outside
 //                an editor's limits widens that editor and is marked; line
@@ -130,8 +133,13 @@ public:
     bool importFromJsonReport(const QJsonObject &root, bool apply) override;
     void refreshDeviceInfo() override;
 
-    // IMsgHandler (looper thread)
+    // IMsgHandler (looper thread). The looper's onReceiveAnswers() goes
+    // through onReceive(), so a page that overrides it (to look at the
+    // package first, or to hand it on) calls the base with it; a package
+    // handed to onReceive() directly answers no request of another
+    // requester.
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
+    void onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered) override;
 
     // Around a whole-set import (the container calls them); a page with
     // parts of its own outside the tables adds them.
@@ -476,11 +484,22 @@ private:
     QString boxText(const OvParamBox &box, int block, int record) const;
     void showBox(const OvParamBox &box, const QString &text) const;
     bool pushRequest(const QByteArray &request);
+    // Pushes a request, a parameter-block one (block id `id`; -1 for a
+    // command of the page's own) noted in transfer on the link first.
+    bool pushTransfer(const QByteArray &request, int id, bool download);
 
-    void handleDownloadReply(const uchar *sub, int subLen);
+    // A download reply: the page's own, or (answersTransfer) another
+    // requester's.
+    void handleDownloadReply(const uchar *sub, int subLen, bool answersTransfer);
     void handleUploadAck(const uchar *sub, int subLen);
     void handleCommandReply(int block, bool readReply, const uchar *sub, int subLen);
     void takeDownloaded(int block, int record, const QByteArray &bytes);
+    // A record read from the controller: both copies, has-data, editors and
+    // in-sync mark.
+    void fillDownloaded(int block, int record, const QByteArray &bytes);
+    // An upload of the record by the page itself is on its way, or its walk
+    // is still to send it.
+    bool uploading(int block, int record) const;
     void takeAcknowledged(int block, int record, int status);
     void failDownload(int block, int record);
     // The record of a command block whose reply of that direction is

@@ -3,6 +3,7 @@
 
 #include "ovparampage.h"
 
+#include "msglooper.h"
 #include "ovdialogservice.h"
 #include "ovtwinklelabel.h"
 
@@ -249,6 +250,11 @@ void OvParamPage::onWalkTimeout()
     const int block = m_walk.steps.at(m_walk.index).first;
     const int record = m_walk.steps.at(m_walk.index).second;
     unitRef(block, record).pending = None;
+    if (looper && !m_blocks.at(block).command.isSet()) {
+        // Either direction: an upload may have begun with a download.
+        looper->transfers.close(this, blockId(block, record), true, m_vehicleType);
+        looper->transfers.close(this, blockId(block, record), false, m_vehicleType);
+    }
     const OvParamLogLines &log = m_blocks.at(block).logFor(record);
     if (!walk.timeoutLine.isEmpty())
         logLine(true, walk.timeoutLine, {modeText()}, logNumber(block, record));

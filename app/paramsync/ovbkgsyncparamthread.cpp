@@ -90,9 +90,12 @@ OvBkgSyncParamThread::OvBkgSyncParamThread()
 
 OvBkgSyncParamThread::~OvBkgSyncParamThread()
 {
-    // Once unregistered, the looper thread never calls onReceive again.
-    if (looper)
+    // Once unregistered, the looper thread never calls onReceive again; no
+    // request of the list is in transfer any more.
+    if (looper) {
         looper->unregisterHandler(this);
+        looper->transfers.closeAll(this);
+    }
     {
         QMutexLocker lock(&lifeMutex);
         ending = true;
@@ -236,6 +239,12 @@ bool OvBkgSyncParamThread::fromJson(const QJsonObject &root)
     return list.fromJson(root);
 }
 
+QList<int> OvBkgSyncParamThread::withoutValuesIn(const QJsonObject &root) const
+{
+    QMutexLocker lock(&listMutex);
+    return list.withoutValuesIn(root);
+}
+
 void OvBkgSyncParamThread::onReceive(const tdu1 *pBuffer, int len, bool ok)
 {
     if (!ok || !pBuffer || len <= 0 || len > QueueItemSize)
@@ -336,8 +345,13 @@ void OvBkgSyncParamThread::sendCurrent()
         finishRun();
         return;
     }
-    if (!request.isEmpty() && looper)
-        looper->sendRing.push(request);
+    if (!request.isEmpty() && looper) {
+        // In transfer before it can be answered: its reply fills the pages
+        // that show the block too.
+        looper->transfers.open(this, uint(currentId), downloading, vehicleType);
+        if (!looper->sendRing.push(request))
+            looper->transfers.close(this, uint(currentId), downloading, vehicleType);
+    }
     lastSendTime = QDateTime::currentMSecsSinceEpoch();
     if (timerId == 0)
         timerId = startTimer(TickMs, Qt::CoarseTimer);
@@ -419,6 +433,9 @@ void OvBkgSyncParamThread::timerEvent(QTimerEvent *event)
         sendCurrent();
         return;
     }
+    // Given up: a reply that still comes answers nothing.
+    if (looper)
+        looper->transfers.close(this, uint(currentId), downloading, vehicleType);
     const int n = count();
     if (index >= 0 && index < n) {
         logFailure(downloading, index, n, currentId, timeouts);
@@ -449,6 +466,8 @@ void OvBkgSyncParamThread::finishRun()
 {
     state.store(Finished);
     stopTimer();
+    if (looper)
+        looper->transfers.closeAll(this);
     if (!missing.isEmpty())
         emit sigSyncParamIncomplete(missing);
     emit sigSyncParamFinished(count());

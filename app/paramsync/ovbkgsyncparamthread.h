@@ -82,6 +82,9 @@ public:
 
     bool toJson(QJsonObject &root);
     bool fromJson(const QJsonObject &root);
+    // The list's blocks holding data that a whole-set object holds without
+    // values (OvParamSyncList::withoutValuesIn()).
+    QList<int> withoutValuesIn(const QJsonObject &root) const;
 
     // Read-only queries, safe from the GUI thread.
     int syncState() const { return state.load(); }

@@ -5,6 +5,8 @@
 
 #include "ovfcsprotocolbase.h"
 
+#include <memory>
+
 OvParamSyncList::OvParamSyncList()
     : m_vehicleType(0), m_protocol(nullptr)
 {
@@ -146,4 +148,23 @@ bool OvParamSyncList::fromJson(const QJsonObject &root)
         all = block->fromJson(holder) && all;
     }
     return all;
+}
+
+QList<int> OvParamSyncList::withoutValuesIn(const QJsonObject &root) const
+{
+    QList<int> ids;
+    for (OvParamSyncBase *block : m_items) {
+        if (!block->hasData)
+            continue;
+        // What an import of `root` would make of the block.
+        const std::unique_ptr<OvParamSyncBase> probe(
+            OvParamSyncFactory::instance()->createParamSyncForVehicle(block->blockId, m_vehicleType));
+        if (!probe)
+            continue;
+        const QString group = OvSyncCatalogue::channelGroup(block->blockId);
+        probe->fromJson(group.isEmpty() ? root : root.value(group).toObject());
+        if (!probe->hasData)
+            ids.append(block->blockId);
+    }
+    return ids;
 }

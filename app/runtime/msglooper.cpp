@@ -306,8 +306,11 @@ void MsgLooper::onReceiveData(const tdu1 *pBuffer, bool ok)
     const int len = qBound(int(KrProtocolBase::MIN_FRAME_SIZE), int(pBuffer[2]) + 3,
                            int(KrProtocolBase::MAX_FRAME_SIZE));
     emit readyReadCopyedData(QByteArray(reinterpret_cast<const char *>(pBuffer), len), ok);
+    // Once for all handlers: each hears the same answers, and a later copy
+    // of a reply answers nothing.
+    const quint32 answered = ok ? transfers.take(pBuffer, len) : 0;
     for (IMsgHandler *handler : qAsConst(m_handlers))
-        handler->onReceive(pBuffer, len, ok);
+        handler->onReceiveAnswers(pBuffer, len, ok, answered);
 }
 
 void MsgLooper::dispatchPackage(const QByteArray &frame, bool ok)
@@ -327,6 +330,7 @@ void MsgLooper::onOpenPlaneSerial(QString com, int baud, int dataBits, int parit
     if (m_controller && m_controller->isOpen())
         m_controller->close();
     sendRing.clear();
+    transfers.clear(); // what was waiting in the ring never goes out
     if (!m_controller || m_linkType != COMM_DEVICE_TYPE_SERIAL) {
         releaseController();
         attachController(new KrSerialCtrl);
@@ -349,6 +353,7 @@ void MsgLooper::onOpenPlaneUdp(QString host, int hostPort, int localPort)
     if (m_controller && m_controller->isOpen())
         m_controller->close();
     sendRing.clear();
+    transfers.clear(); // what was waiting in the ring never goes out
     if (!m_controller || m_linkType != COMM_DEVICE_TYPE_UDP) {
         releaseController();
         attachController(new KrUdpCtrl);

@@ -2,6 +2,7 @@
 #define MSGLOOPER_H
 
 #include "messagering.h"
+#include "ovtransferledger.h"
 
 #include "krctrlconfigbase.h"
 #include "krctrlpluginfactory.h"
@@ -24,14 +25,17 @@ class QTimer;
 // The thread that owns one link to a flight controller.
 //
 // Outbound: pages build a request with `protocol` and push the bytes into
-// `sendRing`; every send tick (100 ms by default) frames one message, writes
+// `sendRing`, a parameter-block request noted in `transfers` first; every
+// send tick (100 ms by default) frames one message, writes
 // it to the link and appends a 64-byte record of it to the link log
 // "log/RC/Orvane_<Mr|Fw|Qp>_Rc-<time>.log" under the working directory.
 //
 // Inbound: every frame the link reassembles is, while at least one handler is
 // registered, announced with GNCDataRx(), decoded into the protocol's
 // telemetry record (good frames only), copied out with readyReadCopyedData()
-// and handed to every registered IMsgHandler in the looper thread.
+// and handed to every registered IMsgHandler in the looper thread, with the
+// replies in it that answer a request in `transfers` (taken out of it
+// before the first handler sees the frame).
 //
 // Ownership: the looper owns the protocol object (created by configure()),
 // the link controller and the send timer (created in the looper thread and
@@ -87,6 +91,9 @@ public:
     static QByteArray linkLogRecord(const uchar *frame, int len, qint64 msSinceEpoch);
 
     MessageRing sendRing;
+    // The parameter-block requests in transfer on the link, whoever sent
+    // them.
+    OvTransferLedger transfers;
     KrProtocolBase *protocol;
 
 public slots:

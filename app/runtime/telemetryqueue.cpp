@@ -41,7 +41,7 @@ void TelemetryQueue::resize(quint16 itemSize, quint16 capacity)
     m_itemSize = itemSize;
     if (capacity != 0)
         m_capacity = capacity;
-    allocate(LengthBytes + m_itemSize);
+    allocate(HeaderBytes + m_itemSize);
 }
 
 void TelemetryQueue::resizeRecords(quint16 capacity, quint16 recordSize)
@@ -65,7 +65,7 @@ void TelemetryQueue::advanceWrite()
     }
 }
 
-bool TelemetryQueue::push(const uchar *data, quint16 len)
+bool TelemetryQueue::push(const uchar *data, quint16 len, quint32 tag)
 {
     QMutexLocker lock(&m_mutex);
     if (m_records || !m_buffer || !data || len == 0 || len > m_itemSize || m_capacity < 2) {
@@ -74,7 +74,8 @@ bool TelemetryQueue::push(const uchar *data, quint16 len)
     }
     uchar *slot = slotAt(m_writeIndex);
     KrBytes::putU16(slot, len);
-    std::memcpy(slot + LengthBytes, data, len);
+    KrBytes::putU32(slot + LengthBytes, tag);
+    std::memcpy(slot + HeaderBytes, data, len);
     advanceWrite();
     return true;
 }
@@ -98,19 +99,23 @@ int TelemetryQueue::pop(uchar *dst, int dstSize)
     const int len = KrBytes::getU16(slot);
     if (!dst || dstSize < len)
         return -1;
-    std::memcpy(dst, slot + LengthBytes, size_t(len));
+    std::memcpy(dst, slot + HeaderBytes, size_t(len));
     m_readIndex = (m_readIndex + 1) % m_capacity;
     return len;
 }
 
-QByteArray TelemetryQueue::pop()
+QByteArray TelemetryQueue::pop(quint32 *tag)
 {
     QMutexLocker lock(&m_mutex);
+    if (tag)
+        *tag = 0;
     if (m_records || !m_buffer || m_readIndex == m_writeIndex)
         return QByteArray();
     const uchar *slot = slotAt(m_readIndex);
     const int len = KrBytes::getU16(slot);
-    QByteArray package(reinterpret_cast<const char *>(slot + LengthBytes), len);
+    if (tag)
+        *tag = KrBytes::getU32(slot + LengthBytes);
+    QByteArray package(reinterpret_cast<const char *>(slot + HeaderBytes), len);
     m_readIndex = (m_readIndex + 1) % m_capacity;
     return package;
 }

@@ -15,6 +15,9 @@
 // package out under the mutex, so the consumer parses bytes that a later
 // push cannot change.
 //
+// A package may carry a tag of its consumer's (what the looper said of it,
+// say), given back with it by pop(); 0 when none was given.
+//
 // Owners size the queue once with resize() before any push.
 class TelemetryQueue
 {
@@ -29,11 +32,11 @@ public:
 
     // False (and counted) when len is 0 or larger than the item size, or the
     // queue has no room allocated.
-    bool push(const uchar *data, quint16 len);
+    bool push(const uchar *data, quint16 len, quint32 tag = 0);
     bool push(const QByteArray &package);
 
-    // The oldest package as a copy; empty when there is none.
-    QByteArray pop();
+    // The oldest package as a copy, and its tag; empty when there is none.
+    QByteArray pop(quint32 *tag = nullptr);
     // Copies the oldest package into dst; returns its length, 0 when empty,
     // -1 (queue unchanged) when dst is too small.
     int pop(uchar *dst, int dstSize);
@@ -59,7 +62,8 @@ public:
 private:
     Q_DISABLE_COPY(TelemetryQueue)
 
-    enum : int { LengthBytes = 2 };
+    // A package slot: its length, its tag, the package.
+    enum : int { LengthBytes = 2, TagBytes = 4, HeaderBytes = LengthBytes + TagBytes };
 
     void allocate(int slotSize);
     uchar *slotAt(int index) const { return m_buffer + index * m_slotSize; }

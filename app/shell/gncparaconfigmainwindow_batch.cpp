@@ -404,7 +404,10 @@ void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
     // channel, for one). The page's bytes are what the operator set and what
     // its item has just written: the list takes them, so that writing the
     // list back repeats them instead of undoing them with an older copy (the
-    // last download, or the list's own reading of a file).
+    // last download, or the list's own reading of a file). A block no batch
+    // moves but the files carry (the camera's yaw control) is written back
+    // by the list alone, with what the page holds: read with the list's, or
+    // taken from a file the list cannot read (XML).
     const QList<int> ids = bkgSync.blockIds();
     for (int position = 0; position < BatchPositions; ++position) {
         const ContainerRow *row = batchRow(position);
@@ -414,8 +417,8 @@ void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
         for (OvParamPage *page : paramPagesOf(container)) {
             for (int b = 0; b < page->blocks().size(); ++b) {
                 const OvParamBlock &block = page->blocks().at(b);
-                if (!block.inBatch || !block.uploadInBatch || block.command.isSet()
-                    || !page->isAvailable(b))
+                if (!(block.inBatch || (block.inFiles && block.fileImport)) || !block.uploadInBatch
+                    || block.command.isSet() || !page->isAvailable(b))
                     continue;
                 for (int r = 0; r < block.records; ++r) {
                     const int id = int(page->blockId(b, r));

@@ -143,6 +143,7 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     }
     for (OvParamPage *page : paramPages())
         page->forgetExportedWithoutValues();
+    QList<int> backgroundWithoutValues;
 
     QByteArray bytes;
     if (paramFileFormat == FormatXml) {
@@ -169,6 +170,9 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         bkgSync.toJson(root);
         writeJsonHeader(root);
         saveAllParaToFile(root, progress);
+        // A page's object replaces a background one of the same key: one
+        // without values over the list's data leaves the file without them.
+        backgroundWithoutValues = bkgSync.withoutValuesIn(root);
         bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
     }
 
@@ -203,6 +207,13 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     QStringList noValues;
     for (OvParamPage *page : paramPages())
         noValues += page->exportedWithoutValues();
+    for (int id : qAsConst(backgroundWithoutValues)) {
+        // Named once: as the page names it, or with its id.
+        const QString line = blockNames({id});
+        const QString name = line.left(line.lastIndexOf(QStringLiteral(" (0x")));
+        if (!noValues.contains(name))
+            noValues << line;
+    }
     QString text = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
     if (!noValues.isEmpty()) {
         text += QStringLiteral("\n%1\n%2").arg(tr("MsgExportNoValuesInFile"),

@@ -91,6 +91,8 @@ private slots:
     void uploadWithoutData();
     void batchPassesOverWhatTheStationLacks();
     void repliesCountOnlyForTheBlockInTransfer();
+    void replyOfAnotherRequesterFillsThePage_data();
+    void replyOfAnotherRequesterFillsThePage();
     void everyReplyOfAPackageIsHandled();
     void shortReplyFailsTheBlock();
     void batchItems_data();
@@ -361,8 +363,8 @@ void TestParamPage::batchPassesOverWhatTheStationLacks()
 void TestParamPage::repliesCountOnlyForTheBlockInTransfer()
 {
     Rig rig(1);
-    // A download this page never asked for (another page, the background
-    // sync) leaves it alone.
+    // A download nobody noted in transfer on the link (a request pushed
+    // past its ledger) leaves it alone.
     rig.link.looper.sendRing.push(downloadRequest(rig.link.protocol(), 0x00FE, 1));
     rig.link.pump();
     QVERIFY(!rig.page.unit(ExamplePageForm::BatProt).hasData);
@@ -388,6 +390,98 @@ void TestParamPage::repliesCountOnlyForTheBlockInTransfer()
     rig.link.looper.dispatchPackage(packageOf(downloadReply(1, 0x0013, block)), true);
     QVERIFY(rig.page.unit(ExamplePageForm::VertVel).hasData);
     QCOMPARE(rig.tasks.done.size(), 2);
+}
+
+void TestParamPage::replyOfAnotherRequesterFillsThePage_data()
+{
+    // Who asked for the battery block while the page waits for an item of
+    // its own: another page on the link, a requester that notes its request
+    // in the link's ledger and pushes it as the background sync does, or
+    // nobody; for which vehicle type; the reply's length against the
+    // block's; the requester giving up before the reply; a second copy of
+    // the reply, with other bytes, after the first.
+    QTest::addColumn<QString>("requester");
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("lengthDelta");
+    QTest::addColumn<bool>("givenUp");
+    QTest::addColumn<bool>("secondCopy");
+    QTest::addColumn<bool>("filled");
+    QTest::newRow("another page") << "page" << 1 << 0 << false << false << true;
+    QTest::newRow("background requester") << "ledger" << 1 << 0 << false << false << true;
+    QTest::newRow("second copy after the answer") << "ledger" << 1 << 0 << false << true << true;
+    QTest::newRow("nobody") << "nobody" << 1 << 0 << false << false << false;
+    QTest::newRow("another vehicle type") << "ledger" << 3 << 0 << false << false << false;
+    QTest::newRow("requester gave up") << "ledger" << 1 << 0 << true << false << false;
+    QTest::newRow("half-read block") << "page" << 1 << -1 << false << false << false;
+    QTest::newRow("block too long") << "ledger" << 1 << 1 << false << false << false;
+}
+
+void TestParamPage::replyOfAnotherRequesterFillsThePage()
+{
+    QFETCH(QString, requester);
+    QFETCH(int, vehicle);
+    QFETCH(int, lengthDelta);
+    QFETCH(bool, givenUp);
+    QFETCH(bool, secondCopy);
+    QFETCH(bool, filled);
+    const uint id = 0x00FE;
+    const int batProt = ExamplePageForm::BatProt;
+
+    Rig rig(1);
+    ExamplePageForm other(nullptr, &rig.link.looper);
+    other.setProtocol(rig.link.protocol());
+    other.setTitle(QStringLiteral("Other"));
+    rig.link.looper.registerHandler(&other);
+    // The page's own item (the vertical velocity block) is outstanding.
+    rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    QVERIFY(rig.page.execute(true, 1));
+    QCOMPARE(rig.link.drop(), 1);
+
+    LogTap log;
+    const int requesterToken = 0;
+    if (requester == QLatin1String("page")) {
+        other.downloadBlock(batProt);
+    } else {
+        if (requester == QLatin1String("ledger"))
+            rig.link.looper.transfers.open(&requesterToken, id, true, vehicle);
+        rig.link.looper.sendRing.push(downloadRequest(rig.link.protocol(), id, vehicle));
+    }
+    QCOMPARE(rig.link.drop(), 1);
+    if (givenUp)
+        rig.link.looper.transfers.close(&requesterToken, id, true, vehicle);
+
+    const QByteArray was = rig.page.unit(batProt).kept;
+    QByteArray bytes = rig.link.sim.block(id);
+    QVERIFY(bytes != was);
+    bytes.resize(bytes.size() + lengthDelta);
+    const QColor lamp = rig.lamp("label_BatProtRxDataIcon");
+    rig.link.looper.dispatchPackage(packageOf(downloadReply(vehicle, id, bytes)), true);
+    if (secondCopy) {
+        QByteArray later = bytes;
+        later[0] = char(~uchar(later.at(0)));
+        rig.link.looper.dispatchPackage(packageOf(downloadReply(vehicle, id, later)), true);
+    }
+
+    // Filled as a download of its own would fill it ...
+    const OvParamPage::Unit &u = rig.page.unit(batProt);
+    QCOMPARE(u.hasData, filled);
+    QCOMPARE(u.kept, filled ? bytes : was);
+    QCOMPARE(u.working, u.kept);
+    QCOMPARE(painted(rig.w<QGroupBox>("groupBox_BatProt"), Qt::white), filled);
+    if (filled)
+        QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_LowVolt")->value(), u16At(bytes, 0) * 0.01);
+    QCOMPARE(log.lines().count(QStringLiteral("Successful to download Battery Protection parameter[Batch]")),
+             filled ? 1 : 0);
+    // ... its lamp and its batch left to the requester, its own item still
+    // outstanding.
+    QCOMPARE(rig.lamp("label_BatProtRxDataIcon"), lamp);
+    QVERIFY(rig.tasks.done.isEmpty() && rig.tasks.failed.isEmpty());
+    QCOMPARE(int(rig.page.unit(ExamplePageForm::VertVel).pending), int(OvParamPage::Download));
+    if (requester == QLatin1String("page"))
+        QCOMPARE(other.unit(batProt).hasData, lengthDelta == 0);
+    rig.link.looper.dispatchPackage(packageOf(downloadReply(1, 0x0013, rig.link.sim.block(0x0013))), true);
+    QCOMPARE(rig.tasks.done, QStringList({"Example: MsgVertVel"}));
+    QVERIFY(rig.tasks.failed.isEmpty());
 }
 
 void TestParamPage::everyReplyOfAPackageIsHandled()

@@ -126,7 +126,11 @@ void TestJsonNamespace::oneKeyOneLayout()
     QFETCH(int, vehicle);
     QStringList clashes;
     int writers = 0;
+    const tVer firmware = OvStratelInstance::instance()->firmwareVersion();
     for (int code : apptest::deviceCodesOf(vehicle)) {
+        // The list follows the connected board's family (PWM outputs 11-15
+        // on families 4 and 5, none of 1-10 on family 7).
+        apptest::setDevice(code);
         QVector<Writer> all = backgroundWriters(vehicle, code);
         apptest::forEachPage(vehicle, [&](OvParamPage &page, const QString &container) {
             all += pageWriters(page, container);
@@ -160,6 +164,7 @@ void TestJsonNamespace::oneKeyOneLayout()
                 clashes << QStringLiteral("device %1: %2 is a block and a group of records")
                                .arg(code).arg(describe(byKey.value(group)));
     }
+    OvStratelInstance::instance()->setFirmwareVersion(firmware);
     clashes.removeDuplicates();
     QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(QLatin1Char('\n'))));
     QVERIFY(writers > 0);

@@ -32,6 +32,8 @@
 #include "ovresources.h"
 #include "ovstratelinstance.h"
 #include "ovsynccatalogue.h"
+#include "assigncameraform.h"
+#include "ovtaskservosform.h"
 
 #include <algorithm>
 #include <iterator>
@@ -345,35 +347,36 @@ const QVector<Uncarried> &uncarried()
         // Installation guide: the second byte of compass type and GPS
         // redundancy; a fixed wing's lever arm is no batch item.
         records(0xC9, vAll, 1), records(0xD5, vAll, 1), block(0x0F15, vFW),
-        // Actuators of FW and QP (standard and family 4 boards): every channel
-        // record's "Reverse" is a flag. PWM 1-10 and the control matrix are
-        // not on the D-BUS boards (81/82), PWM 11-15 and matrix rows PWM 11-14
-        // only on family 4; 0xEA is no channel. The PWM output voltage (0x6D,
-        // every vehicle) is in the files on family 4 only, bytes 0-2.
+        // Actuators of FW and QP (standard, family 4 and 5 boards): every
+        // channel record's "Reverse" is a flag. PWM 1-10 and the control matrix
+        // are not on the D-BUS boards (81/82), PWM 11-15 and matrix rows PWM
+        // 11-14 only on families 4 and 5; 0xEA is no channel. The PWM output
+        // voltage (0x6D, every vehicle) is in the files on families 4 and 5
+        // only, bytes 0-2.
         blocks(0x00D0, 0x00E9, vFW | vQP, 6, 6).flag(),
-        blocks(0x00EB, 0x00EF, vFW | vQP, 6, 6).on({4}).flag(),
-        blocks(0x00EB, 0x00EF, vFW | vQP).notOn({4}),
+        blocks(0x00EB, 0x00EF, vFW | vQP, 6, 6).on({4, 5}).flag(),
+        blocks(0x00EB, 0x00EF, vFW | vQP).notOn({4, 5}),
         blocks(0x00B0, 0x00C3, vFW | vQP).on({7}), blocks(0x00D0, 0x00D9, vFW | vQP).on({7}),
-        blocks(0x00C4, 0x00C7, vFW | vQP).notOn({4}),
+        blocks(0x00C4, 0x00C7, vFW | vQP).notOn({4, 5}),
         block(0x00EA, vAll),
         // QP control allocation: the 12 trailing bytes of 0x98.
         block(0x0098, vQP, 8),
-        records(0x6D, vAll, 3), records(0x6D, vAll).notOn({4}),
+        records(0x6D, vAll, 3), records(0x6D, vAll).notOn({4, 5}),
         // MR actuators: SBUS 1-16 and the parachute output PWM 9 in the page's
         // sections ("Reverse", "Direction" flags; the parachute no batch item on
         // family 7); PWM 1-8 (PWM 10 where the camera page does not show it)
-        // and PWM 11-15 (family 4) only in the background list's JSON, which
-        // family 7 does not fetch (the camera's PWM 10 or 15 is in both).
+        // and PWM 11-15 (families 4 and 5) only in the background list's JSON,
+        // which family 7 does not fetch (the camera's PWM 10 or 15 is in both).
         blocks(0x00D8, 0x00E9, vMR, 6, 6).flag(),
         blocks(0x00D0, 0x00D9, vMR, 6, 6).json().flag(),
         blocks(0x00D0, 0x00D9, vMR).on({7}),
-        blocks(0x00D0, 0x00D7, vMR).xml(), block(0x00D9, vMR).xml().on({4}),
-        blocks(0x00EB, 0x00EE, vMR).xml(), blocks(0x00EB, 0x00EF, vMR).notOn({4}),
-        blocks(0x00EB, 0x00EF, vMR, 6, 6).json().on({4}).flag(),
-        // Task servos: PWM and SBUS on family 4 from 2.19, D-BUS and SBUS on
-        // family 7, nothing elsewhere.
-        block(0x0EA0, vAll).notOn({4}), block(0x0EA0, vAll).beforeFirmware(2, 19),
-        block(0x0EA1, vAll).notOn({4, 7}), block(0x0EA1, vAll).on({4}).beforeFirmware(2, 19),
+        blocks(0x00D0, 0x00D7, vMR).xml(), block(0x00D9, vMR).xml().on({4, 5}),
+        blocks(0x00EB, 0x00EE, vMR).xml(), blocks(0x00EB, 0x00EF, vMR).notOn({4, 5}),
+        blocks(0x00EB, 0x00EF, vMR, 6, 6).json().on({4, 5}).flag(),
+        // Task servos: PWM and SBUS on families 4 and 5 from 2.19, D-BUS and
+        // SBUS on family 7, nothing elsewhere.
+        block(0x0EA0, vAll).notOn({4, 5}), block(0x0EA0, vAll).beforeFirmware(2, 19),
+        block(0x0EA1, vAll).notOn({4, 5, 7}), block(0x0EA1, vAll).on({4, 5}).beforeFirmware(2, 19),
         block(0x0EA2, vAll).notOn({7}),
         // D-BUS outputs and the MR D-BUS control assignment: family 7 only.
         blocks(0x0E00, 0x0E1F, vAll).notOn({7}),
@@ -442,8 +445,8 @@ const QVector<Uncarried> &uncarried()
         block(0x01D0, vMR | vQP, 8), block(0x0005, vMR | vQP, 5), block(0x0005, vMR | vQP, 0, 0).flag(),
         block(0x00AF, vQP, 5), block(0x00AF, vFW),
         // Camera: the shutter interval 0-1; the camera position only on
-        // family 7 boards.
-        block(0x0F0D, vAll, 2), block(0x0F03, vAll).notOn({7}),
+        // family 5 and 7 boards.
+        block(0x0F0D, vAll, 2), block(0x0F03, vAll).notOn({5, 7}),
         // Checks: none on boards 23-26 and 80; the structure monitor alone on
         // 81/82; else the MR motor test and monitor (MR) or every block (QP).
         // The structure monitor's switch (bytes 0-1) only; a motor test's
@@ -471,20 +474,28 @@ const QVector<Uncarried> &uncarried()
         // link extension (0); FW: track control, inner loop, battery, attitude
         // rate, motor test (its switch a flag), motor monitor, servo monitor,
         // structure monitor (0-1), net catch, dynamic recovery extension (0-1);
-        // every vehicle: camera yaw control (0-8).
+        // every vehicle: camera yaw control (0-8), which the camera page
+        // carries in XML too on the quad-plane of device code 35.
         block(0x01C7, vMR).xml(), block(0x01CF, vMR).xml(), block(0x01CF, vMR, 10),
         block(0x01D2, vMR).xml(), block(0x01D2, vMR, 5), block(0x0F00, vMR).xml(), block(0x0F00, vMR, 1),
         block(0x00FA, vFW).xml(), block(0x00FA, vFW, 5), block(0x00FE, vFW).xml(), block(0x00FE, vFW, 3),
         block(0x0027, vFW).xml(), block(0x0F09, vFW).xml(), block(0x0F0B, vFW).xml(),
         block(0x0F0E, vFW).xml(), block(0x0F0F, vFW).xml(), block(0x0F0F, vFW, 2),
         block(0x003E, vFW).xml(), block(0x00A4, vFW).xml(), block(0x00A4, vFW, 2),
-        block(0x0F06, vAll).xml(), block(0x0F06, vAll, 9),
+        block(0x0F06, vMR | vFW).xml(), block(0x0F06, vQP).xml().notOn({3}), block(0x0F06, vAll, 9),
         // Blocks no page and no background list of the vehicle carries.
         block(0x00FF, vMR), block(0x01D6, vMR | vQP), block(0x02EF, vAll), block(0x0F0A, vAll),
         block(0x0F16, vAll), block(0x0F0F, vMR), block(0x0F07, vFW | vQP), block(0x0F10, vFW | vQP),
         block(0x0F13, vFW | vQP), block(0x0F19, vFW), blocks(0x0F17, 0x0F18, vQP),
     };
     return table;
+}
+
+// Byte `i` of a place restored as its rule says: its first value `w` back
+// (or 0/1 for a flag), the changed controller's `o` kept, or either.
+bool restoredRight(int rule, uchar w, uchar o, uchar n)
+{
+    return rule == Open || (rule == Kept ? n == o : n == w || (rule == Flag && n == (w ? 1 : 0)));
 }
 
 // The rule of a byte of the store, Kept / Flag / Open, or -1 when the
@@ -574,6 +585,26 @@ struct Station
     }
 
     GNCParaConfigMainWindow &w() { return *window; }
+    // The board behind the link turns out to be one of `deviceCode`: the
+    // information tab has read the version of the board it knew, and a
+    // version reply names the other one; whatever asks the board from here
+    // on hears so too. False when the station did not take it.
+    bool switchBoard(int deviceCode, int major, int minor)
+    {
+        auto *info = qobject_cast<OtherInfoPageForm *>(
+            window->containerPage(GNCParaConfigMainWindow::InformationContainer));
+        if (!info)
+            return false;
+        info->onGetVersionType();
+        if (!waitFor([&] { return info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData; }, 5000))
+            return false;
+        sim.controller.setDeviceCode(deviceCode);
+        window->msgLooper()->dispatchPackage(
+            packageOf(wiretest::bytes({0xE2, 4, deviceCode, major, minor, 0})), true);
+        return waitFor([&] {
+            return int(OvStratelInstance::instance()->firmwareVersion().deviceCode) == deviceCode;
+        }, 5000);
+    }
     BasicCfgPageForm *basic() const
     {
         return static_cast<BasicCfgPageForm *>(
@@ -801,6 +832,9 @@ private slots:
     void backupRestoresTheStore();
     void exportNamesWhatTheFileLacks_data();
     void exportNamesWhatTheFileLacks();
+    void anotherRequestersReadFillsThePages_data();
+    void anotherRequestersReadFillsThePages();
+    void exportNamesABackgroundBlockAPageWroteWithoutValues();
     void uploadAllNeedsADownloadFirst();
     void droppedReplyIsRetried();
     void silentControllerIsGivenUp();
@@ -1137,6 +1171,15 @@ void TestMainRoad::backupRestoresTheStore_data()
         int firmware;
     };
     const EdgeRow edgeRows[] = {{0, 1}, {3, 3}};
+    // Boards of the families the pages tell apart beyond those (the firmware
+    // gates are the rows above's): each on the current firmware, reading
+    // back both file forms. Family 5 keeps PWM outputs 11-15 and a serial
+    // port of its own; the quad-plane of device code 35 alone has the
+    // camera's yaw control, a block that only the background sync reads.
+    const Board moreBoards[] = {
+        {"family 5", 5, {41, 42, 43}},
+        {"code 35", 3, {0, 0, 35}},
+    };
 
     const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
     for (int vehicle : {MR, FW, QP}) {
@@ -1152,6 +1195,14 @@ void TestMainRoad::backupRestoresTheStore_data()
                     << v[2] << false
                     << QList<bool>{json};
             }
+        for (const Board &board : moreBoards) {
+            const int *v = firmware[3];
+            if (board.code[vehicle - 1])
+                QTest::addRow("%s, %s, %d.%d.%d, JSON and XML", vehicleTag(vehicle), board.name, v[0],
+                              v[1], v[2])
+                    << vehicle << board.code[vehicle - 1] << board.family << v[0] << v[1] << v[2]
+                    << false << QList<bool>{true, false};
+        }
         for (const EdgeRow &row : edgeRows) {
             const int *v = firmware[row.firmware];
             QTest::addRow("%s, edge store, %s, %d.%d.%d, JSON and XML", vehicleTag(vehicle),
@@ -1297,9 +1348,7 @@ void TestMainRoad::backupRestoresTheStore()
                 const int rule = it.key() == period && !periodCarried
                                      ? Kept
                                      : uncarriedRule(it.key(), i, vehicle, family, version, json);
-                const bool right = rule == Open || (rule == Kept ? n == o
-                                                    : n == w || (rule == Flag && n == (w ? 1 : 0)));
-                if (!right)
+                if (!restoredRight(rule, w, o, n))
                     wrong << QStringLiteral("%1[%2] %3 -> %4 (other %5)")
                                  .arg(placeName(it.key())).arg(i).arg(w).arg(n).arg(o);
             }
@@ -1307,6 +1356,156 @@ void TestMainRoad::backupRestoresTheStore()
         QVERIFY2(wrong.isEmpty(), qPrintable(QStringLiteral("%1: ").arg(json ? "JSON" : "XML")
                                              + wrong.join(QStringLiteral(", "))));
     }
+}
+
+void TestMainRoad::anotherRequestersReadFillsThePages_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<bool>("byAPage");      // another page reads, else the background sync
+    QTest::addColumn<QList<uint>>("shown"); // page blocks its reads fill, among others
+    QTest::addColumn<bool>("json");         // the file form of the restore
+
+    // The camera's yaw control (code 35 only); PWM 9 (the multirotor
+    // actuator page's parachute) and the camera's PWM 10, or 15 on family 4;
+    // the D-BUS outputs of the task servo page, read by a page of the same
+    // kind that the installation wizard could build beside it.
+    QTest::newRow("QP, code 35, camera yaw, JSON") << int(QP) << 35 << false << QList<uint>{0x0F06} << true;
+    QTest::newRow("MR, family 1, PWM 9 and 10, XML") << int(MR) << 23 << false << QList<uint>{0xD8, 0xD9} << false;
+    QTest::newRow("MR, family 4, PWM 9 and 15, JSON") << int(MR) << 47 << false << QList<uint>{0xD8, 0xEF} << true;
+    QTest::newRow("QP, D-BUS, task servo outputs, XML") << int(QP) << 82 << true << QList<uint>{0x0EA2} << false;
+}
+
+void TestMainRoad::anotherRequestersReadFillsThePages()
+{
+    // Before any page reads anything, another requester reads blocks pages
+    // show too: each of those pages shows the controller's bytes, the file
+    // exported then holds them, and restoring it onto a controller of other
+    // values gives them back.
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(bool, byAPage);
+    QFETCH(QList<uint>, shown);
+    QFETCH(bool, json);
+
+    Station s(vehicle, deviceCode, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    const int family = OvStratelInstance::instance()->hardwareType();
+    const QMap<quint32, QByteArray> first = s.store();
+
+    // The requester, on the window's link: a task servo page as the
+    // installation wizard could build one beside the window's, or a
+    // background sync run alone.
+    auto *protocol = dynamic_cast<OVFcsProtocolBase *>(s.w().msgLooper()->protocol);
+    std::unique_ptr<OvTaskServosForm> other;
+    std::unique_ptr<OvBkgSyncParamThread> background;
+    QList<uint> read;
+    if (byAPage) {
+        other.reset(new OvTaskServosForm(nullptr, s.w().msgLooper()));
+        other->setProtocol(protocol);
+        other->refreshDeviceInfo();
+        s.w().msgLooper()->registerHandler(other.get());
+        other->findChild<QAbstractButton *>("btnDBusDspDownload")->click();
+        QVERIFY(waitFor([&] { return other->unit(OvTaskServosForm::DBus).hasData; }, 5000));
+        read = {0x0EA2};
+    } else {
+        background.reset(new OvBkgSyncParamThread);
+        background->setup(protocol, s.w().msgLooper());
+        background->setDeviceFamily(deviceCode);
+        background->startSync(true);
+        QVERIFY(waitFor([&] { return background->syncState() == OvBkgSyncParamThread::Finished; }, 20000));
+        for (int id : background->blockIds())
+            read << uint(id);
+    }
+    QTest::qWait(100); // the last reply reaches every page
+
+    QList<uint> filled;
+    for (OvParamPage *page : s.w().findChildren<OvParamPage *>()) {
+        for (int b = 0; b < page->blocks().size(); ++b) {
+            if (!page->isAvailable(b) || page->blocks().at(b).command.isSet())
+                continue;
+            for (int r = 0; r < page->blocks().at(b).records; ++r) {
+                const uint id = page->blockId(b, r);
+                const OvParamPage::Unit &unit = page->unit(b, r);
+                if (!read.contains(id))
+                    continue;
+                const QString where = page->title + QStringLiteral(" 0x") + QString::number(id, 16);
+                QVERIFY2(unit.hasData && unit.inSync, qPrintable(where));
+                QVERIFY2(unit.kept == first.value(id) && unit.working == unit.kept, qPrintable(where));
+                filled << id;
+            }
+        }
+    }
+    for (uint id : shown)
+        QVERIFY2(filled.contains(id), qPrintable(QString::number(id, 16)));
+
+    const QString file = json ? QStringLiteral("read.json") : QStringLiteral("read.xml");
+    QVERIFY(s.exportTo(file));
+    other.reset();
+    background.reset();
+    // The controller holds other values in those blocks; the station reads
+    // it all (as an upload of all asks), takes the file and writes it back.
+    for (uint id : qAsConst(filled))
+        s.changeControllerBlock(id);
+    const QMap<quint32, QByteArray> changed = s.store();
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QStringList noValues;
+    QVERIFY(s.importFrom(file, &noValues));
+    QVERIFY(s.runBatch(false));
+    // Written whole, or incomplete only in blocks no page shows (the window's
+    // own background list never read those before the export).
+    const QString result = s.boxes.last().text;
+    QVERIFY2(result == QStringLiteral("MsgUploadTaskSuccess")
+                 || result.startsWith(QStringLiteral("MsgUploadTaskIncomplete:")),
+             qPrintable(result));
+    QStringList wrong;
+    for (uint id : qAsConst(filled)) {
+        if (result.contains(QStringLiteral("0x%1").arg(id, 4, 16, QLatin1Char('0')), Qt::CaseInsensitive))
+            wrong << result;
+        const QByteArray was = first.value(id), is = s.sim.controller.block(id);
+        for (int i = 0; i < was.size(); ++i) {
+            const int rule = uncarriedRule(id, i, vehicle, family, packedVersion(2, 20, 0), json);
+            if (!restoredRight(rule, uchar(was.at(i)), uchar(changed.value(id).at(i)), uchar(is.at(i))))
+                wrong << QStringLiteral("0x%1[%2] %3 -> %4 (other %5)").arg(id, 4, 16, QLatin1Char('0')).arg(i).arg(uchar(was.at(i))).arg(uchar(is.at(i))).arg(uchar(changed.value(id).at(i)));
+        }
+    }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+}
+
+void TestMainRoad::exportNamesABackgroundBlockAPageWroteWithoutValues()
+{
+    // The background list read the camera's yaw control on a quad-plane
+    // board without it on the camera page; then the board behind the link
+    // turns out to be of device code 35, whose camera page has the block and
+    // never read it. The page's "CameraYOC" without values replaces the
+    // list's object in the JSON file, and the export says so; XML carries
+    // no background block.
+    Station s(QP, 25, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(!s.w().backgroundSync().blockData(0x0F06).isEmpty());
+    QVERIFY(s.switchBoard(35, 2, 20));
+    OvParamPage *camera = nullptr;
+    for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
+        if (page->title.endsWith(QLatin1String("MsgSubPageAssignCamera")))
+            camera = page;
+    QVERIFY(camera);
+    QVERIFY(camera->isAvailable(AssignCameraForm::CameraYOC));
+    QVERIFY(!camera->unit(AssignCameraForm::CameraYOC).hasData);
+
+    const QString line = camera->title + QStringLiteral(": MsgCameraYOC (0x0F06)");
+    OprLog log;
+    QStringList named;
+    QVERIFY(s.exportTo(QStringLiteral("yaw.json"), &named));
+    QVERIFY2(named.contains(line), qPrintable(named.join('|')));
+    QCOMPARE(readJson(s.path("yaw.json")).value("CameraYOC").toObject().value("VerNo").toInt(-1), 0);
+    QCOMPARE(log.lines().filter(QStringLiteral("Exported without values")).filter(line).size(), 1);
+    QVERIFY(s.exportTo(QStringLiteral("yaw.xml"), &named));
+    QVERIFY(!named.contains(line));
 }
 
 void TestMainRoad::exportNamesWhatTheFileLacks_data()
@@ -1832,20 +2031,8 @@ void TestMainRoad::laterVersionReplyReachesThePages()
         return false;
     };
     QVERIFY(hasBlock(0x00D9) && !hasBlock(0x00EF) && !hasBlock(0x0EA0));
-    // The information tab has read the board's version itself, so nothing
-    // asks the board again below.
-    auto *info = qobject_cast<OtherInfoPageForm *>(
-        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
-    QVERIFY(info);
-    info->onGetVersionType();
-    QTRY_VERIFY(info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData);
-
-    // The board behind the link is now a family 4 one: whatever asks it
-    // from here on hears so too.
-    s.sim.controller.setDeviceCode(47);
-    const QByteArray reply = packageOf(wiretest::bytes({0xE2, 4, 47, 2, 19, 0}));
-    s.w().msgLooper()->dispatchPackage(reply, true);
-    QTRY_COMPARE(int(OvStratelInstance::instance()->firmwareVersion().deviceCode), 47);
+    // The board behind the link is now a family 4 one.
+    QVERIFY(s.switchBoard(47, 2, 19));
     QVERIFY(hasBlock(0x00EF) && !hasBlock(0x00D9) && hasBlock(0x0EA0));
 
     // A device code the station does not know changes nothing.

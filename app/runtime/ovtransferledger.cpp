@@ -1,0 +1,147 @@
+#include "ovtransferledger.h"
+
+#include "krprotocolbase.h"
+#include "ovfcsprotocolbase.h"
+
+#include <QtCore/QMutexLocker>
+
+#include <algorithm>
+
+OvTransferLedger::OvTransferLedger()
+    : m_lifetimeMs(DefaultLifetimeMs)
+{
+    m_clock.start();
+}
+
+void OvTransferLedger::expire(qint64 now)
+{
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [now](const Entry &e) { return e.until < now; }),
+                    m_entries.end());
+}
+
+void OvTransferLedger::open(const void *requester, uint blockId, bool download, int vehicleType)
+{
+    QMutexLocker lock(&m_mutex);
+    const qint64 now = m_clock.elapsed();
+    expire(now);
+    const qint64 until = now + m_lifetimeMs;
+    for (Entry &e : m_entries) {
+        if (e.requester == requester && same(e, blockId, download, vehicleType)) {
+            e.until = until;
+            return;
+        }
+    }
+    m_entries.append(Entry{requester, blockId, download, vehicleType, until});
+}
+
+void OvTransferLedger::close(const void *requester, uint blockId, bool download, int vehicleType)
+{
+    QMutexLocker lock(&m_mutex);
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [&](const Entry &e) {
+                                       return e.requester == requester
+                                              && same(e, blockId, download, vehicleType);
+                                   }),
+                    m_entries.end());
+}
+
+void OvTransferLedger::closeAll(const void *requester)
+{
+    QMutexLocker lock(&m_mutex);
+    m_entries.erase(std::remove_if(m_entries.begin(), m_entries.end(),
+                                   [requester](const Entry &e) { return e.requester == requester; }),
+                    m_entries.end());
+}
+
+void OvTransferLedger::clear()
+{
+    QMutexLocker lock(&m_mutex);
+    m_entries.clear();
+}
+
+bool OvTransferLedger::inTransfer(uint blockId, bool download, int vehicleType) const
+{
+    QMutexLocker lock(&m_mutex);
+    const qint64 now = m_clock.elapsed();
+    return std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
+        return e.until >= now && same(e, blockId, download, vehicleType);
+    });
+}
+
+int OvTransferLedger::count() const
+{
+    QMutexLocker lock(&m_mutex);
+    const qint64 now = m_clock.elapsed();
+    return int(std::count_if(m_entries.cbegin(), m_entries.cend(),
+                             [now](const Entry &e) { return e.until >= now; }));
+}
+
+int OvTransferLedger::lifetimeMs() const
+{
+    QMutexLocker lock(&m_mutex);
+    return m_lifetimeMs;
+}
+
+void OvTransferLedger::setLifetimeMs(int ms)
+{
+    QMutexLocker lock(&m_mutex);
+    m_lifetimeMs = qMax(0, ms);
+}
+
+bool OvTransferLedger::answerOf(const uchar *sub, int subLen, uint &blockId, bool &download,
+                                int &vehicleType)
+{
+    if (!sub || subLen < 2 || int(sub[1]) + 2 > subLen)
+        return false;
+    int at = 0;
+    if (sub[0] == OVFcsProtocolBase::ID_PARAM_DATA && sub[1] >= 2) {
+        download = true;
+        at = 2; // [FC][n][head][record]
+    } else if (sub[0] == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK && sub[1] == 4
+               && sub[2] == OVFcsProtocolBase::ID_PARAM_DATA) {
+        download = false;
+        at = 3; // [FA][4][FC][head][status]
+    } else {
+        return false;
+    }
+    const uint head = (uint(sub[at]) << 8) | sub[at + 1];
+    const uint vehicle = OVFcsProtocolBase::vehicleFromTypeCode(head >> 12);
+    if (vehicle == 0)
+        return false;
+    blockId = head & 0xFFF;
+    vehicleType = int(vehicle);
+    return true;
+}
+
+quint32 OvTransferLedger::take(const uchar *package, int len)
+{
+    if (!package || len <= 0)
+        return 0;
+    QMutexLocker lock(&m_mutex);
+    const qint64 now = m_clock.elapsed();
+    expire(now);
+    if (m_entries.isEmpty())
+        return 0;
+    quint32 answered = 0;
+    const int n = qMin(int(KrProtocolBase::getFrameNum(package, len)), int(MaxSubframes));
+    for (int i = 0; i < n; ++i) {
+        uchar subLen = 0;
+        const uchar *sub = KrProtocolBase::getFrameAt(package, len, uchar(i), subLen);
+        // Only what the package holds is read.
+        if (!sub || sub + 2 > package + len || sub + sub[1] + 2 > package + len)
+            break;
+        uint id = 0;
+        bool download = true;
+        int vehicle = 0;
+        if (!answerOf(sub, sub[1] + 2, id, download, vehicle))
+            continue;
+        const auto answers = [&](const Entry &e) { return same(e, id, download, vehicle); };
+        const auto gone = std::remove_if(m_entries.begin(), m_entries.end(), answers);
+        if (gone == m_entries.end())
+            continue;
+        m_entries.erase(gone, m_entries.end());
+        answered |= quint32(1) << i;
+    }
+    return answered;
+}
