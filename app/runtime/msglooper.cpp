@@ -308,7 +308,7 @@ void MsgLooper::onReceiveData(const tdu1 *pBuffer, bool ok)
     emit readyReadCopyedData(QByteArray(reinterpret_cast<const char *>(pBuffer), len), ok);
     // Once for all handlers: each hears the same answers, and a later copy
     // of a reply answers nothing.
-    const quint32 answered = ok ? transfers.take(pBuffer, len) : 0;
+    const quint32 answered = ok ? transfers.take(protocol, pBuffer, len) : 0;
     for (IMsgHandler *handler : qAsConst(m_handlers))
         handler->onReceiveAnswers(pBuffer, len, ok, answered);
 }

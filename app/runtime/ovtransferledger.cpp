@@ -89,34 +89,33 @@ void OvTransferLedger::setLifetimeMs(int ms)
     m_lifetimeMs = qMax(0, ms);
 }
 
-bool OvTransferLedger::answerOf(const uchar *sub, int subLen, uint &blockId, bool &download,
-                                int &vehicleType)
+bool OvTransferLedger::answerOf(const OVFcsProtocolBase &protocol, const uchar *sub,
+                                uint &blockId, bool &download, int &vehicleType)
 {
-    if (!sub || subLen < 2 || int(sub[1]) + 2 > subLen)
-        return false;
-    int at = 0;
-    if (sub[0] == OVFcsProtocolBase::ID_PARAM_DATA && sub[1] >= 2) {
+    uint id = 0;
+    uint vehicle = 0;
+    if (sub[0] == OVFcsProtocolBase::ID_PARAM_DATA) {
+        uchar data[256];
+        if (protocol.respondDownloadCtrlPara(id, vehicle, sub, data, int(sizeof data)) < 0)
+            return false;
         download = true;
-        at = 2; // [FC][n][head][record]
-    } else if (sub[0] == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK && sub[1] == 4
-               && sub[2] == OVFcsProtocolBase::ID_PARAM_DATA) {
+    } else if (sub[0] == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK) {
+        uchar status = 0;
+        if (protocol.respondUploadCtrlPara(id, vehicle, sub, &status) <= 0)
+            return false;
         download = false;
-        at = 3; // [FA][4][FC][head][status]
     } else {
         return false;
     }
-    const uint head = (uint(sub[at]) << 8) | sub[at + 1];
-    const uint vehicle = OVFcsProtocolBase::vehicleFromTypeCode(head >> 12);
-    if (vehicle == 0)
-        return false;
-    blockId = head & 0xFFF;
+    blockId = id;
     vehicleType = int(vehicle);
     return true;
 }
 
-quint32 OvTransferLedger::take(const uchar *package, int len)
+quint32 OvTransferLedger::take(const KrProtocolBase *protocol, const uchar *package, int len)
 {
-    if (!package || len <= 0)
+    const auto *parameters = dynamic_cast<const OVFcsProtocolBase *>(protocol);
+    if (!parameters || !package || len <= 0)
         return 0;
     QMutexLocker lock(&m_mutex);
     const qint64 now = m_clock.elapsed();
@@ -134,7 +133,7 @@ quint32 OvTransferLedger::take(const uchar *package, int len)
         uint id = 0;
         bool download = true;
         int vehicle = 0;
-        if (!answerOf(sub, sub[1] + 2, id, download, vehicle))
+        if (!answerOf(*parameters, sub, id, download, vehicle))
             continue;
         const auto answers = [&](const Entry &e) { return same(e, id, download, vehicle); };
         const auto gone = std::remove_if(m_entries.begin(), m_entries.end(), answers);

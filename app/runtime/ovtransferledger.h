@@ -6,6 +6,9 @@
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 
+class KrProtocolBase;
+class OVFcsProtocolBase;
+
 // The parameter-block requests in transfer on one link, whoever sent them (a
 // page, the background sync, the installation wizard's pages): block id,
 // direction and vehicle type. A reply counts only for a request in transfer,
@@ -49,18 +52,20 @@ public:
     int count() const;
 
     // The subframes of a whole package (bit i for subframe i, i below
-    // MaxSubframes) that answer a request in transfer; those requests are
-    // over.
-    quint32 take(const uchar *package, int len);
+    // MaxSubframes) that answer a request in transfer, read with the link's
+    // protocol object; those requests are over. Nothing without a parameter
+    // protocol (an engine or SBUS link).
+    quint32 take(const KrProtocolBase *protocol, const uchar *package, int len);
 
     int lifetimeMs() const;
     void setLifetimeMs(int ms);
 
-    // The request a parameter subframe answers: 0xFC a download, 0xFA an
-    // upload (any status), with the block id and vehicle type its head names.
-    // False for any other subframe, or one too short to name them.
-    static bool answerOf(const uchar *sub, int subLen, uint &blockId, bool &download,
-                         int &vehicleType);
+    // The request a parameter subframe answers, as the protocol's reply
+    // parsers read it: 0xFC a download, 0xFA an upload (any status), with the
+    // block id and vehicle type its head names. False for any other
+    // subframe, or one the parsers refuse.
+    static bool answerOf(const OVFcsProtocolBase &protocol, const uchar *sub, uint &blockId,
+                         bool &download, int &vehicleType);
 
 private:
     Q_DISABLE_COPY(OvTransferLedger)

@@ -9,10 +9,13 @@
 #include "msglooper.h"
 #include "ovtransferledger.h"
 
+#include "krprotocolpluginfactory.h"
 #include "ovfcsprotocolbase.h"
 #include "simframelink.h"
 
 #include <QtTest/QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -42,9 +45,14 @@ QByteArray frameOf(const QByteArray &subframes)
     return framer.wrap(wiretest::bytes({0x31, 1, 0}) + subframes);
 }
 
+// The replies are read as the link reads them, with a protocol object of its
+// own (any vehicle's reads every vehicle type's head).
 quint32 take(OvTransferLedger &ledger, const QByteArray &frame)
 {
-    return ledger.take(reinterpret_cast<const uchar *>(frame.constData()), frame.size());
+    static const std::unique_ptr<KrProtocolBase> protocol(
+        KrProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(1)));
+    return ledger.take(protocol.get(), reinterpret_cast<const uchar *>(frame.constData()),
+                       frame.size());
 }
 
 // Two requesters.
