@@ -82,8 +82,8 @@ public:
 
     bool toJson(QJsonObject &root);
     bool fromJson(const QJsonObject &root);
-    // The list's blocks holding data that a whole-set object holds without
-    // values (OvParamSyncList::withoutValuesIn()).
+    // The list's blocks that a whole-set object holds without values
+    // (OvParamSyncList::withoutValuesIn()).
     QList<int> withoutValuesIn(const QJsonObject &root) const;
 
     // Read-only queries, safe from the GUI thread.

@@ -154,8 +154,6 @@ QList<int> OvParamSyncList::withoutValuesIn(const QJsonObject &root) const
 {
     QList<int> ids;
     for (OvParamSyncBase *block : m_items) {
-        if (!block->hasData)
-            continue;
         // What an import of `root` would make of the block.
         const std::unique_ptr<OvParamSyncBase> probe(
             OvParamSyncFactory::instance()->createParamSyncForVehicle(block->blockId, m_vehicleType));

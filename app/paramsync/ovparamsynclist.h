@@ -47,9 +47,9 @@ public:
     // stands at the root. Both are true only when every block succeeded.
     bool toJson(QJsonObject &root);
     bool fromJson(const QJsonObject &root);
-    // The blocks holding data that `root` (a whole-set object, as an import
-    // would read it) holds without values: an object of the same key written
-    // over theirs by a page that never read the block, say.
+    // The list's blocks that `root` (a whole-set object, as an import would
+    // read it) holds without values: never read, or an object of the same
+    // key written over theirs by a page that never read the block.
     QList<int> withoutValuesIn(const QJsonObject &root) const;
 
 private:

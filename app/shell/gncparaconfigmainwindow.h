@@ -393,6 +393,9 @@ private:
     // The blocks of the list, one a line: "<page>: <block> (0x00D9)" where a
     // page shows it, else the id.
     QString blockNames(const QList<int> &ids) const;
+    // Adds to `names` ("<page>: <block>" lines of the pages) a line for each
+    // background block of `ids` that no line names yet.
+    void addBackgroundNames(QStringList &names, const QList<int> &ids) const;
     // Every parameter page of the containers, in container order.
     QList<OvParamPage *> paramPages() const;
     void abortDownloadAll();

@@ -504,6 +504,17 @@ QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
     return names.join(QLatin1Char('\n'));
 }
 
+void GNCParaConfigMainWindow::addBackgroundNames(QStringList &names, const QList<int> &ids) const
+{
+    for (int id : ids) {
+        // Named once: as the page names it, or with its id.
+        const QString line = blockNames({id});
+        const QString name = line.left(line.lastIndexOf(QStringLiteral(" (0x")));
+        if (!names.contains(name) && !names.contains(line))
+            names << line;
+    }
+}
+
 void GNCParaConfigMainWindow::finishBatch(bool download)
 {
     if (batchItemTimer)

@@ -207,13 +207,7 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     QStringList noValues;
     for (OvParamPage *page : paramPages())
         noValues += page->exportedWithoutValues();
-    for (int id : qAsConst(backgroundWithoutValues)) {
-        // Named once: as the page names it, or with its id.
-        const QString line = blockNames({id});
-        const QString name = line.left(line.lastIndexOf(QStringLiteral(" (0x")));
-        if (!noValues.contains(name))
-            noValues << line;
-    }
+    addBackgroundNames(noValues, backgroundWithoutValues);
     QString text = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
     if (!noValues.isEmpty()) {
         text += QStringLiteral("\n%1\n%2").arg(tr("MsgExportNoValuesInFile"),
@@ -388,15 +382,20 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
     }
 
     progress.setValue(80);
-    if (paramFileFormat == FormatJson)
+    QList<int> backgroundWithoutValues;
+    if (paramFileFormat == FormatJson) {
         bkgSync.fromJson(jsonRoot);
+        backgroundWithoutValues = bkgSync.withoutValuesIn(jsonRoot);
+    }
     paramsSynced = true;
     progress.setValue(100);
     // Blocks the file was written without values for (never read by the
-    // station that wrote it) stay as they are; the report names them.
+    // station that wrote it) stay as they are; the report names them, as the
+    // export's box did.
     QStringList noValues;
     for (OvParamPage *page : paramPages())
         noValues += page->noValuesInFile();
+    addBackgroundNames(noValues, backgroundWithoutValues);
     QString text = QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName);
     if (!noValues.isEmpty())
         text += QStringLiteral("\n%1\n%2").arg(tr("MsgImportNoValuesInFile"),

@@ -1724,7 +1724,11 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     object.insert("VerNo", 0);
     root.insert(key, object);
     QVERIFY(writeFile(s.path("nodata.json"), QJsonDocument(root).toJson()));
-    QVERIFY(s.importFrom("nodata.json"));
+    // The import's box names it, as the controller keeps its own.
+    const QString hex = QStringLiteral("0x%1").arg(QString::number(empty, 16).toUpper().rightJustified(4, '0'));
+    QStringList named;
+    QVERIFY(s.importFrom("nodata.json", &named));
+    QCOMPARE(named, QStringList{hex});
     QVERIFY(s.w().isParamsSynced());
     QVERIFY(s.w().backgroundSync().blockData(empty).isEmpty());
 
@@ -1736,7 +1740,6 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     const int before = s.boxes.count();
     QVERIFY(s.runBatch(false));
     QCOMPARE(s.boxes.count(), before + 1);
-    const QString hex = QStringLiteral("0x%1").arg(QString::number(empty, 16).toUpper().rightJustified(4, '0'));
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\n") + hex);

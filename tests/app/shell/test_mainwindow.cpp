@@ -434,7 +434,8 @@ void TestMainWindow::pageContainers()
     // suite runs the whole round trip): the export says its file holds no
     // values for their blocks, so the import takes nothing, fails nothing and
     // names them, a line for each block of every tab with parameter pages
-    // (each block the export named among them).
+    // (each block the export named among them). The JSON file names the
+    // background list's blocks too, those no page shows by their id.
     int tabsWithPages = 1;
     for (OvPageContainer *tab : qAsConst(tabs))
         if (!tab->findChildren<OvParamPage *>().isEmpty())
@@ -447,6 +448,9 @@ void TestMainWindow::pageContainers()
         QCOMPARE(exported.takeFirst(), QStringLiteral("MsgExportParameterDone ") + path);
         QCOMPARE(exported.takeFirst(), QStringLiteral("MsgExportNoValuesInFile"));
         QVERIFY2(exported.size() > tabsWithPages, qPrintable(exported.join('\n')));
+        const QStringList backgroundOnly =
+            exported.filter(QRegularExpression(QStringLiteral("^0x[0-9A-F]{4}$")));
+        QCOMPARE(!backgroundOnly.isEmpty(), QByteArray(name).endsWith(".json"));
         file = path;
         // With the serial ports (an import passes over them unless asked).
         OvStratelInstance::instance()->importSerialParam = true;
