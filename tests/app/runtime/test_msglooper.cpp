@@ -81,7 +81,7 @@ QByteArray versionRequest(KrProtocolBase *protocol)
 struct SimLink
 {
     SimLink(int vehicle, QObject *owner)
-        : stationPort(apptest::freeUdpPort()), sim(vehicle, stationPort)
+        : stationPort(testports::claimUdpPort()), sim(vehicle, stationPort)
     {
         link.host = QStringLiteral("127.0.0.1");
         link.hostPort = sim.port();
@@ -461,7 +461,7 @@ void TestMsgLooper::noHandlerNoSignals()
 void TestMsgLooper::linkSwitchDropsQueuedRequests()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
 
@@ -523,10 +523,10 @@ void TestMsgLooper::destroyWhileRunning()
     // Start/stop cycles end the thread and free the link each time.
     for (int cycle = 0; cycle < 3; ++cycle) {
         apptest::TempWorkDir work;
-        const quint16 stationPort = apptest::freeUdpPort();
+        const quint16 stationPort = testports::claimUdpPort();
         KrUdpCtrlConfig link;
         link.host = QStringLiteral("127.0.0.1");
-        link.hostPort = apptest::freeUdpPort();
+        link.hostPort = testports::claimUdpPort();
         link.localPort = stationPort;
         auto *looper = new MsgLooper;
         looper->configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);

@@ -73,7 +73,7 @@ void TestOvFirmwareDetector::detectsEachVehicle()
     QFETCH(int, deviceCode);
 
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(vehicle, stationPort, deviceCode);
     QVERIFY(sim.started);
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
@@ -107,7 +107,7 @@ void TestOvFirmwareDetector::detectsEachVehicle()
 void TestOvFirmwareDetector::unknownDeviceCodeNeverConfirms()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(3, stationPort, 99);
     QVERIFY(sim.started);
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
@@ -131,9 +131,9 @@ void TestOvFirmwareDetector::unknownDeviceCodeNeverConfirms()
 void TestOvFirmwareDetector::silentLinkFailsOnce()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
-                               apptest::sysconfigXml(1, apptest::freeUdpPort(), stationPort)));
+                               apptest::sysconfigXml(1, testports::claimUdpPort(), stationPort)));
 
     QElapsedTimer clock;
     clock.start();
@@ -177,7 +177,7 @@ void TestOvFirmwareDetector::missingSettingsFailCleanly()
 void TestOvFirmwareDetector::onlyConsecutiveSilentTicksFail()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(1, stationPort, 99); // never confirms: detection stays open
     QVERIFY(sim.started);
     sim.controller.setSilent(true);
@@ -203,7 +203,7 @@ void TestOvFirmwareDetector::onlyConsecutiveSilentTicksFail()
 void TestOvFirmwareDetector::lateAnswerAfterFailureIsStillStored()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
     sim.controller.setSilent(true);

@@ -537,7 +537,7 @@ void TestStartup::waitDialogFollowsResult()
 void TestStartup::detectedVehicleIsSettled()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
     // The settings name MR; the controller is a fixed wing.
@@ -559,7 +559,7 @@ void TestStartup::silentControllerWithoutOperator()
     apptest::TempWorkDir work;
     QVERIFY(apptest::writeFile(
         work.path() + "/sysconfig.xml",
-        apptest::sysconfigXml(1, apptest::freeUdpPort(), apptest::freeUdpPort())));
+        apptest::sysconfigXml(1, testports::claimUdpPort(), testports::claimUdpPort())));
     QVERIFY(loadStartupConfig());
 
     apptest::DialogRecorder boxes;
@@ -576,7 +576,7 @@ void TestStartup::silentControllerWithoutOperator()
 void TestStartup::unknownDeviceIsToldOnce()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(1, stationPort, 99); // a device code no model lists
     QVERIFY(sim.started);
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
@@ -613,7 +613,7 @@ void TestStartup::operatorChoosesVehicleAfterFailure()
     apptest::TempWorkDir work;
     QVERIFY(apptest::writeFile(
         work.path() + "/sysconfig.xml",
-        apptest::sysconfigXml(1, apptest::freeUdpPort(), apptest::freeUdpPort())));
+        apptest::sysconfigXml(1, testports::claimUdpPort(), testports::claimUdpPort())));
     QVERIFY(loadStartupConfig());
 
     // The operator picks the quad-plane and confirms.
@@ -686,7 +686,7 @@ void TestStartup::programWithoutControllerEndsWithoutOperator()
     QVERIFY(QFile::copy(englishQm(), dir.path() + "/stratel_en_US.qm"));
     QVERIFY(apptest::writeFile(
         dir.path() + "/sysconfig.xml",
-        apptest::sysconfigXml(1, apptest::freeUdpPort(), apptest::freeUdpPort())));
+        apptest::sysconfigXml(1, testports::claimUdpPort(), testports::claimUdpPort())));
 
     StationProcess station(dir.path());
     station.start();
@@ -702,7 +702,7 @@ void TestStartup::programDetectsSimulatedAircraft()
 {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(englishQm(), dir.path() + "/stratel_en_US.qm"));
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
     // The settings name MR: the operation log's name tells what was detected.
