@@ -133,29 +133,19 @@ inline int lockFile(State &s)
     return s.fd;
 }
 
-// An exclusive lock on the port's byte of the lock file, owned by the open
-// file (not the thread, not a copy in a child) and dropped when the process
-// ends. False when another process holds it.
-inline bool lockByte(int fd, quint16 port)
+// Sets (F_WRLCK: exclusive) or drops (F_UNLCK) the lock on the port's byte
+// of the lock file. The lock is owned by the open file (not the thread, not
+// a copy in a child) and dropped when the process ends. False when another
+// process holds it.
+inline bool setLock(int fd, quint16 port, short type)
 {
     struct flock lock;
     std::memset(&lock, 0, sizeof lock);
-    lock.l_type = F_WRLCK;
+    lock.l_type = type;
     lock.l_whence = SEEK_SET;
     lock.l_start = off_t(port);
     lock.l_len = 1;
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
-}
-
-inline void unlockByte(int fd, quint16 port)
-{
-    struct flock lock;
-    std::memset(&lock, 0, sizeof lock);
-    lock.l_type = F_UNLCK;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = off_t(port);
-    lock.l_len = 1;
-    ::fcntl(fd, F_OFD_SETLK, &lock);
 }
 
 // Whether the port can be bound now as the station binds its link: UDP on
@@ -195,10 +185,10 @@ inline bool claim(State &s, quint16 port)
     if (s.mine.contains(port))
         return false;
     const int fd = lockFile(s);
-    if (fd < 0 || !lockByte(fd, port))
+    if (fd < 0 || !setLock(fd, port, F_WRLCK))
         return false;
     if (!bindsNow(port)) {
-        unlockByte(fd, port);
+        setLock(fd, port, F_UNLCK);
         return false;
     }
     s.mine.insert(port);
