@@ -49,7 +49,8 @@ endfunction()
 
 # gnc_suite_test(<test> <command...> [TIMEOUT <s>] [LABELS <labels...>]):
 # a CTest entry running a suite program, on the offscreen platform with the
-# sanitizer options of the build, its cost from GNC_SUITE_SECONDS.
+# sanitizer options of the build, in a working directory of its own, its
+# cost from GNC_SUITE_SECONDS.
 function(gnc_suite_test name)
   cmake_parse_arguments(T "" "TIMEOUT" "LABELS" ${ARGN})
   add_test(NAME ${name} COMMAND ${T_UNPARSED_ARGUMENTS})
@@ -63,7 +64,19 @@ function(gnc_suite_test name)
   if(T_LABELS)
     set_tests_properties(${name} PROPERTIES LABELS "${T_LABELS}")
   endif()
+  gnc_suite_workdir(${name})
   gnc_suite_cost(${name})
+endfunction()
+
+# gnc_suite_workdir(<test>): the test runs in <build>/suites/<test>, a folder
+# no other entry shares. The station reads and writes its files in the
+# working directory (settings, logs under log/); a suite that left its own
+# temporary folder for once would otherwise meet every suite of its source
+# folder running beside it, which CTest starts in one and the same folder.
+function(gnc_suite_workdir name)
+  set(dir ${CMAKE_BINARY_DIR}/suites/${name})
+  file(MAKE_DIRECTORY ${dir})
+  set_tests_properties(${name} PROPERTIES WORKING_DIRECTORY ${dir})
 endfunction()
 
 # gnc_suite_target(<var> <suite>): the target that builds the suite (its

@@ -213,21 +213,29 @@ bool KrUdpCtrl::setHostAddress(const QString &ip)
                  qUtf8Printable(ip));
         return false;
     }
-    const QStringList parts = ip.split(QLatin1Char('.'), Qt::KeepEmptyParts);
-    if (parts.size() != 4) {
+    QHostAddress address;
+    if (!parseHostAddress(ip, &address)) {
         qWarning("krudpctrl: IP is error!!!! \"%s\"", qUtf8Printable(ip));
         return false;
     }
-    quint32 address = 0;
+    m_hostAddress = address;
+    return true;
+}
+
+bool KrUdpCtrl::parseHostAddress(const QString &ip, QHostAddress *address)
+{
+    const QStringList parts = ip.split(QLatin1Char('.'), Qt::KeepEmptyParts);
+    if (parts.size() != 4)
+        return false;
+    quint32 value = 0;
     for (const QString &part : parts) {
         uint octet = 0;
-        if (!parseOctet(part, octet)) {
-            qWarning("krudpctrl: IP is error!!!! \"%s\"", qUtf8Printable(ip));
+        if (!parseOctet(part, octet))
             return false;
-        }
-        address = (address << 8) | octet;
+        value = (value << 8) | octet;
     }
-    m_hostAddress = QHostAddress(address);
+    if (address)
+        *address = QHostAddress(value);
     return true;
 }
 

@@ -53,6 +53,9 @@ public:
     bool setHostAddress(const char *ip);
     // First octet in the top byte.
     bool setHostAddress(uint ip);
+    // Whether setHostAddress() takes this text (dotted IPv4, each part a
+    // decimal 0..255); the address in `address` when it does.
+    static bool parseHostAddress(const QString &ip, QHostAddress *address = nullptr);
     QHostAddress hostAddress() const { return m_hostAddress; }
     bool hasHostAddress() const { return !m_hostAddress.isNull(); }
 

@@ -11578,8 +11578,24 @@
         <translation>Information</translation>
     </message>
     <message>
+        <source>MsgLinkAddressInvalid</source>
+        <translation>The link to the flight controller could not be opened: its address in sysconfig.xml is not an IPv4 address such as 192.168.1.10</translation>
+    </message>
+    <message>
+        <source>MsgLinkNotOpenedHint</source>
+        <translation>Close the program that holds the port (another station?) or correct the link in sysconfig.xml, or choose the vehicle type by hand.</translation>
+    </message>
+    <message>
         <source>MsgNeedConnectGNC</source>
         <translation>No answer from the flight controller. Check the link (cable, radio, address and ports) and that the controller is powered, or choose the vehicle type by hand.</translation>
+    </message>
+    <message>
+        <source>MsgSerialLinkNotOpened</source>
+        <translation>The link to the flight controller could not be opened: serial port</translation>
+    </message>
+    <message>
+        <source>MsgUdpLinkNotOpened</source>
+        <translation>The link to the flight controller could not be opened: the station could not bind its local UDP port</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 
 #include "krprotocolbase.h"
 #include "krserialctrlconfig.h"
+#include "krudpctrl.h"
 #include "krudpctrlconfig.h"
 #include "ovfcsprotocolbase.h"
 
@@ -27,7 +28,9 @@ OvFirmwareDetector::OvFirmwareDetector(QObject *parent)
       m_firmwareType(0),
       m_resultCode(1),
       m_linkUsable(false),
-      m_unknownCodeShown(false)
+      m_unknownCodeShown(false),
+      m_addressInvalid(false),
+      m_linkOpenFailed(false)
 {
     rxQueue.resize(256, 10);
     loadSystemConfig();
@@ -68,9 +71,29 @@ bool OvFirmwareDetector::readVersionReply(OVFcsProtocolBase *protocol, const uch
 
 QString OvFirmwareDetector::resultText() const
 {
-    if (m_resultCode == 1)
-        return tr("MsgNeedConnectGNC");
-    return QString();
+    if (m_resultCode != 1)
+        return QString();
+    // The port or address and the system's reason stand apart from the
+    // translated words, so they are told even without a translation.
+    if (m_addressInvalid) {
+        if (auto *udp = dynamic_cast<KrUdpCtrlConfig *>(sysConfig.ctrlConfig))
+            return QStringLiteral("%1: \"%2\"\n%3")
+                .arg(tr("MsgLinkAddressInvalid"), udp->host, tr("MsgLinkNotOpenedHint"));
+    }
+    if (m_linkOpenFailed) {
+        if (sysConfig.ctrlType == COMM_DEVICE_TYPE_UDP) {
+            if (auto *udp = dynamic_cast<KrUdpCtrlConfig *>(sysConfig.ctrlConfig))
+                return QStringLiteral("%1 %2: %3\n%4")
+                    .arg(tr("MsgUdpLinkNotOpened"))
+                    .arg(udp->localPort)
+                    .arg(m_openFailReason, tr("MsgLinkNotOpenedHint"));
+        } else if (auto *serial = dynamic_cast<KrSerialCtrlConfig *>(sysConfig.ctrlConfig)) {
+            return QStringLiteral("%1 %2: %3\n%4")
+                .arg(tr("MsgSerialLinkNotOpened"), serial->com, m_openFailReason,
+                     tr("MsgLinkNotOpenedHint"));
+        }
+    }
+    return tr("MsgNeedConnectGNC");
 }
 
 bool OvFirmwareDetector::loadSystemConfig()
@@ -96,6 +119,10 @@ void OvFirmwareDetector::startMsgLooper()
     connect(this, &OvFirmwareDetector::openGNCUdpDriver, looper, &MsgLooper::onOpenPlaneUdp);
     connect(this, &OvFirmwareDetector::openGNCSerialDriver, looper, &MsgLooper::onOpenPlaneSerial);
     connect(this, &OvFirmwareDetector::closeGNCDriver, looper, &MsgLooper::onClosePlaneComm);
+    // The looper's answers to the opens (its own at start and the request
+    // below), queued from its thread in the order it gave them.
+    connect(looper, &MsgLooper::openPlaneCommFailed, this, &OvFirmwareDetector::onLinkOpenFailed);
+    connect(looper, &MsgLooper::openPlaneComm, this, &OvFirmwareDetector::onLinkOpened);
 }
 
 void OvFirmwareDetector::startDetection()
@@ -115,8 +142,13 @@ void OvFirmwareDetector::startDetection()
     if (protocol && sysConfig.ctrlConfig) {
         if (sysConfig.ctrlType == COMM_DEVICE_TYPE_UDP) {
             if (auto *udp = dynamic_cast<KrUdpCtrlConfig *>(sysConfig.ctrlConfig)) {
-                m_linkUsable = true;
-                emit openGNCUdpDriver(udp->host, udp->hostPort, udp->localPort);
+                // The link would open, but nothing could be sent to an
+                // address that is none: say so at once instead of waiting
+                // for an answer that cannot come.
+                m_addressInvalid = !KrUdpCtrl::parseHostAddress(udp->host);
+                m_linkUsable = !m_addressInvalid;
+                if (m_linkUsable)
+                    emit openGNCUdpDriver(udp->host, udp->hostPort, udp->localPort);
             }
         } else if (sysConfig.ctrlType == COMM_DEVICE_TYPE_SERIAL) {
             if (auto *serial = dynamic_cast<KrSerialCtrlConfig *>(sysConfig.ctrlConfig)) {
@@ -163,9 +195,23 @@ void OvFirmwareDetector::reportFailure()
     emit sigDetectResult(1);
 }
 
+void OvFirmwareDetector::onLinkOpenFailed(bool, QString reason)
+{
+    m_pendingFailReason = reason;
+}
+
+void OvFirmwareDetector::onLinkOpened(bool, bool opened)
+{
+    // The reason belongs to the answer it led.
+    m_linkOpenFailed = !opened;
+    m_openFailReason = opened ? QString() : m_pendingFailReason;
+    m_pendingFailReason.clear();
+}
+
 void OvFirmwareDetector::onDLStateChekcTimeOut()
 {
-    if (!m_linkUsable) {
+    // Without a link nothing can answer: no need to wait for the silence.
+    if (!m_linkUsable || m_linkOpenFailed) {
         if (!failureReported)
             reportFailure();
         return;

@@ -24,7 +24,10 @@ class QTimer;
 // Results (sigDetectResult): 0 when a version reply has confirmed the type
 // (stored in OvStratelInstance); 1, once, when the link stays silent: six
 // consecutive check ticks (500 ms apart) without a good package for more than
-// 3000 ms, or at once when the settings name no usable link.
+// 3000 ms, or at once when the settings name no usable link, or on the first
+// tick after the link could not be opened (the local port in use, a serial
+// port that is missing, a controller address that is not an IPv4 address).
+// resultText() then says which of these it was.
 //
 // A type is confirmed only by a full 4-byte version record whose device code
 // is listed; a status-only reply or an unlisted code keeps detection going.
@@ -42,6 +45,9 @@ public:
     explicit OvFirmwareDetector(QObject *parent = nullptr);
     ~OvFirmwareDetector() override;
 
+    // What the operator is told of a failed detection: why the link could
+    // not be opened (naming the port or address, with the system's reason),
+    // else that the controller did not answer. Empty while no failure.
     QString resultText() const;
     int firmwareType() const { return m_firmwareType; }
     unsigned char resultCode() const { return m_resultCode; }
@@ -80,6 +86,8 @@ private slots:
     void onDownloadGNCFIRMInfo();
     void onReadGNCMsg();
     void onDetectFirmware(int type);
+    void onLinkOpenFailed(bool udp, QString reason);
+    void onLinkOpened(bool udp, bool opened);
 
 private:
     Q_DISABLE_COPY(OvFirmwareDetector)
@@ -106,6 +114,13 @@ private:
     // False when the settings give no link the detector can open.
     bool m_linkUsable;
     bool m_unknownCodeShown;
+    // Why the link could not be opened, told with the failure: the settings'
+    // address is not one (m_addressInvalid), or the last open the looper
+    // answered failed (m_linkOpenFailed, with the link's own reason).
+    bool m_addressInvalid;
+    bool m_linkOpenFailed;
+    QString m_openFailReason;
+    QString m_pendingFailReason;
 };
 
 #endif // OVFIRMWAREDETECTOR_H

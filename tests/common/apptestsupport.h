@@ -2,7 +2,8 @@
 #define APPTESTSUPPORT_H
 
 // Fixtures for the station's own tests: a simulated flight controller on
-// 127.0.0.1, link settings that point at it, a wait on a condition, and (for
+// 127.0.0.1, link settings that point at it (the station's own port comes
+// from testports::claimUdpPort()), a wait on a condition, and (for
 // suites that link widgets) a recorder that answers every modal box and a
 // chooser that names the file of every file dialog.
 
@@ -11,6 +12,7 @@
 #endif
 #include "simcontroller.h"
 #include "simudpserver.h"
+#include "testports.h"
 #include "wiretestsupport.h"
 
 #include <QtCore/QDir>
@@ -28,14 +30,6 @@
 #include <memory>
 
 namespace apptest {
-
-// A UDP port that was free a moment ago on 127.0.0.1.
-inline quint16 freeUdpPort()
-{
-    QUdpSocket probe;
-    probe.bind(QHostAddress(QHostAddress::LocalHost), 0);
-    return probe.localPort();
-}
 
 // The simulator on 127.0.0.1 (any free port), talking to the station's port;
 // firmware 2.3.4 and the seeded store unless given.

@@ -164,7 +164,7 @@ class ContainerOverUdp
 {
 public:
     ContainerOverUdp(int vehicle, ContainerFactory build, int deviceCode = 0)
-        : stationPort(freeUdpPort()), sim(vehicle, stationPort, deviceCode)
+        : stationPort(testports::claimUdpPort()), sim(vehicle, stationPort, deviceCode)
     {
         link.host = QStringLiteral("127.0.0.1");
         link.hostPort = sim.port();

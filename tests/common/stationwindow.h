@@ -63,7 +63,7 @@ class StationWindow
 {
 public:
     StationWindow(int vehicle, int deviceCode)
-        : m_deviceCode(deviceCode), m_stationPort(freeUdpPort()), m_sim(vehicle, m_stationPort, deviceCode)
+        : m_deviceCode(deviceCode), m_stationPort(testports::claimUdpPort()), m_sim(vehicle, m_stationPort, deviceCode)
     {
         OvStratelInstance *state = OvStratelInstance::instance();
         m_firmwareBefore = state->firmwareVersion();

@@ -5,6 +5,7 @@
 #include "krserialctrl.h"
 #include "krudpctrl.h"
 #include "pbtestsupport.h"
+#include "testports.h"
 
 #include "krctrlconfigbase.h"
 #include "krserialctrlconfig.h"
@@ -24,14 +25,16 @@ namespace {
 const QRegularExpression kIpError(QStringLiteral("IP is error!!!!"));
 const QRegularExpression kAnyWarning(QStringLiteral(".*"));
 
-// A controller bound to a free local port, talking to 127.0.0.1:peerPort.
-std::unique_ptr<KrUdpCtrl> openCtrl(quint16 peerPort, CountingProtocol *protocol)
+// A controller bound to `localPort` (any free port for 0), talking to
+// 127.0.0.1:peerPort.
+std::unique_ptr<KrUdpCtrl> openCtrl(quint16 peerPort, CountingProtocol *protocol,
+                                    quint16 localPort = 0)
 {
     auto ctrl = std::make_unique<KrUdpCtrl>();
     ctrl->setName(QStringLiteral("127.0.0.1"));
     ctrl->setHostAddress(QStringLiteral("127.0.0.1"));
     ctrl->hostPort = peerPort;
-    ctrl->setPort(0);
+    ctrl->setPort(localPort);
     if (protocol)
         ctrl->setPackage(protocol);
     if (!ctrl->start())
@@ -160,7 +163,8 @@ void TestKrUdpCtrl::hostAddressNumber()
 
 void TestKrUdpCtrl::misuseWhileOpenIsRefused()
 {
-    auto ctrl = openCtrl(6160, nullptr);
+    // A peer port of this suite's own: nothing is sent to it.
+    auto ctrl = openCtrl(testports::claimUdpPort(), nullptr);
     QVERIFY(ctrl);
     QVERIFY(ctrl->isOpen());
     QVERIFY(ctrl->start()); // a second start is harmless
@@ -253,10 +257,14 @@ void TestKrUdpCtrl::writeRefusals()
 
 void TestKrUdpCtrl::busyPortFailsToStart()
 {
-    auto first = openCtrl(6160, nullptr);
+    // A claimed port: once the first link lets it go, no other process can
+    // take it before the second binds it.
+    const quint16 port = testports::claimUdpPort();
+    auto first = openCtrl(testports::claimUdpPort(), nullptr, port);
     QVERIFY(first);
+    QCOMPARE(first->localPort(), port);
     KrUdpCtrl second;
-    QVERIFY(second.setPort(first->localPort()));
+    QVERIFY(second.setPort(port));
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot bind")));
     QVERIFY(!second.start());
     QVERIFY(!second.isOpen());

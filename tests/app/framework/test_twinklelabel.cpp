@@ -5,6 +5,8 @@
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPointer>
+#include <QtCore/QThread>
+#include <QtCore/QTimer>
 #include <QtGui/QWheelEvent>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QScrollArea>
@@ -135,27 +137,25 @@ void TestTwinkleLabel::flashReturnsToWhite()
 void TestTwinkleLabel::secondReportDoesNotExtendFlash()
 {
     auto lamp = makeLamp();
-    QElapsedTimer clock;
-    clock.start();
+    // The lamp's one timer until it blinks: the end of the flash.
+    auto *flashEnd = lamp->findChild<QTimer *>();
+    QVERIFY(flashEnd);
     lamp->setColor(Green);
     lamp->flash();
-    QTest::qWait(150);
-    if (lamp->shownColor() != Green)
-        QSKIP("event loop too slow to report inside the flash");
+    QVERIFY(flashEnd->isActive());
 
-    const qint64 secondAt = clock.elapsed();
+    // A second report 100 ms later, the first flash still showing: the
+    // event loop does not run in between, so the flash cannot have ended,
+    // however slow the machine.
+    QThread::msleep(100);
     lamp->setColor(Red);
     lamp->flash();
     QCOMPARE(insideColour(*lamp).rgb(), Red.rgb());
-
-    const qint64 whiteAt = waitForColour(*lamp, White, clock, 2000);
-    QVERIFY(whiteAt >= 0);
-    // A flash restarted by the second report could not end before
-    // secondAt + 95 % of its length.
-    QVERIFY2(whiteAt < secondAt + OvTwinkleLabel::FlashMs * 95 / 100,
-             qPrintable(QStringLiteral("second report at %1 ms, white at %2 ms")
-                            .arg(secondAt)
-                            .arg(whiteAt)));
+    // Restarted, the flash would have (nearly) all of its length left.
+    QVERIFY2(flashEnd->isActive() && flashEnd->remainingTime() < OvTwinkleLabel::FlashMs * 95 / 100,
+             qPrintable(QStringLiteral("%1 ms left").arg(flashEnd->remainingTime())));
+    QTRY_COMPARE_WITH_TIMEOUT(lamp->shownColor(), White, 2000);
+    QVERIFY(!lamp->isLit());
 }
 
 void TestTwinkleLabel::flashAfterBlinkStillEnds()

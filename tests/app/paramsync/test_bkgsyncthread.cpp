@@ -125,7 +125,7 @@ QStringList cleanRun(int count)
 struct Station
 {
     explicit Station(int vehicle)
-        : stationPort(apptest::freeUdpPort()), sim(vehicle, stationPort)
+        : stationPort(testports::claimUdpPort()), sim(vehicle, stationPort)
     {
         link.host = QStringLiteral("127.0.0.1");
         link.hostPort = sim.port();

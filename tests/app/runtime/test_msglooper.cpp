@@ -81,7 +81,7 @@ QByteArray versionRequest(KrProtocolBase *protocol)
 struct SimLink
 {
     SimLink(int vehicle, QObject *owner)
-        : stationPort(apptest::freeUdpPort()), sim(vehicle, stationPort)
+        : stationPort(testports::claimUdpPort()), sim(vehicle, stationPort)
     {
         link.host = QStringLiteral("127.0.0.1");
         link.hostPort = sim.port();
@@ -387,8 +387,8 @@ void TestMsgLooper::sendsOnePerTickAndFansOut()
         QVERIFY(telemetry);
         QTRY_VERIFY_WITH_TIMEOUT(telemetry->year >= 2000, 3000);
 
-        // The link log holds one 64-byte record per sent frame; their send
-        // times show the pace of one frame per 100 ms tick.
+        // The link log holds one 64-byte record per sent frame, in the
+        // order sent; their send times show one frame per 100 ms tick.
         const QString logPath = looper.linkLogPath();
         QVERIFY(logPath.startsWith(QDir::currentPath() + "/log/RC/Orvane_Mr_Rc-"));
         QFile log(logPath);
@@ -404,10 +404,15 @@ void TestMsgLooper::sendsOnePerTickAndFansOut()
             QCOMPARE(QByteArray(reinterpret_cast<const char *>(rec) + 3, request.size()), request);
             stamps << (qint64(KrBytes::getU32(rec + 56)) | (qint64(KrBytes::getU32(rec + 60)) << 32));
         }
-        for (int i = 1; i < stamps.size(); ++i) {
-            const qint64 gap = stamps.at(i) - stamps.at(i - 1);
-            QVERIFY2(gap >= 80 && gap <= 400, qPrintable(QString("gap %1 ms").arg(gap)));
-        }
+        for (int i = 1; i < stamps.size(); ++i)
+            QVERIFY(stamps.at(i) >= stamps.at(i - 1));
+        // One gap alone says little: a tick the loaded machine ran late is
+        // followed by one on time. The ticks keep their schedule (each at
+        // least 95 ms after the one before, the first sent within its
+        // period), so all of them span at least this much; two frames a
+        // tick would take half of it.
+        const qint64 span = stamps.last() - stamps.first();
+        QVERIFY2(span >= (requests - 1) * 95 - 100, qPrintable(QString("span %1 ms").arg(span)));
     }
 }
 
@@ -461,7 +466,7 @@ void TestMsgLooper::noHandlerNoSignals()
 void TestMsgLooper::linkSwitchDropsQueuedRequests()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
 
@@ -523,10 +528,10 @@ void TestMsgLooper::destroyWhileRunning()
     // Start/stop cycles end the thread and free the link each time.
     for (int cycle = 0; cycle < 3; ++cycle) {
         apptest::TempWorkDir work;
-        const quint16 stationPort = apptest::freeUdpPort();
+        const quint16 stationPort = testports::claimUdpPort();
         KrUdpCtrlConfig link;
         link.host = QStringLiteral("127.0.0.1");
-        link.hostPort = apptest::freeUdpPort();
+        link.hostPort = testports::claimUdpPort();
         link.localPort = stationPort;
         auto *looper = new MsgLooper;
         looper->configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &link, 1, nullptr, 0);

@@ -2,6 +2,7 @@
 
 #include "krserialctrlconfig.h"
 #include "krudpctrlconfig.h"
+#include "testports.h"
 
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QPair>
@@ -39,16 +40,6 @@ int le16(const QByteArray &b, int at)
     return uchar(b.at(at)) | (uchar(b.at(at + 1)) << 8);
 }
 
-quint16 freeUdpPort()
-{
-    QUdpSocket s;
-    if (!s.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress))
-        return 0;
-    const quint16 port = s.localPort();
-    s.close();
-    return port;
-}
-
 bool portIsFree(quint16 port)
 {
     QUdpSocket probe;
@@ -61,7 +52,8 @@ void openUdp(MsgYokeHeartbeat &yoke, quint16 localPort)
 {
     QVERIFY(QMetaObject::invokeMethod(&yoke, "onOpenCtrlUdp", Qt::QueuedConnection,
                                       Q_ARG(QString, QStringLiteral("127.0.0.1")),
-                                      Q_ARG(int, 6160), Q_ARG(int, int(localPort))));
+                                      Q_ARG(int, int(testports::claimUdpPort())),
+                                      Q_ARG(int, int(localPort))));
 }
 
 const QVector<int> kChannelsA = {172, 1811, 992, 1024, 0, 2047, 1, 2,
@@ -190,7 +182,7 @@ void TestMsgYokeHeartbeat::udpFramesArriveAsCopies()
     QCOMPARE(got.opened.at(0), qMakePair(false, false));
 
     // Switch to UDP.
-    const quint16 port = freeUdpPort();
+    const quint16 port = testports::claimUdpPort();
     QVERIFY(port != 0);
     openUdp(yoke, port);
     QTRY_COMPARE_WITH_TIMEOUT(got.opened.size(), 2, 10000);
@@ -248,7 +240,7 @@ void TestMsgYokeHeartbeat::openOnStartUsesConfiguredLink()
 {
     KrUdpCtrlConfig udp;
     udp.host = QStringLiteral("127.0.0.1");
-    udp.localPort = freeUdpPort();
+    udp.localPort = testports::claimUdpPort();
     QVERIFY(udp.localPort != 0);
     MsgYokeHeartbeat yoke;
     Collector got(&yoke);
@@ -274,7 +266,7 @@ void TestMsgYokeHeartbeat::startStopCyclesReleaseTheLink()
     MsgYokeHeartbeat yoke;
     Collector got(&yoke);
     yoke.configure(COMM_DEVICE_TYPE_UDP, &udp, 100);
-    const quint16 port = freeUdpPort();
+    const quint16 port = testports::claimUdpPort();
     QVERIFY(port != 0);
     const QByteArray frame = sbusWireFrame(kChannelsA, 0x00);
 

@@ -20,6 +20,8 @@ private slots:
     void detectsEachVehicle();
     void unknownDeviceCodeNeverConfirms();
     void silentLinkFailsOnce();
+    void linkThatCannotOpenIsNamed_data();
+    void linkThatCannotOpenIsNamed();
     void missingSettingsFailCleanly_data();
     void missingSettingsFailCleanly();
     void onlyConsecutiveSilentTicksFail();
@@ -73,7 +75,7 @@ void TestOvFirmwareDetector::detectsEachVehicle()
     QFETCH(int, deviceCode);
 
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(vehicle, stationPort, deviceCode);
     QVERIFY(sim.started);
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
@@ -107,7 +109,7 @@ void TestOvFirmwareDetector::detectsEachVehicle()
 void TestOvFirmwareDetector::unknownDeviceCodeNeverConfirms()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(3, stationPort, 99);
     QVERIFY(sim.started);
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
@@ -131,9 +133,9 @@ void TestOvFirmwareDetector::unknownDeviceCodeNeverConfirms()
 void TestOvFirmwareDetector::silentLinkFailsOnce()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
-                               apptest::sysconfigXml(1, apptest::freeUdpPort(), stationPort)));
+                               apptest::sysconfigXml(1, testports::claimUdpPort(), stationPort)));
 
     QElapsedTimer clock;
     clock.start();
@@ -146,6 +148,59 @@ void TestOvFirmwareDetector::silentLinkFailsOnce()
     QCOMPARE(detector.resultText(), QStringLiteral("MsgNeedConnectGNC"));
     QVERIFY(!result.wait(2000));
     QCOMPARE(result.count(), 1);
+    detector.onTerminate();
+}
+
+// A link that cannot open fails detection at once, naming the port or the
+// address with the system's reason, instead of waiting for an answer.
+void TestOvFirmwareDetector::linkThatCannotOpenIsNamed_data()
+{
+    QTest::addColumn<QByteArray>("settings"); // %HOST%, %PEER% and %LOCAL% filled in
+    QTest::addColumn<QString>("text");        // what resultText() starts with
+    QTest::addColumn<QString>("reason");      // and holds after it
+    const QByteArray udp = "<?xml version=\"1.0\"?><config><ctrl type=\"0\"><host>%HOST%</host>"
+                           "<hostPort>%PEER%</hostPort><localPort>%LOCAL%</localPort></ctrl>"
+                           "<protocol type=\"1\"/></config>";
+    QTest::newRow("local port in use")
+        << QByteArray(udp).replace("%HOST%", "127.0.0.1")
+        << "MsgUdpLinkNotOpened %LOCAL%: " << "in use";
+    QTest::newRow("address not valid")
+        << QByteArray(udp).replace("%HOST%", "localhost")
+        << "MsgLinkAddressInvalid: \"localhost\"" << "";
+    QTest::newRow("no address")
+        << QByteArray(udp).replace("%HOST%", "")
+        << "MsgLinkAddressInvalid: \"\"" << "";
+    QTest::newRow("serial port missing")
+        << apptest::sysconfigXml(1, 0, 0, 1)
+        << "MsgSerialLinkNotOpened /dev/gnc-test-missing: " << "";
+}
+
+void TestOvFirmwareDetector::linkThatCannotOpenIsNamed()
+{
+    QFETCH(QByteArray, settings);
+    QFETCH(QString, text);
+    QFETCH(QString, reason);
+
+    // Another program holds the station's port.
+    apptest::TempWorkDir work;
+    const quint16 localPort = testports::claimUdpPort();
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::Any, localPort, QAbstractSocket::DontShareAddress));
+    const QByteArray local = QByteArray::number(localPort);
+    settings.replace("%LOCAL%", local).replace("%PEER%", QByteArray::number(testports::claimUdpPort()));
+    text.replace("%LOCAL%", QString::fromLatin1(local));
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml", settings));
+
+    OvFirmwareDetector detector;
+    QSignalSpy result(&detector, &OvFirmwareDetector::sigDetectResult);
+    QVERIFY(result.wait(6000));
+    QCOMPARE(result.at(0).at(0).value<unsigned char>(), uchar(1));
+    const QString told = detector.resultText();
+    QVERIFY2(told.startsWith(text), qPrintable(told));
+    QVERIFY2(told.indexOf(reason, text.size()) >= text.size(), qPrintable(told));
+    QVERIFY2(told.endsWith(QLatin1String("\nMsgLinkNotOpenedHint")), qPrintable(told));
+    // Once, as any failure.
+    QVERIFY(!result.wait(700));
     detector.onTerminate();
 }
 
@@ -177,7 +232,7 @@ void TestOvFirmwareDetector::missingSettingsFailCleanly()
 void TestOvFirmwareDetector::onlyConsecutiveSilentTicksFail()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(1, stationPort, 99); // never confirms: detection stays open
     QVERIFY(sim.started);
     sim.controller.setSilent(true);
@@ -203,7 +258,7 @@ void TestOvFirmwareDetector::onlyConsecutiveSilentTicksFail()
 void TestOvFirmwareDetector::lateAnswerAfterFailureIsStillStored()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
     sim.controller.setSilent(true);

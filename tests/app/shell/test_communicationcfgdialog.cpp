@@ -612,12 +612,12 @@ void TestCommunicationCfgDialog::opensTheLoopersUdpLinkAndTelemetryArrives()
 {
     apptest::DialogRecorder boxes;
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(1, stationPort);
     QVERIFY(sim.started);
 
     // The looper runs without a link until the dialog asks for one.
-    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", apptest::freeUdpPort(), apptest::freeUdpPort());
+    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", testports::claimUdpPort(), testports::claimUdpPort());
     CountingHandler handler;
     MsgLooper looper;
     looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
@@ -668,7 +668,7 @@ void TestCommunicationCfgDialog::missingSerialPortFailsThroughTheLooper()
 {
     apptest::DialogRecorder boxes;
     apptest::TempWorkDir work;
-    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", apptest::freeUdpPort(), apptest::freeUdpPort());
+    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", testports::claimUdpPort(), testports::claimUdpPort());
     MsgLooper looper;
     looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
 
@@ -699,12 +699,13 @@ void TestCommunicationCfgDialog::busyLocalPortIsNamedThroughTheLooper()
     apptest::TempWorkDir work;
     QUdpSocket holder;
     QVERIFY(holder.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
-    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", apptest::freeUdpPort(), apptest::freeUdpPort());
+    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", testports::claimUdpPort(), testports::claimUdpPort());
     MsgLooper looper;
     looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
 
     CommunicationCfgDialog d;
-    KrUdpCtrlConfig link = udpSettings("127.0.0.1", 4000, holder.localPort());
+    const quint16 peerPort = testports::claimUdpPort();
+    KrUdpCtrlConfig link = udpSettings("127.0.0.1", peerPort, holder.localPort());
     d.loadLinkSettings(true, &link);
     wire(&d, &looper);
     looper.startService(false);
@@ -714,8 +715,9 @@ void TestCommunicationCfgDialog::busyLocalPortIsNamedThroughTheLooper()
     QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 5000);
     QCOMPARE(d.linkState(), CommunicationCfgDialog::Closed);
     const QString text = boxes.boxes.at(0).text;
-    QVERIFY2(text.startsWith(QStringLiteral("MsgDriverUDPConnectFailed: 127.0.0.1:4000\n"
-                                            "MsgLocalPortNotBound %1: ")
+    QVERIFY2(text.startsWith(QStringLiteral("MsgDriverUDPConnectFailed: 127.0.0.1:%1\n"
+                                            "MsgLocalPortNotBound %2: ")
+                                 .arg(peerPort)
                                  .arg(holder.localPort())),
              qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("in use")), qPrintable(text));

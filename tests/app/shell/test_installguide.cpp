@@ -50,7 +50,7 @@ struct Log : LogTap
 // The main window over the simulator, in a working directory of its own.
 struct Station
 {
-    explicit Station(int vehicle) : stationPort(freeUdpPort()), sim(vehicle, stationPort)
+    explicit Station(int vehicle) : stationPort(testports::claimUdpPort()), sim(vehicle, stationPort)
     {
         ovInitResources();
         writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort));

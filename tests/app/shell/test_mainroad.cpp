@@ -546,7 +546,7 @@ struct Station
     // and stores its version, then the window is built.
     Station(int vehicle, int deviceCode, SimController::Version firmware, bool detect,
             SimController::Store store = SimController::Store::Seeded)
-        : stationPort(freeUdpPort()), sim(vehicle, stationPort, deviceCode, firmware, store)
+        : stationPort(testports::claimUdpPort()), sim(vehicle, stationPort, deviceCode, firmware, store)
     {
         ovInitResources();
         writeFile(work.path() + "/sysconfig.xml", sysconfigXml(vehicle, sim.port(), stationPort));

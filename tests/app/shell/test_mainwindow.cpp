@@ -132,7 +132,7 @@ struct Station
     explicit Station(int vehicle, const QByteArray &settings = QByteArray(),
                      const QByteArray &formConfig = QByteArray(),
                      const QByteArray &extra = QByteArray())
-        : stationPort(freeUdpPort()), sim(vehicle, stationPort)
+        : stationPort(testports::claimUdpPort()), sim(vehicle, stationPort)
     {
         ovInitResources();
         QByteArray config = settings;

@@ -160,6 +160,7 @@ private slots:
 
     void programWithoutSettingsExitsWith3_data();
     void programWithoutSettingsExitsWith3();
+    void programWithoutControllerEndsWithoutOperator_data();
     void programWithoutControllerEndsWithoutOperator();
     void programDetectsSimulatedAircraft();
 
@@ -537,7 +538,7 @@ void TestStartup::waitDialogFollowsResult()
 void TestStartup::detectedVehicleIsSettled()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
     // The settings name MR; the controller is a fixed wing.
@@ -559,7 +560,7 @@ void TestStartup::silentControllerWithoutOperator()
     apptest::TempWorkDir work;
     QVERIFY(apptest::writeFile(
         work.path() + "/sysconfig.xml",
-        apptest::sysconfigXml(1, apptest::freeUdpPort(), apptest::freeUdpPort())));
+        apptest::sysconfigXml(1, testports::claimUdpPort(), testports::claimUdpPort())));
     QVERIFY(loadStartupConfig());
 
     apptest::DialogRecorder boxes;
@@ -576,7 +577,7 @@ void TestStartup::silentControllerWithoutOperator()
 void TestStartup::unknownDeviceIsToldOnce()
 {
     apptest::TempWorkDir work;
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(1, stationPort, 99); // a device code no model lists
     QVERIFY(sim.started);
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml",
@@ -613,7 +614,7 @@ void TestStartup::operatorChoosesVehicleAfterFailure()
     apptest::TempWorkDir work;
     QVERIFY(apptest::writeFile(
         work.path() + "/sysconfig.xml",
-        apptest::sysconfigXml(1, apptest::freeUdpPort(), apptest::freeUdpPort())));
+        apptest::sysconfigXml(1, testports::claimUdpPort(), testports::claimUdpPort())));
     QVERIFY(loadStartupConfig());
 
     // The operator picks the quad-plane and confirms.
@@ -680,13 +681,31 @@ void TestStartup::programWithoutSettingsExitsWith3()
     QVERIFY2(err.contains("[Error] " + boxText), qPrintable(err));
 }
 
+void TestStartup::programWithoutControllerEndsWithoutOperator_data()
+{
+    QTest::addColumn<bool>("portHeld"); // another program holds the station's port
+    QTest::addColumn<QString>("box");   // %PORT%: the station's port
+    QTest::newRow("silent controller")
+        << false << "[Error] No answer from the flight controller. Check the link";
+    QTest::newRow("local port in use")
+        << true << "[Error] The link to the flight controller could not be opened: the station "
+                   "could not bind its local UDP port %PORT%: The bound address is already in use "
+                   "Close the program that holds the port";
+}
+
 void TestStartup::programWithoutControllerEndsWithoutOperator()
 {
+    QFETCH(bool, portHeld);
+    QFETCH(QString, box);
+
     QTemporaryDir dir;
     QVERIFY(QFile::copy(englishQm(), dir.path() + "/stratel_en_US.qm"));
-    QVERIFY(apptest::writeFile(
-        dir.path() + "/sysconfig.xml",
-        apptest::sysconfigXml(1, apptest::freeUdpPort(), apptest::freeUdpPort())));
+    const quint16 stationPort = testports::claimUdpPort();
+    QUdpSocket holder;
+    if (portHeld)
+        QVERIFY(holder.bind(QHostAddress::Any, stationPort, QAbstractSocket::DontShareAddress));
+    QVERIFY(apptest::writeFile(dir.path() + "/sysconfig.xml",
+                               apptest::sysconfigXml(1, testports::claimUdpPort(), stationPort)));
 
     StationProcess station(dir.path());
     station.start();
@@ -694,7 +713,7 @@ void TestStartup::programWithoutControllerEndsWithoutOperator()
     const QString err = station.errorText();
     QCOMPARE(station.process.exitStatus(), QProcess::NormalExit);
     QVERIFY2(station.process.exitCode() == 0, qPrintable(err));
-    QVERIFY2(err.contains("[Error] No answer from the flight controller"), qPrintable(err));
+    QVERIFY2(err.contains(box.replace("%PORT%", QString::number(stationPort))), qPrintable(err));
     QVERIFY2(err.contains("no flight controller detected"), qPrintable(err));
 }
 
@@ -702,7 +721,7 @@ void TestStartup::programDetectsSimulatedAircraft()
 {
     QTemporaryDir dir;
     QVERIFY(QFile::copy(englishQm(), dir.path() + "/stratel_en_US.qm"));
-    const quint16 stationPort = apptest::freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     apptest::SimPeer sim(2, stationPort);
     QVERIFY(sim.started);
     // The settings name MR: the operation log's name tells what was detected.

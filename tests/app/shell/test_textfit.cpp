@@ -1027,7 +1027,7 @@ void TestTextFit::mainWindow()
     QFETCH(bool, tiltRotor);
     TempWorkDir work;
     DialogRecorder boxes;
-    const quint16 stationPort = freeUdpPort();
+    const quint16 stationPort = testports::claimUdpPort();
     SimPeer sim(vehicle, stationPort, deviceCode);
     // The controller says nothing: the firmware each walk sees is the one
     // announced below, never a version reply arriving halfway through.
