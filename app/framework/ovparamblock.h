@@ -579,6 +579,9 @@ struct OvParamBlock
         return base + uint(record) * idStep;
     }
     int lengthFor(int vehicleType) const { return vehicleLengths.value(vehicleType, length); }
+    // A line naming one record gives its number: a set whose records have
+    // no titles of their own (recordKeys).
+    bool numbersRecords() const { return records > 1 && recordKeys.isEmpty(); }
     const OvParamLogLines &logFor(int record) const
     {
         auto it = logFrom.upperBound(record);

@@ -514,13 +514,12 @@ void OvParamPage::commitImported(int block, int record, const QByteArray &scratc
     u.keptByController = false;
     // A field the file lacked keeps its value, and where it came from.
     const int fields = m_blocks.at(block).fields.size();
-    if (fromFile.isEmpty() || u.fromFile.size() != fields) {
-        u.fromFile = QBitArray(fields, fromFile.isEmpty());
-        if (!fromFile.isEmpty())
-            u.fromFile |= fromFile;
-    } else {
+    if (u.fromFile.size() != fields)
+        u.fromFile = QBitArray(fields); // read from the controller, or none
+    if (fromFile.isEmpty())
+        u.fromFile.fill(true);
+    else
         u.fromFile |= fromFile;
-    }
     u.verNo = verNo;
     // Records in sections of their own share one "VerNo".
     if (!m_blocks.at(block).recordKeys.isEmpty())
@@ -606,17 +605,18 @@ bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
 
 QString OvParamPage::reportLine(int block, int record) const
 {
-    if (m_blocks.at(block).records > 1 && m_blocks.at(block).recordKeys.isEmpty())
-        return title + QStringLiteral(": ") + recordTitleText(block, record);
-    QString line = title + QStringLiteral(": ") + blockTitleText(block, record);
-    if (m_blocks.at(block).reportNumber > 0)
-        line += QStringLiteral(" %1").arg(m_blocks.at(block).reportNumber); // one of a numbered row
+    const OvParamBlock &b = m_blocks.at(block);
+    QString line = title + QStringLiteral(": ") + recordTitleText(block, record);
+    if (!b.numbersRecords() && b.reportNumber > 0)
+        line += QStringLiteral(" %1").arg(b.reportNumber); // one of a numbered row
     return line;
 }
 
 QString OvParamPage::recordTitleText(int block, int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);
+    if (!b.numbersRecords())
+        return blockTitleText(block, record);
     const QString key = b.recordTitleKey.isEmpty() ? b.titleKey : b.recordTitleKey;
     return QStringLiteral("%1 %2").arg(pageText(key)).arg(record + 1);
 }

@@ -662,6 +662,11 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int, bool answersTransfe
     const int r = m_protocol->respondDownloadCtrlPara(id, vehicle, sub, data, int(sizeof data));
     if (r < 0 || int(vehicle) != m_vehicleType)
         return;
+    const QByteArray bytes(reinterpret_cast<const char *>(data), r);
+    // The reply fits the record: its length and the page's own check.
+    const auto fits = [this, &bytes](int b, int rec) {
+        return bytes.size() == m_blocks.at(b).lengthFor(m_vehicleType) && acceptRecord(b, rec, bytes);
+    };
     for (int b = 0; b < m_blocks.size(); ++b) {
         const OvParamBlock &block = m_blocks.at(b);
         if (block.command.isSet() || !isAvailable(b))
@@ -671,9 +676,7 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int, bool answersTransfe
             if ((u.pending != Download && u.pending != MergeDownload)
                 || blockId(b, rec) != id)
                 continue;
-            const QByteArray bytes(reinterpret_cast<const char *>(data), r);
-            const bool good = bytes.size() == block.lengthFor(m_vehicleType)
-                              && acceptRecord(b, rec, bytes);
+            const bool good = fits(b, rec);
             if (u.pending == MergeDownload) {
                 if (!good) {
                     u.pending = Upload;
@@ -709,13 +712,12 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int, bool answersTransfe
     // of that block takes it, as a download of the page's own would fill it.
     // The requester logs, lights and reports its transfer; this page writes
     // only its own line of a block read.
-    const QByteArray bytes(reinterpret_cast<const char *>(data), r);
     for (int b = 0; b < m_blocks.size(); ++b) {
         const OvParamBlock &block = m_blocks.at(b);
-        if (block.command.isSet() || !isAvailable(b) || bytes.size() != block.lengthFor(m_vehicleType))
+        if (block.command.isSet() || !isAvailable(b))
             continue;
         for (int rec = 0; rec < block.records; ++rec) {
-            if (blockId(b, rec) != id || uploading(b, rec) || !acceptRecord(b, rec, bytes))
+            if (blockId(b, rec) != id || uploading(b, rec) || !fits(b, rec))
                 continue;
             fillDownloaded(b, rec, bytes);
             logLine(false, block.logFor(rec).downloadOk, {modeText()}, logNumber(b, rec));
@@ -945,10 +947,8 @@ void OvParamPage::refuseUnread(int block, int record, const OvParamBox &own)
     if (unit(block, record).keptByController) {
         // The import's box said the controller keeps its own: nothing is
         // sent until the record is read or edited.
-        QString what = blockTitleText(block, record);
-        if (m_blocks.at(block).records > 1 && m_blocks.at(block).recordKeys.isEmpty())
-            what = recordTitleText(block, record);
-        infoBox(QStringLiteral("%1: %2").arg(what, pageText(QStringLiteral("MsgUploadKeptByController"))));
+        infoBox(QStringLiteral("%1: %2").arg(recordTitleText(block, record),
+                                             pageText(QStringLiteral("MsgUploadKeptByController"))));
         return;
     }
     const OvParamBox box = unreadBoxOf(block, own);

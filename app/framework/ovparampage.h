@@ -560,9 +560,10 @@ private:
     // "page title: block title" of a record in the file reports (the
     // record's number after a set's title).
     QString reportLine(int block, int record) const;
-    // One record of a set named with its number ("<record title> 2"), its
-    // title the set's own unless the set titles a record apart
-    // (OvParamBlock::recordTitleKey).
+    // The title of one record: a set's record without titles of its own
+    // is named with its number ("<record title> 2", its title the set's
+    // own unless the set titles a record apart, OvParamBlock::recordTitleKey),
+    // any other as blockTitleText() names it.
     QString recordTitleText(int block, int record) const;
 
     bool importXml(const QDomElement &parent, bool apply);

@@ -393,6 +393,9 @@ private:
     // The blocks of the list, one a line: "<page>: <block> (0x00D9)" where a
     // page shows it, else the id.
     QString blockNames(const QList<int> &ids) const;
+    // "<page>: <block>" of the first page that shows the block; empty when
+    // none does.
+    QString pageBlockName(int id) const;
     // Adds to `names` ("<page>: <block>" lines of the pages) a line for each
     // background block of `ids` that no line names yet.
     void addBackgroundNames(QStringList &names, const QList<int> &ids) const;

@@ -481,6 +481,22 @@ QList<OvParamPage *> GNCParaConfigMainWindow::paramPages() const
     return pages;
 }
 
+QString GNCParaConfigMainWindow::pageBlockName(int id) const
+{
+    // The first page of the containers that shows the block.
+    for (const ContainerRow &row : containers()) {
+        KrPrivateWidget *container = containerPage(row.id);
+        if (!container)
+            continue;
+        for (OvParamPage *page : paramPagesOf(container)) {
+            const QString name = blockNameOnPage(page, id);
+            if (!name.isEmpty())
+                return name;
+        }
+    }
+    return QString();
+}
+
 QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
 {
     // A block a page shows is named as the time-out names an item: the
@@ -488,16 +504,7 @@ QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
     // its id alone.
     QStringList names;
     for (int id : ids) {
-        QString name;
-        for (const ContainerRow &row : containers()) {
-            KrPrivateWidget *container = containerPage(row.id);
-            const QList<OvParamPage *> pages = container ? paramPagesOf(container)
-                                                         : QList<OvParamPage *>();
-            for (OvParamPage *page : pages) {
-                if (name.isEmpty())
-                    name = blockNameOnPage(page, id);
-            }
-        }
+        const QString name = pageBlockName(id);
         names << (name.isEmpty() ? blockIdText(id)
                                  : QStringLiteral("%1 (%2)").arg(name, blockIdText(id)));
     }
@@ -508,9 +515,9 @@ void GNCParaConfigMainWindow::addBackgroundNames(QStringList &names, const QList
 {
     for (int id : ids) {
         // Named once: as the page names it, or with its id.
+        const QString name = pageBlockName(id);
         const QString line = blockNames({id});
-        const QString name = line.left(line.lastIndexOf(QStringLiteral(" (0x")));
-        if (!names.contains(name) && !names.contains(line))
+        if ((name.isEmpty() || !names.contains(name)) && !names.contains(line))
             names << line;
     }
 }

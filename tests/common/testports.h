@@ -148,35 +148,41 @@ inline bool setLock(int fd, quint16 port, short type)
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+// Binds a new UDP socket of `family` to `address` and closes it again: 1
+// when it bound, 0 when not, -1 when the machine has no such family.
+inline int bindOnce(int family, const void *address, socklen_t size)
+{
+    const int s = ::socket(family, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    if (s < 0)
+        return -1;
+    if (family == AF_INET6) {
+        int off = 0; // IPv4 too
+        ::setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+    }
+    const bool bound = ::bind(s, static_cast<const sockaddr *>(address), size) == 0;
+    ::close(s);
+    return bound ? 1 : 0;
+}
+
 // Whether the port can be bound now as the station binds its link: UDP on
 // every address (IPv6 and IPv4), not shared.
 inline bool bindsNow(quint16 port)
 {
-    int s = ::socket(AF_INET6, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (s >= 0) {
-        int off = 0;
-        ::setsockopt(s, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
-        sockaddr_in6 a;
-        std::memset(&a, 0, sizeof a);
-        a.sin6_family = AF_INET6;
-        a.sin6_addr = in6addr_any;
-        a.sin6_port = htons(port);
-        const bool bound = ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-        ::close(s);
-        return bound;
-    }
+    sockaddr_in6 any6;
+    std::memset(&any6, 0, sizeof any6);
+    any6.sin6_family = AF_INET6;
+    any6.sin6_addr = in6addr_any;
+    any6.sin6_port = htons(port);
+    const int v6 = bindOnce(AF_INET6, &any6, sizeof any6);
+    if (v6 >= 0)
+        return v6 == 1;
     // No IPv6 on this machine.
-    s = ::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
-    if (s < 0)
-        return false;
-    sockaddr_in a;
-    std::memset(&a, 0, sizeof a);
-    a.sin_family = AF_INET;
-    a.sin_addr.s_addr = htonl(INADDR_ANY);
-    a.sin_port = htons(port);
-    const bool bound = ::bind(s, reinterpret_cast<sockaddr *>(&a), sizeof a) == 0;
-    ::close(s);
-    return bound;
+    sockaddr_in any4;
+    std::memset(&any4, 0, sizeof any4);
+    any4.sin_family = AF_INET;
+    any4.sin_addr.s_addr = htonl(INADDR_ANY);
+    any4.sin_port = htons(port);
+    return bindOnce(AF_INET, &any4, sizeof any4) == 1;
 }
 
 // Claims `port` for this process; the caller holds the state's mutex.
