@@ -386,10 +386,11 @@ bool GNCSerialPortConfigForm::importPorts(const std::function<FileRecord(int rec
     if (!OvStratelInstance::instance()->importSerialParam) {
         // Nothing is taken while the operator has not allowed it. That is
         // no failure of the import (the rest of the file counts), but the
-        // operation log says it.
+        // operation log says it; the ports are sent as before.
         logLine(false, QStringLiteral("GNC SerialPort Configuration Parameter not imported: "
                                       "importing it is switched off"),
                 {});
+        leftOutOfImport(Ports);
         return true;
     }
     const QVector<int> ports = recordsMoved(Ports);
@@ -403,6 +404,8 @@ bool GNCSerialPortConfigForm::importPorts(const std::function<FileRecord(int rec
     }
     if (!set.present || set.verNo <= 0) {
         addMissing(Ports);
+        for (int record : ports)
+            notTaken(Ports, record);
         return false;
     }
     bool all = true;
@@ -421,9 +424,11 @@ bool GNCSerialPortConfigForm::importPorts(const std::function<FileRecord(int rec
         const QString line = indent + QStringLiteral("COM%1: ").arg(port);
         if (!any) {
             errorText += line + tr("MsgSerialPortNotInFile") + QLatin1Char('\n');
+            notTaken(Ports, record);
             all = false;
         } else if (!read) {
             errorText += line + tr("MsgSerialPortUnreadable") + QLatin1Char('\n');
+            notTaken(Ports, record);
             all = false;
         } else {
             commitFileRecord(Ports, record, scratch, in.verNo);

@@ -460,11 +460,13 @@ bool OvTaskServosForm::importBlocksWith(
     // file back must not fail for them.
     if (result != Read && result != NoValues && isAvailable(setBlock)) {
         addMissing(setBlock);
+        notTaken(setBlock, 0);
         all = false;
     }
     const int sbus = take(SBus);
     if (sbus != Read && sbus != NoValues && isAvailable(SBus)) {
         addMissing(SBus);
+        notTaken(SBus, 0);
         all = false;
     }
     return all;

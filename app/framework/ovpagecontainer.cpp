@@ -514,6 +514,17 @@ bool OvPageContainer::exportToJson(QJsonObject &root)
     return has(ExportAllPages) ? all && !m_leftEmpty : true;
 }
 
+void OvPageContainer::beginFileImport()
+{
+    for (const Built *b : filePages(false)) {
+        QList<OvParamPage *> pages = b->page->findChildren<OvParamPage *>();
+        if (auto *page = qobject_cast<OvParamPage *>(b->page.data()))
+            pages.prepend(page);
+        for (OvParamPage *page : qAsConst(pages))
+            page->beginFileImport();
+    }
+}
+
 bool OvPageContainer::importFromXml(const QDomElement &section)
 {
     if (has(ReportImport))

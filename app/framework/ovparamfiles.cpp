@@ -139,9 +139,10 @@ QString OvParamPage::valuesWithoutFileForm(const Unit &u) const
 
 bool OvParamPage::fileHoldsValues(const Unit &u) const
 {
-    // A record never read, or one holding a value the files have no form
-    // for, goes into them without values.
-    return u.hasData && valuesWithoutFileForm(u).isEmpty();
+    // A record never read, one an import passed over (what it shows was
+    // read before, maybe from another controller), or one holding a value
+    // the files have no form for, goes into them without values.
+    return u.hasData && !u.keptByController && valuesWithoutFileForm(u).isEmpty();
 }
 
 QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
@@ -510,7 +511,8 @@ void OvParamPage::commitImported(int block, int record, const QByteArray &scratc
     u.working = scratch;
     u.kept = scratch;
     u.hasData = true;
-    u.noFileValues = false;
+    u.fileResult = OvFileResult::Taken;
+    u.unsendableFileValue.clear();
     u.keptByController = false;
     // A field the file lacked keeps its value, and where it came from.
     const int fields = m_blocks.at(block).fields.size();
@@ -586,6 +588,28 @@ QString OvParamPage::valueWithoutSend(const FileRecord &in, int block) const
     return QString();
 }
 
+void OvParamPage::notTaken(int block, int record)
+{
+    if (block < 0 || block >= m_blocks.size())
+        return;
+    for (int r = 0; r < m_blocks.at(block).records; ++r) {
+        if (record >= 0 && r != record)
+            continue;
+        // One never read has nothing to keep: it must be read first.
+        Unit &u = unitRef(block, r);
+        u.fileResult = OvFileResult::NotTaken;
+        u.unsendableFileValue.clear();
+        u.keptByController = u.keptByController || u.hasData;
+    }
+}
+
+void OvParamPage::leftOutOfImport(int block)
+{
+    for (Unit &u : m_units)
+        if (u.block == block && u.fileResult == OvFileResult::NotRead)
+            u.fileResult = OvFileResult::None;
+}
+
 bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
 {
     if (unitIndex(block, record) < 0)
@@ -597,7 +621,7 @@ bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
     if (!in.noValues && unsendable.isEmpty())
         return false;
     Unit &u = unitRef(block, record);
-    u.noFileValues = true;
+    u.fileResult = OvFileResult::NoValues;
     u.unsendableFileValue = unsendable;
     u.keptByController = true;
     return true;
@@ -621,31 +645,62 @@ QString OvParamPage::recordTitleText(int block, int record) const
     return QStringLiteral("%1 %2").arg(pageText(key)).arg(record + 1);
 }
 
-QStringList OvParamPage::noValuesInFile() const
+QVector<OvParamPage::NamedRecord> OvParamPage::passedOverByImport() const
 {
-    QStringList lines;
+    QVector<NamedRecord> named;
     for (int b = 0; b < m_blocks.size(); ++b) {
         // A block the controller lacks misses nothing; one the operator has
         // no way to read (hidden, and no batch moves it) could not have been
         // in the file either: the export names neither.
         if (!isAvailable(b) || !operatorCanRead(b))
             continue;
+        const QVector<int> moved = recordsMoved(b);
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const Unit &u = unit(b, r);
-            if (u.noFileValues)
-                lines << reportLine(b, r)
-                             + (u.unsendableFileValue.isEmpty()
-                                    ? QString()
-                                    : QStringLiteral(" (%1)").arg(u.unsendableFileValue));
+            if (!moved.contains(r) || !u.keptByController || u.fileResult == OvFileResult::None
+                || u.fileResult == OvFileResult::Taken)
+                continue;
+            QString line = reportLine(b, r);
+            if (!u.unsendableFileValue.isEmpty())
+                line += QStringLiteral(" (%1)").arg(u.unsendableFileValue);
+            named.append(NamedRecord{b, r, m_blocks.at(b).command.isSet() ? 0u : blockId(b, r), line});
         }
     }
+    return named;
+}
+
+QStringList OvParamPage::noValuesInFile() const
+{
+    QStringList lines;
+    for (const NamedRecord &n : passedOverByImport())
+        if (unit(n.block, n.record).fileResult == OvFileResult::NoValues)
+            lines << n.line;
     return lines;
 }
 
-void OvParamPage::forgetNoValuesInFile()
+void OvParamPage::beginFileImport()
 {
-    for (Unit &u : m_units)
-        u.noFileValues = false;
+    // What the files carry of the page (in either form: a form without a
+    // block gives it no value either); a record only read, never sent, is
+    // nothing an upload could send.
+    for (Unit &u : m_units) {
+        const int b = u.block;
+        const bool carried = importedFromFiles(b) && !m_blocks.at(b).command.readOnly()
+                             && (blockInFile(b, true) || blockInFile(b, false));
+        u.fileResult = carried ? OvFileResult::NotRead : OvFileResult::None;
+        u.unsendableFileValue.clear();
+    }
+}
+
+void OvParamPage::endFileImport()
+{
+    for (Unit &u : m_units) {
+        if (u.fileResult == OvFileResult::NotRead)
+            u.keptByController = true;
+        if (u.keptByController && u.fileResult != OvFileResult::None
+            && u.fileResult != OvFileResult::Taken)
+            showRecord(u.block, u.record); // the editors say the controller keeps its own
+    }
 }
 
 void OvParamPage::noteWrittenWithoutValues(int block, int record) const
@@ -655,27 +710,38 @@ void OvParamPage::noteWrittenWithoutValues(int block, int record) const
         m_writtenEmpty.insert(i);
 }
 
-QStringList OvParamPage::exportedWithoutValues() const
+QVector<OvParamPage::NamedRecord> OvParamPage::writtenWithoutValues(bool readable) const
 {
-    QStringList lines;
+    QVector<NamedRecord> named;
     for (int b = 0; b < m_blocks.size(); ++b) {
         // A block the controller lacks, or one the operator has no way to
         // read, is no block the file could have carried.
-        if (!isAvailable(b) || !operatorCanRead(b))
+        if (!isAvailable(b) || (readable && !operatorCanRead(b)))
             continue;
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const Unit &u = unit(b, r);
             if (!m_writtenEmpty.contains(unitIndex(b, r)))
                 continue;
-            // Never read; or read, holding a value the files have no form
-            // for, named with it.
+            // Never read, or kept by the controller; or read, holding a
+            // value the files have no form for, named with it.
             const QString values = u.hasData ? valuesWithoutFileForm(u) : QString();
-            if (!u.hasData)
-                lines << reportLine(b, r);
-            else if (!values.isEmpty())
-                lines << QStringLiteral("%1 (%2)").arg(reportLine(b, r), values);
+            QString line = reportLine(b, r);
+            if (u.hasData && !u.keptByController) {
+                if (values.isEmpty())
+                    continue;
+                line = QStringLiteral("%1 (%2)").arg(line, values);
+            }
+            named.append(NamedRecord{b, r, m_blocks.at(b).command.isSet() ? 0u : blockId(b, r), line});
         }
     }
+    return named;
+}
+
+QStringList OvParamPage::exportedWithoutValues() const
+{
+    QStringList lines;
+    for (const NamedRecord &n : writtenWithoutValues())
+        lines << n.line;
     return lines;
 }
 
@@ -735,14 +801,21 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             if (lacking && !in.present)
                 continue;
             anyRecord = true;
-            const bool wasKept = unit(b, r).keptByController;
+            const Unit before = unit(b, r);
             if (passNoValues(in, b, r)) {
-                if (!apply)
-                    unitRef(b, r).keptByController = wasKept; // read and reported only
+                if (!apply) {
+                    // Read and reported only.
+                    Unit &u = unitRef(b, r);
+                    u.keptByController = before.keptByController;
+                    u.fileResult = before.fileResult;
+                    u.unsendableFileValue = before.unsendableFileValue;
+                }
                 continue;
             }
             QByteArray scratch;
             if (!readRecord(in, b, r, scratch)) {
+                if (apply)
+                    notTaken(b, r);
                 if (ownSections) {
                     addMissing(b, r); // each record a section of its own
                     ++m_importTally.missed;

@@ -817,7 +817,6 @@ void OvParamPage::fillDownloaded(int block, int record, const QByteArray &bytes)
     u.kept = bytes;
     u.hasData = true;
     u.downloaded = true;
-    u.noFileValues = false;
     u.keptByController = false;
     u.fromFile.clear();
     showRecord(block, record);
@@ -967,7 +966,7 @@ void OvParamPage::passOver(int block, int record)
     reportBatch(true);
 }
 
-QStringList OvParamPage::passedOverInBatch() const
+QVector<OvParamPage::NamedRecord> OvParamPage::passedOverItems() const
 {
     // Item order, but the records of one set in number order (a set's
     // items follow the order they are moved in).
@@ -981,9 +980,19 @@ QStringList OvParamPage::passedOverInBatch() const
         const int ib = blocks.indexOf(b.block);
         return ia != ib ? ia < ib : a.record < b.record;
     });
+    QVector<NamedRecord> named;
+    for (const PassedOver &p : qAsConst(order)) {
+        const bool own = m_blocks.at(p.block).command.isSet() || p.record < 0;
+        named.append(NamedRecord{p.block, p.record, own ? 0u : blockId(p.block, p.record), p.line});
+    }
+    return named;
+}
+
+QStringList OvParamPage::passedOverInBatch() const
+{
     QStringList lines;
-    for (const PassedOver &p : qAsConst(order))
-        lines << p.line;
+    for (const NamedRecord &n : passedOverItems())
+        lines << n.line;
     return lines;
 }
 

@@ -83,19 +83,20 @@ public:
         // went back to the kept copy, so a retry of the item would write the
         // old values and pass for the operator's. It fails until the batch ends.
         bool refusedInBatch = false;
-        // The last whole-set import found the record written without values
-        // ("VerNo" 0): it kept what it held, and an upload of all passes over
-        // it while it holds nothing.
-        bool noFileValues = false;
-        // With noFileValues: the file's value that stood for none the
+        // What the last whole-set import made of the record: every result
+        // but Taken (and None, a record the files do not carry) leaves it
+        // as it was and kept by the controller.
+        OvFileResult fileResult = OvFileResult::None;
+        // With fileResult NoValues: the file's value that stood for none the
         // station can send ("teleCycle 0"); empty for a record written
         // without values.
         QString unsendableFileValue;
-        // An import passed over the record (its box said the controller
-        // keeps its own): every upload passes over it too, by hand with a
-        // box saying so, until it is read from the controller, restored
-        // from a file or edited by the operator. Unlike noFileValues it
-        // outlives the next import that does not reach the record.
+        // An import gave the record no value (its box said the controller
+        // keeps its own): every upload passes over it, by hand with a box
+        // saying so, the export writes it without values and its editors'
+        // tooltips say so, until it is read from the controller, restored
+        // from a file with values or changed by the operator. It outlives
+        // the imports that do not reach the record.
         bool keptByController = false;
         // Per field (table order): its value on record, in the kept copy,
         // was taken from a file; else it was read from the controller (or
@@ -145,11 +146,30 @@ public:
     // parts of its own outside the tables adds them.
     virtual void clearSyncState();
     virtual void highlightUnsyncedGroups();
-    // Blocks of the controller that the last import found written without
-    // values ("page title: block title", one each), and forgetting them
-    // before the next import.
+    // A whole-set import that carries this page begins: every record the
+    // files carry is NotRead until the import reads it (OvFileResult).
+    void beginFileImport();
+    // The import ended: what it did not read is kept by the controller, and
+    // the editors of every record it passed over say so.
+    void endFileImport();
+    // A record named in a box: the block and record, the block's id on the
+    // connected controller (0 for a record of a command of the page's own)
+    // and its line, "page title: block title" (reportLine()).
+    struct NamedRecord
+    {
+        int block = 0;
+        int record = 0;
+        uint id = 0;
+        QString line;
+    };
+    // Records of the controller that the last import gave no value and
+    // that the operator can read, each kept by the controller, in table
+    // order: written without values, holding a value no request carries
+    // (its line followed by the file's value: " (teleCycle 0)"), missing or
+    // not valid, or not read at all (fileResult says which).
+    QVector<NamedRecord> passedOverByImport() const;
+    // The lines of those the file holds without values (NoValues).
     QStringList noValuesInFile() const;
-    void forgetNoValuesInFile();
     // Blocks of the controller that the page's last export wrote without
     // values ("VerNo" 0, or a set's record left out, because the station
     // never read them, or because they hold a value the files have no form
@@ -158,6 +178,11 @@ public:
     // latter followed by the values (" (2000 ms)"). Every export of the
     // page starts the list afresh.
     QStringList exportedWithoutValues() const;
+    // The same with their records and ids; a record kept by the controller
+    // (an import gave it no value) is among them, named as it is. With
+    // `readable` false, also those of blocks the operator cannot read on
+    // the page (read elsewhere: the background list's).
+    QVector<NamedRecord> writtenWithoutValues(bool readable = true) const;
     void forgetExportedWithoutValues();
     // Items the running (or last) upload of all passed over, the station
     // holding no value to send for them (never read, or a record an import
@@ -166,6 +191,19 @@ public:
     // refusal by the controller is no such item. Every batch starts the
     // list afresh.
     QStringList passedOverInBatch() const;
+    QVector<NamedRecord> passedOverItems() const;
+    // The line naming a record in the boxes and reports ("page title: block
+    // title", the record's number for one of a set).
+    QString recordLine(int block, int record) const { return reportLine(block, record); }
+    // A whole record read from a file (by a page from a file form of its
+    // own, or by the background list from its object of the block):
+    // committed like an imported record (both copies, has-data, VerNo,
+    // shown, in sync, fileResult Taken). False for a record or length the
+    // page does not have.
+    bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo);
+    // The operator can read the block: download all moves it, or its group
+    // box (with its Download button) is not hidden.
+    bool operatorCanRead(int block) const;
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()); a block with
@@ -283,6 +321,17 @@ protected:
     // failure: it is left as it stands, noted for the import report, and
     // true is returned; false for any other record.
     bool passNoValues(const FileRecord &in, int block, int record);
+    // A record (with record < 0: every record of the block) an import did
+    // not restore, missing from the file or not valid: it keeps what it
+    // holds, and the controller keeps its own (a record never read must be
+    // read first, as before). The engine's import notes its own; a page
+    // with a file form of its own calls it for each record it could not
+    // take.
+    void notTaken(int block, int record);
+    // The import leaves every record of the block alone at the operator's
+    // wish (its import switched off): the import says nothing of it, and
+    // it is sent as before.
+    void leftOutOfImport(int block);
     // A record the page writes in a file form of its own without values
     // (its record never read) is noted for the export's report; the
     // engine's writers note theirs. A page with a form of its own calls the
@@ -338,11 +387,6 @@ protected:
     // editors, also one never read: values the page wrote with
     // editWorking(), a preset, say. Nothing is written to any copy.
     void showWorking(int block, int record = -1);
-    // A whole record the page read and checked itself from a file form of
-    // its own: committed like an imported record (both copies, has-data,
-    // VerNo, shown, in sync). False for a record or length the page does
-    // not have.
-    bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo);
 
     // Enables or disables the page's widgets of these object names (rows
     // open only under a station switch, say); a missing name is skipped.
@@ -531,6 +575,9 @@ private:
     bool findBinding(QObject *editor, int &block, int &row, int &field) const;
     // Takes a line edit's text (true), or refuses it with a box (false).
     bool takeLineText(int block, int row, int field);
+    // The operator changed a field of a record an import passed over: its
+    // value is sent from now on, and its editors say so.
+    void endPassOver(int block, int row, int field);
     // Refuses the text a numeric box did not take, saying why.
     void refuseSpinText(const QString &text, int block, int row, int field);
     // Text typed into the block's editors and not taken yet (the focus
@@ -554,9 +601,6 @@ private:
     bool holdsNoFileValues(const OvBatchItem &item) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
-    // The operator can read the block: download all moves it, or its group
-    // box (with its Download button) is not hidden.
-    bool operatorCanRead(int block) const;
     // "page title: block title" of a record in the file reports (the
     // record's number after a set's title).
     QString reportLine(int block, int record) const;

@@ -72,27 +72,59 @@ QString refusalReason(const QAbstractSpinBox *box, const QString &text)
     return QStringLiteral("MsgInputTooManyDecimals");
 }
 
+// Where the value an editor shows came from, for its tooltip: read from
+// the controller, taken from a file, or read before an import that gave
+// the record no value (the controller keeps its own; it is not sent).
+enum class ValueSource { Controller, File, Kept };
+
+QString translated(const char *ctx, const char *id)
+{
+    return QCoreApplication::translate(ctx, id);
+}
+
+// The tooltip of every editor of a record an import passed over.
+QString keptText(const char *ctx)
+{
+    return translated(ctx, "MsgKeptByControllerTip");
+}
+
 // The tooltip of a marked editor: why it is marked, the value (with the
-// field's unit) and where it came from (read from the controller, or taken
-// from a file), and the editor's limits (for a list, that the value is not
-// offered); lo and hi are the limits of an editor without a range of its own
-// (a line edit).
+// field's unit) and where it came from (read from the controller, taken
+// from a file, or read before an import that passed over the record), and
+// the editor's limits (for a list, that the value is not offered); lo and
+// hi are the limits of an editor without a range of its own (a line edit).
 QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, const QString &unit,
-                          double lo, double hi, bool fromFile)
+                          double lo, double hi, ValueSource source)
 {
     QString value = std::isnan(shown)      ? QStringLiteral("nan")
                     : std::isinf(shown)    ? QString::fromLatin1(shown > 0 ? "inf" : "-inf")
                                            : QString::number(shown, 'g', 12);
     if (!unit.isEmpty())
         value += QLatin1Char(' ') + unit;
-    const auto tr = [ctx](const char *id) { return QCoreApplication::translate(ctx, id); };
-    const QString from = fromFile ? tr("LabFileValue") : tr("LabControllerValue");
-    if (qobject_cast<QComboBox *>(editor))
-        return QStringLiteral("%1\n%2: %3")
-            .arg(fromFile ? tr("MsgFileValueNotInList") : tr("MsgValueNotInList"), from, value);
+    const auto tr = [ctx](const char *id) { return translated(ctx, id); };
+    const QString from = source == ValueSource::File   ? tr("LabFileValue")
+                         : source == ValueSource::Kept ? tr("LabLastReadValue")
+                                                       : tr("LabControllerValue");
+    const bool list = qobject_cast<QComboBox *>(editor) != nullptr;
+    const QString why = source == ValueSource::Kept ? keptText(ctx)
+                        : list ? (source == ValueSource::File ? tr("MsgFileValueNotInList")
+                                                              : tr("MsgValueNotInList"))
+                               : (source == ValueSource::File ? tr("MsgFileValueOutsideLimits")
+                                                              : tr("MsgValueOutsideLimits"));
+    if (list)
+        return QStringLiteral("%1\n%2: %3").arg(why, from, value);
     return QStringLiteral("%1\n%2: %3\n%4: %5")
-        .arg(fromFile ? tr("MsgFileValueOutsideLimits") : tr("MsgValueOutsideLimits"), from, value,
-             tr("LabEditorLimits"), limitsText(editor, lo, hi));
+        .arg(why, from, value, tr("LabEditorLimits"), limitsText(editor, lo, hi));
+}
+
+// Sets an editor's tooltip; an empty one gives it the tooltip its form set.
+void setEditorTip(QWidget *editor, const QString &tip)
+{
+    if (!editor)
+        return;
+    if (!editor->property("ovFormToolTip").isValid())
+        editor->setProperty("ovFormToolTip", editor->toolTip());
+    editor->setToolTip(tip.isEmpty() ? editor->property("ovFormToolTip").toString() : tip);
 }
 
 int decimalsFor(double value, int current)
@@ -502,10 +534,15 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
     const double raw = field.read(record);
     const double shown = raw * field.scale;
     // Where the field's value on record came from, for the tooltip of a
-    // value the editor cannot show.
-    const QBitArray &sources =
-        unit(block, m_blocks.at(block).grid ? row : selectedRecord(block)).fromFile;
-    const bool fromFile = fieldIndex < sources.size() && sources.testBit(fieldIndex);
+    // value the editor cannot show; a record an import passed over shows
+    // what was read before it, which is not sent.
+    const Unit &shownUnit = unit(block, m_blocks.at(block).grid ? row : selectedRecord(block));
+    const QBitArray &sources = shownUnit.fromFile;
+    const bool kept = shownUnit.keptByController;
+    const ValueSource source = kept ? ValueSource::Kept
+                               : fieldIndex < sources.size() && sources.testBit(fieldIndex)
+                                   ? ValueSource::File
+                                   : ValueSource::Controller;
 
     if (!binding.buttons.isEmpty()) {
         // The button of the value; none checked for a value no button has.
@@ -524,6 +561,7 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             button->setChecked(k == hit);
             button->setAutoExclusive(exclusive);
             markEditor(button, hit < 0);
+            setEditorTip(button, kept ? keptText(metaObject()->className()) : QString());
         }
         binding.marked = hit < 0;
         m_showing = false;
@@ -627,7 +665,7 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             combo->setItemData(offered, text, kOwnTextRole);
             combo->setItemData(offered,
                                outsideLimitsText(metaObject()->className(), w, ownRaw * field.scale,
-                                                 field.unit, 0, 0, fromFile),
+                                                 field.unit, 0, 0, source),
                                Qt::ToolTipRole);
         }
         if (index < 0) {
@@ -670,15 +708,13 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
     if (outside != binding.marked) {
         binding.marked = outside;
         markEditor(w, outside);
-        // The form's own tooltip comes back once the value is inside again.
-        if (outside)
-            w->setProperty("ovFormToolTip", w->toolTip());
-        else
-            w->setToolTip(w->property("ovFormToolTip").toString());
     }
-    if (outside)
-        w->setToolTip(outsideLimitsText(metaObject()->className(), w, shown, field.unit, binding.lo,
-                                        binding.hi, fromFile));
+    // The form's own tooltip comes back once the value is inside again and
+    // the record holds a value to send.
+    setEditorTip(w, outside ? outsideLimitsText(metaObject()->className(), w, shown, field.unit,
+                                                binding.lo, binding.hi, source)
+                    : kept  ? keptText(metaObject()->className())
+                            : QString());
     if (!outside) {
         // Back inside the limits: the editor takes its configured range again.
         if (auto *spin = qobject_cast<QSpinBox *>(w))
@@ -737,18 +773,36 @@ void OvParamPage::onEditorEdited()
     // A value without a number (a float's own item) goes back as it came.
     if (std::isfinite(raw))
         raw = qBound(field.minRaw(), raw, field.maxRaw());
+    const QByteArray before = u.working;
     field.write(u.working, raw);
-    u.keptByController = false; // the operator's value is sent from now on
+    // A value the operator changed is sent from now on; picking the item a
+    // list shows already changes nothing.
+    const bool passOverEnds = u.keptByController && u.working != before;
+    if (passOverEnds)
+        endPassOver(b, row, f);
     // Show exactly what will be uploaded; a box that shows it already keeps
     // its text as typed (the operator may still be typing).
     if (auto *box = qobject_cast<QAbstractSpinBox *>(editor)) {
         const int dec = box->property("decimals").isValid() ? box->property("decimals").toInt() : 0;
         const double back = field.read(u.working) * field.scale;
         if (!m_views.at(b).rows.at(row).at(f).marked
-            && std::fabs(back - box->property("value").toDouble()) < 0.5 * std::pow(10.0, -dec))
+            && std::fabs(back - box->property("value").toDouble()) < 0.5 * std::pow(10.0, -dec)) {
+            if (passOverEnds)
+                setEditorTip(box, QString());
             return;
+        }
     }
     showField(b, row, f, u.working);
+}
+
+void OvParamPage::endPassOver(int block, int row, int field)
+{
+    Unit &u = unitRef(block, m_blocks.at(block).grid ? row : selectedRecord(block));
+    u.keptByController = false;
+    // The record's other editors no longer say the controller keeps its own.
+    for (int f = 0; f < m_blocks.at(block).fields.size(); ++f)
+        if (f != field)
+            showField(block, row, f, u.working);
 }
 
 void OvParamPage::onLineEdited()
@@ -792,11 +846,13 @@ bool OvParamPage::takeLineText(int b, int row, int f)
         refuseInput(QStringLiteral("MsgInputTooManyDecimals"), b, row, f);
         return false;
     }
+    const QByteArray before = u.working;
     if (!field.write(u.working, raw)) {
         refuseInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
         return false;
     }
-    u.keptByController = false;
+    if (u.keptByController && u.working != before)
+        endPassOver(b, row, f);
     showField(b, row, f, u.working);
     return true;
 }

@@ -220,6 +220,20 @@ QByteArray OvBkgSyncParamThread::blockData(int blockId) const
     return block && block->hasData ? block->data : QByteArray();
 }
 
+OvBkgSyncParamThread::BlockState OvBkgSyncParamThread::blockState(int blockId) const
+{
+    QMutexLocker lock(&listMutex);
+    BlockState state;
+    if (const OvParamSyncBase *block = list.find(blockId)) {
+        state.listed = true;
+        state.hasData = block->hasData;
+        state.keptByController = block->keptByController;
+        state.fileResult = block->fileResult;
+        state.data = block->data;
+    }
+    return state;
+}
+
 bool OvBkgSyncParamThread::setBlockData(int blockId, const QByteArray &bytes)
 {
     QMutexLocker lock(&listMutex);
@@ -227,10 +241,17 @@ bool OvBkgSyncParamThread::setBlockData(int blockId, const QByteArray &bytes)
     return block && block->setData(bytes.constData(), bytes.size());
 }
 
-bool OvBkgSyncParamThread::toJson(QJsonObject &root)
+void OvBkgSyncParamThread::keepForController(int blockId)
 {
     QMutexLocker lock(&listMutex);
-    return list.toJson(root);
+    if (OvParamSyncBase *block = list.find(blockId))
+        block->keptByController = true;
+}
+
+bool OvBkgSyncParamThread::toJson(QJsonObject &root, QList<int> *withoutValues)
+{
+    QMutexLocker lock(&listMutex);
+    return list.toJson(root, withoutValues);
 }
 
 bool OvBkgSyncParamThread::fromJson(const QJsonObject &root)
@@ -239,10 +260,10 @@ bool OvBkgSyncParamThread::fromJson(const QJsonObject &root)
     return list.fromJson(root);
 }
 
-QList<int> OvBkgSyncParamThread::withoutValuesIn(const QJsonObject &root) const
+void OvBkgSyncParamThread::passOverImport()
 {
     QMutexLocker lock(&listMutex);
-    return list.withoutValuesIn(root);
+    list.passOverImport();
 }
 
 void OvBkgSyncParamThread::onReceive(const tdu1 *pBuffer, int len, bool ok)

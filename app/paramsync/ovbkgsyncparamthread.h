@@ -2,6 +2,7 @@
 #define OVBKGSYNCPARAMTHREAD_H
 
 #include "imsghandler.h"
+#include "ovparamblock.h"
 #include "ovparamsynclist.h"
 #include "telemetryqueue.h"
 
@@ -29,9 +30,10 @@ class QTimerEvent;
 // the acknowledgement) of that very block; a block without an answer is sent
 // again after more than 1199 ms, at most three times in all, and then given
 // up. Replies of other blocks of the list are stored whenever they come.
-// An upload run sends only blocks that hold data (from the controller or a
-// file); the others are passed over and reported as missing, like the
-// blocks given up.
+// An upload run sends only blocks that hold a value to send (from the
+// controller, a file or a page, and not passed over by an import since);
+// the others are passed over and reported as missing, like the blocks given
+// up (blockState() tells which is which).
 //
 // Threads:
 //  - GUI thread: setup(), setDeviceFamily(), startSync(), toJson(),
@@ -80,11 +82,13 @@ public:
     // The direction of the run asked for last (true before any).
     bool lastRunWasDownload() const { return lastDownload.load(); }
 
-    bool toJson(QJsonObject &root);
+    // The list's part of the whole-set JSON file (OvParamSyncList); an
+    // export names the blocks it wrote without values.
+    bool toJson(QJsonObject &root, QList<int> *withoutValues = nullptr);
     bool fromJson(const QJsonObject &root);
-    // The list's blocks that a whole-set object holds without values
-    // (OvParamSyncList::withoutValuesIn()).
-    QList<int> withoutValuesIn(const QJsonObject &root) const;
+    // An import that read none of the list's blocks: each is kept by the
+    // controller (OvParamSyncList::passOverImport()).
+    void passOverImport();
 
     // Read-only queries, safe from the GUI thread.
     int syncState() const { return state.load(); }
@@ -94,11 +98,26 @@ public:
     // The stored bytes of a block of the list; empty when the list has no
     // such block or it holds no data yet.
     QByteArray blockData(int blockId) const;
+    // What the list holds of a block: whether it has one, its data, whether
+    // an upload may send it, and what the last import made of it.
+    struct BlockState
+    {
+        bool listed = false;
+        bool hasData = false;
+        bool keptByController = false;
+        OvFileResult fileResult = OvFileResult::None;
+        QByteArray data;
+    };
+    BlockState blockState(int blockId) const;
     // Stores a block's bytes as another part of the station holds them (a
     // page that shows the same block): the list then writes back what the
-    // operator sees. False, changing nothing, when the list has no such
-    // block or the size is not the block's. GUI thread.
+    // operator sees, and no longer keeps the block for the controller.
+    // False, changing nothing, when the list has no such block or the size
+    // is not the block's. GUI thread.
     bool setBlockData(int blockId, const QByteArray &bytes);
+    // A page that shows the block holds no value to send for it (an import
+    // passed over the page's record): neither sends it. GUI thread.
+    void keepForController(int blockId);
 
     // Looper thread.
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
@@ -114,8 +133,8 @@ signals:
     // Index of a block given up.
     void sigSyncParamTimeout(int index);
     // The blocks given up, and in an upload run the blocks passed over for
-    // holding no data, emitted right before sigSyncParamFinished when there
-    // was at least one.
+    // holding no value to send, emitted right before sigSyncParamFinished
+    // when there was at least one.
     void sigSyncParamIncomplete(QList<int> missingBlockIds);
 
 protected:

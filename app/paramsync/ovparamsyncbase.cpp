@@ -59,8 +59,9 @@ const uchar *OvParamSyncBase::buildUploadRequest(int &len)
 {
     len = 0;
     // A block that never held the controller's or a file's bytes would
-    // write zeros over the aircraft.
-    if (!protocol || !hasData || data.size() != size || size > 255)
+    // write zeros over the aircraft; one an import passed over holds what
+    // was read before it, maybe of another controller.
+    if (!protocol || !holdsValue() || size > 255)
         return nullptr;
     uchar n = 0;
     const uchar *p = protocol->uploadCtrlPara(uint(blockId), uint(vehicleType),
@@ -76,8 +77,15 @@ bool OvParamSyncBase::setData(const char *bytes, int count)
         return false;
     data = QByteArray(bytes, count);
     hasData = true;
+    keptByController = false;
     verNo = 1;
     return true;
+}
+
+void OvParamSyncBase::passOverImport(OvFileResult result)
+{
+    fileResult = result;
+    keptByController = true;
 }
 
 bool OvParamSyncBase::isUploadAck(const uchar *subframe, int len)
@@ -103,7 +111,7 @@ void OvParamSyncBase::writeObject(QJsonObject &object) const
     if (!entry)
         return;
     if (writesVerNo())
-        object.insert(kVerNo, hasData ? verNo : 0);
+        object.insert(kVerNo, holdsValue() ? verNo : 0);
     for (const OvParamField &f : entry->fields) {
         QJsonObject holder = f.group.isEmpty() ? object : object.value(f.group).toObject();
         if (!f.array.isEmpty()) {
@@ -156,9 +164,10 @@ bool OvParamSyncBase::toJson(QJsonObject &root)
 {
     if (!entry || data.size() != size)
         return false;
-    // A channel that never held data is left out rather than written as
-    // zeros a later import would take for the aircraft's values.
-    if (!writesVerNo() && !hasData)
+    // A channel without a value to send is left out rather than written as
+    // zeros (or as values read before an import that passed over it) a
+    // later import would take for the aircraft's values.
+    if (!writesVerNo() && !holdsValue())
         return true;
     QJsonObject object;
     writeObject(object);
@@ -168,23 +177,42 @@ bool OvParamSyncBase::toJson(QJsonObject &root)
 
 bool OvParamSyncBase::fromJson(const QJsonObject &root)
 {
-    if (!entry || data.size() != size)
+    if (!entry || data.size() != size) {
+        passOverImport(OvFileResult::NotTaken);
         return false;
-    const QJsonObject object = root.value(jsonKey()).toObject();
+    }
+    const QJsonValue value = root.value(jsonKey());
+    const QJsonObject object = value.toObject();
     int readVerNo = 1;
     if (writesVerNo()) {
         const QJsonValue ver = object.value(kVerNo);
-        if (ver.isUndefined())
+        if (ver.isUndefined()) {
+            passOverImport(OvFileResult::NotTaken);
             return false;
+        }
         readVerNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
+        if (readVerNo <= 0) {
+            // Written by a station that never read it: nothing to restore,
+            // and no failure.
+            passOverImport(OvFileResult::NoValues);
+            return true;
+        }
+    } else if (value.isUndefined()) {
+        // A channel without a value is left out of the file.
+        passOverImport(OvFileResult::NoValues);
+        return true;
     }
     QByteArray scratch;
-    if (!readObject(object, scratch))
+    if (!readObject(object, scratch)) {
+        passOverImport(OvFileResult::NotTaken);
         return false;
+    }
     // Complete: take it whole.
     data = scratch;
     verNo = readVerNo;
-    hasData = verNo > 0;
+    hasData = true;
+    keptByController = false;
+    fileResult = OvFileResult::Taken;
     return true;
 }
 

@@ -21,19 +21,34 @@ public:
 
     // Request bytes (a pointer into the calling thread's build buffer, copy
     // at once) and their length; null when nothing can be built. An upload
-    // is built only for a block that holds data.
+    // is built only for a block that holds data and is not kept by the
+    // controller.
     virtual const uchar *buildDownloadRequest(int &len);
     virtual const uchar *buildUploadRequest(int &len);
-    // Stores a downloaded block: refused (false, nothing changes) for null
-    // bytes or a count other than the block's size.
+    // Stores a downloaded block, or the bytes another part of the station
+    // holds for it (a page that shows it): refused (false, nothing changes)
+    // for null bytes or a count other than the block's size. The block
+    // holds a value to send from then on.
     virtual bool setData(const char *bytes, int count);
     // A successful upload acknowledgement of this block for its vehicle.
     virtual bool isUploadAck(const uchar *subframe, int len);
     // Reads the block's object from `root` (the object that holds it); the
-    // block changes only when the whole object was read.
+    // block changes only when the whole object was read with values. The
+    // result is noted in fileResult: an object written without values
+    // ("VerNo" 0; a channel left out), missing or not valid leaves the data
+    // as it was and the block kept by the controller. False when the
+    // object is missing or not valid.
     virtual bool fromJson(const QJsonObject &root);
-    // Writes the block's object into `root` under its key.
+    // Writes the block's object into `root` under its key: with values when
+    // it holds a value to send, else without (a channel left out); false
+    // when it could not be written.
     virtual bool toJson(QJsonObject &root);
+    // The file holds no value of this block for the import that ends: it
+    // is kept by the controller.
+    void passOverImport(OvFileResult result);
+    // The block holds a value an upload may send: data from the controller,
+    // a file or a page, and no import passed over it since.
+    bool holdsValue() const { return hasData && !keptByController && data.size() == size; }
 
     bool supportsVehicle(int type) const;
     void setProtocol(OVFcsProtocolBase *p);
@@ -44,6 +59,11 @@ public:
     const OvSyncBlockEntry *catalogueEntry() const { return entry; }
 
     bool hasData = false;
+    // An import gave the block no value (OvFileResult): no upload sends it
+    // until it is read, restored from a file with values, or a page that
+    // shows it hands it a value.
+    bool keptByController = false;
+    OvFileResult fileResult = OvFileResult::None;
     bool excluded = false;
     OVFcsProtocolBase *protocol = nullptr;
     int vehicleType = 0;

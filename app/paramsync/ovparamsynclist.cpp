@@ -5,7 +5,6 @@
 
 #include "ovfcsprotocolbase.h"
 
-#include <memory>
 
 OvParamSyncList::OvParamSyncList()
     : m_vehicleType(0), m_protocol(nullptr)
@@ -121,10 +120,12 @@ bool OvParamSyncList::isUploadAck(const uchar *subframe, int len, int *blockId) 
     return true;
 }
 
-bool OvParamSyncList::toJson(QJsonObject &root)
+bool OvParamSyncList::toJson(QJsonObject &root, QList<int> *withoutValues)
 {
     bool all = true;
     for (OvParamSyncBase *block : m_items) {
+        if (withoutValues && !block->holdsValue())
+            withoutValues->append(block->blockId);
         const QString group = OvSyncCatalogue::channelGroup(block->blockId);
         if (group.isEmpty()) {
             all = block->toJson(root) && all;
@@ -150,19 +151,8 @@ bool OvParamSyncList::fromJson(const QJsonObject &root)
     return all;
 }
 
-QList<int> OvParamSyncList::withoutValuesIn(const QJsonObject &root) const
+void OvParamSyncList::passOverImport()
 {
-    QList<int> ids;
-    for (OvParamSyncBase *block : m_items) {
-        // What an import of `root` would make of the block.
-        const std::unique_ptr<OvParamSyncBase> probe(
-            OvParamSyncFactory::instance()->createParamSyncForVehicle(block->blockId, m_vehicleType));
-        if (!probe)
-            continue;
-        const QString group = OvSyncCatalogue::channelGroup(block->blockId);
-        probe->fromJson(group.isEmpty() ? root : root.value(group).toObject());
-        if (!probe->hasData)
-            ids.append(block->blockId);
-    }
-    return ids;
+    for (OvParamSyncBase *block : m_items)
+        block->passOverImport(OvFileResult::NotRead);
 }

@@ -45,12 +45,15 @@ public:
     // Whole-set file: channel blocks go into (and come from) their group
     // objects "ActuatorPWMInfo" and "MRActuatorSBUSInfo", every other block
     // stands at the root. Both are true only when every block succeeded.
-    bool toJson(QJsonObject &root);
+    // An export notes the blocks it wrote without values (no value to send:
+    // never read, or kept by the controller) in `withoutValues`; an import
+    // notes in each block what it made of it (OvParamSyncBase::fileResult).
+    bool toJson(QJsonObject &root, QList<int> *withoutValues = nullptr);
     bool fromJson(const QJsonObject &root);
-    // The list's blocks that `root` (a whole-set object, as an import would
-    // read it) holds without values: never read, or an object of the same
-    // key written over theirs by a page that never read the block.
-    QList<int> withoutValuesIn(const QJsonObject &root) const;
+    // An import that reads none of the list's blocks (an XML file holds
+    // none; a JSON file that did not wholly load is not read for them):
+    // every block is kept by the controller.
+    void passOverImport();
 
 private:
     Q_DISABLE_COPY(OvParamSyncList)

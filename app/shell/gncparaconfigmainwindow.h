@@ -6,6 +6,7 @@
 #include "imsghandler.h"
 #include "ovbkgsyncparamthread.h"
 #include "ovpagecontainer.h"
+#include "ovparampage.h"
 #include "progressbar.h"
 #include "telemetrykeyitem.h"
 #include "telemetryqueue.h"
@@ -13,6 +14,7 @@
 #include "krconfiglib.h"
 
 #include <QtCore/QByteArray>
+#include <QtCore/QHash>
 #include <QtCore/QMap>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
@@ -301,6 +303,18 @@ private slots:
     // The report of an import that did not take everything: how many blocks
     // were taken, then the ones that were not.
     QString importReportText() const;
+    // Every page of the containers notes what the import reads of it.
+    void beginImport();
+    // The end of an import that was read (whole or in part): what it gave
+    // no value is kept by the controller, in the pages and in the
+    // background list (which reads `json` when the file was read whole, and
+    // nothing else), and a block the file gave values to in one of its
+    // sections takes them in every other (a page's, the list's).
+    void endImport(const QJsonObject *json);
+    // The lines naming what the import passed over, each block once: the
+    // records `results` says (of the pages' and of the list's) and that
+    // the controller keeps.
+    QStringList keptByImport(const QVector<OvFileResult> &results) const;
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -396,9 +410,11 @@ private:
     // "<page>: <block>" of the first page that shows the block; empty when
     // none does.
     QString pageBlockName(int id) const;
-    // Adds to `names` ("<page>: <block>" lines of the pages) a line for each
-    // background block of `ids` that no line names yet.
-    void addBackgroundNames(QStringList &names, const QList<int> &ids) const;
+    // The lines of a box naming blocks, each block once: the pages'
+    // records by their lines, then each background block of `ids` that no
+    // record stands for, as blockNames() names it.
+    QStringList namedOnce(const QVector<OvParamPage::NamedRecord> &records,
+                          const QList<int> &ids) const;
     // Every parameter page of the containers, in container order.
     QList<OvParamPage *> paramPages() const;
     void abortDownloadAll();
@@ -429,8 +445,19 @@ private:
     // The batch waits for the background sync, and its last run is the one
     // the batch started (same direction).
     bool isBatchBackgroundRun() const;
+    // A page's record of a parameter block that an upload of all may send
+    // (a batch item, or a block the files carry): what the background list
+    // and the other pages that show the block share with it.
+    struct PageRecord
+    {
+        OvParamPage *page;
+        int block;
+        int record;
+    };
+    QHash<int, QVector<PageRecord>> sendablePageRecords() const;
     // Before the background upload and the JSON export: the list takes the
-    // bytes the pages hold for the blocks it holds too.
+    // bytes the pages hold for the blocks it holds too; a block a page
+    // holds no value to send for (an import passed over it) neither sends.
     void adoptPageBlocksForBackground();
     // The result box of a batch; then the progress dialog is closed,
     // deleted and forgotten.

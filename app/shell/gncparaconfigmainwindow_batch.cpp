@@ -38,6 +38,7 @@
 #include "ovstratelinstance.h"
 
 #include <QtCore/QCoreApplication>
+#include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QProgressDialog>
@@ -398,6 +399,29 @@ void GNCParaConfigMainWindow::onSyncUploadTaskTimeOut()
 
 // ---- Background sync ----------------------------------------------------------------------
 
+QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow::sendablePageRecords() const
+{
+    QHash<int, QVector<PageRecord>> records;
+    for (int position = 0; position < BatchPositions; ++position) {
+        const ContainerRow *row = batchRow(position);
+        KrPrivateWidget *container = batchContainerPage(position);
+        if (!container || !batchContainer(position)
+            || (row && row->downloadOnly))
+            continue;
+        for (OvParamPage *page : paramPagesOf(container)) {
+            for (int b = 0; b < page->blocks().size(); ++b) {
+                const OvParamBlock &block = page->blocks().at(b);
+                if (!(block.inBatch || (block.inFiles && block.fileImport)) || !block.uploadInBatch
+                    || block.command.isSet() || !page->isAvailable(b))
+                    continue;
+                for (int r = 0; r < block.records; ++r)
+                    records[int(page->blockId(b, r))].append(PageRecord{page, b, r});
+            }
+        }
+    }
+    return records;
+}
+
 void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
 {
     // A block a page shows may be in the background list too (an actuator
@@ -407,27 +431,21 @@ void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
     // last download, or the list's own reading of a file). A block no batch
     // moves but the files carry (the camera's yaw control) is written back
     // by the list alone, with what the page holds: read with the list's, or
-    // taken from a file the list cannot read (XML).
-    const QList<int> ids = bkgSync.blockIds();
-    for (int position = 0; position < BatchPositions; ++position) {
-        const ContainerRow *row = batchRow(position);
-        KrPrivateWidget *container = batchContainerPage(position);
-        if (!container || !batchContainer(position) || (row && row->downloadOnly))
-            continue;
-        for (OvParamPage *page : paramPagesOf(container)) {
-            for (int b = 0; b < page->blocks().size(); ++b) {
-                const OvParamBlock &block = page->blocks().at(b);
-                if (!(block.inBatch || (block.inFiles && block.fileImport)) || !block.uploadInBatch
-                    || block.command.isSet() || !page->isAvailable(b))
-                    continue;
-                for (int r = 0; r < block.records; ++r) {
-                    const int id = int(page->blockId(b, r));
-                    const OvParamPage::Unit &unit = page->unit(b, r);
-                    if (unit.hasData && ids.contains(id))
-                        bkgSync.setBlockData(id, unit.kept);
-                }
-            }
+    // taken from a file the list cannot read (XML). A page's record an
+    // import passed over holds no value to send: the list's copy is the
+    // same block, and neither sends it.
+    const QHash<int, QVector<PageRecord>> records = sendablePageRecords();
+    for (int id : bkgSync.blockIds()) {
+        bool kept = false;
+        bool taken = false;
+        for (const PageRecord &p : records.value(id)) {
+            const OvParamPage::Unit &unit = p.page->unit(p.block, p.record);
+            if (unit.hasData && !unit.keptByController)
+                taken = bkgSync.setBlockData(id, unit.kept) || taken;
+            kept = kept || unit.keptByController;
         }
+        if (kept && !taken)
+            bkgSync.keepForController(id);
     }
 }
 
@@ -511,15 +529,26 @@ QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
     return names.join(QLatin1Char('\n'));
 }
 
-void GNCParaConfigMainWindow::addBackgroundNames(QStringList &names, const QList<int> &ids) const
+QStringList GNCParaConfigMainWindow::namedOnce(const QVector<OvParamPage::NamedRecord> &records,
+                                               const QList<int> &ids) const
 {
-    for (int id : ids) {
-        // Named once: as the page names it, or with its id.
-        const QString name = pageBlockName(id);
-        const QString line = blockNames({id});
-        if ((name.isEmpty() || !names.contains(name)) && !names.contains(line))
-            names << line;
+    QStringList lines;
+    QSet<uint> named;
+    for (const OvParamPage::NamedRecord &r : records) {
+        // A record of a command of the page's own has no block id.
+        if (r.id != 0 && named.contains(r.id))
+            continue;
+        named.insert(r.id);
+        if (!lines.contains(r.line))
+            lines << r.line;
     }
+    for (int id : ids) {
+        if (named.contains(uint(id)))
+            continue;
+        named.insert(uint(id));
+        lines << blockNames({id});
+    }
+    return lines;
 }
 
 void GNCParaConfigMainWindow::finishBatch(bool download)
@@ -539,25 +568,38 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
     }
 
     // Page items an upload passed over, the station holding no value to
-    // send for them (never read, or a file's record without values): the
-    // controller keeps its own, and the set is not complete.
-    QStringList passedOver;
-    if (!download)
+    // send for them (never read, or a record an import gave no value), and
+    // the background blocks it passed over for the same reason: the
+    // controller keeps its own, and the set is not complete. Each block is
+    // named once, where a page shows it by the page's line.
+    QVector<OvParamPage::NamedRecord> passedItems;
+    QList<int> givenUp = bkgMissing;
+    QList<int> withoutValue;
+    if (!download) {
         for (OvParamPage *page : paramPages())
-            passedOver += page->passedOverInBatch();
+            passedItems += page->passedOverItems();
+        for (int id : qAsConst(bkgMissing)) {
+            const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
+            if (!state.hasData || state.keptByController) {
+                withoutValue << id;
+                givenUp.removeAll(id);
+            }
+        }
+    }
+    const QStringList passedOver = namedOnce(passedItems, withoutValue);
     if (!passedOver.isEmpty())
         OVLogger::instance()->fatal(false, "Passed over in the upload of all parameters, no value to send[%s]",
                                     passedOver.join(QStringLiteral("; ")).toUtf8().constData());
 
     if (!bkgMissing.isEmpty() || !passedOver.isEmpty()) {
-        // Blocks the background sync gave up (or, uploading, had no data
-        // for): the set is not complete. A download is not marked as done;
-        // an upload leaves the mark as it was.
+        // Blocks the background sync gave up (or, uploading, had no value
+        // to send for): the set is not complete. A download is not marked
+        // as done; an upload leaves the mark as it was.
         QStringList ids;
         for (int id : qAsConst(bkgMissing))
             ids << blockIdText(id);
         const QString list = ids.join(QStringLiteral(", "));
-        QString names = blockNames(bkgMissing);
+        QString names = blockNames(givenUp);
         const bool background = !bkgMissing.isEmpty();
         bkgMissing.clear();
         if (download) {

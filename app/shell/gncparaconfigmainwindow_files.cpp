@@ -36,6 +36,7 @@
 #include <QtCore/QJsonObject>
 #include <QtCore/QJsonParseError>
 #include <QtCore/QSaveFile>
+#include <QtCore/QSet>
 #include <QtCore/QTextStream>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -143,6 +144,8 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     }
     for (OvParamPage *page : paramPages())
         page->forgetExportedWithoutValues();
+    // The background blocks the file holds without values (JSON): never
+    // read, or kept by the controller.
     QList<int> backgroundWithoutValues;
 
     QByteArray bytes;
@@ -167,12 +170,12 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         // under both keys, never with two contents.
         adoptPageBlocksForBackground();
         QJsonObject root;
-        bkgSync.toJson(root);
+        bkgSync.toJson(root, &backgroundWithoutValues);
         writeJsonHeader(root);
-        saveAllParaToFile(root, progress);
         // A page's object replaces a background one of the same key: one
-        // without values over the list's data leaves the file without them.
-        backgroundWithoutValues = bkgSync.withoutValuesIn(root);
+        // without values over the list's data leaves the file without them,
+        // and the page names it.
+        saveAllParaToFile(root, progress);
         bytes = QJsonDocument(root).toJson(QJsonDocument::Indented);
     }
 
@@ -204,10 +207,15 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     // form for, went into the file without values: an import of it leaves
     // them as the controller holds them. The box and the log name them, as
     // the import's box does.
-    QStringList noValues;
+    // A page's block the operator reads with the background list only (the
+    // camera's yaw control) is named too.
+    const QList<int> listed = bkgSync.blockIds();
+    QVector<OvParamPage::NamedRecord> withoutValues;
     for (OvParamPage *page : paramPages())
-        noValues += page->exportedWithoutValues();
-    addBackgroundNames(noValues, backgroundWithoutValues);
+        for (const OvParamPage::NamedRecord &r : page->writtenWithoutValues(false))
+            if (page->operatorCanRead(r.block) || (r.id != 0 && listed.contains(int(r.id))))
+                withoutValues << r;
+    const QStringList noValues = namedOnce(withoutValues, backgroundWithoutValues);
     QString text = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
     if (!noValues.isEmpty()) {
         text += QStringLiteral("\n%1\n%2").arg(tr("MsgExportNoValuesInFile"),
@@ -327,8 +335,6 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
 
     if (!fileFormatFromSuffix(fileName))
         return;
-    for (OvParamPage *page : paramPages())
-        page->forgetNoValuesInFile();
 
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
@@ -373,34 +379,105 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
         refuse(importRefusal, QString());
         return;
     }
+    // The background blocks are read from a JSON file that loaded whole
+    // only; whatever the import gave no value is kept by the controller.
+    endImport(loaded && paramFileFormat == FormatJson ? &jsonRoot : nullptr);
+    const QStringList noValues =
+        keptByImport({OvFileResult::NoValues, OvFileResult::NotRead, OvFileResult::NotTaken});
     if (!loaded) {
         // What was taken stays taken: the box says how much, and which
-        // blocks were not.
-        OvDialogService::warning(nullptr, tr("MsgErrorListofImportCtrlPara"), importReportText(),
-                                 QMessageBox::Ok);
+        // blocks were not; the rest of what it passed over, the background
+        // blocks among it, the controller keeps.
+        QString text = importReportText();
+        const QStringList kept = keptByImport({OvFileResult::NoValues, OvFileResult::NotRead});
+        if (!kept.isEmpty())
+            text += QStringLiteral("\n%1\n%2").arg(tr("MsgImportKeptByController"),
+                                                   kept.join(QLatin1Char('\n')));
+        OvDialogService::warning(nullptr, tr("MsgErrorListofImportCtrlPara"), text, QMessageBox::Ok);
         return;
     }
 
     progress.setValue(80);
-    QList<int> backgroundWithoutValues;
-    if (paramFileFormat == FormatJson) {
-        bkgSync.fromJson(jsonRoot);
-        backgroundWithoutValues = bkgSync.withoutValuesIn(jsonRoot);
-    }
     paramsSynced = true;
     progress.setValue(100);
-    // Blocks the file was written without values for (never read by the
-    // station that wrote it) stay as they are; the report names them, as the
-    // export's box did.
-    QStringList noValues;
-    for (OvParamPage *page : paramPages())
-        noValues += page->noValuesInFile();
-    addBackgroundNames(noValues, backgroundWithoutValues);
+    // Blocks the file holds no values for (never read by the station that
+    // wrote it), and those it does not carry, stay as they are; the report
+    // names them, as the export's box did.
     QString text = QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName);
     if (!noValues.isEmpty())
         text += QStringLiteral("\n%1\n%2").arg(tr("MsgImportNoValuesInFile"),
                                                noValues.join(QLatin1Char('\n')));
     OvDialogService::information(nullptr, tr("MsgInfo"), text, QMessageBox::Ok);
+}
+
+void GNCParaConfigMainWindow::beginImport()
+{
+    for (const ContainerRow &row : containers())
+        if (auto *container = qobject_cast<OvPageContainer *>(containerPage(row.id)))
+            container->beginFileImport();
+}
+
+void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
+{
+    for (OvParamPage *page : paramPages())
+        page->endFileImport();
+    if (json)
+        bkgSync.fromJson(*json);
+    else
+        bkgSync.passOverImport();
+
+    // One block, whichever sections of the file hold it (a page's, another
+    // page's, the background list's): the values one of them gave are the
+    // block's in all of them.
+    const QHash<int, QVector<PageRecord>> records = sendablePageRecords();
+    QList<int> ids = records.keys();
+    for (int id : bkgSync.blockIds())
+        if (!records.contains(id))
+            ids << id;
+    for (int id : qAsConst(ids)) {
+        const QVector<PageRecord> &shown = records[id];
+        const OvBkgSyncParamThread::BlockState listed = bkgSync.blockState(id);
+        QByteArray given;
+        int verNo = 1;
+        for (const PageRecord &p : shown) {
+            const OvParamPage::Unit &unit = p.page->unit(p.block, p.record);
+            if (unit.fileResult == OvFileResult::Taken && given.isEmpty()) {
+                given = unit.kept;
+                verNo = unit.verNo;
+            }
+        }
+        if (given.isEmpty() && listed.fileResult == OvFileResult::Taken)
+            given = listed.data;
+        if (given.isEmpty())
+            continue;
+        for (const PageRecord &p : shown)
+            if (p.page->unit(p.block, p.record).fileResult != OvFileResult::Taken)
+                p.page->commitFileRecord(p.block, p.record, given, verNo);
+        if (listed.listed && listed.fileResult != OvFileResult::Taken)
+            bkgSync.setBlockData(id, given);
+    }
+}
+
+QStringList GNCParaConfigMainWindow::keptByImport(const QVector<OvFileResult> &results) const
+{
+    // A background block a page's record names (here, or in the lines of
+    // what the import did not take) is not named again.
+    QVector<OvParamPage::NamedRecord> records;
+    QSet<uint> pageIds;
+    for (OvParamPage *page : paramPages()) {
+        for (const OvParamPage::NamedRecord &r : page->passedOverByImport()) {
+            pageIds.insert(r.id);
+            if (results.contains(page->unit(r.block, r.record).fileResult))
+                records << r;
+        }
+    }
+    QList<int> background;
+    for (int id : bkgSync.blockIds()) {
+        const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
+        if (state.keptByController && results.contains(state.fileResult) && !pageIds.contains(uint(id)))
+            background << id;
+    }
+    return namedOnce(records, background);
 }
 
 QString GNCParaConfigMainWindow::vehicleTypeText(int type)
@@ -459,6 +536,7 @@ bool GNCParaConfigMainWindow::openImport(const std::function<void()> &readVersio
         refuseFileOfOtherVehicle(fileType, vehicleType());
         return false;
     }
+    beginImport();
     return true;
 }
 

@@ -523,8 +523,9 @@ void TestOvComLinkCfgForm::periodShownAsItStands()
     // read before.
     for (bool inJson : {true, false}) {
         rig.page.clearSyncState();
-        rig.page.forgetNoValuesInFile();
+        rig.page.beginFileImport();
         QVERIFY(files.importInto(rig.page, inJson));
+        rig.page.endFileImport();
         QCOMPARE(rig.page.noValuesInFile(),
                  fileRate < 0 ? QStringList{QStringLiteral("ComLink: MsgTeleCycle")} : QStringList());
         setSimPeriod(rig.link.sim, 200);

@@ -274,6 +274,11 @@ void TestRotateEletricStarterForm::engineBlocksInEveryBoardsFiles()
         QCOMPARE(with.page.noValuesInFile(),
                  QStringList({"Engine: MsgTachometer", "Engine: MsgEngineStarter"}));
         QCOMPARE(with.page.unit(Page::Tachometer).kept, tach);
+        // What it shows was read before the import: a file holds no values
+        // for it until the board is read again.
+        QVERIFY(with.page.unit(Page::Tachometer).keptByController);
+        with.runBatch(true);
+        QVERIFY(!with.page.unit(Page::Tachometer).keptByController);
 
         PageFile theirs(QStringLiteral("TachometerElectricStarter"));
         QVERIFY(theirs.write(with.page, json));

@@ -239,7 +239,7 @@ void TestYokeModeParaForm::rcFilterFollowsTheVerNoRule()
     QVERIFY(source.page.unit(Page::Filter).hasData);
     PageFile read(QStringLiteral("YokeMode"));
     QVERIFY(read.write(source.page, json));
-    target.page.forgetNoValuesInFile();
+    target.page.beginFileImport();
     target.page.clearSyncState();
     QVERIFY(read.read(target.page, json));
     QVERIFY(target.page.noValuesInFile().isEmpty());

@@ -525,11 +525,22 @@ void TestPageForms::fieldFromFirmware()
     rig.page.clearSyncState();
     QVERIFY(file.read(rig.page, json));
     QCOMPARE(int(uchar(rig.page.unit(ExamplePageForm::BatProt).kept.at(10))), open ? 5 : 77);
-    // A file without it is whole only below the version.
+    // A file without it is whole only below the version; from it on, the
+    // block is not taken, and the controller keeps its own until the block
+    // is restored (or read).
     file.setField("BatteryProtection", "Cutoff", QString());
     rig.page.clearSyncState();
     QCOMPARE(file.read(rig.page, json), !open);
     QCOMPARE(rig.page.errorText, open ? QStringLiteral("    MsgBatProt\n") : QString());
+    QCOMPARE(rig.page.unit(ExamplePageForm::BatProt).keptByController, open);
+    if (open) {
+        DialogRecorder boxes;
+        rig.click("btn_BatProtUpload");
+        QCOMPARE(rig.link.pump(), 0);
+        QCOMPARE(boxes.boxes.size(), 1);
+        file.setField("BatteryProtection", "Cutoff", QStringLiteral("5"));
+        QVERIFY(file.read(rig.page, json));
+    }
     // An upload sends the byte as the page holds it.
     rig.click("btn_BatProtUpload");
     QCOMPARE(rig.link.pump(), 1);

@@ -117,6 +117,8 @@ private slots:
     void floatInWholeEditorFromFile();
     void listOffersOnlyTheValueOnRecord_data();
     void listOffersOnlyTheValueOnRecord();
+    void passOverEndsWithARealChange_data();
+    void passOverEndsWithARealChange();
     void markedListKeepsNormalColoursWhenOpen_data();
     void markedListKeepsNormalColoursWhenOpen();
     void limitsFromFile();
@@ -1160,6 +1162,104 @@ void TestParamPage::listOffersOnlyTheValueOnRecord()
     rig.link.pump();
     QCOMPARE(f.read(rig.simBlock(block)), b);
     QCOMPARE(items(), listed);
+}
+
+void TestParamPage::passOverEndsWithARealChange_data()
+{
+    QTest::addColumn<QString>("how"); // what the import made of the battery block
+    QTest::newRow("written without values") << "without values";
+    QTest::newRow("missing from the file") << "missing";
+    QTest::newRow("not read by the import") << "not read";
+}
+
+// The page read controller A; B, connected after it, holds other values.
+// An import gives the battery block no value: the controller keeps its
+// own. The list still shows what was read from A, its tooltip saying so,
+// and picking the item shown again changes nothing (no upload by hand or
+// in a batch sends it); picking another item sends that one, and a read
+// ends the pass-over as well.
+void TestParamPage::passOverEndsWithARealChange()
+{
+    QFETCH(QString, how);
+    Rig rig(1);
+    const int block = ExamplePageForm::BatProt;
+    const OvParamField f = rig.page.blocks().at(block).fields.at(2);
+    QComboBox *list = rig.w<QComboBox>("cmb_Action");
+    QByteArray a = rig.simBlock(block);
+    QVERIFY(f.write(a, 1));
+    rig.download(block, a);
+    QByteArray b = a;
+    QVERIFY(f.write(b, 3));
+    for (char &c : b)
+        c = char(uchar(c) ^ 0x10);
+    QVERIFY(f.write(b, 3));
+    QVERIFY(rig.link.sim.setBlock(rig.idOf(block), b));
+
+    const auto passOver = [&] {
+        const QByteArray shown = rig.page.unit(block).working;
+        PageFiles file(rig.page, QStringLiteral("Page"));
+        QJsonObject bat = file.json.value("BatteryProtection").toObject();
+        bat.insert("VerNo", 0);
+        file.json.insert("BatteryProtection", bat);
+        if (how == QLatin1String("missing"))
+            file.json.remove("BatteryProtection");
+        rig.page.beginFileImport();
+        if (how != QLatin1String("not read"))
+            QCOMPARE(file.importInto(rig.page, true), how != QLatin1String("missing"));
+        rig.page.endFileImport();
+        QVERIFY(rig.page.unit(block).keptByController);
+        const OvFileResult expected = how == QLatin1String("missing") ? OvFileResult::NotTaken
+                                      : how == QLatin1String("not read") ? OvFileResult::NotRead
+                                                                         : OvFileResult::NoValues;
+        QCOMPARE(int(rig.page.unit(block).fileResult), int(expected));
+        // What the editors show was read before the import, and is not sent.
+        QCOMPARE(list->toolTip(), QStringLiteral("MsgKeptByControllerTip"));
+        // A value outside the editor's limits says so after it.
+        QVERIFY(rig.w<QDoubleSpinBox>("doubleSpinBox_Delay")->toolTip().startsWith(
+            QStringLiteral("MsgKeptByControllerTip\nLabLastReadValue: ")));
+        QCOMPARE(rig.page.unit(block).working, shown);
+    };
+    const auto pick = [list](int i) {
+        list->setCurrentIndex(i);
+        emit list->activated(i);
+    };
+    const int shown = list->currentIndex();
+    const int other = f.items.indexOf(3);
+    QVERIFY(other >= 0 && other != shown);
+
+    passOver();
+    DialogRecorder boxes;
+    pick(shown);
+    QVERIFY(rig.page.unit(block).keptByController);
+    rig.page.uploadBlock(block);
+    QCOMPARE(rig.link.pump(), 0);
+    QCOMPARE(boxes.boxes.size(), 1);
+    QCOMPARE(boxes.boxes.last().text, QStringLiteral("MsgBatProt: MsgUploadKeptByController"));
+    rig.link.sent.clear();
+    rig.runBatch(false);
+    QCOMPARE(rig.link.sent.size(), 0); // the only block read, and passed over
+    QCOMPARE(rig.page.passedOverInBatch().filter(QStringLiteral("MsgBatProt")).size(), 1);
+    QCOMPARE(rig.simBlock(block), b);
+
+    // Another item: sent as picked, the editors back to their own tooltips.
+    pick(other);
+    QVERIFY(!rig.page.unit(block).keptByController);
+    QVERIFY(list->toolTip() != QStringLiteral("MsgKeptByControllerTip"));
+    QVERIFY(!rig.w<QDoubleSpinBox>("doubleSpinBox_Delay")->toolTip().contains(
+        QStringLiteral("MsgKeptByControllerTip")));
+    rig.page.uploadBlock(block);
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(f.read(rig.simBlock(block)), 3.0);
+    QCOMPARE(boxes.boxes.size(), 1);
+
+    // Passed over again, then read: what was read is sent.
+    passOver();
+    rig.download(block, b);
+    QVERIFY(!rig.page.unit(block).keptByController);
+    rig.link.sim.setBlock(rig.idOf(block), a);
+    rig.page.uploadBlock(block);
+    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(rig.simBlock(block), b);
 }
 
 void TestParamPage::markedListKeepsNormalColoursWhenOpen_data()

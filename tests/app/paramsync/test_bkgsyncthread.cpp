@@ -642,11 +642,12 @@ void TestBkgSyncThread::uploadPassesOverBlocksWithoutData()
         root.insert(key, object);
     }
     st.thread->fromJson(root);
+    // They keep what was read, and the controller keeps its own.
     for (int id : withoutData)
-        QVERIFY(st.thread->blockData(id).isEmpty());
+        QVERIFY(st.thread->blockState(id).keptByController);
 
     // The controller's values change meanwhile; the upload puts the
-    // station's back, except for the blocks without data.
+    // station's back, except for the blocks without values.
     st.changeController();
     QHash<int, QByteArray> onBoard;
     for (int id : baseList(QP))

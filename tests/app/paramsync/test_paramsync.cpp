@@ -911,9 +911,13 @@ void TestParamSync::channelPlacement()
     OvParamSyncList elsewhere;
     elsewhere.setProtocol(proto.get());
     elsewhere.add(blockId);
-    QVERIFY(!elsewhere.fromJson(misplaced));
+    // A channel without values is left out of a file: its absence is no
+    // failure, and the controller keeps its own.
+    QVERIFY(elsewhere.fromJson(misplaced));
     QCOMPARE(elsewhere.find(blockId)->data, QByteArray(9, '\0'));
     QVERIFY(!elsewhere.find(blockId)->hasData);
+    QVERIFY(elsewhere.find(blockId)->keptByController);
+    QCOMPARE(int(elsewhere.find(blockId)->fileResult), int(OvFileResult::NoValues));
 }
 
 void TestParamSync::channelWithoutDataIsNotWritten()
@@ -1235,9 +1239,16 @@ void TestParamSync::importCommitsOnlyCompleteObjects()
     OvParamSyncBase *to = target.find(blockId);
     const QByteArray before = sampleBytes(entry, blockId, 2);
     QVERIFY(to->setData(before.constData(), before.size()));
-    QCOMPARE(target.fromJson(reparse(root)), ok);
+    // A channel without values is left out of a file: its absence fails
+    // nothing.
+    const bool channelLeftOut = field == QLatin1String("*") && value.isUndefined()
+                                && !OvSyncCatalogue::channelName(blockId).isEmpty();
+    QCOMPARE(target.fromJson(reparse(root)), ok || channelLeftOut);
     QVERIFY(to->hasData);
     QCOMPARE(to->verNo, 1);
+    // What the file did not give the block it keeps, and the controller
+    // keeps its own.
+    QCOMPARE(to->keptByController, !ok);
     if (!ok) {
         QCOMPARE(to->data.toHex(' '), before.toHex(' '));
         return;
@@ -1257,18 +1268,18 @@ void TestParamSync::importVersionNumber_data()
 {
     QTest::addColumn<QJsonValue>("verNo");
     QTest::addColumn<int>("expectedVerNo");
-    QTest::addColumn<bool>("hasData");
-    QTest::newRow("0") << QJsonValue(0) << 0 << false;
+    QTest::addColumn<bool>("taken"); // else written without values
+    QTest::newRow("0") << QJsonValue(0) << 1 << false;
     QTest::newRow("1") << QJsonValue(1) << 1 << true;
     QTest::newRow("3") << QJsonValue(3) << 3 << true;
-    QTest::newRow("-1") << QJsonValue(-1) << -1 << false;
+    QTest::newRow("-1") << QJsonValue(-1) << 1 << false;
 }
 
 void TestParamSync::importVersionNumber()
 {
     QFETCH(QJsonValue, verNo);
     QFETCH(int, expectedVerNo);
-    QFETCH(bool, hasData);
+    QFETCH(bool, taken);
 
     const auto proto = makeProtocol(FW);
     OvParamSyncList list;
@@ -1286,16 +1297,34 @@ void TestParamSync::importVersionNumber()
     QJsonObject root{{QStringLiteral("BatteryProtectConfig"), object}};
     QVERIFY(list.fromJson(root));
     QCOMPARE(block->verNo, expectedVerNo);
-    QCOMPARE(block->hasData, hasData);
-    QCOMPARE(block->data, bytes({1}) + le16(500) + before.mid(3));
+    QVERIFY(block->hasData);
+    // Written without values: the block keeps what it held (read before
+    // the import, maybe from another controller), and the controller keeps
+    // its own.
+    QCOMPARE(block->data, taken ? bytes({1}) + le16(500) + before.mid(3) : before);
+    QCOMPARE(block->keptByController, !taken);
+    QCOMPARE(int(block->fileResult), int(taken ? OvFileResult::Taken : OvFileResult::NoValues));
 
-    // A block without data is neither uploaded nor exported as holding any.
+    // A block kept by the controller is neither uploaded nor exported as
+    // holding values, until it holds a value to send again.
     int len = -1;
-    QCOMPARE(block->buildUploadRequest(len) != nullptr, hasData);
+    QCOMPARE(block->buildUploadRequest(len) != nullptr, taken);
     QJsonObject out;
-    QVERIFY(list.toJson(out));
+    QList<int> withoutValues;
+    QVERIFY(list.toJson(out, &withoutValues));
     QCOMPARE(out.value(QStringLiteral("BatteryProtectConfig")).toObject().value(QStringLiteral("VerNo")),
-             QJsonValue(hasData ? expectedVerNo : 0));
+             QJsonValue(taken ? expectedVerNo : 0));
+    QCOMPARE(withoutValues, taken ? QList<int>() : QList<int>{0x00FE});
+    QVERIFY(block->setData(before.constData(), before.size()));
+    QVERIFY(block->buildUploadRequest(len) != nullptr);
+
+    // An import that reads none of the list's blocks leaves each of them
+    // kept by the controller.
+    list.passOverImport();
+    QVERIFY(block->keptByController);
+    QCOMPARE(int(block->fileResult), int(OvFileResult::NotRead));
+    QVERIFY(!block->buildUploadRequest(len));
+    QCOMPARE(block->data, before);
 }
 
 void TestParamSync::wholeCatalogueRoundTrip_data()

@@ -536,6 +536,14 @@ struct PageBlock
     uint id;
 };
 
+// A block the background list holds, and the pages' records that show it
+// and that an upload of all may send (its items, or the files' blocks).
+struct ListedBlock
+{
+    int id = 0;
+    QVector<PageBlock> shown;
+};
+
 // A working directory with the settings, the simulated controller and the
 // main window.
 struct Station
@@ -785,6 +793,39 @@ struct Station
             c = char(uchar(c) ^ 0x5A);
         QVERIFY(sim.controller.setBlock(id, bytes));
     }
+    // Every block of the background list, with the pages' records that
+    // show it and that an upload of all may send (its items, or the files'
+    // blocks).
+    QVector<ListedBlock> listed() const
+    {
+        QVector<ListedBlock> out;
+        for (int id : backgroundIds()) {
+            ListedBlock listed{id, {}};
+            for (OvParamPage *page : window->findChildren<OvParamPage *>()) {
+                for (int b = 0; b < page->blocks().size(); ++b) {
+                    const OvParamBlock &block = page->blocks().at(b);
+                    if (!(block.inBatch || (block.inFiles && block.fileImport)) || !block.uploadInBatch
+                        || block.command.isSet() || !page->isAvailable(b))
+                        continue;
+                    for (int r = 0; r < block.records; ++r)
+                        if (int(page->blockId(b, r)) == id)
+                            listed.shown.append({page, b, r, uint(id)});
+                }
+            }
+            out.append(listed);
+        }
+        return out;
+    }
+    // The background blocks no page record of an upload of all shows, by
+    // their ids as the boxes name them.
+    QStringList unsharedBackgroundNames() const
+    {
+        QStringList names;
+        for (const ListedBlock &l : listed())
+            if (l.shown.isEmpty())
+                names << QStringLiteral("0x%1").arg(QString::number(l.id, 16).toUpper().rightJustified(4, '0'));
+        return names;
+    }
     QList<int> backgroundOnlyIds() const
     {
         QSet<uint> pageIds;
@@ -805,6 +846,37 @@ struct Station
     std::unique_ptr<GNCParaConfigMainWindow> window;
     bool detected = false;
 };
+
+// Every object named `key` in `o` and its sub-objects: written without
+// values ("VerNo" 0), or removed; false when there was none.
+bool editObjects(QJsonObject &o, const QString &key, bool remove)
+{
+    bool found = false;
+    for (auto it = o.begin(); it != o.end();) {
+        if (!it.value().isObject()) {
+            ++it;
+            continue;
+        }
+        if (it.key() == key) {
+            found = true;
+            if (remove) {
+                it = o.erase(it);
+                continue;
+            }
+            QJsonObject record = it.value().toObject();
+            record.insert(QStringLiteral("VerNo"), 0);
+            it.value() = record;
+        } else {
+            QJsonObject inner = it.value().toObject();
+            if (editObjects(inner, key, remove)) {
+                found = true;
+                it.value() = inner;
+            }
+        }
+        ++it;
+    }
+    return found;
+}
 
 QString withVersion(const QByteArray &json, const QString &version)
 {
@@ -854,6 +926,10 @@ private slots:
     void uploadAllPassesOverWhatTheStationLacks();
     void swappedControllerKeepsWhatTheImportPassedOver_data();
     void swappedControllerKeepsWhatTheImportPassedOver();
+    void nothingTheImportGaveNoValueIsSent_data();
+    void nothingTheImportGaveNoValueIsSent();
+    void oneSectionWithValuesRestoresTheBlock_data();
+    void oneSectionWithValuesRestoresTheBlock();
     void unusableFilesChangeNothing_data();
     void unusableFilesChangeNothing();
     void fileDialogs();
@@ -983,9 +1059,13 @@ void TestMainRoad::downloadExportImportUpload()
 
     // The multirotor's hidden RC filter is no batch item: its files hold no
     // values for it, and no import names it (the operator cannot read it).
+    // An XML file holds no background block: the controller keeps those no
+    // page shows, and the box names them.
     const auto imports = [&s](const QString &name) {
         QStringList noValues;
-        return s.importFrom(name, &noValues) && noValues.isEmpty();
+        const QStringList kept = name.endsWith(QLatin1String(".xml")) ? s.unsharedBackgroundNames()
+                                                                      : QStringList();
+        return s.importFrom(name, &noValues) && noValues == kept;
     };
 
     // Each file back onto a changed controller: the controller ends up
@@ -1008,20 +1088,29 @@ void TestMainRoad::downloadExportImportUpload()
         QVERIFY(s.exportTo(QStringLiteral("imported-") + file));
         const QByteArray imported = readBytes(s.path(QStringLiteral("imported-") + file));
 
-        // Uploading all writes the page items, then every background block.
+        // Uploading all writes the page items, then every background block
+        // the file gave values (from an XML file: those a page shows).
         OprLog uploadLog;
         QVERIFY(s.runBatch(false));
-        QCOMPARE(s.boxes.last().kind, Kind::Information);
-        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+        const QStringList kept = file.endsWith(QLatin1String(".xml")) ? s.unsharedBackgroundNames()
+                                                                      : QStringList();
+        if (kept.isEmpty()) {
+            QCOMPARE(s.boxes.last().kind, Kind::Information);
+            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+        } else {
+            QCOMPARE(s.boxes.last().kind, Kind::Warning);
+            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\nMsgUploadNoValueToSend\n")
+                                              + kept.join(QLatin1Char('\n')));
+        }
         QVERIFY(s.boxes.last().progress);
         QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
         QCOMPARE(s.boxes.last().maximum, s.batchItems(false) + s.backgroundIds().size());
         QVERIFY(!batchDialog());
         QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
         QCOMPARE(uploadLog.lines().filter(QStringLiteral("Success to upload 0X")).size(),
-                 s.backgroundIds().size());
-        QVERIFY(uploadLog.lines().contains("Success to upload all bkg parameters to your GNC!"));
-        QVERIFY(uploadLog.lines().contains("Successful to upload all parameters to your GNC!"));
+                 s.backgroundIds().size() - kept.size());
+        QCOMPARE(uploadLog.lines().contains("Success to upload all bkg parameters to your GNC!"), kept.isEmpty());
+        QCOMPARE(uploadLog.lines().contains("Successful to upload all parameters to your GNC!"), kept.isEmpty());
 
         QVERIFY(s.runBatch(true));
         QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
@@ -1313,6 +1402,12 @@ void TestMainRoad::backupRestoresTheStore()
         }
         if (!periodCarried)
             unread << periodLine; // read from this controller, none in the file
+        // An XML file holds no background block: the controller keeps those
+        // no page shows, named by the import and passed over by the upload.
+        if (!json) {
+            unread += s.unsharedBackgroundNames();
+            passedOver += s.unsharedBackgroundNames();
+        }
         unread.sort();
         passedOver.sort();
         noValues.sort();
@@ -1480,8 +1575,8 @@ void TestMainRoad::exportNamesABackgroundBlockAPageWroteWithoutValues()
     // board without it on the camera page; then the board behind the link
     // turns out to be of device code 35, whose camera page has the block and
     // never read it. The page's "CameraYOC" without values replaces the
-    // list's object in the JSON file, and the export says so; XML carries
-    // no background block.
+    // list's object in the JSON file, and the export says so; the XML file,
+    // which holds the page's block, lacks it as well.
     Station s(QP, 25, SimController::Version{2, 20, 0}, true);
     QVERIFY(s.detected);
     QVERIFY(s.ready());
@@ -1497,15 +1592,16 @@ void TestMainRoad::exportNamesABackgroundBlockAPageWroteWithoutValues()
     QVERIFY(camera->isAvailable(AssignCameraForm::CameraYOC));
     QVERIFY(!camera->unit(AssignCameraForm::CameraYOC).hasData);
 
-    const QString line = camera->title + QStringLiteral(": MsgCameraYOC (0x0F06)");
+    const QString line = camera->title + QStringLiteral(": MsgCameraYOC");
     OprLog log;
     QStringList named;
     QVERIFY(s.exportTo(QStringLiteral("yaw.json"), &named));
     QVERIFY2(named.contains(line), qPrintable(named.join('|')));
     QCOMPARE(readJson(s.path("yaw.json")).value("CameraYOC").toObject().value("VerNo").toInt(-1), 0);
     QCOMPARE(log.lines().filter(QStringLiteral("Exported without values")).filter(line).size(), 1);
+    // The camera page carries the block in XML on this board as well.
     QVERIFY(s.exportTo(QStringLiteral("yaw.xml"), &named));
-    QVERIFY(!named.contains(line));
+    QVERIFY2(named.contains(line), qPrintable(named.join('|')));
 }
 
 void TestMainRoad::exportNamesWhatTheFileLacks_data()
@@ -1730,10 +1826,10 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QVERIFY(s.importFrom("nodata.json", &named));
     QCOMPARE(named, QStringList{hex});
     QVERIFY(s.w().isParamsSynced());
-    QVERIFY(s.w().backgroundSync().blockData(empty).isEmpty());
+    QVERIFY(s.w().backgroundSync().blockState(empty).keptByController);
 
     // Uploading all writes the pages and the other background blocks, then
-    // names the block it could not write instead of reporting success.
+    // names the block it held no value for instead of reporting success.
     s.changeControllerBackground();
     const QByteArray onBoard = s.sim.controller.block(uint(empty));
     OprLog log;
@@ -1742,7 +1838,7 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QCOMPARE(s.boxes.count(), before + 1);
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\n") + hex);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\nMsgUploadNoValueToSend\n") + hex);
     QVERIFY(s.boxes.last().progress);
     QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
     QCOMPARE(batchDialogCount(), 0);
@@ -2197,12 +2293,15 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
     QStringList passed;
     for (OvParamPage *page : s.w().findChildren<OvParamPage *>())
         passed += page->passedOverInBatch();
+    // The background blocks no page item names: none read, none sent.
+    QCOMPARE(head, 1);
     QStringList shown = lines.mid(head + 1);
     shown.sort();
+    passed += s.unsharedBackgroundNames();
     passed.sort();
     QCOMPARE(shown, passed);
     QVERIFY2(passed.contains(QStringLiteral("MsgPageBasic: MsgSubPageComLinkCfg: MsgTeleCycle")), qPrintable(passed.join(QLatin1Char('\n'))));
-    QCOMPARE(passed.size(), s.batchItems(false));
+    QCOMPARE(passed.size(), s.batchItems(false) + s.unsharedBackgroundNames().size());
     QVERIFY(log.lines().filter(QStringLiteral("[Permit]")).isEmpty());
     QCOMPARE(log.lines().filter(QStringLiteral("Passed over in the upload of all parameters, no value to send[")).size(), 1);
     QCOMPARE(s.store(), before);
@@ -2272,6 +2371,233 @@ void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver()
     QVERIFY(s.runBatch(false));
     QCOMPARE(period(), 95);
     QVERIFY(!s.boxes.last().text.contains(periodLine));
+}
+
+// The blocks the background list shares with the pages, then one block no
+// page shows with an object of its own, and one channel no page shows.
+static QVector<ListedBlock> listedBlocks(Station &s)
+{
+    QVector<ListedBlock> out;
+    QVector<ListedBlock> own;
+    for (const ListedBlock &listed : s.listed())
+        (listed.shown.isEmpty() ? own : out).append(listed);
+    const auto channel = [](const ListedBlock &l) { return !OvSyncCatalogue::channelName(l.id).isEmpty(); };
+    const auto plain = std::find_if(own.cbegin(), own.cend(), [&](const ListedBlock &l) { return !channel(l); });
+    const auto oneChannel = std::find_if(own.cbegin(), own.cend(), channel);
+    if (plain != own.cend())
+        out.append(*plain);
+    if (oneChannel != own.cend())
+        out.append(*oneChannel);
+    return out;
+}
+
+// Every section of the JSON file that holds the block (the pages', the
+// background list's): written without values, or removed.
+static void editSections(QJsonObject &root, const ListedBlock &listed, bool remove)
+{
+    for (const PageBlock &p : listed.shown) {
+        const QString key = p.page->blocks().at(p.block).fileKey(true).section(QLatin1Char('/'), -1);
+        QVERIFY2(editObjects(root, key, remove), qPrintable(key));
+    }
+    const QString channel = OvSyncCatalogue::channelName(listed.id);
+    if (!channel.isEmpty()) {
+        // A channel without values is left out of the file.
+        QJsonObject group = root.value(OvSyncCatalogue::channelGroup(listed.id)).toObject();
+        QVERIFY(group.contains(channel));
+        group.remove(channel);
+        root.insert(OvSyncCatalogue::channelGroup(listed.id), group);
+        return;
+    }
+    // Its own object, unless a page's of the same key went already.
+    const bool found = editObjects(root, OvSyncCatalogue::find(listed.id)->jsonKey, remove);
+    if (listed.shown.isEmpty())
+        QVERIFY(found);
+}
+
+void TestMainRoad::nothingTheImportGaveNoValueIsSent_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<QString>("way");
+    struct Board
+    {
+        int vehicle;
+        int code;
+        const char *name;
+    };
+    const Board boards[] = {
+        {MR, 23, "MR"}, {MR, 47, "MR, family 4"}, {FW, 24, "FW"}, {QP, 25, "QP"}, {QP, 35, "QP, code 35"},
+    };
+    const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
+    for (const Board &b : boards) {
+        if (!only.isEmpty() && only != QLatin1String(vehicleTag(b.vehicle)))
+            continue;
+        for (const char *way : {"without values", "key absent", "partial JSON", "XML"})
+            QTest::addRow("%s, %s", b.name, way) << b.vehicle << b.code << QString::fromLatin1(way);
+    }
+}
+
+// Controller A is read and backed up; B, connected afterwards, is not read.
+// A backup is imported in which the blocks the background list shares with
+// a page, and one of its own, hold no value: written without values, their
+// keys absent, the JSON import failing elsewhere (the background blocks are
+// then not read from it), or an XML file (which holds no background block).
+// Upload-all sends none of them, page or background list: B keeps its own,
+// and each box names each block once. What a section of the file gave
+// values (a page's, in a partial JSON or an XML file) is sent. Once B is
+// read, upload-all sends every block as read.
+void TestMainRoad::nothingTheImportGaveNoValueIsSent()
+{
+    if (qEnvironmentVariable("GNC_MAINROAD_ROWS") == QLatin1String("none"))
+        QSKIP("the vehicles' rows run in entries of their own");
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(QString, way);
+    Station s(vehicle, deviceCode, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    const QVector<ListedBlock> targets = listedBlocks(s);
+    QVERIFY(targets.size() >= 2);
+    QVERIFY(s.exportTo("a.json"));
+    QVERIFY(s.exportTo("a.xml"));
+
+    const bool partial = way == QLatin1String("partial JSON");
+    const bool xml = way == QLatin1String("XML");
+    QString file = QStringLiteral("a.xml");
+    if (!xml) {
+        QJsonObject root = readJson(s.path("a.json"));
+        if (partial) {
+            // One block only a page shows, missing.
+            QString missing;
+            for (const PageBlock &p : s.pageOnlyBlocks()) {
+                const OvParamBlock &b = p.page->blocks().at(p.block);
+                if (b.records == 1 && b.reportParts.isEmpty() && !b.fileKey(true).contains('/')
+                    && removeKey(root, b.fileKey(true))) {
+                    missing = b.fileKey(true);
+                    break;
+                }
+            }
+            QVERIFY(!missing.isEmpty());
+        } else {
+            for (const ListedBlock &t : targets)
+                editSections(root, t, way == QLatin1String("key absent"));
+        }
+        file = QStringLiteral("b.json");
+        QVERIFY(writeFile(s.path(file), QJsonDocument(root).toJson()));
+    }
+    // What the page sections of the file give back: nothing where they were
+    // edited; a partial JSON or an XML file gives the pages' blocks.
+    const auto keptByB = [&](const ListedBlock &t) {
+        return !(partial || xml) || t.shown.isEmpty();
+    };
+    // A box's lines that name the block: by a page that shows it, or by its id.
+    const auto naming = [](const QStringList &lines, const ListedBlock &t) {
+        const QString hex = QStringLiteral("0x%1").arg(QString::number(t.id, 16).toUpper().rightJustified(4, '0'));
+        QStringList hits;
+        for (const QString &line : lines) {
+            bool named = line.contains(hex);
+            for (const PageBlock &p : t.shown)
+                named = named || line.startsWith(p.page->recordLine(p.block, p.record));
+            if (named)
+                hits << line;
+        }
+        return hits;
+    };
+
+    s.loadOtherValues();
+    const QMap<quint32, QByteArray> b = s.store();
+    QSet<uint> uploaded;
+    QObject::connect(&s.sim.controller, &SimController::requestLogged, &s.sim.controller,
+                     [&](const QString &line) {
+                         if (line.startsWith(QLatin1String("upload 0x")))
+                             uploaded.insert(line.mid(7, 6).toUInt(nullptr, 16));
+                     });
+    const int before = s.boxes.count();
+    s.files.next = s.path(file);
+    s.w().onImportFromFileClicked();
+    QCOMPARE(s.boxes.count(), before + 1);
+    const QStringList importLines = s.boxes.last().text.split(QLatin1Char('\n'));
+    // A page's block missing makes the import partial too.
+    const bool pageMissing =
+        way == QLatin1String("key absent")
+        && std::any_of(targets.cbegin(), targets.cend(), [](const ListedBlock &t) { return !t.shown.isEmpty(); });
+    QCOMPARE(s.boxes.last().kind, partial || pageMissing ? Kind::Warning : Kind::Information);
+    if (partial)
+        QVERIFY(importLines.contains(QStringLiteral("MsgImportKeptByController")));
+
+    QVERIFY(s.runBatch(false));
+    const QStringList uploadLines = s.boxes.last().text.split(QLatin1Char('\n'));
+    QCOMPARE(uploadLines.first(), QStringLiteral("MsgUploadTaskIncomplete:"));
+    for (const ListedBlock &t : targets) {
+        const QString row = QStringLiteral("0x%1").arg(t.id, 4, 16, QLatin1Char('0'));
+        const bool kept = keptByB(t);
+        QCOMPARE(naming(importLines, t).size(), kept ? 1 : 0);
+        QVERIFY2(naming(uploadLines, t).size() == (kept ? 1 : 0), qPrintable(row + ": " + uploadLines.join('|')));
+        QVERIFY2(uploaded.contains(uint(t.id)) != kept, qPrintable(row));
+        if (kept)
+            QVERIFY2(s.sim.controller.block(uint(t.id)) == b.value(uint(t.id)), qPrintable(row));
+    }
+
+    // B read: every block goes back as read.
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    uploaded.clear();
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    for (const ListedBlock &t : targets)
+        QVERIFY(uploaded.contains(uint(t.id)));
+    QString why;
+    QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
+}
+
+void TestMainRoad::oneSectionWithValuesRestoresTheBlock_data()
+{
+    QTest::addColumn<bool>("pageHasValues"); // else the background list's object
+    QTest::newRow("the page's section") << true;
+    QTest::newRow("the background list's object") << false;
+}
+
+// A block the file holds twice, in a page's section and in the background
+// list's object (the multirotor's parachute output, PWM 9), restores from
+// whichever of them holds values: upload-all sends those and names
+// nothing, and the page shows them.
+void TestMainRoad::oneSectionWithValuesRestoresTheBlock()
+{
+    QFETCH(bool, pageHasValues);
+    Station s(MR);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QVERIFY(s.exportTo("a.json"));
+    ListedBlock pwm9;
+    for (const ListedBlock &l : listedBlocks(s))
+        if (l.id == 0x00D8)
+            pwm9 = l;
+    QCOMPARE(pwm9.shown.size(), 1);
+    const QByteArray a = s.sim.controller.block(0x00D8);
+    QJsonObject root = readJson(s.path("a.json"));
+    if (pageHasValues) {
+        QJsonObject group = root.value(OvSyncCatalogue::channelGroup(0x00D8)).toObject();
+        group.remove(OvSyncCatalogue::channelName(0x00D8));
+        root.insert(OvSyncCatalogue::channelGroup(0x00D8), group);
+    } else {
+        const PageBlock &p = pwm9.shown.first();
+        QVERIFY(editObjects(root, p.page->blocks().at(p.block).fileKey(true), false));
+    }
+    QVERIFY(writeFile(s.path("b.json"), QJsonDocument(root).toJson()));
+    s.loadOtherValues();
+    QVERIFY(s.sim.controller.block(0x00D8) != a);
+    QStringList named;
+    QVERIFY(s.importFrom("b.json", &named));
+    QVERIFY2(named.filter(QStringLiteral("MsgActuatorPrcht")).isEmpty(), qPrintable(named.join('|')));
+    const PageBlock &p = pwm9.shown.first();
+    QVERIFY(!p.page->unit(p.block, p.record).keptByController);
+    QVERIFY(s.runBatch(false));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QCOMPARE(s.sim.controller.block(0x00D8), p.page->unit(p.block, p.record).kept);
+    for (int i : {0, 1, 2, 3, 4, 5, 7, 8}) // PWM values; byte 6 is a flag
+        QCOMPARE(s.sim.controller.block(0x00D8).at(i), a.at(i));
 }
 
 void TestMainRoad::unusableFilesChangeNothing_data()
