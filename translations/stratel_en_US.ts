@@ -199,6 +199,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LitNoUse</source>
         <translation>Not used</translation>
     </message>
@@ -245,6 +249,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -332,6 +340,10 @@
     <message>
         <source>LabFocusTime</source>
         <translation>Focus time</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -446,6 +458,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -551,6 +567,10 @@
     <message>
         <source>LabFlap</source>
         <translation>Flap</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -797,6 +817,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMatrixPWMInfo</source>
         <translation>PWM control matrix</translation>
     </message>
@@ -968,6 +992,10 @@
         <translation>Hz</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMRAngleRate</source>
         <translation>MR angular rate:</translation>
     </message>
@@ -1054,6 +1082,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRAngRateFilter</source>
@@ -1255,6 +1287,10 @@
         <translation>Hover time</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLateralOffsetThreshold</source>
         <translation>Lateral offset</translation>
     </message>
@@ -1389,6 +1425,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRAutoTakeOffEx3</source>
@@ -1537,6 +1577,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>MsgChannel</source>
         <translation> channel </translation>
     </message>
@@ -1587,6 +1631,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRAttitude</source>
@@ -1696,6 +1744,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
     </message>
@@ -1774,6 +1826,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRAttitude</source>
@@ -1879,6 +1935,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLevelVMax</source>
         <translation>Max level speed</translation>
     </message>
@@ -1961,6 +2021,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRAttitude</source>
@@ -2102,6 +2166,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLevelVMax</source>
         <translation>Max level speed</translation>
     </message>
@@ -2212,6 +2280,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRAttitude</source>
@@ -2391,6 +2463,10 @@
     <message>
         <source>LabLandMode</source>
         <translation>Landing mode</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMRLandAction</source>
@@ -2667,6 +2743,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -3549,6 +3629,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabRecordFrequency</source>
         <translation>Record rate (Hz)</translation>
     </message>
@@ -3615,6 +3699,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -3722,6 +3810,10 @@
     <message>
         <source>LabFileValue</source>
         <translation>Value taken from the file</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabLimitPoint</source>
@@ -3900,6 +3992,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -3995,6 +4091,10 @@
         <translation>Relative velocity</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMeter</source>
         <translation> m</translation>
     </message>
@@ -4085,6 +4185,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -4192,6 +4296,10 @@
     <message>
         <source>LabIfOptimze</source>
         <translation>Stall optimisation</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabLiftOffAccuracy</source>
@@ -4358,6 +4466,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -4415,6 +4527,10 @@
     <message>
         <source>LabJumpMode</source>
         <translation>Action</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabSec</source>
@@ -4485,6 +4601,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -4550,6 +4670,10 @@
     <message>
         <source>LabIntegral</source>
         <translation>Integral</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -4642,6 +4766,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -4767,6 +4895,10 @@
         <translation>Integral limit</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMax</source>
         <translation>Max</translation>
     </message>
@@ -4865,6 +4997,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -4974,6 +5110,10 @@
         <translation>Integrator</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMax</source>
         <translation>Max</translation>
     </message>
@@ -5052,6 +5192,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -5169,6 +5313,10 @@
         <translation>Integral limit</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLateralOffsetDistance</source>
         <translation>Lateral offset</translation>
     </message>
@@ -5283,6 +5431,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -6038,6 +6190,10 @@
         <translation>Latest version</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>MsgAllParaResetedExceptInstallAngleCalibrated</source>
         <translation>Every control parameter of the flight controller returns to its default value, except the installation angles and the calibration data.</translation>
     </message>
@@ -6096,6 +6252,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgLocalCtrlParaFilePath</source>
@@ -6177,6 +6337,10 @@
         <translation>Hold time</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabProtectionMode</source>
         <translation>Protection</translation>
     </message>
@@ -6243,6 +6407,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -6482,6 +6650,10 @@
     <message>
         <source>MsgImportFailedNoParameterSet</source>
         <translation>Import failed: the file holds no parameter set of this station.</translation>
+    </message>
+    <message>
+        <source>MsgImportKeptByController</source>
+        <translation>Not restored either, so the flight controller keeps its own (the file holds no values for them or, as it did not load whole, they were not read from it):</translation>
     </message>
     <message>
         <source>MsgImportNoValuesInFile</source>
@@ -7059,6 +7231,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabRPM1API</source>
         <translation>RPM1 API sends:</translation>
     </message>
@@ -7117,6 +7293,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -7242,6 +7422,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabVersionNo</source>
         <translation>Version</translation>
     </message>
@@ -7284,6 +7468,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -7461,6 +7649,10 @@
         <translation>Hold time</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMeter</source>
         <translation>m</translation>
     </message>
@@ -7549,6 +7741,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -7614,6 +7810,10 @@
     <message>
         <source>LabFileValue</source>
         <translation>Value taken from the file</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabLaunchVel</source>
@@ -7700,6 +7900,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -7781,6 +7985,10 @@
     <message>
         <source>LabId</source>
         <translation>Antenna</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabPitch</source>
@@ -7877,6 +8085,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -8085,6 +8297,10 @@
         <translation>Antenna</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLightColcor</source>
         <translation>Colour</translation>
     </message>
@@ -8237,6 +8453,10 @@
         <translation>No valid colour was chosen; the light stays red. Pick a colour button or type one as #RRGGBB.</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMagneticDeclination</source>
         <translation>Magnetic declination</translation>
     </message>
@@ -8356,6 +8576,10 @@
         <translation>Ground to flight vel.:</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
     </message>
@@ -8394,6 +8618,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgLimitParaForm</source>
@@ -8501,6 +8729,10 @@
     <message>
         <source>LabFileValue</source>
         <translation>Value taken from the file</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -8671,6 +8903,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMRAngleVel</source>
         <translation>Angular rate gains</translation>
     </message>
@@ -8766,6 +9002,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMax</source>
         <translation>Max</translation>
     </message>
@@ -8840,6 +9080,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRActuatorSBUS</source>
@@ -8957,6 +9201,10 @@
         <translation>Integral limit</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLimit</source>
         <translation>Limit</translation>
     </message>
@@ -9039,6 +9287,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRAttForm</source>
@@ -9158,6 +9410,10 @@
     <message>
         <source>LabFunction</source>
         <translation>Function</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMissionServo</source>
@@ -9288,6 +9544,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMRControlAllocation</source>
         <translation>MR control allocation</translation>
     </message>
@@ -9405,6 +9665,10 @@
     <message>
         <source>LabLEPAttenuationCoefficient</source>
         <translation>Attenuation coefficient</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -9527,6 +9791,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMRHeightForm</source>
         <translation>Multirotor vertical speed</translation>
     </message>
@@ -9640,6 +9908,10 @@
     <message>
         <source>LabKpVerAcc</source>
         <translation>Speed to acc. KP</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -9772,6 +10044,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRHeightForm</source>
@@ -9909,6 +10185,10 @@
         <translation>KI threshold</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLimit</source>
         <translation>Limit</translation>
     </message>
@@ -9987,6 +10267,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRHorVelocityAttitudeEx</source>
@@ -10171,6 +10455,10 @@
         <translation>Speed to acc. KP</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMax</source>
         <translation>Max</translation>
     </message>
@@ -10245,6 +10533,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRLocationForm</source>
@@ -10973,6 +11265,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMeterPerSec</source>
         <translation>m/s</translation>
     </message>
@@ -11035,6 +11331,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRCrashProtect</source>
@@ -11143,6 +11443,10 @@
         <translation>Gear</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMissionServo</source>
         <translation>Mission</translation>
     </message>
@@ -11223,6 +11527,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -11298,6 +11606,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMixFlag</source>
         <translation>Mixing</translation>
     </message>
@@ -11370,6 +11682,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -11437,6 +11753,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMultiPlaneId</source>
         <translation>Aircraft ID</translation>
     </message>
@@ -11475,6 +11795,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -11713,6 +12037,10 @@
         <translation>Integral</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLimit</source>
         <translation>Limit</translation>
     </message>
@@ -11787,6 +12115,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -11895,6 +12227,10 @@
         <translation>Landing speed</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabSlowDownSpeed</source>
         <translation>Slow-down speed</translation>
     </message>
@@ -11945,6 +12281,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -12010,6 +12350,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabPicth</source>
         <translation>Pitch</translation>
     </message>
@@ -12064,6 +12408,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -12175,6 +12523,10 @@
     <message>
         <source>LabFileValue</source>
         <translation>Value taken from the file</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMmpRpmTh</source>
@@ -12303,6 +12655,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMrMotorMonitor</source>
@@ -12468,6 +12824,10 @@
         <translation>Hybrid control</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMrCtrlMode</source>
         <translation>MR ctrl mode</translation>
     </message>
@@ -12534,6 +12894,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -12731,6 +13095,10 @@
         <translation>Nonlinear gain</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMrThrustCurveEnable</source>
         <translation>Thrust curve</translation>
     </message>
@@ -12805,6 +13173,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMRThrustCurvePara</source>
@@ -12982,6 +13354,10 @@
         <translation>Engine type</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMrRcp3Enable</source>
         <translation>Rate control</translation>
     </message>
@@ -13044,6 +13420,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMrRateCtrlPara2</source>
@@ -13177,6 +13557,10 @@
         <translation>Yaw dead zone opt.</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMax</source>
         <translation>Max</translation>
     </message>
@@ -13271,6 +13655,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -13442,6 +13830,10 @@
     <message>
         <source>LabKP</source>
         <translation>KP</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMax</source>
@@ -13620,6 +14012,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -13743,6 +14139,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabOcpClimbSpeed</source>
         <translation>Climb speed</translation>
     </message>
@@ -13837,6 +14237,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -14013,6 +14417,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabTriggerDelayLevel1</source>
         <translation>Level 1 delay</translation>
     </message>
@@ -14089,6 +14497,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -14140,6 +14552,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>MsgChannel</source>
         <translation> channel </translation>
     </message>
@@ -14170,6 +14586,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -14227,6 +14647,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabTiltAngPitchFrame</source>
         <translation>Frame pitch tilt:</translation>
     </message>
@@ -14277,6 +14701,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -14415,6 +14843,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabServoIndex</source>
         <translation>Output</translation>
     </message>
@@ -14457,6 +14889,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -15148,6 +15584,10 @@
         <translation>Point index</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLocation</source>
         <translation>Position</translation>
     </message>
@@ -15198,6 +15638,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -15319,6 +15763,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMeter</source>
         <translation>m</translation>
     </message>
@@ -15397,6 +15845,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -15492,6 +15944,10 @@
     <message>
         <source>LabLandVeloicty</source>
         <translation>Landing speed</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMeterPerSec</source>
@@ -15598,6 +16054,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgLowPower3EmgencyLand</source>
         <translation>Low-power III landing</translation>
     </message>
@@ -15681,6 +16141,10 @@
         <translation>Flight type</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabTiltK</source>
         <translation>Tilt coefficient</translation>
     </message>
@@ -15719,6 +16183,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -16419,6 +16887,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabMRClimbHeight</source>
         <translation>MR climb height:</translation>
     </message>
@@ -16485,6 +16957,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -16588,6 +17064,10 @@
     <message>
         <source>LabIdleThrottle</source>
         <translation>Idle throttle</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabPWM10ForStartSig</source>
@@ -16696,6 +17176,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -16837,6 +17321,10 @@
         <translation>Descent speed</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLcpSlowDownHeightTh</source>
         <translation>Slow-down height</translation>
     </message>
@@ -16937,6 +17425,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgLanding</source>
         <translation>Landing control</translation>
     </message>
@@ -17026,6 +17518,10 @@
     <message>
         <source>LabKPRudder</source>
         <translation>Rudder KP</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabLateralKP</source>
@@ -17128,6 +17624,10 @@
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
     </message>
     <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
+    </message>
+    <message>
         <source>MsgMustSyncDataFirst</source>
         <translation>Please download or import this parameter first.</translation>
     </message>
@@ -17195,6 +17695,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabSimulation</source>
         <translation>Simulation on the controller</translation>
     </message>
@@ -17229,6 +17733,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -17332,6 +17840,10 @@
     <message>
         <source>LabHorzDistance</source>
         <translation>Vertical arm length</translation>
+    </message>
+    <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
     </message>
     <message>
         <source>LabMRConvertTime</source>
@@ -17472,6 +17984,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -18103,6 +18619,10 @@
         <translation>Value taken from the file</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabSec</source>
         <translation>s</translation>
     </message>
@@ -18149,6 +18669,10 @@
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
@@ -18351,6 +18875,10 @@ A step turns green in the list when you leave it done. On the firmware step a pa
         <translation>Location switch</translation>
     </message>
     <message>
+        <source>LabLastReadValue</source>
+        <translation>Value read before the import (not sent)</translation>
+    </message>
+    <message>
         <source>LabLeftSwtFunc</source>
         <translation>Left switch</translation>
     </message>
@@ -18489,6 +19017,10 @@ A step turns green in the list when you leave it done. On the firmware step a pa
     <message>
         <source>MsgInputTooManyDecimals</source>
         <translation>Too many decimal places, the value was not taken. Enter a number within</translation>
+    </message>
+    <message>
+        <source>MsgKeptByControllerTip</source>
+        <translation>The imported file held no value for this, so the flight controller keeps its own. The value shown is the one read before the import; it is not sent until it is downloaded again or changed.</translation>
     </message>
     <message>
         <source>MsgMustSyncDataFirst</source>
