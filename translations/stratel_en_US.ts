@@ -11903,11 +11903,11 @@
     </message>
     <message>
         <source>MsgLinkAddressInvalid</source>
-        <translation>The link to the flight controller could not be opened: its address in sysconfig.xml is not an IPv4 address such as 192.168.1.10</translation>
+        <translation>The controller address "%1" in the link settings (sysconfig.xml) is not an IPv4 address.</translation>
     </message>
     <message>
-        <source>MsgLinkNotOpenedHint</source>
-        <translation>Close the program that holds the port (another station?) or correct the link in sysconfig.xml, or choose the vehicle type by hand.</translation>
+        <source>MsgLinkAddressInvalidHint</source>
+        <translation>Correct the address in the link settings to an IPv4 address such as 192.168.1.10, or choose the vehicle type by hand.</translation>
     </message>
     <message>
         <source>MsgNeedConnectGNC</source>
@@ -11918,8 +11918,16 @@
         <translation>The link to the flight controller could not be opened: serial port</translation>
     </message>
     <message>
+        <source>MsgSerialLinkNotOpenedHint</source>
+        <translation>Connect the serial device (and close any program that uses it), or choose another serial port in the link settings (sysconfig.xml), or choose the vehicle type by hand.</translation>
+    </message>
+    <message>
         <source>MsgUdpLinkNotOpened</source>
         <translation>The link to the flight controller could not be opened: the station could not bind its local UDP port</translation>
+    </message>
+    <message>
+        <source>MsgUdpLinkNotOpenedHint</source>
+        <translation>Close the program that holds this port (another station?) or change the local port in the link settings (sysconfig.xml), or choose the vehicle type by hand.</translation>
     </message>
 </context>
 <context>
@@ -14791,6 +14799,10 @@
     <message>
         <source>MsgSysConfigUnreadable</source>
         <translation>The settings file sysconfig.xml cannot be read. The station cannot start.</translation>
+    </message>
+    <message>
+        <source>MsgWarning</source>
+        <translation>Warning</translation>
     </message>
 </context>
 <context>

@@ -69,16 +69,30 @@ bool OvFirmwareDetector::readVersionReply(OVFcsProtocolBase *protocol, const uch
     return true;
 }
 
+namespace {
+
+// `text` with `value` in place of its "%1"; a text without one (no
+// translation loaded) is followed by the value, so the value is told in
+// any case.
+QString withValue(const QString &text, const QString &value)
+{
+    return text.contains(QLatin1String("%1")) ? text.arg(value)
+                                              : QStringLiteral("%1: \"%2\"").arg(text, value);
+}
+
+} // namespace
+
 QString OvFirmwareDetector::resultText() const
 {
     if (m_resultCode != 1)
         return QString();
-    // The port or address and the system's reason stand apart from the
-    // translated words, so they are told even without a translation.
+    // Each case ends with what the operator can do about it. The port and
+    // the system's reason stand apart from the translated words, so they are
+    // told even without a translation.
     if (m_addressInvalid) {
         if (auto *udp = dynamic_cast<KrUdpCtrlConfig *>(sysConfig.ctrlConfig))
-            return QStringLiteral("%1: \"%2\"\n%3")
-                .arg(tr("MsgLinkAddressInvalid"), udp->host, tr("MsgLinkNotOpenedHint"));
+            return QStringLiteral("%1\n%2").arg(withValue(tr("MsgLinkAddressInvalid"), udp->host),
+                                                tr("MsgLinkAddressInvalidHint"));
     }
     if (m_linkOpenFailed) {
         if (sysConfig.ctrlType == COMM_DEVICE_TYPE_UDP) {
@@ -86,11 +100,11 @@ QString OvFirmwareDetector::resultText() const
                 return QStringLiteral("%1 %2: %3\n%4")
                     .arg(tr("MsgUdpLinkNotOpened"))
                     .arg(udp->localPort)
-                    .arg(m_openFailReason, tr("MsgLinkNotOpenedHint"));
+                    .arg(m_openFailReason, tr("MsgUdpLinkNotOpenedHint"));
         } else if (auto *serial = dynamic_cast<KrSerialCtrlConfig *>(sysConfig.ctrlConfig)) {
             return QStringLiteral("%1 %2: %3\n%4")
                 .arg(tr("MsgSerialLinkNotOpened"), serial->com, m_openFailReason,
-                     tr("MsgLinkNotOpenedHint"));
+                     tr("MsgSerialLinkNotOpenedHint"));
         }
     }
     return tr("MsgNeedConnectGNC");

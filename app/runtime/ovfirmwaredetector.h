@@ -46,8 +46,10 @@ public:
     ~OvFirmwareDetector() override;
 
     // What the operator is told of a failed detection: why the link could
-    // not be opened (naming the port or address, with the system's reason),
-    // else that the controller did not answer. Empty while no failure.
+    // not be opened (naming the port or address, with the system's reason)
+    // and, on a line of its own, what mends that case (free or change the
+    // local UDP port, correct the address, connect or choose the serial
+    // port); else that the controller did not answer. Empty while no failure.
     QString resultText() const;
     int firmwareType() const { return m_firmwareType; }
     unsigned char resultCode() const { return m_resultCode; }

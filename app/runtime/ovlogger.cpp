@@ -7,6 +7,8 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 OVLogger *OVLogger::instance()
 {
@@ -90,14 +92,61 @@ void OVLogger::logLine(int level, const char *letter, bool send, const char *for
     if (!formatPrefix(send, QString::fromLatin1(letter), len))
         return;
 
-    // The formatter reports the full message length even when it had to cut.
+    // Nearly every message fits behind the prefix at once; a longer one is
+    // formatted again in full (the formatter reports its whole length).
+    va_list again;
+    va_copy(again, args);
     int messageLength = std::vsnprintf(m_buffer + len, size_t(BufferSize - len), format, args);
     if (messageLength < 0) {
         m_buffer[len] = '\0';
         messageLength = 0;
     }
-    const qint64 total = qint64(len) + messageLength;
-    writeLine(m_buffer, int(std::min<qint64>(total, BufferSize)), level);
+    if (qint64(len) + messageLength <= LineLimit) {
+        va_end(again);
+        writeLine(m_buffer, len + messageLength, level);
+        return;
+    }
+    std::vector<char> message(size_t(messageLength) + 1);
+    const int written = std::vsnprintf(message.data(), message.size(), format, again);
+    va_end(again);
+    if (written > 0)
+        writePieces(message.data(), std::min(written, messageLength), len, level);
+}
+
+namespace {
+
+// Length of the next piece of `text` (`length` bytes) that fits `room`:
+// after the last space of the room's second half, else before the UTF-8
+// character the room would split (bytes that are no UTF-8 are cut where
+// the room ends).
+int pieceLength(const char *text, int length, int room)
+{
+    if (length <= room)
+        return length;
+    int end = room;
+    const auto continuation = [text](int at) { return (uchar(text[at]) & 0xC0) == 0x80; };
+    while (end > room - 3 && end > 1 && continuation(end))
+        --end;
+    if (continuation(end))
+        end = room;
+    for (int at = end; at > room / 2; --at) {
+        if (text[at - 1] == ' ')
+            return at;
+    }
+    return end;
+}
+
+} // namespace
+
+void OVLogger::writePieces(const char *message, int length, int prefixLength, int level)
+{
+    const int room = std::max(1, LineLimit - prefixLength);
+    for (int at = 0; at < length;) {
+        const int piece = pieceLength(message + at, length - at, room);
+        std::memcpy(m_buffer + prefixLength, message + at, size_t(piece));
+        writeLine(m_buffer, prefixLength + piece, level);
+        at += piece;
+    }
 }
 
 bool OVLogger::formatPrefix(bool send, const QString &levelLetter, int &len)
@@ -124,9 +173,8 @@ void OVLogger::writeLine(const char *buffer, int len, int level)
     if (!buffer)
         return;
 
-    // The line feed takes the place of the last kept character when the
-    // message had to be cut, so no line is longer than BufferSize - 1.
-    const int kept = std::max(0, std::min(len, BufferSize - 2));
+    // Callers keep to LineLimit; a longer length is cut to it.
+    const int kept = std::max(0, std::min<int>(len, LineLimit));
 
     if (!m_file && !openFile()) {
         delete m_file;

@@ -18,6 +18,12 @@ class QFile;
 // lock is held from the prefix through the write, so lines never interleave.
 // The file is opened (and truncated) on the first line written after the
 // name is set, and every line is flushed at once.
+//
+// No line is longer than LineLimit bytes before its line feed. A longer
+// message is written whole as several lines in a row, each with the same
+// prefix: a piece ends after the last space of its room when there is one
+// in the room's second half, and never inside a UTF-8 character, so the
+// pieces put together give the message back byte for byte.
 class OVLogger
 {
 public:
@@ -29,7 +35,11 @@ public:
         Fatal = 5,
     };
 
-    enum { BufferSize = 4096 };
+    enum {
+        BufferSize = 4096,
+        // Bytes of a line before its line feed, prefix included.
+        LineLimit = BufferSize - 2,
+    };
 
     static OVLogger *instance();
 
@@ -58,6 +68,9 @@ protected:
 private:
     void logLine(int level, const char *letter, bool send, const char *format, va_list args)
         Q_ATTRIBUTE_FORMAT_PRINTF(5, 0);
+    // Writes `message` as lines of at most LineLimit bytes behind the
+    // prefix that the buffer's first `prefixLength` bytes hold.
+    void writePieces(const char *message, int length, int prefixLength, int level);
 
     int m_threshold = Info;
     char m_buffer[BufferSize] = {};

@@ -203,7 +203,8 @@ bool settleVehicleType(QTranslator *translator, QMap<QString, QString> *language
 
     bool detected = true;
     if (waitDialog->exec() != QDialog::Accepted) {
-        OvCustomMessageBox::warning(nullptr, STARTUP_TR("MsgError"), detector->resultText(),
+        // A warning, titled as one: the operator may still choose the type.
+        OvCustomMessageBox::warning(nullptr, STARTUP_TR("MsgWarning"), detector->resultText(),
                                     QMessageBox::Ok, QMessageBox::NoButton);
         detected = false;
     }

@@ -60,8 +60,9 @@ bool noDialogsRequested(const QStringList &arguments);
 // else No) and write its title and text to standard error instead.
 void answerBoxesUnattended();
 
-// Detection of the vehicle type with the waiting dialog; on failure the error
-// box and, when `askOperator`, the vehicle-type selection dialog. True when
+// Detection of the vehicle type with the waiting dialog; on failure a warning
+// box (titled "MsgWarning", the detector's result text: why, and what to do)
+// and, when `askOperator`, the vehicle-type selection dialog. True when
 // the type is settled (stored in OvStratelInstance); false when the operator
 // declined the choice (or could not be asked), the program then ends with
 // status 0. The detector is shut down either way.

@@ -1,14 +1,15 @@
 // The port helper the suites hand the station its ports with, played by real
 // processes: this program run again as a claimer ("--claim N" claims N ports
 // and prints them; "--try PORT" claims that one and prints "claimed" or
-// "refused"; each holds what it claimed until its standard input closes).
+// "refused"; each holds what it claimed until its standard input closes;
+// "--uid UID" before them plays another account: run as root, the claimer
+// takes that user and group id first).
 
 #include "testports.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QProcess>
 #include <QtCore/QSet>
-#include <QtCore/QTemporaryDir>
 #include <QtNetwork/QUdpSocket>
 #include <QtTest/QtTest>
 
@@ -16,21 +17,36 @@
 #include <memory>
 #include <vector>
 
+#include <grp.h>
+#include <pwd.h>
+#include <unistd.h>
+
 namespace {
+
+// The account a claimer plays another one with: "nobody".
+uid_t otherAccount()
+{
+    const passwd *user = ::getpwnam("nobody");
+    return user ? user->pw_uid : 65534;
+}
 
 // A claimer: this program in its claiming role.
 class Claimer
 {
 public:
-    // `lockFile` empty: the lock file every test process shares.
-    Claimer(const QStringList &arguments, const QString &lockFile = QString())
+    // `locks` empty: the set of port locks every test process shares.
+    // `uid` >= 0: run as that account.
+    Claimer(const QStringList &arguments, const QString &locks = QString(), int uid = -1)
     {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        if (!lockFile.isEmpty())
-            env.insert(QStringLiteral("GNC_TEST_PORT_LOCK"), lockFile);
+        if (!locks.isEmpty())
+            env.insert(QStringLiteral("GNC_TEST_PORT_LOCK"), locks);
         process.setProcessEnvironment(env);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(QCoreApplication::applicationFilePath(), arguments);
+        QStringList all = arguments;
+        if (uid >= 0)
+            all = QStringList{QStringLiteral("--uid"), QString::number(uid)} + all;
+        process.start(QCoreApplication::applicationFilePath(), all);
     }
     ~Claimer() { end(); }
 
@@ -76,8 +92,16 @@ private:
 
 // The claiming role: prints what it claimed, then holds it until its
 // standard input closes.
-int runClaimer(const QStringList &args)
+int runClaimer(QStringList args)
 {
+    if (args.size() == 5 && args.at(1) == QLatin1String("--uid")) {
+        bool ok = false;
+        const uid_t id = uid_t(args.at(2).toUInt(&ok));
+        const passwd *user = ok ? ::getpwuid(id) : nullptr;
+        if (!user || ::setgroups(0, nullptr) != 0 || ::setgid(user->pw_gid) != 0 || ::setuid(id) != 0)
+            return 3;
+        args.erase(args.begin() + 1, args.begin() + 3);
+    }
     if (args.size() != 3)
         return 2;
     if (args.at(1) == QLatin1String("--claim")) {
@@ -97,6 +121,12 @@ int runClaimer(const QStringList &args)
     return 0;
 }
 
+// Another account is played only by root.
+bool canPlayAnotherAccount()
+{
+    return ::geteuid() == 0;
+}
+
 } // namespace
 
 class TestTestPorts : public QObject
@@ -114,20 +144,27 @@ void TestTestPorts::claimsOfProcessesAtOnceNeverMeet_data()
 {
     QTest::addColumn<int>("processes");
     QTest::addColumn<int>("ports"); // each
-    QTest::newRow("2 x 1") << 2 << 1;
-    QTest::newRow("8 x 25") << 8 << 25;
-    QTest::newRow("24 x 40") << 24 << 40;
+    QTest::addColumn<bool>("mixed"); // every second claimer of another account
+    QTest::newRow("2 x 1") << 2 << 1 << false;
+    QTest::newRow("8 x 25") << 8 << 25 << false;
+    QTest::newRow("24 x 40") << 24 << 40 << false;
+    QTest::newRow("2 x 1, two accounts") << 2 << 1 << true;
+    QTest::newRow("24 x 40, two accounts") << 24 << 40 << true;
 }
 
 void TestTestPorts::claimsOfProcessesAtOnceNeverMeet()
 {
     QFETCH(int, processes);
     QFETCH(int, ports);
+    QFETCH(bool, mixed);
+    if (mixed && !canPlayAnotherAccount())
+        QSKIP("another account is played only when the suite runs as root");
 
     std::vector<std::unique_ptr<Claimer>> claimers;
     for (int i = 0; i < processes; ++i)
         claimers.push_back(std::make_unique<Claimer>(
-            QStringList{QStringLiteral("--claim"), QString::number(ports)}));
+            QStringList{QStringLiteral("--claim"), QString::number(ports)}, QString(),
+            mixed && i % 2 ? int(otherAccount()) : -1));
 
     int first = 0;
     int last = 0;
@@ -158,34 +195,44 @@ void TestTestPorts::claimsOfProcessesAtOnceNeverMeet()
 void TestTestPorts::claimedPortIsRefusedUntilItsHolderEnds_data()
 {
     QTest::addColumn<bool>("byProcess"); // held by another claimer, or bound by this process
-    QTest::newRow("claimed by another process") << true;
-    QTest::newRow("bound by a program that claims nothing") << false;
+    QTest::addColumn<bool>("holderOther"); // the holder of another account
+    QTest::addColumn<bool>("contenderOther"); // the contenders of another account
+    QTest::newRow("claimed by another process") << true << false << false;
+    QTest::newRow("claimed by a process of another account") << true << true << false;
+    QTest::newRow("claimed, then tried by another account") << true << false << true;
+    QTest::newRow("bound by a program that claims nothing") << false << false << false;
 }
 
 void TestTestPorts::claimedPortIsRefusedUntilItsHolderEnds()
 {
     QFETCH(bool, byProcess);
+    QFETCH(bool, holderOther);
+    QFETCH(bool, contenderOther);
+    if ((holderOther || contenderOther) && !canPlayAnotherAccount())
+        QSKIP("another account is played only when the suite runs as root");
+    const int holderUid = holderOther ? int(otherAccount()) : -1;
+    const int contenderUid = contenderOther ? int(otherAccount()) : -1;
 
-    // This process holds the port in the lock file every suite shares, so
-    // no suite running beside touches it; the claimers meet on a lock file
-    // of their own.
+    // This process holds the port in the set of locks every suite shares,
+    // so no suite running beside touches it; the claimers meet in a set of
+    // their own.
     const quint16 port = testports::claimUdpPort();
     QVERIFY(!testports::claimUdpPort(port)); // never twice to one process
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString lockFile = dir.filePath(QStringLiteral("ports.lock"));
+    const QString locks = QStringLiteral("gnc-test-ports-suite-%1-%2")
+                              .arg(QCoreApplication::applicationPid())
+                              .arg(port);
     const QStringList tryPort{QStringLiteral("--try"), QString::number(port)};
 
     std::unique_ptr<Claimer> holder;
     QUdpSocket socket;
     if (byProcess) {
-        holder = std::make_unique<Claimer>(tryPort, lockFile);
+        holder = std::make_unique<Claimer>(tryPort, locks, holderUid);
         QCOMPARE(holder->line(), QStringLiteral("claimed"));
     } else {
         QVERIFY(socket.bind(QHostAddress::Any, port, QAbstractSocket::DontShareAddress));
     }
 
-    Claimer contender(tryPort, lockFile);
+    Claimer contender(tryPort, locks, contenderUid);
     QCOMPARE(contender.line(), QStringLiteral("refused"));
     QVERIFY(contender.end());
 
@@ -193,7 +240,7 @@ void TestTestPorts::claimedPortIsRefusedUntilItsHolderEnds()
         QVERIFY(holder->end());
     else
         socket.close();
-    Claimer next(tryPort, lockFile);
+    Claimer next(tryPort, locks, contenderUid);
     QCOMPARE(next.line(), QStringLiteral("claimed"));
     QVERIFY(next.end());
 }
@@ -203,7 +250,8 @@ int main(int argc, char *argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     if (args.size() > 1
-        && (args.at(1) == QLatin1String("--claim") || args.at(1) == QLatin1String("--try")))
+        && (args.at(1) == QLatin1String("--claim") || args.at(1) == QLatin1String("--try")
+            || args.at(1) == QLatin1String("--uid")))
         return runClaimer(args);
     TestTestPorts test;
     QTEST_SET_MAIN_SOURCE_PATH

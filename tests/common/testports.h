@@ -12,13 +12,26 @@
 // - the kernel: ports come from outside its ephemeral range (read from
 //   /proc/sys/net/ipv4/ip_local_port_range), so no bind to port 0 is ever
 //   given one of them;
-// - other test processes: each port is claimed by an exclusive lock on its
-//   byte of one lock file shared by every test process of the machine
-//   ("/tmp/gnc-test-ports.lock"), held until the process ends, however it
-//   ends (the kernel drops the lock with the process);
-// - anything else already on the port: while holding the lock the port is
+// - other test processes, of any account: each port is claimed by binding a
+//   Unix socket to a name of its own in Linux's abstract socket namespace
+//   ("gnc-test-ports/<port>"), kept open until the process ends, however it
+//   ends (the kernel drops the name with the process). A second bind of a
+//   name fails while its holder lives, whoever the holder is;
+// - anything else already on the port: while holding the name the port is
 //   bound once as the station binds it (every address, not shared) and
 //   passed over when that fails.
+//
+// Why names and not a lock file: an abstract name is no file, so it has no
+// owner, no mode and nothing left behind, and its namespace is the network
+// namespace, the very one UDP ports live in. A lock file in /tmp is owned by
+// the account that made it; another account may be unable to open it for
+// writing (its mode, or /tmp's protection of files that others own in a
+// sticky folder, which refuses an O_CREAT open even of a file mode 0666),
+// and a read-only open takes shared locks only, which exclude nobody of
+// their kind. A lock file per account would work for each account, but not
+// between them: the bind check sees only a port bound at that moment, while
+// a suite holds ports it has not bound yet (the station's port until the
+// station starts, a silent peer's port that nothing ever binds).
 //
 // A process never gets a port twice and never gives one back. The ports the
 // station and the simulator use by default (6160, 14550, 14551) are never
@@ -26,26 +39,27 @@
 // keeps them. Simulator peers keep binding port 0: a socket that stays bound
 // is safe.
 //
-// GNC_TEST_PORT_LOCK names another lock file; only the helper's own test
-// uses it, to play several processes against each other on ports its own
-// process holds in the shared file.
+// GNC_TEST_PORT_LOCK names another set of names in place of
+// "gnc-test-ports"; only the helper's own test uses it, to play several
+// processes against each other on ports its own process holds in the set
+// every suite shares.
 
 #include <QtCore/QByteArray>
 #include <QtCore/QFile>
 #include <QtCore/QMutex>
 #include <QtCore/QMutexLocker>
-#include <QtCore/QSet>
+#include <QtCore/QHash>
 #include <QtCore/QString>
 #include <QtCore/QVector>
 #include <QtCore/QtGlobal>
 
 #include <cerrno>
+#include <cstddef>
 #include <cstring>
 
-#include <fcntl.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
-#include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace testports {
@@ -86,14 +100,13 @@ inline QVector<quint16> candidatePorts()
     return ports;
 }
 
-inline QString lockFilePath()
+// The abstract socket name that claims `port`, without its leading zero byte.
+inline QByteArray lockName(quint16 port)
 {
-    const QByteArray own = qgetenv("GNC_TEST_PORT_LOCK");
-    if (!own.isEmpty())
-        return QString::fromLocal8Bit(own);
-    // The machine's temporary folder, whatever TMPDIR says: every test
-    // process of the machine must meet on one file.
-    return QStringLiteral("/tmp/gnc-test-ports.lock");
+    QByteArray set = qgetenv("GNC_TEST_PORT_LOCK");
+    if (set.isEmpty())
+        set = "gnc-test-ports";
+    return set + '/' + QByteArray::number(port);
 }
 
 namespace detail {
@@ -101,9 +114,8 @@ namespace detail {
 struct State
 {
     QMutex mutex;
-    int fd = -2; // -2: not opened yet; -1: cannot be opened
-    QString error;
-    QSet<quint16> mine;
+    QString error; // why a claim could not even be tried
+    QHash<quint16, int> mine; // port -> the socket holding its name
     QVector<quint16> candidates;
     int cursor = -1;
 };
@@ -114,38 +126,38 @@ inline State &state()
     return s;
 }
 
-// The lock file, opened once and kept open for the life of the process:
-// closing it would drop every lock it holds.
-inline int lockFile(State &s)
+// Binds a new Unix socket to the port's name: its descriptor, kept open for
+// the life of the process (closing it would give the name back); -1 when
+// another process holds the name, or when no socket can be had (s.error
+// then says why).
+inline int takeName(State &s, quint16 port)
 {
-    if (s.fd != -2)
-        return s.fd;
-    const QByteArray path = QFile::encodeName(lockFilePath());
-    s.fd = ::open(path.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-    if (s.fd < 0) {
-        s.error = QStringLiteral("cannot open the port lock file %1: %2")
-                      .arg(QString::fromLocal8Bit(path), QString::fromLocal8Bit(std::strerror(errno)));
-        s.fd = -1;
-        return s.fd;
+    s.error.clear();
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) {
+        s.error = QStringLiteral("cannot make a socket for the port lock: %1")
+                      .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        return -1;
     }
-    // Test processes of every user meet on the same file.
-    ::fchmod(s.fd, 0666);
-    return s.fd;
-}
-
-// Sets (F_WRLCK: exclusive) or drops (F_UNLCK) the lock on the port's byte
-// of the lock file. The lock is owned by the open file (not the thread, not
-// a copy in a child) and dropped when the process ends. False when another
-// process holds it.
-inline bool setLock(int fd, quint16 port, short type)
-{
-    struct flock lock;
-    std::memset(&lock, 0, sizeof lock);
-    lock.l_type = type;
-    lock.l_whence = SEEK_SET;
-    lock.l_start = off_t(port);
-    lock.l_len = 1;
-    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+    sockaddr_un address;
+    std::memset(&address, 0, sizeof address);
+    address.sun_family = AF_UNIX;
+    const QByteArray name = lockName(port);
+    if (name.size() >= int(sizeof address.sun_path)) {
+        s.error = QStringLiteral("the port lock name \"%1\" is too long").arg(QString::fromLocal8Bit(name));
+        ::close(fd);
+        return -1;
+    }
+    // sun_path[0] stays 0: a name in the abstract namespace.
+    std::memcpy(address.sun_path + 1, name.constData(), size_t(name.size()));
+    const socklen_t size = socklen_t(offsetof(sockaddr_un, sun_path) + 1 + size_t(name.size()));
+    if (::bind(fd, reinterpret_cast<const sockaddr *>(&address), size) == 0)
+        return fd;
+    if (errno != EADDRINUSE)
+        s.error = QStringLiteral("cannot bind the port lock \"@%1\": %2")
+                      .arg(QString::fromLocal8Bit(name), QString::fromLocal8Bit(std::strerror(errno)));
+    ::close(fd);
+    return -1;
 }
 
 // Binds a new UDP socket of `family` to `address` and closes it again: 1
@@ -190,14 +202,14 @@ inline bool claim(State &s, quint16 port)
 {
     if (s.mine.contains(port))
         return false;
-    const int fd = lockFile(s);
-    if (fd < 0 || !setLock(fd, port, F_WRLCK))
+    const int fd = takeName(s, port);
+    if (fd < 0)
         return false;
     if (!bindsNow(port)) {
-        setLock(fd, port, F_UNLCK);
+        ::close(fd);
         return false;
     }
-    s.mine.insert(port);
+    s.mine.insert(port, fd);
     return true;
 }
 
@@ -214,8 +226,8 @@ inline bool claimUdpPort(quint16 port)
 }
 
 // A UDP port that belongs to this process until it ends (see above). Ends
-// the process with a message when no port can be claimed (the lock file
-// cannot be opened, or every candidate is taken).
+// the process with a message when no port can be claimed (no lock can be
+// taken at all, or every candidate is taken).
 inline quint16 claimUdpPort()
 {
     detail::State &s = detail::state();
@@ -233,7 +245,7 @@ inline quint16 claimUdpPort()
             s.cursor = (s.cursor + 1) % n;
             if (detail::claim(s, port))
                 return port;
-            if (s.fd < 0)
+            if (!s.error.isEmpty())
                 break;
         }
     }

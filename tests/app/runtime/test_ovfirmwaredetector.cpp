@@ -152,27 +152,32 @@ void TestOvFirmwareDetector::silentLinkFailsOnce()
 }
 
 // A link that cannot open fails detection at once, naming the port or the
-// address with the system's reason, instead of waiting for an answer.
+// address with the system's reason and what mends that case, instead of
+// waiting for an answer.
 void TestOvFirmwareDetector::linkThatCannotOpenIsNamed_data()
 {
     QTest::addColumn<QByteArray>("settings"); // %HOST%, %PEER% and %LOCAL% filled in
     QTest::addColumn<QString>("text");        // what resultText() starts with
     QTest::addColumn<QString>("reason");      // and holds after it
+    QTest::addColumn<QString>("hint");        // its last line
     const QByteArray udp = "<?xml version=\"1.0\"?><config><ctrl type=\"0\"><host>%HOST%</host>"
                            "<hostPort>%PEER%</hostPort><localPort>%LOCAL%</localPort></ctrl>"
                            "<protocol type=\"1\"/></config>";
     QTest::newRow("local port in use")
         << QByteArray(udp).replace("%HOST%", "127.0.0.1")
-        << "MsgUdpLinkNotOpened %LOCAL%: " << "in use";
+        << "MsgUdpLinkNotOpened %LOCAL%: " << "in use" << "MsgUdpLinkNotOpenedHint";
     QTest::newRow("address not valid")
         << QByteArray(udp).replace("%HOST%", "localhost")
-        << "MsgLinkAddressInvalid: \"localhost\"" << "";
+        << "MsgLinkAddressInvalid: \"localhost\"" << "" << "MsgLinkAddressInvalidHint";
+    QTest::newRow("IPv6 address")
+        << QByteArray(udp).replace("%HOST%", "::1")
+        << "MsgLinkAddressInvalid: \"::1\"" << "" << "MsgLinkAddressInvalidHint";
     QTest::newRow("no address")
         << QByteArray(udp).replace("%HOST%", "")
-        << "MsgLinkAddressInvalid: \"\"" << "";
+        << "MsgLinkAddressInvalid: \"\"" << "" << "MsgLinkAddressInvalidHint";
     QTest::newRow("serial port missing")
         << apptest::sysconfigXml(1, 0, 0, 1)
-        << "MsgSerialLinkNotOpened /dev/gnc-test-missing: " << "";
+        << "MsgSerialLinkNotOpened /dev/gnc-test-missing: " << "" << "MsgSerialLinkNotOpenedHint";
 }
 
 void TestOvFirmwareDetector::linkThatCannotOpenIsNamed()
@@ -180,6 +185,7 @@ void TestOvFirmwareDetector::linkThatCannotOpenIsNamed()
     QFETCH(QByteArray, settings);
     QFETCH(QString, text);
     QFETCH(QString, reason);
+    QFETCH(QString, hint);
 
     // Another program holds the station's port.
     apptest::TempWorkDir work;
@@ -198,7 +204,9 @@ void TestOvFirmwareDetector::linkThatCannotOpenIsNamed()
     const QString told = detector.resultText();
     QVERIFY2(told.startsWith(text), qPrintable(told));
     QVERIFY2(told.indexOf(reason, text.size()) >= text.size(), qPrintable(told));
-    QVERIFY2(told.endsWith(QLatin1String("\nMsgLinkNotOpenedHint")), qPrintable(told));
+    // Its own hint alone on the last line.
+    QCOMPARE(told.count(QLatin1Char('\n')), 1);
+    QVERIFY2(told.endsWith(QLatin1Char('\n') + hint), qPrintable(told));
     // Once, as any failure.
     QVERIFY(!result.wait(700));
     detector.onTerminate();

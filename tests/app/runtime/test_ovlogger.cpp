@@ -1,5 +1,6 @@
-// Operation logger: line format, levels, cutting, lazy opening with its
-// folder chain and truncation, UTC stamps, and whole lines from many threads.
+// Operation logger: line format, levels, long messages written whole over
+// several lines, lazy opening with its folder chain and truncation, UTC
+// stamps, and whole lines from many threads.
 #include "ovlogger.h"
 
 #include <QtCore/QDateTime>
@@ -51,8 +52,8 @@ private slots:
     void levelsAndDirection_data();
     void levelsAndDirection();
     void formatsPrintfStyle();
-    void longMessageIsCutTo4095Bytes_data();
-    void longMessageIsCutTo4095Bytes();
+    void longMessageIsWrittenWhole_data();
+    void longMessageIsWrittenWhole();
     void nameWithoutSeparatorNeverWrites();
     void createsFolderChainAndTruncates();
     void failedOpenIsRetriedOnNextLine();
@@ -136,37 +137,67 @@ void TestOVLogger::formatsPrintfStyle()
     QVERIFY(got[1].endsWith(":<R:F> 50% of 8 blocks, 2.2 s, \xe6\x88\x90\xe5\x8a\x9f"));
 }
 
-void TestOVLogger::longMessageIsCutTo4095Bytes_data()
+void TestOVLogger::longMessageIsWrittenWhole_data()
 {
-    QTest::addColumn<int>("messageLength");
-    QTest::addColumn<int>("lineLength"); // line feed included
+    QTest::addColumn<QByteArray>("message");
+    QTest::addColumn<QList<int>>("pieces"); // bytes of the message on each line
 
-    // The prefix is 30 bytes: 23 for the time, then ":<S:I> ".
-    QTest::newRow("short") << 100 << 131;
-    QTest::newRow("fits exactly") << 4064 << 4095;
-    QTest::newRow("one over") << 4065 << 4095;
-    QTest::newRow("5000") << 5000 << 4095;
-    QTest::newRow("20000") << 20000 << 4095;
+    // The prefix is 30 bytes: 23 for the time, then ":<S:I> ". A line holds
+    // 4094 bytes before its line feed, so 4064 of the message.
+    const int room = OVLogger::LineLimit - 30;
+    QCOMPARE(room, 4064);
+    const QByteArray x(room, 'x');
+    const QByteArray cheng("\xe6\x88\x90"); // three bytes
+    const QByteArray smile("\xf0\x9f\x98\x80"); // four bytes
+
+    QTest::newRow("short") << QByteArray(100, 'x') << QList<int>{100};
+    QTest::newRow("exactly the limit") << x << QList<int>{room};
+    QTest::newRow("one past the limit") << x + 'y' << QList<int>{room, 1};
+    QTest::newRow("several times the limit, no space")
+        << x + x + x + QByteArray(17, 'z') << QList<int>{room, room, room, 17};
+    // "; "-separated names, as the export's line lists blocks: each line
+    // ends after a space, no word is split.
+    QTest::newRow("words") << QByteArray("abcdefghi ").repeated(1000)
+                           << QList<int>{4060, 4060, 1880};
+    QTest::newRow("a space early in the room is not taken")
+        << QByteArray(100, 'x') + ' ' + QByteArray(5000, 'x') << QList<int>{room, 5101 - room};
+    QTest::newRow("3-byte character across the limit")
+        << x.left(room - 1) + cheng + "yy" << QList<int>{room - 1, 5};
+    QTest::newRow("4-byte character ending at the limit")
+        << x.left(room - 4) + smile + 'y' << QList<int>{room, 1};
+    QTest::newRow("4-byte character one byte past the limit")
+        << x.left(room - 3) + smile << QList<int>{room - 3, 4};
+    QTest::newRow("Chinese throughout") << cheng.repeated(3000) << QList<int>{4062, 4062, 876};
 }
 
-void TestOVLogger::longMessageIsCutTo4095Bytes()
+void TestOVLogger::longMessageIsWrittenWhole()
 {
-    QFETCH(int, messageLength);
-    QFETCH(int, lineLength);
+    QFETCH(QByteArray, message);
+    QFETCH(QList<int>, pieces);
 
-    const QString path = m_tmp.filePath(QStringLiteral("long-%1.log").arg(messageLength));
+    const QString path = m_tmp.filePath(QStringLiteral("long/%1.log").arg(QTest::currentDataTag()));
     TestLogger log;
     log.setFileName(path);
-    const QByteArray message(messageLength, 'x');
-    log.info(true, "%s", message.constData());
+    log.warn(true, "%s", message.constData());
     log.info(false, "next");
 
     const QList<QByteArray> got = lines(readAll(path));
-    QCOMPARE(got.size(), 2);
-    QCOMPARE(got[0].size() + 1, lineLength);
-    QCOMPARE(got[0].count('x'), lineLength - 31);
-    QVERIFY(got[0].endsWith(":<S:I> " + QByteArray(lineLength - 31, 'x')));
-    QVERIFY(got[1].endsWith(":<R:I> next"));
+    QCOMPARE(got.size(), pieces.size() + 1);
+    QByteArray whole;
+    for (int i = 0; i < pieces.size(); ++i) {
+        const QByteArray &line = got.at(i);
+        QVERIFY2(line.size() <= OVLogger::LineLimit, qPrintable(QString::number(line.size())));
+        // Every piece a full line of the same moment, direction and level.
+        QCOMPARE(line.left(30), got.at(0).left(30));
+        QCOMPARE(line.mid(23, 7), QByteArray(":<S:W> "));
+        const QByteArray body = line.mid(30);
+        QCOMPARE(body.size(), pieces.at(i));
+        QCOMPARE(QString::fromUtf8(body).toUtf8(), body); // whole characters
+        whole += body;
+    }
+    QCOMPARE(whole, message);
+    QVERIFY(kLine.match(QString::fromUtf8(got.at(0))).hasMatch());
+    QVERIFY(got.last().endsWith(":<R:I> next"));
 }
 
 void TestOVLogger::nameWithoutSeparatorNeverWrites()

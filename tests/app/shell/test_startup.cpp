@@ -154,7 +154,8 @@ private slots:
     void waitDialogFollowsResult_data();
     void waitDialogFollowsResult();
     void detectedVehicleIsSettled();
-    void silentControllerWithoutOperator();
+    void failedDetectionWarnsWithWhatToDo_data();
+    void failedDetectionWarnsWithWhatToDo();
     void unknownDeviceIsToldOnce();
     void operatorChoosesVehicleAfterFailure();
 
@@ -199,6 +200,7 @@ void TestStartup::englishTranslationReadsWell_data()
     QTest::newRow("box title") << "OvParamPage" << "MsgInfo" << "Information";
     QTest::newRow("message box button") << "OvCustomMessageBox" << "BtnOk" << "OK";
     QTest::newRow("start-up error title") << "OvStartup" << "MsgError" << "Error";
+    QTest::newRow("start-up warning title") << "OvStartup" << "MsgWarning" << "Warning";
     QTest::newRow("display text table") << "ConstDefineSignleton" << "MsgFLMSLanded" << "Landed";
     QTest::newRow("selection dialog") << "OvSelectFirmwareDialog" << "btnLogin" << "Confirm";
     // Only the context that shows a text carries it.
@@ -555,22 +557,75 @@ void TestStartup::detectedVehicleIsSettled()
     QVERIFY(boxes.boxes.isEmpty());
 }
 
-void TestStartup::silentControllerWithoutOperator()
+// The box after a failed detection is a warning titled as one (the operator
+// may still choose the vehicle type); it says what failed and, for a link
+// that could not be opened, on its last line what mends that case.
+void TestStartup::failedDetectionWarnsWithWhatToDo_data()
 {
+    QTest::addColumn<QString>("host");   // the controller's address; empty: a serial link
+    QTest::addColumn<bool>("portHeld");  // another program holds the station's port
+    QTest::addColumn<QString>("text");   // how the box begins; %PORT%: the station's port
+    QTest::addColumn<QString>("hint");   // how its last line begins; empty: one line only
+
+    QTest::newRow("silent controller")
+        << "127.0.0.1" << false << "No answer from the flight controller. Check the link" << "";
+    QTest::newRow("local port in use")
+        << "127.0.0.1" << true
+        << "The link to the flight controller could not be opened: the station could not bind "
+           "its local UDP port %PORT%: "
+        << "Close the program that holds this port (another station?) or change the local port "
+           "in the link settings (sysconfig.xml)";
+    QTest::newRow("IPv6 address")
+        << "::1" << false
+        << "The controller address \"::1\" in the link settings (sysconfig.xml) is not an IPv4 "
+           "address.\n"
+        << "Correct the address in the link settings";
+    QTest::newRow("serial port missing")
+        << "" << false
+        << "The link to the flight controller could not be opened: serial port "
+           "/dev/gnc-test-missing: "
+        << "Connect the serial device";
+}
+
+void TestStartup::failedDetectionWarnsWithWhatToDo()
+{
+    QFETCH(QString, host);
+    QFETCH(bool, portHeld);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+
     apptest::TempWorkDir work;
-    QVERIFY(apptest::writeFile(
-        work.path() + "/sysconfig.xml",
-        apptest::sysconfigXml(1, testports::claimUdpPort(), testports::claimUdpPort())));
+    const quint16 stationPort = testports::claimUdpPort();
+    QUdpSocket holder;
+    if (portHeld)
+        QVERIFY(holder.bind(QHostAddress::Any, stationPort, QAbstractSocket::DontShareAddress));
+    QByteArray settings = apptest::sysconfigXml(1, testports::claimUdpPort(), stationPort,
+                                                host.isEmpty() ? 1 : 0);
+    settings.replace("<host>127.0.0.1</host>", "<host>" + host.toUtf8() + "</host>");
+    QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml", settings));
     QVERIFY(loadStartupConfig());
 
+    QCoreApplication::installTranslator(&m_english);
     apptest::DialogRecorder boxes;
     QTranslator translator;
     QMap<QString, QString> languageFiles;
     QVERIFY(!settleVehicleType(&translator, &languageFiles, QString(), false));
     QCOMPARE(boxes.boxes.size(), 1);
-    QCOMPARE(int(boxes.boxes.at(0).kind), int(OvDialogService::Kind::Warning));
-    QCOMPARE(boxes.boxes.at(0).title, QStringLiteral("MsgError"));
-    QCOMPARE(boxes.boxes.at(0).text, QStringLiteral("MsgNeedConnectGNC"));
+    const apptest::DialogRecorder::Box &box = boxes.boxes.at(0);
+    QCOMPARE(int(box.kind), int(OvDialogService::Kind::Warning));
+    QCOMPARE(box.title, QStringLiteral("Warning"));
+    text.replace(QLatin1String("%PORT%"), QString::number(stationPort));
+    QVERIFY2(box.text.startsWith(text), qPrintable(box.text));
+    const QStringList lines = box.text.split(QLatin1Char('\n'));
+    if (hint.isEmpty()) {
+        QCOMPARE(lines.size(), 1);
+    } else {
+        QCOMPARE(lines.size(), 2);
+        QVERIFY2(lines.at(1).startsWith(hint), qPrintable(box.text));
+        QVERIFY2(lines.at(1).endsWith(QLatin1String("or choose the vehicle type by hand.")),
+                 qPrintable(box.text));
+    }
+    // The settings' type stands until the operator chooses.
     QCOMPARE(OvStratelInstance::instance()->firmwareType(), 1);
 }
 
@@ -686,11 +741,11 @@ void TestStartup::programWithoutControllerEndsWithoutOperator_data()
     QTest::addColumn<bool>("portHeld"); // another program holds the station's port
     QTest::addColumn<QString>("box");   // %PORT%: the station's port
     QTest::newRow("silent controller")
-        << false << "[Error] No answer from the flight controller. Check the link";
+        << false << "[Warning] No answer from the flight controller. Check the link";
     QTest::newRow("local port in use")
-        << true << "[Error] The link to the flight controller could not be opened: the station "
+        << true << "[Warning] The link to the flight controller could not be opened: the station "
                    "could not bind its local UDP port %PORT%: The bound address is already in use "
-                   "Close the program that holds the port";
+                   "Close the program that holds this port";
 }
 
 void TestStartup::programWithoutControllerEndsWithoutOperator()
