@@ -114,8 +114,9 @@ OvParamBlock matrixBlock(const QString &kind, const QString &titleKey, const QSt
     return b;
 }
 
-// The travel of one kind of output, one channel at a time; `channels` names
-// them in the import report.
+// The travel of one kind of output, one channel at a time; `channels` (in
+// the singular) names one channel, and the channels a file lacks in the
+// import report.
 OvParamBlock actuatorBlock(const QString &kind, const QString &titleKey, const QString &channels,
                            uint firstId, int records)
 {
@@ -128,6 +129,7 @@ OvParamBlock actuatorBlock(const QString &kind, const QString &titleKey, const Q
     // a missing XML section is reported as all channels, a JSON one that
     // failed after that line under the block's title.
     b.recordReport = channels;
+    b.recordTitleKey = channels; // one channel: "PWM actuator 3"
     b.xmlReport = {channels, QStringLiteral("MsgAllChannel")};
     b.jsonReport = {QString(), QStringLiteral("MsgAllChannel"), true};
     return b;

@@ -29,6 +29,7 @@ QVector<OvParamBlock> MRAssignControlForm::blockTable() const
     // a missing XML section is reported as all channels, a JSON one that
     // failed after that line under the block's title.
     sbus.recordReport = QStringLiteral("MsgActuatorSBUS");
+    sbus.recordTitleKey = sbus.recordReport; // one channel: "SBUS actuator 3"
     sbus.xmlReport = {QStringLiteral("MsgMRActuatorSBUS"), QStringLiteral("MsgAllChannel")};
     sbus.jsonReport = {QString(), QStringLiteral("MsgAllChannel"), true};
 

@@ -709,20 +709,33 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int, bool answersTransfe
     if (!answersTransfer)
         return; // nobody asked for it: no value of the controller's now
     // Another requester's (another page, the background sync): every record
-    // of that block takes it, as a download of the page's own would fill it.
-    // The requester logs, lights and reports its transfer; this page writes
-    // only its own line of a block read.
+    // of that block takes it, as a download of the page's own would fill it,
+    // with the page's own line of a block read and its lamp flashing green.
+    // The requester alone logs its request and reports its batch item or
+    // moves its walk on; a group a walk of this page holds keeps its lamp
+    // for the walk's end.
     for (int b = 0; b < m_blocks.size(); ++b) {
         const OvParamBlock &block = m_blocks.at(b);
         if (block.command.isSet() || !isAvailable(b))
             continue;
+        bool filled = false;
         for (int rec = 0; rec < block.records; ++rec) {
             if (blockId(b, rec) != id || uploading(b, rec) || !fits(b, rec))
                 continue;
             fillDownloaded(b, rec, bytes);
             logLine(false, block.logFor(rec).downloadOk, {modeText()}, logNumber(b, rec));
+            filled = true;
         }
+        if (filled && !walkHolds(b))
+            reportLamp(b, true);
     }
+}
+
+bool OvParamPage::walkHolds(int block) const
+{
+    return m_walk.running
+           && std::any_of(m_walk.steps.cbegin(), m_walk.steps.cend(),
+                          [block](const QPair<int, int> &step) { return step.first == block; });
 }
 
 bool OvParamPage::uploading(int block, int record) const

@@ -39,7 +39,7 @@ class QTimer;
 //                of that direction is outstanding, for the page's vehicle:
 //                its own, or (a download) one in transfer on the link
 //                (MsgLooper::transfers) for another requester, which fills
-//                the page's record of that block too.
+//                the page's record of that block too and flashes its lamp.
 //   editors      show the record; only an operator edit changes the working
 //                copy, so what is shown is what is uploaded (a value outside
 //                an editor's limits widens that editor and is marked; line
@@ -544,6 +544,9 @@ private:
     // An upload of the record by the page itself is on its way, or its walk
     // is still to send it.
     bool uploading(int block, int record) const;
+    // A walk of the page's own moves records of the block: its group is
+    // locked, and its lamp is the walk's result.
+    bool walkHolds(int block) const;
     void takeAcknowledged(int block, int record, int status);
     void failDownload(int block, int record);
     // The record of a command block whose reply of that direction is

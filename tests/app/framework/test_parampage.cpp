@@ -474,9 +474,9 @@ void TestParamPage::replyOfAnotherRequesterFillsThePage()
         QCOMPARE(rig.w<QDoubleSpinBox>("doubleSpinBox_LowVolt")->value(), u16At(bytes, 0) * 0.01);
     QCOMPARE(log.lines().count(QStringLiteral("Successful to download Battery Protection parameter[Batch]")),
              filled ? 1 : 0);
-    // ... its lamp and its batch left to the requester, its own item still
-    // outstanding.
-    QCOMPARE(rig.lamp("label_BatProtRxDataIcon"), lamp);
+    // ... its lamp flashing green as for a read of its own, its batch left
+    // to the requester, its own item still outstanding.
+    QCOMPARE(rig.lamp("label_BatProtRxDataIcon"), filled ? QColor(Qt::green) : lamp);
     QVERIFY(rig.tasks.done.isEmpty() && rig.tasks.failed.isEmpty());
     QCOMPARE(int(rig.page.unit(ExamplePageForm::VertVel).pending), int(OvParamPage::Download));
     if (requester == QLatin1String("page"))

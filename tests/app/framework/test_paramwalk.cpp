@@ -110,6 +110,7 @@ void TestParamWalk::downloadWalk_data()
     QTest::newRow("one dropped, then answered") << "dropOnce" << 5 << true << 4;
     QTest::newRow("one short reply, then answered") << "shortOnce" << 5 << true << 4;
     QTest::newRow("reply for another record") << "otherRecord" << 5 << true << 4;
+    QTest::newRow("another requester's reply for a later record") << "otherRequester" << 4 << true << 4;
     QTest::newRow("all dropped: give up") << "dropAll" << 5 << false << 1;
 }
 
@@ -150,6 +151,16 @@ void TestParamWalk::downloadWalk()
         QCOMPARE(rig.drop(), 1);
         rig.receive(downloadReply(1, kTravel + 2, rig.link.sim.block(kTravel + 2)));
         QVERIFY(!rig.page.unit(ExamplePageForm::Travel, 2).hasData);
+        QCOMPARE(bar->value(), 1);
+    }
+    if (fault == "otherRequester") {
+        // Channel 3, asked for by another requester while the walk waits
+        // for channel 2, is filled; the walk keeps the lamp for its result.
+        const int requester = 0;
+        rig.link.looper.transfers.open(&requester, kTravel + 2, true, 1);
+        rig.receive(downloadReply(1, kTravel + 2, rig.link.sim.block(kTravel + 2)));
+        QVERIFY(rig.page.unit(ExamplePageForm::Travel, 2).hasData);
+        QCOMPARE(rig.lamp("label_TravelRxDataIcon"), QColor(Qt::white));
         QCOMPARE(bar->value(), 1);
     }
     QVERIFY(rig.settle());
