@@ -14817,6 +14817,245 @@
     </message>
 </context>
 <context>
+    <name>OvSyncCatalogue</name>
+    <message>
+        <source>MsgBkgActuatorPosPin</source>
+        <translation>Pin actuator positions</translation>
+    </message>
+    <message>
+        <source>MsgBkgAirlineCtrlConfig</source>
+        <translation>Route control configuration</translation>
+    </message>
+    <message>
+        <source>MsgBkgAltLandingProtect</source>
+        <translation>Alternate landing protection</translation>
+    </message>
+    <message>
+        <source>MsgBkgBatProtect</source>
+        <translation>Battery protection</translation>
+    </message>
+    <message>
+        <source>MsgBkgCameraCap2</source>
+        <translation>Camera shutter interval</translation>
+    </message>
+    <message>
+        <source>MsgBkgCameraSetupPos</source>
+        <translation>Camera mounting position and attitude</translation>
+    </message>
+    <message>
+        <source>MsgBkgCameraYawCtrl</source>
+        <translation>Camera yaw control</translation>
+    </message>
+    <message>
+        <source>MsgBkgDataLinkProtect2</source>
+        <translation>Data-link protection per flight phase</translation>
+    </message>
+    <message>
+        <source>MsgBkgDataLinkProtectEx</source>
+        <translation>Data-link protection, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgDynRecoveryEx</source>
+        <translation>Dynamic recovery, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgDynRecoveryProtect</source>
+        <translation>Dynamic recovery protection</translation>
+    </message>
+    <message>
+        <source>MsgBkgEngineStatusEval</source>
+        <translation>Engine status evaluation</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWAirspeedToPitch</source>
+        <translation>Fixed-wing airspeed to pitch control</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWAltLandingCtrl</source>
+        <translation>Fixed-wing alternate landing control</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWAttRateCtrl</source>
+        <translation>Fixed-wing attitude rate control</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWAttRateCtrl2</source>
+        <translation>Fixed-wing attitude rate control, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWDynRecovery</source>
+        <translation>Fixed-wing dynamic recovery</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWMotorMonitor</source>
+        <translation>Fixed-wing motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWMotorTest</source>
+        <translation>Fixed-wing motor test</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWTerrainFollow</source>
+        <translation>Fixed-wing terrain following</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWThrRateLimit</source>
+        <translation>Fixed-wing throttle rate limit</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWTorqueFilter</source>
+        <translation>Fixed-wing torque filter</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWTrackCtrl</source>
+        <translation>Fixed-wing track control</translation>
+    </message>
+    <message>
+        <source>MsgBkgFWVelUCtrl</source>
+        <translation>Fixed-wing vertical velocity control</translation>
+    </message>
+    <message>
+        <source>MsgBkgGimbalSetup</source>
+        <translation>Gimbal mounting</translation>
+    </message>
+    <message>
+        <source>MsgBkgImuFilter</source>
+        <translation>IMU filter</translation>
+    </message>
+    <message>
+        <source>MsgBkgInnerLoopConfig</source>
+        <translation>Inner-loop configuration</translation>
+    </message>
+    <message>
+        <source>MsgBkgLeverArmComp</source>
+        <translation>Lever-arm compensation</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRAirlineCtrl</source>
+        <translation>Multirotor route control</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRAngRateFilter</source>
+        <translation>Multirotor angular-rate filter</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRAttCtrl2</source>
+        <translation>Multirotor attitude control, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRHeightVVelCtrl</source>
+        <translation>Multirotor height to vertical velocity</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRHorBrake</source>
+        <translation>Multirotor horizontal brake</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRLandingGear</source>
+        <translation>Landing gear control</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRManualCtrl2</source>
+        <translation>Multirotor manual control, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRMotorMonitor</source>
+        <translation>Multirotor motor monitor</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRMotorTest</source>
+        <translation>Multirotor motor test</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRRateCtrl2</source>
+        <translation>Multirotor angular rate control, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRRateCtrl3</source>
+        <translation>Multirotor angular rate voltage reference</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRTarAttRateLimit</source>
+        <translation>Multirotor target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRThrustCurve</source>
+        <translation>Multirotor thrust curve</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRTrackCtrl</source>
+        <translation>Multirotor track control</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRVelUCtrl3</source>
+        <translation>Multirotor vertical velocity control</translation>
+    </message>
+    <message>
+        <source>MsgBkgMRY3R</source>
+        <translation>Multirotor Y3R geometry</translation>
+    </message>
+    <message>
+        <source>MsgBkgMotorTestTime</source>
+        <translation>Motor test timing</translation>
+    </message>
+    <message>
+        <source>MsgBkgOutputChannel</source>
+        <translation>Output channel %1</translation>
+    </message>
+    <message>
+        <source>MsgBkgPosVectorCtrl</source>
+        <translation>Fixed-wing position vector control</translation>
+    </message>
+    <message>
+        <source>MsgBkgPoseStamped</source>
+        <translation>Position reference</translation>
+    </message>
+    <message>
+        <source>MsgBkgQPAirspeedCtrl2</source>
+        <translation>Quad-plane airspeed control, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgQPLandYaw</source>
+        <translation>Quad-plane recovery landing yaw</translation>
+    </message>
+    <message>
+        <source>MsgBkgQPLandingEngine</source>
+        <translation>Quad-plane landing engine control</translation>
+    </message>
+    <message>
+        <source>MsgBkgQPManualCtrl2</source>
+        <translation>Quad-plane manual control, extended</translation>
+    </message>
+    <message>
+        <source>MsgBkgSBUSOutput</source>
+        <translation>SBUS output %1</translation>
+    </message>
+    <message>
+        <source>MsgBkgSBUSTaskConfig</source>
+        <translation>SBUS remote-control task</translation>
+    </message>
+    <message>
+        <source>MsgBkgSaeCameraCali</source>
+        <translation>SAE camera calibration</translation>
+    </message>
+    <message>
+        <source>MsgBkgSeekerGimbalFrame</source>
+        <translation>Seeker gimbal frame</translation>
+    </message>
+    <message>
+        <source>MsgBkgServoMonitor</source>
+        <translation>Servo monitor</translation>
+    </message>
+    <message>
+        <source>MsgBkgStructMonitor</source>
+        <translation>Structure monitor</translation>
+    </message>
+    <message>
+        <source>MsgBkgVoltCh3Protect</source>
+        <translation>Voltage channel 3 protection</translation>
+    </message>
+</context>
+<context>
     <name>OvTaskServosForm</name>
     <message>
         <source>BtnDownload</source>

@@ -32,9 +32,14 @@
 #         OvParamBox::criticalBox());
 #       * the engine's text calls (pageText(), setUnavailableText()) and the
 #         telemetry tables' texts (states(), choice(), counters(), gpsFix());
+#       * the background block catalogue (app/paramsync/ovsynccatalogue*):
+#         its blocks' titles (titleKey) and, by their prefix, its channel
+#         runs' titles;
 #     and any other literal that is an identifier by its prefix (Msg, Lab,
 #     Btn, Gpb, Lit, Cmb, Wnd, ...); each in the class of the function around
-#     it (the file's own class outside any member function). An identifier is
+#     it (the file's own class outside any member function; in a file of no
+#     class, the namespace around it: the catalogue's in OvSyncCatalogue,
+#     the context its titles are translated in). An identifier is
 #     one word of letters, digits and underscores with a capital after a
 #     small letter or an underscore between letters ("MsgInfo",
 #     "CmRefChan0", "FC_WAITING"); the object names of the forms and of
@@ -136,6 +141,7 @@ def lex(text):
 DEF = re.compile(r"^(?![ \t#])[^;{}=()]*?\b([A-Za-z_]\w*)::~?[A-Za-z_]\w*\s*\(", re.M)
 FREE_DEF = re.compile(r"^(?![ \t#])(?!namespace\b|class\b|struct\b)[A-Za-z_][\w:<>,\s\*&]*?\b[A-Za-z_]\w*\s*\([^;]*$", re.M)
 CLASS_DECL = re.compile(r"(?<!enum )\bclass\s+(?:\w+_EXPORT\s+)?([A-Za-z_]\w*)\s*(?::\s*([^{;]+))?\{")
+NAMESPACE = re.compile(r"\bnamespace\s+([A-Za-z_]\w*)\s*\{")
 MACRO = re.compile(r"#\s*define\s+(\w+)\s*\(\s*(\w+)\s*\)\s*"
                    r"(?:QT_TRANSLATE_NOOP|QCoreApplication::translate)\s*\(\s*\"(\w+)\"\s*,\s*\2\s*\)")
 
@@ -174,6 +180,22 @@ def enclosing(code, pos):
     if levels:
         head = re.sub(r"[A-Za-z_][\w:]*\s*$", "", head)
     return levels, head
+
+
+def namespaces(code):
+    """(name, body start, body end) of every named namespace of a file,
+    innermost last."""
+    out = []
+    for m in NAMESPACE.finditer(code):
+        depth, j = 1, m.end()
+        while j < len(code) and depth:
+            if code[j] == "{":
+                depth += 1
+            elif code[j] == "}":
+                depth -= 1
+            j += 1
+        out.append((m.group(1), m.end(), j))
+    return out
 
 
 def functions(code):
@@ -342,12 +364,17 @@ def scan_sources():
                 by_pos[pos] = cls
         marks = sorted(by_pos.items())
 
+        spaces = namespaces(code)
+
         def class_at(pos):
             cls = own
             for mpos, mcls in marks:
                 if mpos > pos:
                     break
                 cls = mcls or own
+            if not cls:
+                # A file of no class: the innermost namespace around it.
+                cls = next((name for name, b, e in reversed(spaces) if b <= pos < e), None)
             return cls
 
         if "metaObject()->className()" in code and own:

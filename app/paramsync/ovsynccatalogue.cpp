@@ -1,5 +1,7 @@
 #include "ovsynccatalogue.h"
 
+#include <QtCore/QCoreApplication>
+
 #include <algorithm>
 
 namespace OvSyncCatalogue {
@@ -30,25 +32,53 @@ const OvSyncBlockEntry *find(int blockId)
     return nullptr;
 }
 
+namespace {
+
+// The entry the catalogue titles a block id by: the factory's, else the
+// first that covers it.
+const OvSyncBlockEntry *titled(int blockId)
+{
+    if (const OvSyncBlockEntry *e = find(blockId))
+        return e;
+    for (const OvSyncBlockEntry &e : entries())
+        if (e.covers(blockId))
+            return &e;
+    return nullptr;
+}
+
+const OvSyncChannelRun *channelRun(int blockId)
+{
+    const OvSyncBlockEntry *e = find(blockId);
+    if (!e)
+        return nullptr;
+    for (const OvSyncChannelRun &run : e->channels)
+        if (blockId >= run.first && blockId <= run.last)
+            return &run;
+    return nullptr;
+}
+
+} // namespace
+
+QString title(int blockId)
+{
+    if (const OvSyncChannelRun *run = channelRun(blockId))
+        return QCoreApplication::translate(titleContext, run->titleKey)
+            .arg(run->firstNumber + blockId - run->first);
+    const OvSyncBlockEntry *e = titled(blockId);
+    return e ? QCoreApplication::translate(titleContext, e->titleKey) : QString();
+}
+
 QString channelName(int blockId)
 {
-    if (blockId >= 0x00D0 && blockId <= 0x00D9)
-        return QStringLiteral("PWM%1").arg(blockId - 0xCF);
-    // 0x00EA continues the SBUS numbering, so every channel has a name of its own.
-    if (blockId >= 0x00DA && blockId <= 0x00EA)
-        return QStringLiteral("SBUS%1").arg(blockId - 0xD9);
-    if (blockId >= 0x00EB && blockId <= 0x00EF)
-        return QStringLiteral("PWM%1").arg(blockId - 0xE0);
-    return QString();
+    const OvSyncChannelRun *run = channelRun(blockId);
+    return run ? QString::fromLatin1(run->name) + QString::number(run->firstNumber + blockId - run->first)
+               : QString();
 }
 
 QString channelGroup(int blockId)
 {
-    if ((blockId >= 0x00D0 && blockId <= 0x00D9) || (blockId >= 0x00EB && blockId <= 0x00EF))
-        return QStringLiteral("ActuatorPWMInfo");
-    if (blockId >= 0x00DA && blockId <= 0x00E9)
-        return QStringLiteral("MRActuatorSBUSInfo");
-    return QString();
+    const OvSyncChannelRun *run = channelRun(blockId);
+    return run ? QString::fromLatin1(run->group) : QString();
 }
 
 } // namespace OvSyncCatalogue

@@ -1,12 +1,13 @@
-// Block objects of the background parameter backup: the catalogue layouts,
-// the factory, the list, the controller's replies and acknowledgements, and
-// the blocks' objects in the JSON parameter file.
+// Block objects of the background parameter backup: the catalogue layouts
+// and titles, the factory, the list, the controller's replies and
+// acknowledgements, and the blocks' objects in the JSON parameter file.
 
 #include "ovparamsyncbase.h"
 #include "ovparamsyncfactory.h"
 #include "ovparamsynclist.h"
 #include "ovsynccatalogue.h"
 
+#include "englishtranslation.h"
 #include "ovfcsfwprotocol.h"
 #include "ovfcsmrprotocol.h"
 #include "ovfcsqpprotocol.h"
@@ -14,6 +15,7 @@
 
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonDocument>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QSet>
 #include <QtTest/QtTest>
 
@@ -285,6 +287,9 @@ private slots:
     void factoryBuildsNoOtherId();
     void factoryRespectsVehicle_data();
     void factoryRespectsVehicle();
+    void titles_data();
+    void titles();
+    void everyBlockHasATitleOfItsOwn();
 
     // The list.
     void addFollowsVehicleAndExclusion_data();
@@ -342,6 +347,7 @@ void TestParamSync::catalogueLayout()
     QVERIFY(e.size > 0 && e.size <= 255);
     QVERIFY(e.lastId >= e.id);
     QCOMPARE(e.jsonKey.isEmpty(), e.lastId != e.id);
+    QVERIFY2(qstrlen(e.titleKey) > 0 || !e.channels.isEmpty(), "no title");
 
     // Every field inside the block, no two on the same byte, no two members
     // of one name in one object, every array numbered from 0 without gaps.
@@ -459,6 +465,58 @@ void TestParamSync::factoryRespectsVehicle()
     QCOMPARE(block != nullptr, built);
     if (block)
         QCOMPARE(block->blockId, blockId);
+}
+
+// The words a box or a log line names a block no page shows by, in English.
+void TestParamSync::titles_data()
+{
+    QTest::addColumn<int>("blockId");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("0x01C7") << 0x01C7 << "Multirotor track control";
+    QTest::newRow("0x01D2") << 0x01D2 << "Landing gear control";
+    QTest::newRow("0x0F00") << 0x0F00 << "Data-link protection, extended";
+    QTest::newRow("0x0F06") << 0x0F06 << "Camera yaw control";
+    QTest::newRow("0x0013, which the factory does not build") << 0x0013 << "Multirotor height to vertical velocity";
+    QTest::newRow("first channel") << 0x00D0 << "Output channel 1";
+    QTest::newRow("PWM8") << 0x00D7 << "Output channel 8";
+    QTest::newRow("PWM10") << 0x00D9 << "Output channel 10";
+    QTest::newRow("first SBUS") << 0x00DA << "SBUS output 1";
+    QTest::newRow("SBUS17 at the root") << 0x00EA << "SBUS output 17";
+    QTest::newRow("PWM11") << 0x00EB << "Output channel 11";
+    QTest::newRow("PWM15") << 0x00EF << "Output channel 15";
+    QTest::newRow("past the channels") << 0x00F0 << QString();
+    QTest::newRow("no block") << 0x0100 << QString();
+}
+
+void TestParamSync::titles()
+{
+    QFETCH(int, blockId);
+    QFETCH(QString, title);
+    const apptest::EnglishTranslation english;
+    QVERIFY2(english.loaded(), "the compiled English translation is missing beside the test");
+    QCOMPARE(OvSyncCatalogue::title(blockId), title);
+}
+
+// A title in words, of one block only: an id, a number left to fill or two
+// blocks of one title would leave the operator guessing.
+void TestParamSync::everyBlockHasATitleOfItsOwn()
+{
+    const apptest::EnglishTranslation english;
+    QVERIFY2(english.loaded(), "the compiled English translation is missing beside the test");
+    const QRegularExpression unread(QStringLiteral("0x[0-9A-F]|%[0-9]|^Msg"),
+                                    QRegularExpression::CaseInsensitiveOption);
+    QMap<QString, int> blockOf;
+    for (const OvSyncBlockEntry &e : OvSyncCatalogue::entries()) {
+        for (int id = e.id; id <= e.lastId; ++id) {
+            const QString title = OvSyncCatalogue::title(id);
+            const QString what = QStringLiteral("%1: \"%2\"").arg(hexId(id), title);
+            QVERIFY2(!title.isEmpty() && !unread.match(title).hasMatch(), qPrintable(what));
+            QVERIFY2(blockOf.value(title, id) == id,
+                     qPrintable(QStringLiteral("%1, as %2").arg(what, hexId(blockOf.value(title)))));
+            blockOf.insert(title, id);
+        }
+    }
+    QCOMPARE(blockOf.size(), factoryBuiltIds().size() + 1 /* 0x0013 */);
 }
 
 // ---- The list ----------------------------------------------------------------

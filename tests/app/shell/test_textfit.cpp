@@ -27,6 +27,7 @@
 // themselves are shown to see each fault on a small fixture.
 
 #include "apptestsupport.h"
+#include "englishtranslation.h"
 #include "pagetestsupport.h"
 
 #include "communicationcfgdialog.h"
@@ -970,20 +971,6 @@ void flyCircle(GNCParaConfigMainWindow &window, SimController &controller, FitCh
     OvDisplayPace::setDrawEveryChange(false);
 }
 
-// The English translation the build compiles beside the tests.
-struct English
-{
-    English()
-    {
-        loaded = translator.load(QCoreApplication::applicationDirPath() + "/stratel_en_US.qm");
-        if (loaded)
-            QCoreApplication::installTranslator(&translator);
-    }
-    ~English() { QCoreApplication::removeTranslator(&translator); }
-    QTranslator translator;
-    bool loaded = false;
-};
-
 } // namespace
 
 Q_DECLARE_METATYPE(QVector<SimInstallGuide::Module>)
@@ -1004,14 +991,14 @@ private slots:
     void rulesSeeFaults();
 
 private:
-    std::unique_ptr<English> english;
+    std::unique_ptr<apptest::EnglishTranslation> english;
 };
 
 void TestTextFit::initTestCase()
 {
     ovInitResources();
-    english.reset(new English);
-    QVERIFY2(english->loaded, "the compiled English translation is missing beside the test");
+    english.reset(new apptest::EnglishTranslation);
+    QVERIFY2(english->loaded(), "the compiled English translation is missing beside the test");
 }
 
 void TestTextFit::mainWindow_data()
@@ -1043,7 +1030,7 @@ void TestTextFit::mainWindow()
     OvStratelInstance::instance()->setFirmwareType(vehicle);
 
     QTranslator unused;
-    QMap<QString, QString> files{{QStringLiteral("en_US"), english->translator.filePath()}};
+    QMap<QString, QString> files{{QStringLiteral("en_US"), english->filePath()}};
     GNCParaConfigMainWindow window;
     window.setTranslator(&unused, &files);
     window.setLanguage(QStringLiteral("en_US"));

@@ -9,8 +9,9 @@
 // report lines, action questions (OvParamPage::tableTextIds()) and the
 // engine's own boxes (the ids the translation source holds for the engine's
 // own code). The menus, the installation guide's welcome page and its
-// wizard with each step, the live telemetry's value texts and the start-up
-// dialogs are translated the same way. The suite fails on every id shown
+// wizard with each step, the live telemetry's value texts, the start-up
+// dialogs and the titles of the background blocks (every entry of the
+// catalogue, every channel) are translated the same way. The suite fails on every id shown
 // without its English, naming where, the context and the id.
 //
 // An id is what translations/update-ts.sh collects, by the script's own rule,
@@ -30,6 +31,7 @@
 #include "ovparampage.h"
 #include "ovselectfirmwaredialog.h"
 #include "ovstartupwaitdialog.h"
+#include "ovsynccatalogue.h"
 #include "ovtelemetrypage.h"
 #include "wizardwelcomeform.h"
 
@@ -166,6 +168,7 @@ private slots:
 
     void recorderNotesIdsOnly();
     void startupDialogs();
+    void catalogueTitles();
     void everyShownIdHasEnglish_data();
     void everyShownIdHasEnglish();
 
@@ -277,6 +280,21 @@ void TestTranslations::startupDialogs()
     }
     for (int type = 1; type <= 3; ++type)
         select.onFirwareProtocolType(type);
+    QCOMPARE(missed(), QStringList());
+}
+
+// The titles that name a block no page shows: every entry's (those the
+// factory does not build too) and every channel's, through the lookup that
+// boxes and log lines use.
+void TestTranslations::catalogueTitles()
+{
+    m_recorder.where = QStringLiteral("the background block catalogue");
+    for (const OvSyncBlockEntry &e : OvSyncCatalogue::entries()) {
+        if (qstrlen(e.titleKey) > 0)
+            QCoreApplication::translate(OvSyncCatalogue::titleContext, e.titleKey);
+        for (int id = e.id; id <= e.lastId; ++id)
+            OvSyncCatalogue::title(id);
+    }
     QCOMPARE(missed(), QStringList());
 }
 
