@@ -5,6 +5,7 @@
 #include "downuptask.h"
 #include "imsghandler.h"
 #include "ovbkgsyncparamthread.h"
+#include "ovdialogservice.h"
 #include "ovpagecontainer.h"
 #include "ovparampage.h"
 #include "progressbar.h"
@@ -18,6 +19,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QPoint>
 #include <QtCore/QPointer>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
 #include <QtCore/QVector>
@@ -62,10 +64,6 @@ class TelemetryWidget;
 class WizardWelcomeForm;
 namespace Ui {
 class GNCParaConfigMainWindow;
-}
-
-namespace OvDialogService {
-enum class Kind;
 }
 
 // The station's top-level window once the vehicle type is settled.
@@ -301,8 +299,9 @@ private slots:
     // blocks not taken join the report.
     void noteImportFailure(const QString &line, Container id);
     // The report of an import that did not take everything: how many blocks
-    // were taken, then the ones that were not.
-    QString importReportText() const;
+    // were taken, and the lines naming the ones that were not.
+    QString importReportHead() const;
+    QStringList importErrorLines() const;
     // Every page of the containers notes what the import reads of it.
     void beginImport();
     // The end of an import that was read (whole or in part): what it gave
@@ -311,10 +310,10 @@ private slots:
     // nothing else), and a block the file gave values to in one of its
     // sections takes them in every other (a page's, the list's).
     void endImport(const QJsonObject *json);
-    // The lines naming what the import passed over, each block once: the
-    // records `results` says (of the pages' and of the list's) and that
-    // the controller keeps.
-    QStringList keptByImport(const QVector<OvFileResult> &results) const;
+    // The lines naming what the import passed over with `result`, of the
+    // pages' records and of the list's blocks, that the controller keeps:
+    // each block once, none of those `named` holds (which takes them).
+    QStringList keptByImport(OvFileResult result, QSet<uint> &named) const;
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -404,17 +403,21 @@ private:
     bool startBatchItem(bool download, int index);
     QString batchItemTitle(int index);
     void finishBatch(bool download);
-    // The blocks of the list, one a line: "<page>: <block> (0x00D9)" where a
-    // page shows it, else the id.
-    QString blockNames(const QList<int> &ids) const;
+    // A block of the background list in words: "<page>: <block> (0x00D9)"
+    // where a page shows it, else its own title ("Landing gear control
+    // (0x01D2)"); the id alone for a block the catalogue does not know.
+    QString blockName(int id) const;
+    QStringList blockNames(const QList<int> &ids) const;
     // "<page>: <block>" of the first page that shows the block; empty when
     // none does.
     QString pageBlockName(int id) const;
     // The lines of a box naming blocks, each block once: the pages'
     // records by their lines, then each background block of `ids` that no
-    // record stands for, as blockNames() names it.
-    QStringList namedOnce(const QVector<OvParamPage::NamedRecord> &records,
-                          const QList<int> &ids) const;
+    // record stands for, as blockName() names it. With `named`, the blocks
+    // named before (under another reason of the same box) are left out and
+    // the ones named here are added.
+    QStringList namedOnce(const QVector<OvParamPage::NamedRecord> &records, const QList<int> &ids,
+                          QSet<uint> *named = nullptr) const;
     // Every parameter page of the containers, in container order.
     QList<OvParamPage *> paramPages() const;
     void abortDownloadAll();
@@ -462,6 +465,7 @@ private:
     // The result box of a batch; then the progress dialog is closed,
     // deleted and forgotten.
     void showBatchResult(OvDialogService::Kind kind, const QString &title, const QString &text);
+    void showBatchResult(const OvDialogService::Listing &box);
 
     // --- Whole-set export ------------------------------------------------
     void writeJsonHeader(QJsonObject &root);

@@ -36,12 +36,15 @@
 #include "ovpagecontainer.h"
 #include "ovparampage.h"
 #include "ovstratelinstance.h"
+#include "ovsynccatalogue.h"
 
 #include <QtCore/QCoreApplication>
 #include <QtCore/QSet>
 #include <QtCore/QStringList>
 #include <QtCore/QTimer>
 #include <QtWidgets/QProgressDialog>
+
+#include <algorithm>
 
 namespace {
 
@@ -515,38 +518,45 @@ QString GNCParaConfigMainWindow::pageBlockName(int id) const
     return QString();
 }
 
-QString GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
+QString GNCParaConfigMainWindow::blockName(int id) const
 {
-    // A block a page shows is named as the time-out names an item: the
-    // page's title and the block's, with the id; a block no page shows by
-    // its id alone.
+    // A block a page shows is named as the time-out names an item, the page's
+    // title and the block's; one no page shows by the title of its own. The
+    // id follows either.
+    QString name = pageBlockName(id);
+    if (name.isEmpty())
+        name = OvSyncCatalogue::title(id);
+    return name.isEmpty() ? blockIdText(id) : QStringLiteral("%1 (%2)").arg(name, blockIdText(id));
+}
+
+QStringList GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
+{
     QStringList names;
-    for (int id : ids) {
-        const QString name = pageBlockName(id);
-        names << (name.isEmpty() ? blockIdText(id)
-                                 : QStringLiteral("%1 (%2)").arg(name, blockIdText(id)));
-    }
-    return names.join(QLatin1Char('\n'));
+    for (int id : ids)
+        names << blockName(id);
+    return names;
 }
 
 QStringList GNCParaConfigMainWindow::namedOnce(const QVector<OvParamPage::NamedRecord> &records,
-                                               const QList<int> &ids) const
+                                               const QList<int> &ids, QSet<uint> *named) const
 {
+    QSet<uint> own;
+    QSet<uint> &seen = named ? *named : own;
     QStringList lines;
-    QSet<uint> named;
     for (const OvParamPage::NamedRecord &r : records) {
         // A record of a command of the page's own has no block id.
-        if (r.id != 0 && named.contains(r.id))
+        if (r.id != 0 && seen.contains(r.id))
             continue;
-        named.insert(r.id);
+        if (r.id != 0)
+            seen.insert(r.id);
         if (!lines.contains(r.line))
             lines << r.line;
     }
     for (int id : ids) {
-        if (named.contains(uint(id)))
+        if (seen.contains(uint(id)))
             continue;
-        named.insert(uint(id));
-        lines << blockNames({id});
+        seen.insert(uint(id));
+        lines << blockName(id);
     }
     return lines;
 }
@@ -569,24 +579,34 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
 
     // Page items an upload passed over, the station holding no value to
     // send for them (never read, or a record an import gave no value), and
-    // the background blocks it passed over for the same reason: the
+    // the background blocks it passed over for the same reasons: the
     // controller keeps its own, and the set is not complete. Each block is
-    // named once, where a page shows it by the page's line.
-    QVector<OvParamPage::NamedRecord> passedItems;
+    // named once, under its reason, where a page shows it by the page's line.
+    QVector<OvParamPage::NamedRecord> keptItems;
+    QVector<OvParamPage::NamedRecord> unreadItems;
     QList<int> givenUp = bkgMissing;
-    QList<int> withoutValue;
+    QList<int> keptBackground;
+    QList<int> unreadBackground;
     if (!download) {
-        for (OvParamPage *page : paramPages())
-            passedItems += page->passedOverItems();
-        for (int id : qAsConst(bkgMissing)) {
-            const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
-            if (!state.hasData || state.keptByController) {
-                withoutValue << id;
-                givenUp.removeAll(id);
+        for (OvParamPage *page : paramPages()) {
+            for (const OvParamPage::NamedRecord &item : page->passedOverItems()) {
+                const OvParamPage::Unit &unit = page->unit(item.block, std::max(0, item.record));
+                (unit.keptByController ? keptItems : unreadItems) << item;
             }
         }
+        for (int id : qAsConst(bkgMissing)) {
+            const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
+            if (state.hasData && !state.keptByController)
+                continue;
+            (state.keptByController ? keptBackground : unreadBackground) << id;
+            givenUp.removeAll(id);
+        }
     }
-    const QStringList passedOver = namedOnce(passedItems, withoutValue);
+    QSet<uint> named;
+    const QStringList failed = namedOnce({}, givenUp, &named);
+    const QStringList kept = namedOnce(keptItems, keptBackground, &named);
+    const QStringList unread = namedOnce(unreadItems, unreadBackground, &named);
+    const QStringList passedOver = kept + unread;
     if (!passedOver.isEmpty())
         OVLogger::instance()->fatal(false, "Passed over in the upload of all parameters, no value to send[%s]",
                                     passedOver.join(QStringLiteral("; ")).toUtf8().constData());
@@ -595,29 +615,25 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         // Blocks the background sync gave up (or, uploading, had no value
         // to send for): the set is not complete. A download is not marked
         // as done; an upload leaves the mark as it was.
-        QStringList ids;
-        for (int id : qAsConst(bkgMissing))
-            ids << blockIdText(id);
-        const QString list = ids.join(QStringLiteral(", "));
-        QString names = blockNames(givenUp);
+        const QString list = blockNames(bkgMissing).join(QStringLiteral(", "));
         const bool background = !bkgMissing.isEmpty();
         bkgMissing.clear();
+        OvDialogService::Listing box;
+        box.kind = OvDialogService::Kind::Warning;
+        box.title = tr("MsgWarning");
+        box.head = download ? tr("MsgDownloadTaskIncomplete") : tr("MsgUploadTaskIncomplete");
+        box.add(tr("MsgBlocksNotAnswered"), failed);
+        box.add(tr("MsgUploadKeptByImport"), kept);
+        box.add(tr("MsgUploadNoValueToSend"), unread);
         if (download) {
             paramsSynced = false;
             OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
                                         list.toUtf8().constData());
-            showBatchResult(OvDialogService::Kind::Warning, tr("MsgWarning"),
-                            tr("MsgDownloadTaskIncomplete") + QStringLiteral(":\n") + names);
-        } else {
-            if (background)
-                OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
-                                            list.toUtf8().constData());
-            if (!passedOver.isEmpty())
-                names += (names.isEmpty() ? QString() : QStringLiteral("\n")) + tr("MsgUploadNoValueToSend")
-                         + QLatin1Char('\n') + passedOver.join(QLatin1Char('\n'));
-            showBatchResult(OvDialogService::Kind::Warning, tr("MsgWarning"),
-                            tr("MsgUploadTaskIncomplete") + QStringLiteral(":\n") + names);
+        } else if (background) {
+            OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
+                                        list.toUtf8().constData());
         }
+        showBatchResult(box);
         return;
     }
 
@@ -638,20 +654,33 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
 void GNCParaConfigMainWindow::showBatchResult(OvDialogService::Kind kind, const QString &title,
                                               const QString &text)
 {
+    OvDialogService::Listing box;
+    box.kind = kind;
+    box.title = title;
+    box.head = text;
+    showBatchResult(box);
+}
+
+void GNCParaConfigMainWindow::showBatchResult(const OvDialogService::Listing &box)
+{
     if (batchProgress && batchProgress->windowFlags().testFlag(Qt::WindowStaysOnTopHint)) {
         batchProgress->setWindowFlag(Qt::WindowStaysOnTopHint, false);
         batchProgress->show();
     }
-    switch (kind) {
-    case OvDialogService::Kind::Information:
-        OvDialogService::information(nullptr, title, text, QMessageBox::Ok);
-        break;
-    case OvDialogService::Kind::Warning:
-        OvDialogService::warning(nullptr, title, text, QMessageBox::Ok);
-        break;
-    default:
-        OvDialogService::critical(nullptr, title, text, QMessageBox::Ok);
-        break;
+    if (box.isEmpty()) {
+        switch (box.kind) {
+        case OvDialogService::Kind::Information:
+            OvDialogService::information(nullptr, box.title, box.head, QMessageBox::Ok);
+            break;
+        case OvDialogService::Kind::Warning:
+            OvDialogService::warning(nullptr, box.title, box.head, QMessageBox::Ok);
+            break;
+        default:
+            OvDialogService::critical(nullptr, box.title, box.head, QMessageBox::Ok);
+            break;
+        }
+    } else {
+        OvDialogService::listing(nullptr, box);
     }
     // The box may have run an event loop in which a new batch started with a
     // dialog of its own: only a dialog of no running batch is closed.

@@ -203,28 +203,43 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
         return;
     }
     progress.setValue(100);
-    // Blocks the station never read, or holding a value the file has no
-    // form for, went into the file without values: an import of it leaves
-    // them as the controller holds them. The box and the log name them, as
-    // the import's box does.
-    // A page's block the operator reads with the background list only (the
-    // camera's yaw control) is named too.
+    // Blocks the station never read, kept by the controller after an import
+    // or holding a value the file has no form for went into the file without
+    // values: an import of it leaves them as the controller holds them. The
+    // box and the log name them, each block once under its reason, as the
+    // import's box does. A page's block the operator reads with the
+    // background list only (the camera's yaw control) is named too.
     const QList<int> listed = bkgSync.blockIds();
-    QVector<OvParamPage::NamedRecord> withoutValues;
-    for (OvParamPage *page : paramPages())
-        for (const OvParamPage::NamedRecord &r : page->writtenWithoutValues(false))
-            if (page->operatorCanRead(r.block) || (r.id != 0 && listed.contains(int(r.id))))
-                withoutValues << r;
-    const QStringList noValues = namedOnce(withoutValues, backgroundWithoutValues);
-    QString text = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
-    if (!noValues.isEmpty()) {
-        text += QStringLiteral("\n%1\n%2").arg(tr("MsgExportNoValuesInFile"),
-                                               noValues.join(QLatin1Char('\n')));
+    QVector<OvParamPage::NamedRecord> neverRead;
+    QVector<OvParamPage::NamedRecord> kept;
+    QVector<OvParamPage::NamedRecord> noForm;
+    for (OvParamPage *page : paramPages()) {
+        for (const OvParamPage::NamedRecord &r : page->writtenWithoutValues(false)) {
+            if (!page->operatorCanRead(r.block) && (r.id == 0 || !listed.contains(int(r.id))))
+                continue;
+            const OvParamPage::Unit &unit = page->unit(r.block, r.record);
+            (!unit.hasData ? neverRead : unit.keptByController ? kept : noForm) << r;
+        }
+    }
+    QList<int> backgroundNeverRead;
+    QList<int> backgroundKept;
+    for (int id : qAsConst(backgroundWithoutValues))
+        (bkgSync.blockState(id).hasData ? backgroundKept : backgroundNeverRead) << id;
+    QSet<uint> named;
+    OvDialogService::Listing box;
+    box.title = tr("MsgInfo");
+    box.head = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
+    box.add(tr("MsgExportNeverRead"), namedOnce(neverRead, backgroundNeverRead, &named));
+    box.add(tr("MsgExportKeptByImport"), namedOnce(kept, backgroundKept, &named));
+    box.add(tr("MsgExportNoFileForm"), namedOnce(noForm, {}, &named));
+    QStringList noValues;
+    for (const OvDialogService::Section &section : qAsConst(box.sections))
+        noValues += section.names;
+    if (!noValues.isEmpty())
         OVLogger::instance()->info(true, "Exported without values (never read, or holding a value the file "
                                           "has no form for)[%s]",
                                    noValues.join(QStringLiteral("; ")).toUtf8().constData());
-    }
-    OvDialogService::information(nullptr, tr("MsgInfo"), text, QMessageBox::Ok);
+    OvDialogService::listing(nullptr, box);
 }
 
 bool GNCParaConfigMainWindow::saveAllParaToFile(QDomElement &domElement, QDomDocument &domDoc,
@@ -382,32 +397,34 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
     // The background blocks are read from a JSON file that loaded whole
     // only; whatever the import gave no value is kept by the controller.
     endImport(loaded && paramFileFormat == FormatJson ? &jsonRoot : nullptr);
-    const QStringList noValues =
-        keptByImport({OvFileResult::NoValues, OvFileResult::NotRead, OvFileResult::NotTaken});
-    if (!loaded) {
-        // What was taken stays taken: the box says how much, and which
-        // blocks were not; the rest of what it passed over, the background
-        // blocks among it, the controller keeps.
-        QString text = importReportText();
-        const QStringList kept = keptByImport({OvFileResult::NoValues, OvFileResult::NotRead});
-        if (!kept.isEmpty())
-            text += QStringLiteral("\n%1\n%2").arg(tr("MsgImportKeptByController"),
-                                                   kept.join(QLatin1Char('\n')));
-        OvDialogService::warning(nullptr, tr("MsgErrorListofImportCtrlPara"), text, QMessageBox::Ok);
-        return;
+    if (loaded) {
+        progress.setValue(80);
+        paramsSynced = true;
+        progress.setValue(100);
     }
-
-    progress.setValue(80);
-    paramsSynced = true;
-    progress.setValue(100);
-    // Blocks the file holds no values for (never read by the station that
-    // wrote it), and those it does not carry, stay as they are; the report
-    // names them, as the export's box did.
-    QString text = QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName);
-    if (!noValues.isEmpty())
-        text += QStringLiteral("\n%1\n%2").arg(tr("MsgImportNoValuesInFile"),
-                                               noValues.join(QLatin1Char('\n')));
-    OvDialogService::information(nullptr, tr("MsgInfo"), text, QMessageBox::Ok);
+    // Each block once, under its reason: what was taken stays taken; what
+    // the file lacks, holds without values or does not carry (the
+    // background blocks of an XML file, or of one that did not load whole)
+    // stays as it is, and the controller keeps its own.
+    QSet<uint> named;
+    for (OvParamPage *page : paramPages())
+        for (const OvParamPage::NamedRecord &r : page->passedOverByImport())
+            if (r.id != 0 && page->unit(r.block, r.record).fileResult == OvFileResult::NotTaken)
+                named.insert(r.id); // named among the blocks not taken
+    OvDialogService::Listing box;
+    if (loaded) {
+        box.title = tr("MsgInfo");
+        box.head = QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName);
+        box.add(tr("MsgImportMissingKept"), keptByImport(OvFileResult::NotTaken, named));
+    } else {
+        box.kind = OvDialogService::Kind::Warning;
+        box.title = tr("MsgErrorListofImportCtrlPara");
+        box.head = importReportHead();
+        box.add(tr("MsgImportNotTaken"), importErrorLines());
+    }
+    box.add(tr("MsgImportNoValuesInFile"), keptByImport(OvFileResult::NoValues, named));
+    box.add(tr("MsgImportNotRead"), keptByImport(OvFileResult::NotRead, named));
+    OvDialogService::listing(nullptr, box);
 }
 
 void GNCParaConfigMainWindow::beginImport()
@@ -458,26 +475,26 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
     }
 }
 
-QStringList GNCParaConfigMainWindow::keptByImport(const QVector<OvFileResult> &results) const
+QStringList GNCParaConfigMainWindow::keptByImport(OvFileResult result, QSet<uint> &named) const
 {
-    // A background block a page's record names (here, or in the lines of
-    // what the import did not take) is not named again.
+    // A background block a page's record names (under this reason or
+    // another) is not named again.
     QVector<OvParamPage::NamedRecord> records;
     QSet<uint> pageIds;
     for (OvParamPage *page : paramPages()) {
         for (const OvParamPage::NamedRecord &r : page->passedOverByImport()) {
             pageIds.insert(r.id);
-            if (results.contains(page->unit(r.block, r.record).fileResult))
+            if (page->unit(r.block, r.record).fileResult == result)
                 records << r;
         }
     }
     QList<int> background;
     for (int id : bkgSync.blockIds()) {
         const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
-        if (state.keptByController && results.contains(state.fileResult) && !pageIds.contains(uint(id)))
+        if (state.keptByController && state.fileResult == result && !pageIds.contains(uint(id)))
             background << id;
     }
-    return namedOnce(records, background);
+    return namedOnce(records, background, &named);
 }
 
 QString GNCParaConfigMainWindow::vehicleTypeText(int type)
@@ -554,7 +571,7 @@ void GNCParaConfigMainWindow::noteImportFailure(const QString &line, Container i
         importErrors << blocks;
 }
 
-QString GNCParaConfigMainWindow::importReportText() const
+QString GNCParaConfigMainWindow::importReportHead() const
 {
     // The information tab's texts are read apart and never reported.
     int taken = 0;
@@ -567,19 +584,20 @@ QString GNCParaConfigMainWindow::importReportText() const
             missed += page->importTally().missed;
         }
     }
-    QString text = taken == 0 ? tr("MsgImportParameterFailed")
-                              : QStringLiteral("%1 %2/%3")
-                                    .arg(tr("MsgImportParameterPartly"))
-                                    .arg(taken)
-                                    .arg(taken + missed);
+    return taken == 0 ? tr("MsgImportParameterFailed")
+                      : QStringLiteral("%1 %2/%3")
+                            .arg(tr("MsgImportParameterPartly"))
+                            .arg(taken)
+                            .arg(taken + missed);
+}
+
+QStringList GNCParaConfigMainWindow::importErrorLines() const
+{
     QStringList lines;
     for (const QString &line : importErrors)
         if (!line.trimmed().isEmpty())
             lines << line.trimmed();
-    if (!lines.isEmpty())
-        text += QLatin1Char('\n') + tr("MsgImportNotTaken") + QLatin1Char('\n')
-                + lines.join(QLatin1Char('\n'));
-    return text;
+    return lines;
 }
 
 bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,

@@ -184,6 +184,53 @@ struct Boxes
     OvDialogService::Responder previous;
 };
 
+// The reasons under which the boxes name blocks.
+const QStringList &reasonIds()
+{
+    static const QStringList ids{
+        "MsgBlocksNotAnswered", "MsgUploadKeptByImport", "MsgUploadNoValueToSend",
+        "MsgExportNeverRead",   "MsgExportKeptByImport", "MsgExportNoFileForm",
+        "MsgImportNotTaken",    "MsgImportMissingKept",  "MsgImportNoValuesInFile",
+        "MsgImportNotRead"};
+    return ids;
+}
+
+// A box that names blocks: its head, and each reason with the names under
+// it (`all`: every name, in order).
+struct Named
+{
+    explicit Named(const QString &text)
+    {
+        QStringList lines = text.split(QLatin1Char('\n'));
+        head = lines.takeFirst();
+        for (const QString &line : qAsConst(lines)) {
+            if (reasonIds().contains(line)) {
+                reasons << line;
+                continue;
+            }
+            under[reasons.value(reasons.size() - 1)] << line;
+            all << line;
+        }
+    }
+    QStringList sorted() const
+    {
+        QStringList names = all;
+        names.sort();
+        return names;
+    }
+
+    QString head;
+    QStringList reasons;
+    QMap<QString, QStringList> under;
+    QStringList all;
+};
+
+// A background block no page shows, as the boxes name it.
+QString backgroundName(int id)
+{
+    return QStringLiteral("%1 (0x%2)").arg(OvSyncCatalogue::title(id), QString::number(id, 16).toUpper().rightJustified(4, '0'));
+}
+
 // The operation log: the process writes one file, opened on its first
 // line (later windows name files of their own, which are never opened).
 QString &logPath()
@@ -733,18 +780,18 @@ struct Station
         return noValues || lines.isEmpty();
     }
     // The one box since `before` is the success box of an export or import
-    // ("Msg<way>ParameterDone <file>"), its lines after
-    // "Msg<way>NoValuesInFile" (if any) naming blocks.
+    // ("Msg<way>ParameterDone <file>"), the blocks it names under reasons
+    // of its own ("Msg<way>...").
     bool fileDone(int before, const char *way, QStringList *named)
     {
         if (boxes.count() != before + 1 || boxes.last().kind != Kind::Information)
             return false;
-        QStringList lines = boxes.last().text.split(QLatin1Char('\n'));
-        const QString done = lines.takeFirst();
-        if (!lines.isEmpty() && lines.takeFirst() != QStringLiteral("Msg%1NoValuesInFile").arg(way))
-            return false;
-        *named = lines;
-        return done == QStringLiteral("Msg%1ParameterDone %2").arg(way, files.next);
+        const Named box(boxes.last().text);
+        for (const QString &reason : box.reasons)
+            if (!reason.startsWith(QStringLiteral("Msg%1").arg(way)))
+                return false;
+        *named = box.all;
+        return box.head == QStringLiteral("Msg%1ParameterDone %2").arg(way, files.next);
     }
 
     // The controller's whole store: every block, and every record of its
@@ -823,7 +870,7 @@ struct Station
         QStringList names;
         for (const ListedBlock &l : listed())
             if (l.shown.isEmpty())
-                names << QStringLiteral("0x%1").arg(QString::number(l.id, 16).toUpper().rightJustified(4, '0'));
+                names << backgroundName(l.id);
         return names;
     }
     QList<int> backgroundOnlyIds() const
@@ -1099,7 +1146,7 @@ void TestMainRoad::downloadExportImportUpload()
             QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
         } else {
             QCOMPARE(s.boxes.last().kind, Kind::Warning);
-            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\nMsgUploadNoValueToSend\n")
+            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete\nMsgUploadKeptByImport\n")
                                               + kept.join(QLatin1Char('\n')));
         }
         QVERIFY(s.boxes.last().progress);
@@ -1424,11 +1471,10 @@ void TestMainRoad::backupRestoresTheStore()
             QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
         } else {
             QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
-            QStringList lines = s.boxes.last().text.split(QLatin1Char('\n'));
-            QCOMPARE(lines.mid(0, 2), QStringList({"MsgUploadTaskIncomplete:", "MsgUploadNoValueToSend"}));
-            lines = lines.mid(2);
-            lines.sort();
-            QCOMPARE(lines, passedOver);
+            const Named box(s.boxes.last().text);
+            QCOMPARE(box.head, QStringLiteral("MsgUploadTaskIncomplete"));
+            QCOMPARE(box.reasons, QStringList{"MsgUploadKeptByImport"}); // as the import said
+            QCOMPARE(box.sorted(), passedOver);
         }
 
         const QMap<quint32, QByteArray> now = s.store();
@@ -1553,7 +1599,7 @@ void TestMainRoad::anotherRequestersReadFillsThePages()
     // own background list never read those before the export).
     const QString result = s.boxes.last().text;
     QVERIFY2(result == QStringLiteral("MsgUploadTaskSuccess")
-                 || result.startsWith(QStringLiteral("MsgUploadTaskIncomplete:")),
+                 || result.startsWith(QStringLiteral("MsgUploadTaskIncomplete\n")),
              qPrintable(result));
     QStringList wrong;
     for (uint id : qAsConst(filled)) {
@@ -1772,12 +1818,12 @@ void TestMainRoad::backgroundBlockGivenUpIsNoSuccess()
     QCOMPARE(s.boxes.count(), 1);
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     // Each block on a line of its own, named by its page where one shows it.
-    const QString hex = QStringLiteral("0x%1").arg(QString::number(lost, 16).toUpper().rightJustified(4, '0'));
     const QString named = QStringLiteral("%1: %2 (0x00D9)")
                               .arg(shown->page->title, shown->page->blocks().at(shown->block).titleKey);
-    QStringList lines = s.boxes.last().text.split('\n');
-    QCOMPARE(lines.takeFirst(), QStringLiteral("MsgDownloadTaskIncomplete:"));
-    QCOMPARE(QSet<QString>(lines.begin(), lines.end()), (QSet<QString>{hex, named}));
+    const Named box(s.boxes.last().text);
+    QCOMPARE(box.head, QStringLiteral("MsgDownloadTaskIncomplete"));
+    QCOMPARE(box.reasons, QStringList{"MsgBlocksNotAnswered"});
+    QCOMPARE(QSet<QString>(box.all.begin(), box.all.end()), (QSet<QString>{backgroundName(lost), named}));
     QVERIFY(!s.w().isParamsSynced());
     QVERIFY(!log.lines().contains("Successful to download all parameters from your GNC!"));
     QVERIFY(!log.lines().contains("Success to download all bkg parameters from your GNC!"));
@@ -1821,10 +1867,10 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     root.insert(key, object);
     QVERIFY(writeFile(s.path("nodata.json"), QJsonDocument(root).toJson()));
     // The import's box names it, as the controller keeps its own.
-    const QString hex = QStringLiteral("0x%1").arg(QString::number(empty, 16).toUpper().rightJustified(4, '0'));
+    const QString name = backgroundName(empty);
     QStringList named;
     QVERIFY(s.importFrom("nodata.json", &named));
-    QCOMPARE(named, QStringList{hex});
+    QCOMPARE(named, QStringList{name});
     QVERIFY(s.w().isParamsSynced());
     QVERIFY(s.w().backgroundSync().blockState(empty).keptByController);
 
@@ -1838,12 +1884,12 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QCOMPARE(s.boxes.count(), before + 1);
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete:\nMsgUploadNoValueToSend\n") + hex);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete\nMsgUploadKeptByImport\n") + name);
     QVERIFY(s.boxes.last().progress);
     QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
     QCOMPARE(batchDialogCount(), 0);
     QVERIFY(log.lines().contains(
-        QStringLiteral("Incomplete upload of all parameters to your GNC, missing: %1!").arg(hex)));
+        QStringLiteral("Incomplete upload of all parameters to your GNC, missing: %1!").arg(name)));
     QVERIFY(!log.lines().contains("Successful to upload all parameters to your GNC!"));
     QVERIFY(!log.lines().contains("Success to upload all bkg parameters to your GNC!"));
     // The set read from the file is still the station's.
@@ -2170,7 +2216,9 @@ void TestMainRoad::messagesSayWhatHappened_data()
            "%PATH%: The file is cut short or not valid JSON (at byte 16).";
     QTest::newRow("not downloaded")
         << "download"
-        << "Some parameters were not downloaded:\nBasic: Camera: Camera actuator (0x00D9)";
+        << "Some parameters were not downloaded.\n"
+           "No answer from the flight controller for these (each sent three times):\n"
+           "Basic: Camera: Camera actuator (0x00D9)";
 }
 
 void TestMainRoad::messagesSayWhatHappened()
@@ -2281,7 +2329,7 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
     const QStringList lines = s.boxes.last().text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.first(), QStringLiteral("MsgUploadTaskIncomplete:"));
+    QCOMPARE(lines.first(), QStringLiteral("MsgUploadTaskIncomplete"));
     // The controller's serial ports, moved 2, 4, 5, 3 on this board, each
     // named as one port, in number order.
     QStringList ports;
@@ -2356,11 +2404,10 @@ void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver()
     QVERIFY(s.runBatch(false));
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
-    QStringList lines = s.boxes.last().text.split(QLatin1Char('\n'));
-    QCOMPARE(lines.mid(0, 2), QStringList({"MsgUploadTaskIncomplete:", "MsgUploadNoValueToSend"}));
-    lines = lines.mid(2);
-    QVERIFY(lines.contains(periodLine));
-    for (const QString &line : qAsConst(lines))
+    const Named box(s.boxes.last().text);
+    QCOMPARE(box.head, QStringLiteral("MsgUploadTaskIncomplete"));
+    QVERIFY(box.under.value("MsgUploadKeptByImport").contains(periodLine));
+    for (const QString &line : box.all)
         QVERIFY2(noValues.contains(line), qPrintable(line)); // each one the import passed over
     QCOMPARE(period(), 95);
 
@@ -2525,11 +2572,11 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
         && std::any_of(targets.cbegin(), targets.cend(), [](const ListedBlock &t) { return !t.shown.isEmpty(); });
     QCOMPARE(s.boxes.last().kind, partial || pageMissing ? Kind::Warning : Kind::Information);
     if (partial)
-        QVERIFY(importLines.contains(QStringLiteral("MsgImportKeptByController")));
+        QVERIFY(importLines.contains(QStringLiteral("MsgImportNotRead")));
 
     QVERIFY(s.runBatch(false));
     const QStringList uploadLines = s.boxes.last().text.split(QLatin1Char('\n'));
-    QCOMPARE(uploadLines.first(), QStringLiteral("MsgUploadTaskIncomplete:"));
+    QCOMPARE(uploadLines.first(), QStringLiteral("MsgUploadTaskIncomplete"));
     for (const ListedBlock &t : targets) {
         const QString row = QStringLiteral("0x%1").arg(t.id, 4, 16, QLatin1Char('0'));
         const bool kept = keptByB(t);

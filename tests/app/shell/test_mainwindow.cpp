@@ -435,7 +435,8 @@ void TestMainWindow::pageContainers()
     // values for their blocks, so the import takes nothing, fails nothing and
     // names them, a line for each block of every tab with parameter pages
     // (each block the export named among them). The JSON file names the
-    // background list's blocks too, those no page shows by their id.
+    // background list's blocks too, those no page shows by their own title
+    // with their id after it.
     int tabsWithPages = 1;
     for (OvPageContainer *tab : qAsConst(tabs))
         if (!tab->findChildren<OvParamPage *>().isEmpty())
@@ -446,10 +447,10 @@ void TestMainWindow::pageContainers()
         emit w.exportParaToFile(file);
         QStringList exported = s.boxes.boxes.last().text.split(QLatin1Char('\n'));
         QCOMPARE(exported.takeFirst(), QStringLiteral("MsgExportParameterDone ") + path);
-        QCOMPARE(exported.takeFirst(), QStringLiteral("MsgExportNoValuesInFile"));
+        QCOMPARE(exported.takeFirst(), QStringLiteral("MsgExportNeverRead"));
         QVERIFY2(exported.size() > tabsWithPages, qPrintable(exported.join('\n')));
         const QStringList backgroundOnly =
-            exported.filter(QRegularExpression(QStringLiteral("^0x[0-9A-F]{4}$")));
+            exported.filter(QRegularExpression(QStringLiteral("^MsgBkg\\w+ \\(0x[0-9A-F]{4}\\)$")));
         QCOMPARE(!backgroundOnly.isEmpty(), QByteArray(name).endsWith(".json"));
         file = path;
         // With the serial ports (an import passes over them unless asked).
@@ -461,6 +462,8 @@ void TestMainWindow::pageContainers()
         const QString text = s.boxes.boxes.last().text;
         QVERIFY2(text.startsWith(QStringLiteral("MsgImportParameterDone %1\nMsgImportNoValuesInFile\n").arg(path)),
                  qPrintable(text));
+        // An XML file holds no background block: those it names as not in it.
+        QCOMPARE(text.contains(QStringLiteral("\nMsgImportNotRead\n")), QByteArray(name).endsWith(".xml"));
         QVERIFY2(text.count(QLatin1Char('\n')) > tabsWithPages, qPrintable(text));
         const QStringList imported = text.split(QLatin1Char('\n'));
         for (const QString &line : qAsConst(exported))

@@ -38,6 +38,8 @@
 #include "installationguideform.h"
 #include "installwizardform.h"
 #include "ovfirmremfileinfo.h"
+#include "gncverinfopageform.h"
+#include "otherinfopageform.h"
 #include "ovresources.h"
 #include "ovdisplaypace.h"
 #include "ovlivechart.h"
@@ -49,6 +51,7 @@
 #include "pages/sim_installguide.h"
 #include "progressbar.h"
 #include "simframelink.h"
+#include "stationwindow.h"
 #include "telemetrykeyitem.h"
 #include "wizardwelcomeform.h"
 
@@ -58,6 +61,8 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDialog>
+#include <QtWidgets/QDialogButtonBox>
 #include <QtWidgets/QGroupBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
@@ -989,6 +994,8 @@ private slots:
     void avionicsModules();
     void rulesSeeFaults_data();
     void rulesSeeFaults();
+    void blockListsFitTheScreen_data();
+    void blockListsFitTheScreen();
 
 private:
     std::unique_ptr<apptest::EnglishTranslation> english;
@@ -1263,6 +1270,112 @@ void TestTextFit::rulesSeeFaults()
         QVERIFY2(check.faults.isEmpty(), qPrintable(check.faults.join('\n')));
     else
         QVERIFY2(seen.contains(kind), qPrintable(check.faults.join('\n')));
+}
+
+void TestTextFit::blockListsFitTheScreen_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
+
+// The boxes that name blocks, with their longest lists: the export, the
+// import of its file and the upload of all on a station that read nothing,
+// with every page switched on. Each names every block once, in words (no
+// bare id, no translation id), under its reason; on a screen of 1280 x 720
+// and of 1600 x 1000 each box lies inside the screen's free area with room
+// for a title bar, its head and buttons in sight, and a list taller than
+// the room scrolls under a line per reason.
+void TestTextFit::blockListsFitTheScreen()
+{
+    QFETCH(int, vehicle);
+    // The switched pages take part in the upload too, as the settings that
+    // built them stay on.
+    const apptest::EveryPageSwitchedOn switchedOn;
+    apptest::StationWindow station(vehicle, SimController::defaultDeviceCode(vehicle));
+    QVERIFY(station.ready());
+    GNCParaConfigMainWindow &w = station.window();
+    QVERIFY(apptest::waitFor([&] { return w.isLooperStarted(); }, 5000));
+    // The controller's version and build time: a file holds a parameter
+    // set of this station with them only.
+    auto *info = qobject_cast<OtherInfoPageForm *>(w.containerPage(GNCParaConfigMainWindow::InformationContainer));
+    QVERIFY(info);
+    QVERIFY(apptest::waitFor([&] {
+        info->onGetVersionType();
+        info->versionPage()->requestBuildTime();
+        QTest::qWait(100);
+        return !info->versionPage()->buildTimeText().isEmpty() && !info->versionPage()->versionText().isEmpty();
+    }, 10000));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVector<OvDialogService::Listing> listings;
+    apptest::DialogRecorder boxes;
+    const auto asked = [&](const char *head) {
+        QVERIFY2(!boxes.boxes.isEmpty() && OvDialogService::lastListing().head.startsWith(QLatin1String(head)),
+                 qPrintable(boxes.boxes.isEmpty() ? QString() : boxes.boxes.last().text));
+        listings << OvDialogService::lastListing();
+        boxes.boxes.clear();
+    };
+    QString file = dir.filePath(QStringLiteral("set.json"));
+    emit w.exportParaToFile(file);
+    asked("The parameters were exported.");
+    emit w.importParaFromFile(file, true);
+    asked("The parameters were imported.");
+    w.startUploadAll();
+    QVERIFY(apptest::waitFor([&] { return !boxes.boxes.isEmpty(); }, 20000));
+    asked("Some parameters were not uploaded.");
+
+    for (int n = 0; n < listings.size(); ++n) {
+        const OvDialogService::Listing &listing = listings.at(n);
+        const QString what = listing.head.section(QLatin1Char(' '), 0, 3);
+        QVERIFY2(!listing.sections.isEmpty(), qPrintable(what));
+        QStringList names;
+        for (const OvDialogService::Section &section : listing.sections) {
+            QVERIFY2(!section.reason.startsWith(QLatin1String("Msg")), qPrintable(section.reason));
+            names += section.names;
+        }
+        for (const QString &name : qAsConst(names)) {
+            QVERIFY2(names.count(name) == 1, qPrintable(what + ": twice: " + name));
+            QVERIFY2(!QRegularExpression(QStringLiteral("^0x[0-9A-Fa-f]{4}$")).match(name).hasMatch(),
+                     qPrintable(what + ": " + name));
+            QVERIFY2(!QRegularExpression(QStringLiteral("\\b(Msg|Lab)[A-Z]\\w+")).match(name).hasMatch(),
+                     qPrintable(what + ": " + name));
+        }
+        for (const QRect &area : {QRect(0, 0, 1280, 720), QRect(0, 0, 1600, 1000)}) {
+            std::unique_ptr<QDialog> box(OvDialogService::listingBox(nullptr, listing, area));
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            const QString where = QStringLiteral("%1 at %2 x %3").arg(what).arg(area.width()).arg(area.height());
+            // With GNC_TEXTFIT_SHOTS naming a folder, each box is saved there too.
+            const QString shots = qEnvironmentVariable("GNC_TEXTFIT_SHOTS");
+            if (!shots.isEmpty())
+                box->grab().save(QStringLiteral("%1/%2-box%3-%4x%5.png")
+                                     .arg(shots, QLatin1String(QTest::currentDataTag()))
+                                     .arg(n)
+                                     .arg(area.width())
+                                     .arg(area.height()));
+            const QRect frame = box->frameGeometry();
+            QVERIFY2(area.contains(frame), qPrintable(where));
+            QVERIFY2(frame.top() - area.top() >= 24, qPrintable(where)); // a title bar above it
+            auto *scroll = box->findChild<QScrollArea *>(QStringLiteral("ovListingScroll"));
+            auto *summary = box->findChild<QLabel *>(QStringLiteral("ovListingSummary"));
+            for (QWidget *part : {static_cast<QWidget *>(box->findChild<QLabel *>(QStringLiteral("ovListingHead"))),
+                                  static_cast<QWidget *>(box->findChild<QDialogButtonBox *>(QStringLiteral("ovListingButtons"))),
+                                  static_cast<QWidget *>(scroll)}) {
+                QVERIFY2(part && part->isVisible(), qPrintable(where));
+                QVERIFY2(box->rect().contains(QRect(part->mapTo(box.get(), QPoint()), part->size())),
+                         qPrintable(where));
+            }
+            // Every reason in sight: in the list, or in the summary while
+            // the list scrolls.
+            const bool scrolls = scroll->verticalScrollBar()->maximum() > 0;
+            QCOMPARE(summary->isVisible(), scrolls);
+            QCOMPARE(scroll->horizontalScrollBar()->maximum(), 0);
+            if (scrolls)
+                QCOMPARE(summary->text().count(QLatin1Char('\n')) + 1, listing.sections.size());
+        }
+    }
 }
 
 QTEST_MAIN(TestTextFit)
