@@ -6580,6 +6580,10 @@
         <translation>Basic configuration: not in the file</translation>
     </message>
     <message>
+        <source>MsgBlocksNotAnswered</source>
+        <translation>No answer from the flight controller for these (each sent three times):</translation>
+    </message>
+    <message>
         <source>MsgCanNotCancelOnceStarted</source>
         <translation>Once started, this cannot be cancelled.</translation>
     </message>
@@ -6593,7 +6597,7 @@
     </message>
     <message>
         <source>MsgDownloadTaskIncomplete</source>
-        <translation>Some parameters were not downloaded</translation>
+        <translation>Some parameters were not downloaded.</translation>
     </message>
     <message>
         <source>MsgDownloadTaskSuccess</source>
@@ -6608,8 +6612,20 @@
         <translation>Import incomplete</translation>
     </message>
     <message>
+        <source>MsgExportKeptByImport</source>
+        <translation>No values for these, as the last import gave them none (the flight controller keeps its own; download them before exporting to carry them):</translation>
+    </message>
+    <message>
+        <source>MsgExportNeverRead</source>
+        <translation>No values for these, as the station never read them (download their pages before exporting to carry them):</translation>
+    </message>
+    <message>
+        <source>MsgExportNoFileForm</source>
+        <translation>No values for these, as they hold a value the file has no form for (named with it):</translation>
+    </message>
+    <message>
         <source>MsgExportNoValuesInFile</source>
-        <translation>The file holds no values for these blocks: the station never read them (downloading their pages before exporting carries them), or they hold a value the file has no form for (named with it):</translation>
+        <translation type="vanished">The file holds no values for these blocks: the station never read them (downloading their pages before exporting carries them), or they hold a value the file has no form for (named with it):</translation>
     </message>
     <message>
         <source>MsgExportParameterDone</source>
@@ -6653,15 +6669,23 @@
     </message>
     <message>
         <source>MsgImportKeptByController</source>
-        <translation>Not restored either, so the flight controller keeps its own (the file holds no values for them or, as it did not load whole, they were not read from it):</translation>
+        <translation type="vanished">Not restored either, so the flight controller keeps its own (the file holds no values for them or, as it did not load whole, they were not read from it):</translation>
+    </message>
+    <message>
+        <source>MsgImportMissingKept</source>
+        <translation>Missing from the file or not valid; the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgImportNoValuesInFile</source>
-        <translation>The file holds no values the station can send for these blocks; the flight controller keeps its own:</translation>
+        <translation>The file holds no values the station can send for these; the flight controller keeps its own:</translation>
+    </message>
+    <message>
+        <source>MsgImportNotRead</source>
+        <translation>Not in this file (an XML file holds none of the blocks no page shows, and a file that did not load whole gives them nothing); the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgImportNotTaken</source>
-        <translation>Not imported (missing from the file or not valid):</translation>
+        <translation>Not imported (missing from the file or not valid); the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgImportParameterDone</source>
@@ -6772,8 +6796,12 @@
         <translation>Uploading all parameters...</translation>
     </message>
     <message>
+        <source>MsgUploadKeptByImport</source>
+        <translation>Not sent, as the last import gave them no value; the flight controller keeps its own until they are downloaded or changed:</translation>
+    </message>
+    <message>
         <source>MsgUploadNoValueToSend</source>
-        <translation>Not sent, as the station holds no value for them (never read, or none in the imported file); the flight controller keeps its own:</translation>
+        <translation>Not sent, as the station holds no value for them (never read: download them first); the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgUploadTaskFailed</source>
@@ -6781,7 +6809,7 @@
     </message>
     <message>
         <source>MsgUploadTaskIncomplete</source>
-        <translation>Some parameters were not uploaded</translation>
+        <translation>Some parameters were not uploaded.</translation>
     </message>
     <message>
         <source>MsgUploadTaskSuccess</source>
@@ -11862,6 +11890,13 @@
     <message>
         <source>BtnYes</source>
         <translation>Yes</translation>
+    </message>
+</context>
+<context>
+    <name>OvDialogService</name>
+    <message>
+        <source>LabListedCount</source>
+        <translation>%1 (%2 in the list below)</translation>
     </message>
 </context>
 <context>
