@@ -51,6 +51,7 @@
 #include <QtWidgets/QAbstractButton>
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -2400,6 +2401,20 @@ void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver()
     linkPage->findChild<QPushButton *>("btn_TelPeriodInfoUpload")->click();
     QCOMPARE(s.boxes.count(), before + 1);
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgTeleCycle: MsgUploadKeptByController"));
+    // The rate shown was read from the other controller, as its list says;
+    // picking it again changes nothing.
+    auto *rates = linkPage->findChild<QComboBox *>("cmb_TelPeriodInfoValue");
+    QVERIFY(rates);
+    QCOMPARE(rates->toolTip(), QStringLiteral("MsgKeptByControllerTip"));
+    const auto pick = [rates](int i) {
+        rates->setCurrentIndex(i);
+        emit rates->activated(i);
+    };
+    const int shown = rates->currentIndex();
+    pick(shown);
+    linkPage->findChild<QPushButton *>("btn_TelPeriodInfoUpload")->click();
+    QCOMPARE(s.boxes.count(), before + 2);
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgTeleCycle: MsgUploadKeptByController"));
 
     QVERIFY(s.runBatch(false));
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
@@ -2411,7 +2426,19 @@ void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver()
         QVERIFY2(noValues.contains(line), qPrintable(line)); // each one the import passed over
     QCOMPARE(period(), 95);
 
-    // Read, then changed on the controller: the upload sends what was read.
+    // Another rate picked is sent.
+    const int other = shown == 0 ? 1 : 0;
+    const int picked = 1000 / rates->itemText(other).toInt();
+    pick(other);
+    QVERIFY(rates->toolTip() != QStringLiteral("MsgKeptByControllerTip"));
+    linkPage->findChild<QPushButton *>("btn_TelPeriodInfoUpload")->click();
+    QVERIFY(waitFor([&] { return period() == picked; }, 5000));
+    QCOMPARE(s.boxes.count(), before + 3); // the upload-all's only
+
+    // Passed over again, then read and changed on the controller: the
+    // upload sends what was read.
+    QVERIFY(s.importFrom(file, &noValues));
+    setPeriod(95);
     linkPage->findChild<QPushButton *>("btn_TelPeriodInfoDownload")->click();
     QVERIFY(waitFor([&] { return u16At(linkPage->unit(OvComLinkCfgForm::TelPeriod).kept, 0) == 95; }, 5000));
     setPeriod(40);
