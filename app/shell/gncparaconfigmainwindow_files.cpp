@@ -452,7 +452,7 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
         if (!records.contains(id))
             ids << id;
     for (int id : qAsConst(ids)) {
-        const QVector<PageRecord> &shown = records[id];
+        const QVector<PageRecord> shown = records.value(id);
         const OvBkgSyncParamThread::BlockState listed = bkgSync.blockState(id);
         QByteArray given;
         int verNo = 1;
