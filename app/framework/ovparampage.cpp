@@ -1196,6 +1196,13 @@ bool OvParamPage::operatorCanRead(int block) const
     return group && !group->isHidden();
 }
 
+bool OvParamPage::sentByUploadAll(int block) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    return (b.inBatch || importedFromFiles(block)) && b.uploadInBatch && !b.command.isSet()
+           && isAvailable(block);
+}
+
 bool OvParamPage::importedFromFiles(int block) const
 {
     return m_blocks.at(block).inFiles && m_blocks.at(block).fileImport;

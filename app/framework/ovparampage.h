@@ -204,6 +204,11 @@ public:
     // The operator can read the block: download all moves it, or its group
     // box (with its Download button) is not hidden.
     bool operatorCanRead(int block) const;
+    // An upload of all may send the block's parameter-block records: the
+    // controller has it, it is no command of the page's own, and it is a
+    // batch item or a block the files carry back (the background list
+    // writes those back with the page's bytes).
+    bool sentByUploadAll(int block) const;
 
     // Transfers of one block (for a record set: of the selected record; for
     // a grid: of the record last selected with selectRecord()); a block with

@@ -412,14 +412,9 @@ QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow
             || (row && row->downloadOnly))
             continue;
         for (OvParamPage *page : paramPagesOf(container)) {
-            for (int b = 0; b < page->blocks().size(); ++b) {
-                const OvParamBlock &block = page->blocks().at(b);
-                if (!(block.inBatch || (block.inFiles && block.fileImport)) || !block.uploadInBatch
-                    || block.command.isSet() || !page->isAvailable(b))
-                    continue;
-                for (int r = 0; r < block.records; ++r)
+            for (int b = 0; b < page->blocks().size(); ++b)
+                for (int r = 0; page->sentByUploadAll(b) && r < page->blocks().at(b).records; ++r)
                     records[int(page->blockId(b, r))].append(PageRecord{page, b, r});
-            }
         }
     }
     return records;

@@ -850,15 +850,10 @@ struct Station
         for (int id : backgroundIds()) {
             ListedBlock listed{id, {}};
             for (OvParamPage *page : window->findChildren<OvParamPage *>()) {
-                for (int b = 0; b < page->blocks().size(); ++b) {
-                    const OvParamBlock &block = page->blocks().at(b);
-                    if (!(block.inBatch || (block.inFiles && block.fileImport)) || !block.uploadInBatch
-                        || block.command.isSet() || !page->isAvailable(b))
-                        continue;
-                    for (int r = 0; r < block.records; ++r)
+                for (int b = 0; b < page->blocks().size(); ++b)
+                    for (int r = 0; page->sentByUploadAll(b) && r < page->blocks().at(b).records; ++r)
                         if (int(page->blockId(b, r)) == id)
                             listed.shown.append({page, b, r, uint(id)});
-                }
             }
             out.append(listed);
         }
