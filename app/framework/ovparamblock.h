@@ -45,21 +45,6 @@ int ovBoundedInt(double v);
 // Vehicle masks of blocks and fields: bit n stands for vehicle type n.
 enum : uint { OvMR = 0x02, OvFW = 0x04, OvQP = 0x08, OvAllVehicles = 0x0E };
 
-// What the last whole-set import made of a record (a page's record, or a
-// block of the background list). Every result but Taken leaves the record
-// as it was and kept by the controller: no upload sends it until it is
-// read from the controller, restored from a file with values or changed by
-// the operator.
-enum class OvFileResult : quint8 {
-    None,     // no import spoke of it: the whole-set files do not carry it
-    Taken,    // the file gave it values
-    NoValues, // the file holds it without values (never read by the station
-              // that wrote it), or with a value no request carries
-    NotTaken, // the file lacks it, or what it holds is not valid
-    NotRead   // the files carry it, but this import read none of it (a form
-              // without it, a section missing, a part the operator left out)
-};
-
 // Editor limits a field falls back on when the limits file, the block's
 // section or the field's element is missing. `decimals` and `step` < 0 keep
 // the editor kind's defaults.

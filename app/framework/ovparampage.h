@@ -4,6 +4,7 @@
 #include "downuptask.h"
 #include "imsghandler.h"
 #include "krprivatewidget.h"
+#include "ovorigin.h"
 #include "ovparamblock.h"
 #include "telemetryqueue.h"
 

@@ -2,6 +2,7 @@
 #define OVBKGSYNCPARAMTHREAD_H
 
 #include "imsghandler.h"
+#include "ovorigin.h"
 #include "ovparamblock.h"
 #include "ovparamsynclist.h"
 #include "telemetryqueue.h"

@@ -1,6 +1,7 @@
 #ifndef OVPARAMSYNCBASE_H
 #define OVPARAMSYNCBASE_H
 
+#include "ovorigin.h"
 #include "ovsynccatalogue.h"
 
 #include <QtCore/QByteArray>

@@ -1,0 +1,122 @@
+#ifndef OVORIGIN_H
+#define OVORIGIN_H
+
+#include <QtCore/QByteArray>
+#include <QtCore/QString>
+
+// What the last whole-set import made of a record (a page's record, or a
+// block of the background list). Every result but Taken leaves the record
+// as it was and kept by the controller: no upload sends it until it is
+// read from the controller, restored from a file with values or changed by
+// the operator.
+enum class OvFileResult : quint8 {
+    None,     // no import spoke of it: the whole-set files do not carry it
+    Taken,    // the file gave it values
+    NoValues, // the file holds it without values (never read by the station
+              // that wrote it), or with a value no request carries
+    NotTaken, // the file lacks it, or what it holds is not valid
+    NotRead,  // the files carry it, but this import read none of it (a form
+              // without it, a section missing, a file that did not load whole)
+    LeftOut   // the operator left it out of the import (the serial ports
+              // while their import is switched off)
+};
+
+// Where every bit the station holds of one record came from: read from the
+// flight controller since the last import, given by the import's file,
+// changed by the operator, or held from before the import (read then, maybe
+// from another aircraft than the one connected now). One record of origin
+// for every holder of a record (a page's record, the background list's
+// copy of a block), asked by every path that sends, writes or names it:
+//
+//   an upload sends a bit only if it is sendable(): read since the import,
+//   given by the file or changed. A record partly sendable is read from the
+//   controller first and the sendable bits go over what it holds; a record
+//   with nothing sendable is passed over and named (keptByController(), or
+//   never read);
+//   an export writes a record with values only when no bit it carries is
+//   from before;
+//   the boxes name a record under importResult(), and an editor's tooltip
+//   says where its field's value came from (source()).
+//
+// Masks are one byte per record byte, a set bit standing for that bit of
+// the record.
+class OvOrigin
+{
+public:
+    enum Source : quint8 {
+        Nothing, // never held: the record's start value
+        Read,    // read from the controller since the last import
+        File,    // given by the last import's file
+        Changed, // changed by the operator
+        Before   // held from before the last import
+    };
+
+    OvOrigin() = default;
+    explicit OvOrigin(int length);
+
+    int length() const { return m_bits.size() / 8; }
+    // A record of another length holds nothing yet.
+    void reset(int length);
+
+    // ---- What happened to the record --------------------------------------
+    // The whole record was read from the controller.
+    void read();
+    // The controller's record was read for an upload: its bits outside
+    // `kept` (a mask) are the controller's from now on, those inside keep
+    // where they came from.
+    void readOutside(const QByteArray &kept);
+    // The import's file gave the bits of `mask` (empty: every bit); they
+    // take the file's values.
+    void given(const QByteArray &mask = QByteArray());
+    // The operator changed a field: its bits (`mask`) are sent from now on.
+    void changed(const QByteArray &mask);
+    // The controller accepted an upload of the whole record: it holds what
+    // was sent, every bit of it.
+    void accepted();
+    // A whole-set import that carries the record begins: whatever is held
+    // is from before it, and the import has not read the record yet
+    // (NotRead; None for a record the import does not carry).
+    void beginImport(bool carried);
+    // What the import made of the record. A result other than Taken leaves
+    // the held bits as they are; `fileValue` names the file's value that
+    // stands for none the station can send ("teleCycle 0").
+    void noteImport(OvFileResult result, const QString &fileValue = QString());
+    // Takes the origin of another holder of the same block (a page's record
+    // handed to the background list).
+    void adopt(const OvOrigin &other) { *this = other; }
+
+    // ---- The questions ------------------------------------------------------
+    // The bits an upload may send (read since the import, given by the file
+    // or changed by the operator).
+    QByteArray sendable() const;
+    bool sendsAll() const;
+    bool sendsNothing() const;
+    // Any bit held (read, given, changed, or from before).
+    bool holdsAny() const;
+    // Any bit of `mask` (empty: of the record) held from before the import.
+    bool heldBefore(const QByteArray &mask = QByteArray()) const;
+    // The whole record was read from the controller since the last import
+    // (a merge's read counts).
+    bool readSinceImport() const { return m_readSinceImport; }
+    // The last import gave the record no value (its result is none of
+    // None and Taken) and nothing made a bit of it sendable since: the
+    // controller keeps its own. A record the file lacked that the station
+    // never held is not kept: it must be read first, like any other.
+    bool keptByController() const;
+    OvFileResult importResult() const { return m_result; }
+    QString fileValue() const { return m_fileValue; }
+    // Where the bits of `mask` came from: the first of Before, Changed,
+    // File, Read that any of them has; Nothing when none is held.
+    Source source(const QByteArray &mask) const;
+
+private:
+    void mark(const QByteArray &mask, Source source, bool onlyUnheld = false);
+    bool any(Source source, const QByteArray &mask = QByteArray()) const;
+
+    QByteArray m_bits; // one Source per bit of the record
+    OvFileResult m_result = OvFileResult::None;
+    QString m_fileValue;
+    bool m_readSinceImport = false;
+};
+
+#endif // OVORIGIN_H
