@@ -2,13 +2,18 @@
 
 namespace {
 
+// An empty mask stands for every bit.
 bool bitSet(const QByteArray &mask, int bit)
 {
-    // An empty mask stands for every bit.
     if (mask.isEmpty())
         return true;
     const int byte = bit / 8;
     return byte < mask.size() && (uchar(mask.at(byte)) & (1u << (bit % 8))) != 0;
+}
+
+bool sendableSource(OvOrigin::Source s)
+{
+    return s == OvOrigin::Read || s == OvOrigin::File || s == OvOrigin::Changed;
 }
 
 } // namespace
@@ -20,71 +25,79 @@ OvOrigin::OvOrigin(int length)
 
 void OvOrigin::reset(int length)
 {
-    m_bits = QByteArray(qMax(0, length) * 8, char(Nothing));
+    m_working = QByteArray(qMax(0, length) * 8, char(Nothing));
+    m_kept = m_working;
     m_result = OvFileResult::None;
     m_fileValue.clear();
     m_readSinceImport = false;
 }
 
-void OvOrigin::mark(const QByteArray &mask, Source source, bool onlyUnheld)
+void OvOrigin::mark(QByteArray &bits, const QByteArray &mask, Source source)
 {
-    for (int i = 0; i < m_bits.size(); ++i) {
-        if (!bitSet(mask, i))
-            continue;
-        const Source now = Source(m_bits.at(i));
-        if (onlyUnheld && now != Nothing && now != Before)
-            continue;
-        m_bits[i] = char(source);
-    }
+    for (int i = 0; i < bits.size(); ++i)
+        if (bitSet(mask, i))
+            bits[i] = char(source);
 }
 
-bool OvOrigin::any(Source source, const QByteArray &mask) const
+bool OvOrigin::any(const QByteArray &bits, Source source, const QByteArray &mask)
 {
-    for (int i = 0; i < m_bits.size(); ++i)
-        if (Source(m_bits.at(i)) == source && bitSet(mask, i))
+    for (int i = 0; i < bits.size(); ++i)
+        if (Source(bits.at(i)) == source && bitSet(mask, i))
             return true;
     return false;
 }
 
 void OvOrigin::read()
 {
-    m_bits.fill(char(Read));
+    m_working.fill(char(Read));
+    m_kept.fill(char(Read));
     m_readSinceImport = true;
 }
 
 void OvOrigin::readOutside(const QByteArray &kept)
 {
-    // An empty mask keeps nothing: the whole record is the controller's.
-    for (int i = 0; i < m_bits.size(); ++i)
-        if (kept.isEmpty() || !bitSet(kept, i))
-            m_bits[i] = char(Read);
+    for (int i = 0; i < m_working.size(); ++i) {
+        if (!kept.isEmpty() && bitSet(kept, i))
+            continue;
+        m_working[i] = char(Read);
+        m_kept[i] = char(Read);
+    }
     m_readSinceImport = true;
 }
 
 void OvOrigin::given(const QByteArray &mask)
 {
-    mark(mask, File);
+    mark(m_working, mask, File);
+    mark(m_kept, mask, File);
 }
 
 void OvOrigin::changed(const QByteArray &mask)
 {
-    if (mask.isEmpty())
-        return;
-    mark(mask, Changed);
+    if (!mask.isEmpty())
+        mark(m_working, mask, Changed);
 }
 
 void OvOrigin::accepted()
 {
     // What was sent is the controller's now; a field given by a file or the
     // operator still says so.
-    mark(QByteArray(), Read, true);
+    for (int i = 0; i < m_working.size(); ++i)
+        if (!sendableSource(Source(m_working.at(i))))
+            m_working[i] = char(Read);
+    m_kept = m_working;
+}
+
+void OvOrigin::refused()
+{
+    m_working = m_kept;
 }
 
 void OvOrigin::beginImport(bool carried)
 {
-    for (int i = 0; i < m_bits.size(); ++i)
-        if (Source(m_bits.at(i)) != Nothing)
-            m_bits[i] = char(Before);
+    for (QByteArray *bits : {&m_working, &m_kept})
+        for (int i = 0; i < bits->size(); ++i)
+            if (Source(bits->at(i)) != Nothing)
+                (*bits)[i] = char(Before);
     m_result = carried ? OvFileResult::NotRead : OvFileResult::None;
     m_fileValue.clear();
     m_readSinceImport = false;
@@ -96,61 +109,84 @@ void OvOrigin::noteImport(OvFileResult result, const QString &fileValue)
     m_fileValue = result == OvFileResult::NoValues ? fileValue : QString();
 }
 
+OvOrigin OvOrigin::keptCopy() const
+{
+    OvOrigin copy = *this;
+    copy.m_working = m_kept;
+    return copy;
+}
+
 QByteArray OvOrigin::sendable() const
 {
     QByteArray mask(length(), '\0');
-    for (int i = 0; i < m_bits.size(); ++i) {
-        const Source s = Source(m_bits.at(i));
-        if (s == Read || s == File || s == Changed)
+    for (int i = 0; i < m_working.size(); ++i)
+        if (sendableSource(Source(m_working.at(i))))
             mask[i / 8] = char(uchar(mask.at(i / 8)) | (1u << (i % 8)));
-    }
     return mask;
 }
 
 bool OvOrigin::sendsAll() const
 {
-    return !any(Nothing) && !any(Before);
+    return !any(m_working, Nothing) && !any(m_working, Before);
 }
 
 bool OvOrigin::sendsNothing() const
 {
-    return !any(Read) && !any(File) && !any(Changed);
+    return !any(m_working, Read) && !any(m_working, File) && !any(m_working, Changed);
+}
+
+OvOrigin::Unsent OvOrigin::unsent() const
+{
+    if (!sendsNothing())
+        return Unsent::No;
+    switch (m_result) {
+    case OvFileResult::None:
+    case OvFileResult::Taken:
+        return Unsent::NeverRead;
+    case OvFileResult::LeftOut:
+        return Unsent::LeftOut;
+    case OvFileResult::NotTaken:
+        // Never held: nothing to keep, it must be read first.
+        return any(m_working, Before) ? Unsent::Kept : Unsent::NeverRead;
+    default:
+        return Unsent::Kept;
+    }
+}
+
+bool OvOrigin::keptByController() const
+{
+    const Unsent why = unsent();
+    return why == Unsent::Kept || why == Unsent::LeftOut;
 }
 
 bool OvOrigin::holdsAny() const
 {
-    for (char c : m_bits)
+    for (char c : m_kept)
         if (Source(c) != Nothing)
             return true;
     return false;
 }
 
-bool OvOrigin::heldBefore(const QByteArray &mask) const
+QByteArray OvOrigin::bitsOf(Source source, Copy copy) const
 {
-    return any(Before, mask);
+    const QByteArray &bits = copy == Kept ? m_kept : m_working;
+    QByteArray mask(length(), '\0');
+    for (int i = 0; i < bits.size(); ++i)
+        if (Source(bits.at(i)) == source)
+            mask[i / 8] = char(uchar(mask.at(i / 8)) | (1u << (i % 8)));
+    return mask;
 }
 
-bool OvOrigin::keptByController() const
+bool OvOrigin::heldBefore(const QByteArray &mask, Copy copy) const
 {
-    switch (m_result) {
-    case OvFileResult::None:
-    case OvFileResult::Taken:
-        return false;
-    case OvFileResult::NotTaken:
-        // Never held: nothing to keep, it must be read first.
-        if (!any(Before))
-            return false;
-        break;
-    default:
-        break;
-    }
-    return sendsNothing();
+    return any(copy == Kept ? m_kept : m_working, Before, mask);
 }
 
-OvOrigin::Source OvOrigin::source(const QByteArray &mask) const
+OvOrigin::Source OvOrigin::source(const QByteArray &mask, Copy copy) const
 {
+    const QByteArray &bits = copy == Kept ? m_kept : m_working;
     for (Source s : {Before, Changed, File, Read})
-        if (any(s, mask))
+        if (any(bits, s, mask))
             return s;
     return Nothing;
 }

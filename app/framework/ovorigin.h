@@ -30,13 +30,20 @@ enum class OvFileResult : quint8 {
 //
 //   an upload sends a bit only if it is sendable(): read since the import,
 //   given by the file or changed. A record partly sendable is read from the
-//   controller first and the sendable bits go over what it holds; a record
-//   with nothing sendable is passed over and named (keptByController(), or
-//   never read);
+//   controller first and its sendable bits go over what that holds; a
+//   record with nothing sendable is passed over and named (unsent() says
+//   why);
 //   an export writes a record with values only when no bit it carries is
-//   from before;
-//   the boxes name a record under importResult(), and an editor's tooltip
-//   says where its field's value came from (source()).
+//   from before the import;
+//   the boxes name a record under its reason, and an editor's tooltip says
+//   where its field's value came from (source()).
+//
+// A holder keeps two copies of a record: the working copy (what the editors
+// show, the operator's changes in it, what an upload sends) and the kept
+// copy (what the controller was last known to hold: read, given by a file,
+// or accepted). The origin follows both: a change marks the working copy's
+// bits only, an accepted upload makes them the kept copy's too, a refused
+// one takes the working copy back to the kept copy's.
 //
 // Masks are one byte per record byte, a set bit standing for that bit of
 // the record.
@@ -50,29 +57,42 @@ public:
         Changed, // changed by the operator
         Before   // held from before the last import
     };
+    enum Copy : quint8 { Working, Kept };
+    // Why an upload sends nothing of the record.
+    enum class Unsent : quint8 {
+        No,        // something is sent
+        NeverRead, // the station never held it, or the file lacked a record
+                   // the station never read: it must be read first
+        Kept,      // the last import gave it no value (importResult() says
+                   // how): the controller keeps its own
+        LeftOut    // the operator left it out of the import
+    };
 
     OvOrigin() = default;
     explicit OvOrigin(int length);
 
-    int length() const { return m_bits.size() / 8; }
+    int length() const { return m_working.size() / 8; }
     // A record of another length holds nothing yet.
     void reset(int length);
 
     // ---- What happened to the record --------------------------------------
-    // The whole record was read from the controller.
+    // The whole record was read from the controller (both copies).
     void read();
     // The controller's record was read for an upload: its bits outside
-    // `kept` (a mask) are the controller's from now on, those inside keep
-    // where they came from.
+    // `kept` (a mask; empty keeps none) are the controller's from now on, in
+    // both copies; those inside keep where they came from.
     void readOutside(const QByteArray &kept);
-    // The import's file gave the bits of `mask` (empty: every bit); they
-    // take the file's values.
+    // The import's file gave the bits of `mask` (empty: every bit), in both
+    // copies.
     void given(const QByteArray &mask = QByteArray());
-    // The operator changed a field: its bits (`mask`) are sent from now on.
+    // The operator changed a field of the working copy: its bits (`mask`)
+    // are sent from now on.
     void changed(const QByteArray &mask);
-    // The controller accepted an upload of the whole record: it holds what
-    // was sent, every bit of it.
+    // The controller accepted an upload of the working copy: it holds what
+    // was sent, every bit of it (the kept copy is the working copy's).
     void accepted();
+    // The controller refused it: the working copy is the kept copy again.
+    void refused();
     // A whole-set import that carries the record begins: whatever is held
     // is from before it, and the import has not read the record yet
     // (NotRead; None for a record the import does not carry).
@@ -81,39 +101,44 @@ public:
     // the held bits as they are; `fileValue` names the file's value that
     // stands for none the station can send ("teleCycle 0").
     void noteImport(OvFileResult result, const QString &fileValue = QString());
-    // Takes the origin of another holder of the same block (a page's record
-    // handed to the background list).
-    void adopt(const OvOrigin &other) { *this = other; }
+    // The origin of the kept copy alone (both copies as the kept one), for
+    // another holder that takes the kept bytes (the background list taking
+    // a page's record).
+    OvOrigin keptCopy() const;
 
     // ---- The questions ------------------------------------------------------
-    // The bits an upload may send (read since the import, given by the file
-    // or changed by the operator).
+    // The bits of the working copy an upload may send (read since the
+    // import, given by the file or changed by the operator).
     QByteArray sendable() const;
     bool sendsAll() const;
     bool sendsNothing() const;
-    // Any bit held (read, given, changed, or from before).
+    // Why nothing of the working copy is sent, or No when something is.
+    Unsent unsent() const;
+    // Any bit of the kept copy held (read, given, accepted, from before).
     bool holdsAny() const;
+    // The bits of a copy that came from `source` (a mask).
+    QByteArray bitsOf(Source source, Copy copy = Kept) const;
     // Any bit of `mask` (empty: of the record) held from before the import.
-    bool heldBefore(const QByteArray &mask = QByteArray()) const;
+    bool heldBefore(const QByteArray &mask = QByteArray(), Copy copy = Kept) const;
     // The whole record was read from the controller since the last import
     // (a merge's read counts).
     bool readSinceImport() const { return m_readSinceImport; }
-    // The last import gave the record no value (its result is none of
-    // None and Taken) and nothing made a bit of it sendable since: the
-    // controller keeps its own. A record the file lacked that the station
-    // never held is not kept: it must be read first, like any other.
+    // The last import gave the record no value and nothing made a bit of it
+    // sendable since: the controller keeps its own (unsent() is Kept or
+    // LeftOut).
     bool keptByController() const;
     OvFileResult importResult() const { return m_result; }
     QString fileValue() const { return m_fileValue; }
-    // Where the bits of `mask` came from: the first of Before, Changed,
-    // File, Read that any of them has; Nothing when none is held.
-    Source source(const QByteArray &mask) const;
+    // Where the bits of `mask` in a copy came from: the first of Before,
+    // Changed, File, Read that any of them has; Nothing when none is held.
+    Source source(const QByteArray &mask, Copy copy = Working) const;
 
 private:
-    void mark(const QByteArray &mask, Source source, bool onlyUnheld = false);
-    bool any(Source source, const QByteArray &mask = QByteArray()) const;
+    static void mark(QByteArray &bits, const QByteArray &mask, Source source);
+    static bool any(const QByteArray &bits, Source source, const QByteArray &mask = QByteArray());
 
-    QByteArray m_bits; // one Source per bit of the record
+    QByteArray m_working; // one Source per bit of the working copy
+    QByteArray m_kept;    // the same of the kept copy
     OvFileResult m_result = OvFileResult::None;
     QString m_fileValue;
     bool m_readSinceImport = false;

@@ -22,7 +22,7 @@ QByteArray mask(std::initializer_list<int> bytes)
 //   c  the operator changes bits 0x0F of byte 1
 //   n  the import notes NoValues       t  it notes NotTaken
 //   l  the import leaves it out        m  a merge's read keeps what is sendable
-//   a  an upload is accepted
+//   a  an upload is accepted           x  an upload is refused
 OvOrigin run(const QString &steps)
 {
     OvOrigin o(2);
@@ -38,6 +38,7 @@ OvOrigin run(const QString &steps)
         case 'l': o.noteImport(OvFileResult::LeftOut); break;
         case 'm': o.readOutside(o.sendable()); break;
         case 'a': o.accepted(); break;
+        case 'x': o.refused(); break;
         default: qFatal("unknown step");
         }
     }
@@ -54,6 +55,7 @@ private slots:
     void whatMayBeSent_data();
     void whatMayBeSent();
     void sourceOfAField();
+    void whyNothingIsSent();
 };
 
 void TestOrigin::whatMayBeSent_data()
@@ -89,6 +91,11 @@ void TestOrigin::whatMayBeSent_data()
     // A blind write accepted: the controller holds it.
     QTest::newRow("blind write accepted") << "a" << mask({0xFF, 0xFF}) << false << false;
     QTest::newRow("changed, accepted") << "ca" << mask({0xFF, 0xFF}) << false << false;
+    // A refused upload takes the editors back to the kept copy: a change
+    // of a passed-over record is no longer the operator's.
+    QTest::newRow("passed over, changed, refused") << "rincx" << mask({0, 0}) << true << true;
+    QTest::newRow("passed over, changed, merged, refused") << "rincmx" << mask({0xFF, 0xF0}) << false << true;
+    QTest::newRow("read, changed, refused") << "rcx" << mask({0xFF, 0xFF}) << false << false;
 }
 
 void TestOrigin::whatMayBeSent()
@@ -100,7 +107,7 @@ void TestOrigin::whatMayBeSent()
     const OvOrigin o = run(steps);
     QCOMPARE(o.sendable(), sendable);
     QCOMPARE(o.keptByController(), kept);
-    QCOMPARE(o.heldBefore(), before);
+    QCOMPARE(o.heldBefore(QByteArray(), OvOrigin::Working), before);
     QCOMPARE(o.sendsAll(), sendable == mask({0xFF, 0xFF}));
     QCOMPARE(o.sendsNothing(), sendable == mask({0, 0}));
 }
@@ -130,6 +137,24 @@ void TestOrigin::sourceOfAField()
     QCOMPARE(o.length(), 3);
     QVERIFY(!o.holdsAny());
     QCOMPARE(o.importResult(), OvFileResult::None);
+}
+
+void TestOrigin::whyNothingIsSent()
+{
+    using Unsent = OvOrigin::Unsent;
+    QCOMPARE(run("").unsent(), Unsent::NeverRead);
+    QCOMPARE(run("it").unsent(), Unsent::NeverRead);
+    QCOMPARE(run("r").unsent(), Unsent::No);
+    QCOMPARE(run("rin").unsent(), Unsent::Kept);
+    QCOMPARE(run("ri").unsent(), Unsent::Kept);
+    QCOMPARE(run("ril").unsent(), Unsent::LeftOut);
+    QVERIFY(run("ril").keptByController());
+    QCOMPARE(run("rilc").unsent(), Unsent::No);
+    // The kept copy alone: the operator's change is not in it.
+    QVERIFY(run("rinc").keptCopy().sendsNothing());
+    QCOMPARE(run("rinc").keptCopy().unsent(), Unsent::Kept);
+    QCOMPARE(run("rif").bitsOf(OvOrigin::File), mask({0xFF, 0}));
+    QCOMPARE(run("rif").bitsOf(OvOrigin::Before), mask({0, 0xFF}));
 }
 
 QTEST_APPLESS_MAIN(TestOrigin)
