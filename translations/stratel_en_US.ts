@@ -6708,6 +6708,10 @@
         <translation>The file is cut short or not valid JSON (at byte %1).</translation>
     </message>
     <message>
+        <source>MsgLeftOutOfImport</source>
+        <translation>Left out of the import, as set on the version page; the flight controller keeps its own:</translation>
+    </message>
+    <message>
         <source>MsgLoadAdvancedFailed</source>
         <translation>Advanced configuration could not be imported</translation>
     </message>

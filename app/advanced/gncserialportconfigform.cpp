@@ -386,7 +386,9 @@ bool GNCSerialPortConfigForm::importPorts(const std::function<FileRecord(int rec
     if (!OvStratelInstance::instance()->importSerialParam) {
         // Nothing is taken while the operator has not allowed it. That is
         // no failure of the import (the rest of the file counts), but the
-        // operation log says it; the ports are sent as before.
+        // operation log says it. What the station holds of the ports was
+        // held before the import, maybe of another aircraft: the controller
+        // keeps its own, and the boxes say the operator left them out.
         logLine(false, QStringLiteral("GNC SerialPort Configuration Parameter not imported: "
                                       "importing it is switched off"),
                 {});
@@ -431,7 +433,7 @@ bool GNCSerialPortConfigForm::importPorts(const std::function<FileRecord(int rec
             notTaken(Ports, record);
             all = false;
         } else {
-            commitFileRecord(Ports, record, scratch, in.verNo);
+            commitFileRecord(Ports, record, scratch, in.verNo, bitsInFile(in, Ports));
         }
     }
     return all;

@@ -427,14 +427,15 @@ bool OvTaskServosForm::execute(bool download, int index)
 // ---- Files ----------------------------------------------------------------------------
 
 bool OvTaskServosForm::importBlocksWith(
-    const std::function<int(int block, QByteArray &scratch, int &verNo)> &read)
+    const std::function<int(int block, QByteArray &scratch, int &verNo, QByteArray &given)> &read)
 {
     clearSyncState();
     auto take = [&](int block) {
         QByteArray scratch;
+        QByteArray given;
         int verNo = 0;
-        const int result = read(block, scratch, verNo);
-        if (result == Read && !commitFileRecord(block, 0, scratch, verNo))
+        const int result = read(block, scratch, verNo, given);
+        if (result == Read && !commitFileRecord(block, 0, scratch, verNo, given))
             return int(Failed);
         return result;
     };
@@ -473,27 +474,28 @@ bool OvTaskServosForm::importBlocksWith(
 }
 
 int OvTaskServosForm::readFileRecord(const FileRecord &in, int block, QByteArray &scratch,
-                                     int &verNo)
+                                     int &verNo, QByteArray &given)
 {
     if (passNoValues(in, block, 0))
         return NoValues;
     if (!in.present)
         return Absent;
     verNo = in.verNo;
+    given = bitsInFile(in, block);
     return readRecord(in, block, 0, scratch) ? Read : Failed;
 }
 
 bool OvTaskServosForm::importFromXmlReport(const QDomElement &parent, bool)
 {
-    return importBlocksWith([&](int block, QByteArray &scratch, int &verNo) {
-        return readFileRecord(locateXml(parent, block, 0), block, scratch, verNo);
+    return importBlocksWith([&](int block, QByteArray &scratch, int &verNo, QByteArray &given) {
+        return readFileRecord(locateXml(parent, block, 0), block, scratch, verNo, given);
     });
 }
 
 bool OvTaskServosForm::importFromJsonReport(const QJsonObject &root, bool)
 {
-    return importBlocksWith([&](int block, QByteArray &scratch, int &verNo) {
-        return readFileRecord(locateJson(root, block, 0), block, scratch, verNo);
+    return importBlocksWith([&](int block, QByteArray &scratch, int &verNo, QByteArray &given) {
+        return readFileRecord(locateJson(root, block, 0), block, scratch, verNo, given);
     });
 }
 

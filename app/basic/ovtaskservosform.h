@@ -112,11 +112,14 @@ private:
 
     // One block from a file into scratch (starting from its kept copy):
     // Absent, Failed, Read or NoValues (written without values: left as it is).
-    int readFileRecord(const FileRecord &in, int block, QByteArray &scratch, int &verNo);
+    // `given`: the bits the file's values give.
+    int readFileRecord(const FileRecord &in, int block, QByteArray &scratch, int &verNo,
+                       QByteArray &given);
     // Reads the set's block (or, while the set is open, the other one) and
     // the SBUS block with `read`; adds a report line per block missing or
     // unreadable.
-    bool importBlocksWith(const std::function<int(int block, QByteArray &scratch, int &verNo)> &read);
+    bool importBlocksWith(
+        const std::function<int(int block, QByteArray &scratch, int &verNo, QByteArray &given)> &read);
 
     Ui::OvTaskServosForm *ui;
     std::array<Group, 3> m_groups;

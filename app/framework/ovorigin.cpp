@@ -29,7 +29,7 @@ void OvOrigin::reset(int length)
     m_kept = m_working;
     m_result = OvFileResult::None;
     m_fileValue.clear();
-    m_readSinceImport = false;
+    m_everRead = false;
 }
 
 void OvOrigin::mark(QByteArray &bits, const QByteArray &mask, Source source)
@@ -51,7 +51,7 @@ void OvOrigin::read()
 {
     m_working.fill(char(Read));
     m_kept.fill(char(Read));
-    m_readSinceImport = true;
+    m_everRead = true;
 }
 
 void OvOrigin::readOutside(const QByteArray &kept)
@@ -62,7 +62,7 @@ void OvOrigin::readOutside(const QByteArray &kept)
         m_working[i] = char(Read);
         m_kept[i] = char(Read);
     }
-    m_readSinceImport = true;
+    m_everRead = true;
 }
 
 void OvOrigin::given(const QByteArray &mask)
@@ -100,13 +100,22 @@ void OvOrigin::beginImport(bool carried)
                 (*bits)[i] = char(Before);
     m_result = carried ? OvFileResult::NotRead : OvFileResult::None;
     m_fileValue.clear();
-    m_readSinceImport = false;
 }
 
 void OvOrigin::noteImport(OvFileResult result, const QString &fileValue)
 {
     m_result = result;
     m_fileValue = result == OvFileResult::NoValues ? fileValue : QString();
+    if (result == OvFileResult::None)
+        return;
+    // Whatever the import did not give is from before it (whether or not
+    // its start was noted): a record it took keeps the bits its file gave
+    // (given() came first), any other keeps none.
+    const bool taken = result == OvFileResult::Taken;
+    for (QByteArray *bits : {&m_working, &m_kept})
+        for (int i = 0; i < bits->size(); ++i)
+            if (Source(bits->at(i)) != Nothing && !(taken && Source(bits->at(i)) == File))
+                (*bits)[i] = char(Before);
 }
 
 OvOrigin OvOrigin::keptCopy() const

@@ -97,9 +97,10 @@ public:
     // is from before it, and the import has not read the record yet
     // (NotRead; None for a record the import does not carry).
     void beginImport(bool carried);
-    // What the import made of the record. A result other than Taken leaves
-    // the held bits as they are; `fileValue` names the file's value that
-    // stands for none the station can send ("teleCycle 0").
+    // What the import made of the record: whatever it did not give is from
+    // before it from now on. A result other than Taken leaves the held bits
+    // as they are; `fileValue` names the file's value that stands for none
+    // the station can send ("teleCycle 0"). Taken follows given().
     void noteImport(OvFileResult result, const QString &fileValue = QString());
     // The origin of the kept copy alone (both copies as the kept one), for
     // another holder that takes the kept bytes (the background list taking
@@ -120,9 +121,9 @@ public:
     QByteArray bitsOf(Source source, Copy copy = Kept) const;
     // Any bit of `mask` (empty: of the record) held from before the import.
     bool heldBefore(const QByteArray &mask = QByteArray(), Copy copy = Kept) const;
-    // The whole record was read from the controller since the last import
-    // (a merge's read counts).
-    bool readSinceImport() const { return m_readSinceImport; }
+    // The record was read from a controller at some time (a merge's read
+    // counts), whatever came after.
+    bool everRead() const { return m_everRead; }
     // The last import gave the record no value and nothing made a bit of it
     // sendable since: the controller keeps its own (unsent() is Kept or
     // LeftOut).
@@ -141,7 +142,7 @@ private:
     QByteArray m_kept;    // the same of the kept copy
     OvFileResult m_result = OvFileResult::None;
     QString m_fileValue;
-    bool m_readSinceImport = false;
+    bool m_everRead = false;
 };
 
 #endif // OVORIGIN_H

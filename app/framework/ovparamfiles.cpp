@@ -137,12 +137,34 @@ QString OvParamPage::valuesWithoutFileForm(const Unit &u) const
     return values.join(QStringLiteral(", "));
 }
 
+QByteArray OvParamPage::filesMask(int block) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    QByteArray mask(b.lengthFor(m_vehicleType), '\0');
+    for (int f = 0; f < b.fields.size(); ++f) {
+        if (!fieldInFiles(b.fields.at(f)))
+            continue;
+        const QByteArray bits = fieldMask(block, f);
+        for (int k = 0; k < mask.size() && k < bits.size(); ++k)
+            mask[k] = char(uchar(mask.at(k)) | uchar(bits.at(k)));
+    }
+    return mask;
+}
+
+bool OvParamPage::heldBeforeImport(const Unit &u) const
+{
+    // What the record shows of the files' values was held before the last
+    // import (read then, maybe from another controller), or the import
+    // left the controller its own.
+    return u.origin.keptByController() || u.origin.heldBefore(filesMask(u.block));
+}
+
 bool OvParamPage::fileHoldsValues(const Unit &u) const
 {
-    // A record never read, one an import passed over (what it shows was
-    // read before, maybe from another controller), or one holding a value
-    // the files have no form for, goes into them without values.
-    return u.hasData && !u.keptByController && valuesWithoutFileForm(u).isEmpty();
+    // A record never read, one holding what was read before the last
+    // import, or one holding a value the files have no form for, goes into
+    // them without values.
+    return u.hasData && !heldBeforeImport(u) && valuesWithoutFileForm(u).isEmpty();
 }
 
 QDomElement OvParamPage::writeXmlRecord(QDomElement &parent, QDomDocument &doc,
@@ -473,55 +495,34 @@ bool OvParamPage::readRecord(const FileRecord &in, int block, int record,
     return acceptRecord(block, record, scratch);
 }
 
-QBitArray OvParamPage::fieldsInFile(const FileRecord &in, int block) const
+QByteArray OvParamPage::bitsInFile(const FileRecord &in, int block) const
 {
+    // The bits of the record that the file's values give (an editor's view
+    // of bits another field carries comes with that field).
     const QVector<OvParamField> &fields = m_blocks.at(block).fields;
-    // The bits of the record that the file's values give.
     QByteArray given(m_blocks.at(block).lengthFor(m_vehicleType), '\0');
-    const auto bitsOf = [&given](const OvParamField &f, int k) {
-        const int at = f.offset + k;
-        if (at < 0 || at >= given.size())
-            return uchar(0);
-        return f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF);
-    };
-    for (const OvParamField &f : fields) {
+    for (int f = 0; f < fields.size(); ++f) {
         double v = 0;
-        if (!fieldInFiles(f) || !in.value || in.value(f, v) != Found)
+        if (!fieldInFiles(fields.at(f)) || !in.value || in.value(fields.at(f), v) != Found)
             continue;
-        for (int k = 0; k < f.width(); ++k)
-            if (const uchar bits = bitsOf(f, k))
-                given[f.offset + k] = char(uchar(given.at(f.offset + k)) | bits);
+        const QByteArray bits = fieldMask(block, f);
+        for (int k = 0; k < given.size() && k < bits.size(); ++k)
+            given[k] = char(uchar(given.at(k)) | uchar(bits.at(k)));
     }
-    QBitArray out(fields.size());
-    for (int i = 0; i < fields.size(); ++i) {
-        const OvParamField &f = fields.at(i);
-        for (int k = 0; f.isPresent() && k < f.width(); ++k) {
-            const uchar bits = bitsOf(f, k); // none outside the record
-            if (bits && (bits & uchar(given.at(f.offset + k))))
-                out.setBit(i);
-        }
-    }
-    return out;
+    return given;
 }
 
 void OvParamPage::commitImported(int block, int record, const QByteArray &scratch, int verNo,
-                                 const QBitArray &fromFile)
+                                 const QByteArray &given)
 {
     Unit &u = unitRef(block, record);
     u.working = scratch;
     u.kept = scratch;
     u.hasData = true;
-    u.fileResult = OvFileResult::Taken;
-    u.unsendableFileValue.clear();
-    u.keptByController = false;
-    // A field the file lacked keeps its value, and where it came from.
-    const int fields = m_blocks.at(block).fields.size();
-    if (u.fromFile.size() != fields)
-        u.fromFile = QBitArray(fields); // read from the controller, or none
-    if (fromFile.isEmpty())
-        u.fromFile.fill(true);
-    else
-        u.fromFile |= fromFile;
+    // The bits the file gave are the file's; the others keep where they
+    // came from (from before the import, or never held).
+    u.origin.given(given);
+    u.origin.noteImport(OvFileResult::Taken);
     u.verNo = verNo;
     // Records in sections of their own share one "VerNo".
     if (!m_blocks.at(block).recordKeys.isEmpty())
@@ -531,12 +532,31 @@ void OvParamPage::commitImported(int block, int record, const QByteArray &scratc
     markSync(block, record, true);
 }
 
-bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &bytes, int verNo)
+bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &bytes, int verNo,
+                                   const QByteArray &given)
 {
-    if (unitIndex(block, record) < 0 || bytes.size() != m_blocks.at(block).lengthFor(m_vehicleType))
+    if (unitIndex(block, record) < 0)
         return false;
-    commitImported(block, record, bytes, verNo);
+    const int length = m_blocks.at(block).lengthFor(m_vehicleType);
+    if (bytes.size() != length
+        || (!given.isEmpty() && given.size() != length))
+        return false;
+    // Only the bits the file gave are taken; the others stay as held.
+    QByteArray scratch = bytes;
+    const QByteArray &held = unit(block, record).kept;
+    for (int k = 0; !given.isEmpty() && k < scratch.size() && k < held.size(); ++k)
+        scratch[k] = char((uchar(bytes.at(k)) & uchar(given.at(k)))
+                          | (uchar(held.at(k)) & ~uchar(given.at(k))));
+    commitImported(block, record, scratch, verNo, given);
     return true;
+}
+
+QByteArray OvParamPage::fileGiven(int block, int record) const
+{
+    const Unit &u = unit(block, record);
+    if (u.origin.importResult() != OvFileResult::Taken)
+        return QByteArray();
+    return u.origin.bitsOf(OvOrigin::File);
 }
 
 void OvParamPage::addMissing(int block, int record)
@@ -596,18 +616,15 @@ void OvParamPage::notTaken(int block, int record)
         if (record >= 0 && r != record)
             continue;
         // One never read has nothing to keep: it must be read first.
-        Unit &u = unitRef(block, r);
-        u.fileResult = OvFileResult::NotTaken;
-        u.unsendableFileValue.clear();
-        u.keptByController = u.keptByController || u.hasData;
+        unitRef(block, r).origin.noteImport(OvFileResult::NotTaken);
     }
 }
 
 void OvParamPage::leftOutOfImport(int block)
 {
     for (Unit &u : m_units)
-        if (u.block == block && u.fileResult == OvFileResult::NotRead)
-            u.fileResult = OvFileResult::None;
+        if (u.block == block && u.origin.importResult() == OvFileResult::NotRead)
+            u.origin.noteImport(OvFileResult::LeftOut);
 }
 
 bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
@@ -620,10 +637,7 @@ bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
     const QString unsendable = in.noValues ? QString() : valueWithoutSend(in, block);
     if (!in.noValues && unsendable.isEmpty())
         return false;
-    Unit &u = unitRef(block, record);
-    u.fileResult = OvFileResult::NoValues;
-    u.unsendableFileValue = unsendable;
-    u.keptByController = true;
+    unitRef(block, record).origin.noteImport(OvFileResult::NoValues, unsendable);
     return true;
 }
 
@@ -645,6 +659,28 @@ QString OvParamPage::recordTitleText(int block, int record) const
     return QStringLiteral("%1 %2").arg(pageText(key)).arg(record + 1);
 }
 
+OvParamPage::NamedRecord OvParamPage::namedRecord(int block, int record, Reason reason) const
+{
+    const Unit &u = unit(block, record);
+    QString line = reportLine(block, record);
+    if (reason == Reason::Kept && !u.origin.fileValue().isEmpty())
+        line += QStringLiteral(" (%1)").arg(u.origin.fileValue());
+    return NamedRecord{block, record, m_blocks.at(block).command.isSet() ? 0u : blockId(block, record),
+                       line, reason, u.origin.importResult()};
+}
+
+OvParamPage::Reason OvParamPage::unsentReason(const Unit &u)
+{
+    switch (u.origin.unsent()) {
+    case OvOrigin::Unsent::LeftOut:
+        return Reason::LeftOut;
+    case OvOrigin::Unsent::Kept:
+        return Reason::Kept;
+    default:
+        return Reason::NeverRead;
+    }
+}
+
 QVector<OvParamPage::NamedRecord> OvParamPage::passedOverByImport() const
 {
     QVector<NamedRecord> named;
@@ -655,16 +691,9 @@ QVector<OvParamPage::NamedRecord> OvParamPage::passedOverByImport() const
         if (!isAvailable(b) || !operatorCanRead(b))
             continue;
         const QVector<int> moved = recordsMoved(b);
-        for (int r = 0; r < m_blocks.at(b).records; ++r) {
-            const Unit &u = unit(b, r);
-            if (!moved.contains(r) || !u.keptByController || u.fileResult == OvFileResult::None
-                || u.fileResult == OvFileResult::Taken)
-                continue;
-            QString line = reportLine(b, r);
-            if (!u.unsendableFileValue.isEmpty())
-                line += QStringLiteral(" (%1)").arg(u.unsendableFileValue);
-            named.append(NamedRecord{b, r, m_blocks.at(b).command.isSet() ? 0u : blockId(b, r), line});
-        }
+        for (int r = 0; r < m_blocks.at(b).records; ++r)
+            if (moved.contains(r) && unit(b, r).origin.keptByController())
+                named.append(namedRecord(b, r, unsentReason(unit(b, r))));
     }
     return named;
 }
@@ -673,34 +702,36 @@ QStringList OvParamPage::noValuesInFile() const
 {
     QStringList lines;
     for (const NamedRecord &n : passedOverByImport())
-        if (unit(n.block, n.record).fileResult == OvFileResult::NoValues)
+        if (n.result == OvFileResult::NoValues)
             lines << n.line;
     return lines;
 }
 
 void OvParamPage::beginFileImport()
 {
+    // A transfer asked before the import is over: its reply would overwrite
+    // what the file gives.
+    dropTransfers();
     // What the files carry of the page (in either form: a form without a
     // block gives it no value either); a record only read, never sent, is
-    // nothing an upload could send.
+    // nothing an upload could send. Whatever is held is from before the
+    // import from now on.
     for (Unit &u : m_units) {
         const int b = u.block;
         const bool carried = importedFromFiles(b) && !m_blocks.at(b).command.readOnly()
                              && (blockInFile(b, true) || blockInFile(b, false));
-        u.fileResult = carried ? OvFileResult::NotRead : OvFileResult::None;
-        u.unsendableFileValue.clear();
+        u.origin.beginImport(carried);
     }
 }
 
 void OvParamPage::endFileImport()
 {
-    for (Unit &u : m_units) {
-        if (u.fileResult == OvFileResult::NotRead)
-            u.keptByController = true;
-        if (u.keptByController && u.fileResult != OvFileResult::None
-            && u.fileResult != OvFileResult::Taken)
-            showRecord(u.block, u.record); // the editors say the controller keeps its own
-    }
+    // The editors of what the import passed over say the controller keeps
+    // its own, and those of what it gave in part say which of their values
+    // were held before.
+    for (const Unit &u : qAsConst(m_units))
+        if (u.hasData || u.origin.keptByController())
+            showRecord(u.block, u.record);
 }
 
 void OvParamPage::noteWrittenWithoutValues(int block, int record) const
@@ -718,23 +749,27 @@ QVector<OvParamPage::NamedRecord> OvParamPage::writtenWithoutValues(bool readabl
         // read, is no block the file could have carried.
         if (!isAvailable(b) || (readable && !operatorCanRead(b)))
             continue;
-        for (int r = 0; r < m_blocks.at(b).records; ++r) {
-            const Unit &u = unit(b, r);
-            if (!m_writtenEmpty.contains(unitIndex(b, r)))
-                continue;
-            // Never read, or kept by the controller; or read, holding a
-            // value the files have no form for, named with it.
-            const QString values = u.hasData ? valuesWithoutFileForm(u) : QString();
-            QString line = reportLine(b, r);
-            if (u.hasData && !u.keptByController) {
-                if (values.isEmpty())
-                    continue;
-                line = QStringLiteral("%1 (%2)").arg(line, values);
-            }
-            named.append(NamedRecord{b, r, m_blocks.at(b).command.isSet() ? 0u : blockId(b, r), line});
-        }
+        for (int r = 0; r < m_blocks.at(b).records; ++r)
+            if (m_writtenEmpty.contains(unitIndex(b, r)))
+                named.append(exportedRecord(b, r));
     }
     return named;
+}
+
+OvParamPage::NamedRecord OvParamPage::exportedRecord(int block, int record) const
+{
+    // Never read; held from before the last import (kept by the controller,
+    // or left out of it); or read, holding a value the files have no form
+    // for, named with it.
+    const Unit &u = unit(block, record);
+    if (!u.hasData)
+        return namedRecord(block, record, Reason::NeverRead);
+    if (heldBeforeImport(u))
+        return namedRecord(block, record,
+                           u.origin.importResult() == OvFileResult::LeftOut ? Reason::LeftOut : Reason::Kept);
+    NamedRecord n = namedRecord(block, record, Reason::NoFileForm);
+    n.line = QStringLiteral("%1 (%2)").arg(n.line, valuesWithoutFileForm(u));
+    return n;
 }
 
 QStringList OvParamPage::exportedWithoutValues() const
@@ -801,15 +836,10 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             if (lacking && !in.present)
                 continue;
             anyRecord = true;
-            const Unit before = unit(b, r);
+            const OvOrigin before = unit(b, r).origin;
             if (passNoValues(in, b, r)) {
-                if (!apply) {
-                    // Read and reported only.
-                    Unit &u = unitRef(b, r);
-                    u.keptByController = before.keptByController;
-                    u.fileResult = before.fileResult;
-                    u.unsendableFileValue = before.unsendableFileValue;
-                }
+                if (!apply)
+                    unitRef(b, r).origin = before; // read and reported only
                 continue;
             }
             QByteArray scratch;
@@ -828,7 +858,7 @@ bool OvParamPage::importBlocks(bool json, bool apply,
             if (ownSections)
                 ++m_importTally.taken;
             if (apply)
-                commitImported(b, r, scratch, in.verNo, fieldsInFile(in, b));
+                commitImported(b, r, scratch, in.verNo, bitsInFile(in, b));
         }
         if (!ownSections && (anyRecord || !lacking))
             ++(missing.isEmpty() ? m_importTally.taken : m_importTally.missed);

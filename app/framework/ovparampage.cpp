@@ -109,6 +109,7 @@ void OvParamPage::resetUnitSizes()
             const QByteArray &initial = m_blocks.at(u.block).initial;
             u.working = initial.size() == len ? initial : QByteArray(len, '\0');
             u.kept = u.working;
+            u.origin.reset(len);
         }
     }
 }
@@ -500,8 +501,7 @@ void OvParamPage::sendDownload(int block, int record, Pending pending)
     u.pending = pending;
     if (!pushTransfer(request, b.command.isSet() ? -1 : int(blockId(block, record)), true)) {
         if (pending == MergeDownload) {
-            u.pending = Upload;
-            takeAcknowledged(block, record, -1);
+            failMerge(block, record);
         } else {
             failDownload(block, record);
         }
@@ -525,9 +525,49 @@ bool OvParamPage::uploadPermitted(int block, int record) const
     // A batch sends only what the station holds; a setting the operator
     // may write blind is written blind by the operator's own click. What
     // an import passed over the controller keeps.
-    if ((batchMode != Manual && !u.hasData) || u.keptByController)
+    if ((batchMode != Manual && !u.hasData) || u.origin.keptByController())
         return false;
-    return !b.needsData || (u.hasData && (!b.readBeforeUpload || u.downloaded));
+    if (b.needsData && !(u.hasData && (!b.readBeforeUpload || u.origin.everRead())))
+        return false;
+    const QByteArray mask = uploadMask(block, record);
+    return std::any_of(mask.cbegin(), mask.cend(), [](char c) { return c != 0; });
+}
+
+QByteArray OvParamPage::uploadMask(int block, int record) const
+{
+    const Unit &u = unit(block, record);
+    QByteArray mask = u.origin.sendable();
+    if (batchMode == Manual && !m_blocks.at(block).needsData && !u.hasData) {
+        // A setting written blind: the operator's click sends what the
+        // editors show.
+        const QByteArray shown = coveredMask(block);
+        for (int k = 0; k < mask.size() && k < shown.size(); ++k)
+            mask[k] = char(uchar(mask.at(k)) | uchar(shown.at(k)));
+    }
+    return mask;
+}
+
+void OvParamPage::dropTransfers()
+{
+    for (Unit &u : m_units) {
+        if (u.pending == None)
+            continue;
+        const bool download = u.pending == Download;
+        OVLogger::instance()->info(false, "Dropped the %s of %s asked before the import: the imported "
+                                          "file's values stand",
+                                   download ? "download" : "upload",
+                                   reportLine(u.block, u.record).toUtf8().constData());
+        u.pending = None;
+        u.merging.clear();
+        if (looper && !m_blocks.at(u.block).command.isSet()) {
+            // Either direction: an upload may have begun with a download.
+            looper->transfers.close(this, blockId(u.block, u.record), true, m_vehicleType);
+            looper->transfers.close(this, blockId(u.block, u.record), false, m_vehicleType);
+        }
+    }
+    m_transferBlock = -1;
+    if (m_walk.running)
+        endWalk(false); // the rest of it is not sent either
 }
 
 void OvParamPage::uploadSelected(int block)
@@ -537,19 +577,25 @@ void OvParamPage::uploadSelected(int block)
     const int record = beginTransfer(
         block, false, b.logFor(selectedRecord(block)).upload,
         {permit ? QStringLiteral("Permit") : QStringLiteral("Forbidden"), modeText()});
-    Unit &u = unitRef(block, record);
-
     if (!permit) {
         refuseUnread(block, record, OvParamBox());
         return;
     }
-    // Bytes the page does not show are known only from the controller:
-    // fetch them first and upload the page's values over them.
-    if (!u.downloaded && !b.command.isSet() && !coversWholeRecord(block)) {
-        sendDownload(block, record, MergeDownload);
+    sendUploadOf(block, record);
+}
+
+void OvParamPage::sendUploadOf(int block, int record)
+{
+    // Only what was read since the last import, given by its file or
+    // changed by the operator is sent: the rest of the record is read from
+    // the controller first and the page's bits go over it.
+    const QByteArray mask = uploadMask(block, record);
+    if (std::all_of(mask.cbegin(), mask.cend(), [](char c) { return uchar(c) == 0xFF; })) {
+        sendUpload(block, record);
         return;
     }
-    sendUpload(block, record);
+    unitRef(block, record).merging = mask;
+    sendDownload(block, record, MergeDownload);
 }
 
 void OvParamPage::sendUpload(int block, int record)
@@ -678,25 +724,7 @@ void OvParamPage::handleDownloadReply(const uchar *sub, int, bool answersTransfe
                 continue;
             const bool good = fits(b, rec);
             if (u.pending == MergeDownload) {
-                if (!good) {
-                    u.pending = Upload;
-                    takeAcknowledged(b, rec, -1);
-                    return;
-                }
-                // The controller's bytes with the page's values over them.
-                const QByteArray covered = coveredMask(b);
-                QByteArray merged = bytes;
-                QByteArray kept = bytes;
-                for (int k = 0; k < merged.size(); ++k) {
-                    const uchar m = uchar(covered.at(k));
-                    merged[k] = char((uchar(u.working.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
-                    kept[k] = char((uchar(u.kept.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
-                }
-                u.working = merged;
-                u.kept = kept;
-                u.downloaded = true;
-                u.pending = None;
-                sendUpload(b, rec);
+                good ? takeMerged(b, rec, bytes) : failMerge(b, rec);
                 return;
             }
             if (!good)
@@ -807,16 +835,24 @@ void OvParamPage::handleCommandReply(int block, bool readReply, const uchar *sub
         if (r < 0) {
             // Malformed, or a status in place of the record: the awaited
             // record failed.
-            failDownload(block, pendingRecord(block, true));
+            const int awaited = pendingRecord(block, true);
+            if (unit(block, awaited).pending == MergeDownload)
+                failMerge(block, awaited);
+            else
+                failDownload(block, awaited);
             return;
         }
-        if (unitIndex(block, r) < 0 || unit(block, r).pending != Download)
+        const Pending pending = unitIndex(block, r) < 0 ? None : unit(block, r).pending;
+        if (pending != Download && pending != MergeDownload)
             return; // a record nobody waits for
-        if (record.size() != m_blocks.at(block).lengthFor(m_vehicleType)
-            || !acceptRecord(block, r, record))
-            failDownload(block, r);
-        else
+        const bool good = record.size() == m_blocks.at(block).lengthFor(m_vehicleType)
+                          && acceptRecord(block, r, record);
+        if (pending == MergeDownload)
+            good ? takeMerged(block, r, record) : failMerge(block, r);
+        else if (good)
             takeDownloaded(block, r, record);
+        else
+            failDownload(block, r);
     } else {
         const int status = c.parseWrite ? c.parseWrite(sub, subLen) : -1;
         takeAcknowledged(block, pendingRecord(block, false), status);
@@ -829,11 +865,41 @@ void OvParamPage::fillDownloaded(int block, int record, const QByteArray &bytes)
     u.working = bytes;
     u.kept = bytes;
     u.hasData = true;
-    u.downloaded = true;
-    u.keptByController = false;
-    u.fromFile.clear();
+    u.origin.read();
     showRecord(block, record);
     markSync(block, record, true);
+}
+
+void OvParamPage::failMerge(int block, int record)
+{
+    // The controller's record could not be read: nothing is sent, and the
+    // upload fails as one the controller refused.
+    Unit &u = unitRef(block, record);
+    u.merging.clear();
+    u.pending = Upload;
+    takeAcknowledged(block, record, -1);
+}
+
+void OvParamPage::takeMerged(int block, int record, const QByteArray &bytes)
+{
+    // The controller's bytes with the page's sendable bits over them, in
+    // both copies (the kept copy keeps what it held of those bits).
+    Unit &u = unitRef(block, record);
+    const QByteArray mask = u.merging;
+    QByteArray merged = bytes;
+    QByteArray kept = bytes;
+    for (int k = 0; k < merged.size(); ++k) {
+        const uchar m = k < mask.size() ? uchar(mask.at(k)) : uchar(0);
+        merged[k] = char((uchar(u.working.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
+        kept[k] = char((uchar(u.kept.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
+    }
+    u.working = merged;
+    u.kept = kept;
+    u.origin.readOutside(mask);
+    u.merging.clear();
+    u.pending = None;
+    showRecord(block, record); // what goes out
+    sendUpload(block, record);
 }
 
 void OvParamPage::takeDownloaded(int block, int record, const QByteArray &bytes)
@@ -883,6 +949,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
         // working copy only.
         u.kept = u.sent.size() == u.working.size() ? u.sent : u.working;
         u.hasData = true; // the controller holds it now (a blind write too)
+        u.origin.accepted();
         showOwnItems(block, record);
         if (walked) {
             walkStepDone();
@@ -899,6 +966,7 @@ void OvParamPage::takeAcknowledged(int block, int record, int status)
     }
     // Refused: the editors go back to what the controller holds.
     u.working = u.kept;
+    u.origin.refused();
     if (batchMode != Manual)
         u.refusedInBatch = true;
     showRecord(block, record);
@@ -956,7 +1024,7 @@ void OvParamPage::refuseUnread(int block, int record, const OvParamBox &own)
         passOver(block, record);
         return;
     }
-    if (unit(block, record).keptByController) {
+    if (unit(block, record).origin.keptByController()) {
         // The import's box said the controller keeps its own: nothing is
         // sent until the record is read or edited.
         infoBox(QStringLiteral("%1: %2").arg(recordTitleText(block, record),
@@ -996,7 +1064,9 @@ QVector<OvParamPage::NamedRecord> OvParamPage::passedOverItems() const
     QVector<NamedRecord> named;
     for (const PassedOver &p : qAsConst(order)) {
         const bool own = m_blocks.at(p.block).command.isSet() || p.record < 0;
-        named.append(NamedRecord{p.block, p.record, own ? 0u : blockId(p.block, p.record), p.line});
+        const Unit &u = unit(p.block, std::max(0, p.record));
+        named.append(NamedRecord{p.block, p.record, own ? 0u : blockId(p.block, p.record), p.line,
+                                 unsentReason(u), u.origin.importResult()});
     }
     return named;
 }
@@ -1320,7 +1390,7 @@ bool OvParamPage::holdsNoFileValues(const OvBatchItem &item) const
         const QVector<int> records =
             item.record >= 0 && !item.chained ? QVector<int>{item.record} : recordsMoved(b);
         for (int r : records) {
-            if (!unit(b, r).keptByController)
+            if (!unit(b, r).origin.keptByController())
                 return false;
             any = true;
         }
@@ -1343,6 +1413,19 @@ QByteArray OvParamPage::coveredMask(int block) const
             mask[f.offset + k] = char(uchar(mask.at(f.offset + k)) | bits);
         }
     }
+    return mask;
+}
+
+QByteArray OvParamPage::fieldMask(int block, int field) const
+{
+    const OvParamBlock &b = m_blocks.at(block);
+    QByteArray mask(b.lengthFor(m_vehicleType), '\0');
+    if (field < 0 || field >= b.fields.size() || !b.fields.at(field).isPresent())
+        return mask;
+    const OvParamField &f = b.fields.at(field);
+    for (int k = 0; k < f.width() && f.offset + k < mask.size(); ++k)
+        if (f.offset + k >= 0)
+            mask[f.offset + k] = char(f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF));
     return mask;
 }
 

@@ -75,34 +75,23 @@ public:
         QByteArray working;
         QByteArray kept;
         bool hasData = false;    // filled from the controller or a file
-        bool downloaded = false; // its bytes came from the controller
         bool inSync = false;
         int verNo = 1;
         Pending pending = None;
         QByteArray sent; // bytes of the last upload request (committed when accepted)
+        // The bits an upload in transfer takes from the working copy: the
+        // others are read from the controller first (a merge).
+        QByteArray merging;
         // The controller refused its upload in the running batch: the editors
         // went back to the kept copy, so a retry of the item would write the
         // old values and pass for the operator's. It fails until the batch ends.
         bool refusedInBatch = false;
-        // What the last whole-set import made of the record: every result
-        // but Taken (and None, a record the files do not carry) leaves it
-        // as it was and kept by the controller.
-        OvFileResult fileResult = OvFileResult::None;
-        // With fileResult NoValues: the file's value that stood for none the
-        // station can send ("teleCycle 0"); empty for a record written
-        // without values.
-        QString unsendableFileValue;
-        // An import gave the record no value (its box said the controller
-        // keeps its own): every upload passes over it, by hand with a box
-        // saying so, the export writes it without values and its editors'
-        // tooltips say so, until it is read from the controller, restored
-        // from a file with values or changed by the operator. It outlives
-        // the imports that do not reach the record.
-        bool keptByController = false;
-        // Per field (table order): its value on record, in the kept copy,
-        // was taken from a file; else it was read from the controller (or
-        // is the page's start value while the record holds no data).
-        QBitArray fromFile;
+        // Where every bit of both copies came from (read since the last
+        // import, given by its file, changed by the operator, or held from
+        // before it) and what the last import made of the record: what an
+        // upload may send, what an export writes with values, what the
+        // boxes name and the editors' tooltips say.
+        OvOrigin origin;
     };
 
     OvParamPage(QWidget *parent, MsgLooper *looper);
@@ -153,15 +142,28 @@ public:
     // The import ended: what it did not read is kept by the controller, and
     // the editors of every record it passed over say so.
     void endFileImport();
+    // Why a box names a record (nothing of it was sent, or its values were
+    // not written to a file).
+    enum class Reason : quint8 {
+        NeverRead,  // the station holds no value of it: it must be read first
+        Kept,       // the last import gave it no value (`result` says how),
+                    // or what it holds was read before that import: the
+                    // controller keeps its own
+        LeftOut,    // the operator left it out of the import
+        NoFileForm  // it holds a value the files have no form for
+    };
     // A record named in a box: the block and record, the block's id on the
-    // connected controller (0 for a record of a command of the page's own)
-    // and its line, "page title: block title" (reportLine()).
+    // connected controller (0 for a record of a command of the page's own),
+    // its line, "page title: block title" (reportLine()), why it is named
+    // and what the last import made of it.
     struct NamedRecord
     {
         int block = 0;
         int record = 0;
         uint id = 0;
         QString line;
+        Reason reason = Reason::NeverRead;
+        OvFileResult result = OvFileResult::None;
     };
     // Records of the controller that the last import gave no value and
     // that the operator can read, each kept by the controller, in table
@@ -201,7 +203,15 @@ public:
     // committed like an imported record (both copies, has-data, VerNo,
     // shown, in sync, fileResult Taken). False for a record or length the
     // page does not have.
-    bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo);
+    // With `given` (a mask), only those bits are taken (the ones a file
+    // gave), the others staying as held.
+    bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo,
+                          const QByteArray &given = QByteArray());
+    // The bits of a record the last import's file gave (a mask); empty when
+    // it gave none.
+    QByteArray fileGiven(int block, int record) const;
+    // One mask byte per record byte: the bits of one field.
+    QByteArray fieldMask(int block, int field) const;
     // The operator can read the block: download all moves it, or its group
     // box (with its Download button) is not hidden.
     bool operatorCanRead(int block) const;
@@ -314,6 +324,9 @@ protected:
     // field is missing, anything does not fit, or the record was written
     // without data.
     bool readRecord(const FileRecord &in, int block, int record, QByteArray &scratch) const;
+    // The bits of the record that a file's values give (a mask for
+    // commitFileRecord()): those of its fields the file holds.
+    QByteArray bitsInFile(const FileRecord &in, int block) const;
     // Writes a record's element (created under `parent` when missing; `tag`
     // may be a path, or "." for `parent` itself).
     QDomElement writeXmlRecord(QDomElement &parent, QDomDocument &doc, const QString &tag,
@@ -385,9 +398,9 @@ protected:
     // editor showing the output an index picks) was changed by the operator:
     // writes the raw value of field `field` into the working copy of the
     // selected record (or of `record`). False when the value does not fit
-    // the field. A value that changes the record ends a pass-over an import
-    // left, as an edit in a bound editor does (Unit::keptByController): the
-    // operator's value is sent.
+    // the field. A value that changes the record is the operator's, as an
+    // edit in a bound editor is (Unit::origin): it is sent, also where the
+    // record was held from before an import.
     bool editWorking(int block, int field, double raw, int record = -1);
     // Shows the working copy of the selected record (or of `record`) in its
     // editors, also one never read: values the page wrote with
@@ -510,6 +523,20 @@ private:
     void downloadSelected(int block);
     void uploadSelected(int block);
     bool uploadPermitted(int block, int record) const;
+    // The bits of the working copy an upload sends: those read since the
+    // last import, given by its file or changed by the operator (and, for
+    // a setting written blind by hand, what the editors show).
+    QByteArray uploadMask(int block, int record) const;
+    // Sends the record's upload: at once when every bit is to be sent, else
+    // the controller's record is read first and the sendable bits go over
+    // it (takeMerged()).
+    void sendUploadOf(int block, int record);
+    void takeMerged(int block, int record, const QByteArray &bytes);
+    void failMerge(int block, int record);
+    // A whole-set import begins: every transfer of the page still in
+    // transfer is dropped (its reply would overwrite what the file gives),
+    // each with a line in the operation log.
+    void dropTransfers();
     void showRefusedBox(int block, int record, int status);
     // A manual upload of a record never read: the box (the page's own, else
     // the block's, else the engine's); a batch item: passed over.
@@ -584,9 +611,11 @@ private:
     bool findBinding(QObject *editor, int &block, int &row, int &field) const;
     // Takes a line edit's text (true), or refuses it with a box (false).
     bool takeLineText(int block, int row, int field);
-    // The operator changed a field of a record an import passed over: its
-    // value is sent from now on, and its editors say so.
-    void endPassOver(int block, int row, int field);
+    // The operator changed a field: its value is sent from now on (over the
+    // controller's record, where the rest was held from before the last
+    // import). True when its editor no longer says the controller keeps
+    // its own.
+    bool noteChanged(int block, int row, int field);
     // Refuses the text a numeric box did not take, saying why.
     void refuseSpinText(const QString &text, int block, int row, int field);
     // Text typed into the block's editors and not taken yet (the focus
@@ -606,7 +635,7 @@ private:
     bool importedFromFiles(int block) const;
     // Every record of a batch item (all those moved of a whole block, with
     // its chain's for a chained item) was passed over by an import and
-    // neither read nor edited since (Unit::keptByController).
+    // neither read nor edited since (OvOrigin::keptByController()).
     bool holdsNoFileValues(const OvBatchItem &item) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
@@ -627,13 +656,20 @@ private:
     // file's form and, for a set with a record line, the records it lacks.
     void reportMissing(int block, bool json, const FileRecord &failed,
                        const QVector<int> &records, bool blockPresent);
-    // `fromFile`: the fields whose values the file held (empty: all).
+    // `given`: the bits whose values the file held (empty: all).
     void commitImported(int block, int record, const QByteArray &scratch, int verNo,
-                        const QBitArray &fromFile = QBitArray());
-    // The fields of a record whose values a file holds (those it lacks
-    // keep theirs), an editor's view of bits another field carries with
-    // that field.
-    QBitArray fieldsInFile(const FileRecord &in, int block) const;
+                        const QByteArray &given = QByteArray());
+    // The bits of the record the files carry (their open fields), one mask
+    // byte per record byte.
+    QByteArray filesMask(int block) const;
+    // What the record shows of the files' values was held before the last
+    // import, or the import gave it no value.
+    bool heldBeforeImport(const Unit &u) const;
+    NamedRecord namedRecord(int block, int record, Reason reason) const;
+    // Why an upload sends nothing of the record (its origin's answer).
+    static Reason unsentReason(const Unit &u);
+    // A record the last export wrote without values, named with its reason.
+    NamedRecord exportedRecord(int block, int record) const;
     // "VerNo" of a set written with setVerNo: that of its records with data
     // (they share it), 0 when none has data.
     int setVersion(int block) const;

@@ -534,13 +534,15 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
     const double raw = field.read(record);
     const double shown = raw * field.scale;
     // Where the field's value on record came from, for the tooltip of a
-    // value the editor cannot show; a record an import passed over shows
-    // what was read before it, which is not sent.
+    // value the editor cannot show; a field held from before the last
+    // import (or of a record the import passed over) shows what was read
+    // before it, which is not sent.
     const Unit &shownUnit = unit(block, m_blocks.at(block).grid ? row : selectedRecord(block));
-    const QBitArray &sources = shownUnit.fromFile;
-    const bool kept = shownUnit.keptByController;
+    const QByteArray bits = fieldMask(block, fieldIndex);
+    const bool kept = shownUnit.origin.keptByController()
+                      || shownUnit.origin.source(bits) == OvOrigin::Before;
     const ValueSource source = kept ? ValueSource::Kept
-                               : fieldIndex < sources.size() && sources.testBit(fieldIndex)
+                               : shownUnit.origin.source(bits, OvOrigin::Kept) == OvOrigin::File
                                    ? ValueSource::File
                                    : ValueSource::Controller;
 
@@ -777,9 +779,7 @@ void OvParamPage::onEditorEdited()
     field.write(u.working, raw);
     // A value the operator changed is sent from now on; picking the item a
     // list shows already changes nothing.
-    const bool passOverEnds = u.keptByController && u.working != before;
-    if (passOverEnds)
-        endPassOver(b, row, f);
+    const bool passOverEnds = u.working != before && noteChanged(b, row, f);
     // Show exactly what will be uploaded; a box that shows it already keeps
     // its text as typed (the operator may still be typing).
     if (auto *box = qobject_cast<QAbstractSpinBox *>(editor)) {
@@ -795,14 +795,20 @@ void OvParamPage::onEditorEdited()
     showField(b, row, f, u.working);
 }
 
-void OvParamPage::endPassOver(int block, int row, int field)
+bool OvParamPage::noteChanged(int block, int row, int field)
 {
     Unit &u = unitRef(block, m_blocks.at(block).grid ? row : selectedRecord(block));
-    u.keptByController = false;
-    // The record's other editors no longer say the controller keeps its own.
-    for (int f = 0; f < m_blocks.at(block).fields.size(); ++f)
-        if (f != field)
-            showField(block, row, f, u.working);
+    const QByteArray bits = fieldMask(block, field);
+    const bool wasKept = u.origin.keptByController();
+    const bool wasBefore = u.origin.source(bits) == OvOrigin::Before;
+    u.origin.changed(bits);
+    // The record's other editors no longer say the import passed the
+    // record over (those held from before it still say so).
+    if (wasKept)
+        for (int f = 0; f < m_blocks.at(block).fields.size(); ++f)
+            if (f != field)
+                showField(block, row, f, u.working);
+    return wasKept || wasBefore;
 }
 
 void OvParamPage::onLineEdited()
@@ -851,8 +857,8 @@ bool OvParamPage::takeLineText(int b, int row, int f)
         refuseInput(QStringLiteral("MsgInputOutOfRange"), b, row, f);
         return false;
     }
-    if (u.keptByController && u.working != before)
-        endPassOver(b, row, f);
+    if (u.working != before)
+        noteChanged(b, row, f);
     showField(b, row, f, u.working);
     return true;
 }
@@ -935,7 +941,7 @@ bool OvParamPage::editWorking(int block, int field, double raw, int record)
     if (!m_blocks.at(block).fields.at(field).write(u.working, raw))
         return false;
     if (u.working != before)
-        u.keptByController = false; // the operator's value is sent from now on
+        u.origin.changed(fieldMask(block, field)); // the operator's value is sent from now on
     return true;
 }
 

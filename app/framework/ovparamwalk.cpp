@@ -203,10 +203,8 @@ void OvParamPage::sendWalkStep()
     } else if (resend && u.sent.size() == u.working.size()) {
         // Again what was sent the first time, never the restored copy.
         sendUploadBytes(block, record, u.sent);
-    } else if (!u.downloaded && !m_blocks.at(block).command.isSet() && !coversWholeRecord(block)) {
-        sendDownload(block, record, MergeDownload);
     } else {
-        sendUpload(block, record);
+        sendUploadOf(block, record);
     }
 }
 

@@ -310,10 +310,6 @@ private slots:
     // nothing else), and a block the file gave values to in one of its
     // sections takes them in every other (a page's, the list's).
     void endImport(const QJsonObject *json);
-    // The lines naming what the import passed over with `result`, of the
-    // pages' records and of the list's blocks, that the controller keeps:
-    // each block once, none of those `named` holds (which takes them).
-    QStringList keptByImport(OvFileResult result, QSet<uint> &named) const;
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -418,6 +414,42 @@ private:
     // the ones named here are added.
     QStringList namedOnce(const QVector<OvParamPage::NamedRecord> &records, const QList<int> &ids,
                           QSet<uint> *named = nullptr) const;
+    // The reasons under which the boxes name blocks.
+    enum class BoxReason {
+        GivenUp,    // the controller did not answer
+        NeverRead,  // the station holds no value of it
+        Kept,       // the last import gave it no value, or what the station
+                    // holds of it was read before that import
+        LeftOut,    // the operator left it out of the import
+        NoFileForm, // it holds a value the files have no form for
+        NotTaken,   // the import: missing from the file, or not valid
+        NoValues,   // the import: held without values
+        NotRead     // the import: not read at all
+    };
+    friend uint qHash(BoxReason reason, uint seed = 0) { return ::qHash(int(reason), seed); }
+    static BoxReason unsentReason(OvOrigin::Unsent why);
+    static BoxReason importReason(OvFileResult result);
+    // Records by the reason of theirs a box names them under.
+    static QHash<BoxReason, QVector<OvParamPage::NamedRecord>>
+    pageReasons(const QVector<OvParamPage::NamedRecord> &records);
+    // A box's sections, one per reason in `reasons` order: the pages'
+    // records and the background blocks named under it, each block once
+    // in the box (none of `named`).
+    void addReasons(OvDialogService::Listing &box,
+                    const QHash<BoxReason, QVector<OvParamPage::NamedRecord>> &records,
+                    const QHash<BoxReason, QList<int>> &background,
+                    const QVector<QPair<BoxReason, QString>> &reasons, QSet<uint> named = {}) const;
+    // What the background list holds of a block: why an upload sends none
+    // of it (No when it sends it), what the last import made of it, why the
+    // export wrote it without values, and the bits the import's file gave.
+    OvOrigin::Unsent backgroundUnsent(int id) const;
+    OvFileResult backgroundImportResult(int id) const;
+    BoxReason backgroundExportReason(int id) const;
+    QByteArray backgroundGiven(int id) const;
+    // The list's copy of a block takes the bits a file gave another holder
+    // (`given`, a mask), or a page's kept copy with where its bits came from.
+    void takeIntoBackground(int id, const QByteArray &bytes, const QByteArray &given);
+    void takePageIntoBackground(int id, const OvParamPage::Unit &unit);
     // Every parameter page of the containers, in container order.
     QList<OvParamPage *> paramPages() const;
     void abortDownloadAll();

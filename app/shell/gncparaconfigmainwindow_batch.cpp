@@ -420,31 +420,64 @@ QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow
     return records;
 }
 
+// ---- What the background list holds of a block -----------------------------------------------
+
+OvOrigin::Unsent GNCParaConfigMainWindow::backgroundUnsent(int id) const
+{
+    const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
+    if (state.keptByController)
+        return state.fileResult == OvFileResult::LeftOut ? OvOrigin::Unsent::LeftOut : OvOrigin::Unsent::Kept;
+    return state.hasData ? OvOrigin::Unsent::No : OvOrigin::Unsent::NeverRead;
+}
+
+OvFileResult GNCParaConfigMainWindow::backgroundImportResult(int id) const
+{
+    return bkgSync.blockState(id).fileResult;
+}
+
+GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::backgroundExportReason(int id) const
+{
+    return bkgSync.blockState(id).hasData ? BoxReason::Kept : BoxReason::NeverRead;
+}
+
+QByteArray GNCParaConfigMainWindow::backgroundGiven(int id) const
+{
+    const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
+    if (state.fileResult != OvFileResult::Taken)
+        return QByteArray();
+    return QByteArray(state.data.size(), char(0xFF));
+}
+
+void GNCParaConfigMainWindow::takeIntoBackground(int id, const QByteArray &bytes, const QByteArray &given)
+{
+    if (bkgSync.blockState(id).fileResult != OvFileResult::Taken
+        && std::all_of(given.cbegin(), given.cend(), [](char c) { return uchar(c) == 0xFF; }))
+        bkgSync.setBlockData(id, bytes);
+}
+
+void GNCParaConfigMainWindow::takePageIntoBackground(int id, const OvParamPage::Unit &unit)
+{
+    if (unit.origin.keptByController())
+        bkgSync.keepForController(id);
+    else
+        bkgSync.setBlockData(id, unit.kept);
+}
+
 void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
 {
     // A block a page shows may be in the background list too (an actuator
     // channel, for one). The page's bytes are what the operator set and what
-    // its item has just written: the list takes them, so that writing the
-    // list back repeats them instead of undoing them with an older copy (the
-    // last download, or the list's own reading of a file). A block no batch
-    // moves but the files carry (the camera's yaw control) is written back
-    // by the list alone, with what the page holds: read with the list's, or
-    // taken from a file the list cannot read (XML). A page's record an
-    // import passed over holds no value to send: the list's copy is the
-    // same block, and neither sends it.
+    // its item has just written: the list takes them with where each bit
+    // came from, so that writing the list back repeats them instead of
+    // undoing them with an older copy (the last download, or the list's own
+    // reading of a file), and sends of them only what the page may send. A
+    // block no batch moves but the files carry (the camera's yaw control)
+    // is written back by the list alone, with what the page holds.
     const QHash<int, QVector<PageRecord>> records = sendablePageRecords();
-    for (int id : bkgSync.blockIds()) {
-        bool kept = false;
-        bool taken = false;
-        for (const PageRecord &p : records.value(id)) {
-            const OvParamPage::Unit &unit = p.page->unit(p.block, p.record);
-            if (unit.hasData && !unit.keptByController)
-                taken = bkgSync.setBlockData(id, unit.kept) || taken;
-            kept = kept || unit.keptByController;
-        }
-        if (kept && !taken)
-            bkgSync.keepForController(id);
-    }
+    for (int id : bkgSync.blockIds())
+        for (const PageRecord &p : records.value(id))
+            if (p.page->unit(p.block, p.record).hasData)
+                takePageIntoBackground(id, p.page->unit(p.block, p.record));
 }
 
 void GNCParaConfigMainWindow::onSyncParamTimeoutInBkgThread(int index)
@@ -556,6 +589,64 @@ QStringList GNCParaConfigMainWindow::namedOnce(const QVector<OvParamPage::NamedR
     return lines;
 }
 
+GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::unsentReason(OvOrigin::Unsent why)
+{
+    switch (why) {
+    case OvOrigin::Unsent::Kept:
+        return BoxReason::Kept;
+    case OvOrigin::Unsent::LeftOut:
+        return BoxReason::LeftOut;
+    default:
+        return BoxReason::NeverRead;
+    }
+}
+
+GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::importReason(OvFileResult result)
+{
+    switch (result) {
+    case OvFileResult::NoValues:
+        return BoxReason::NoValues;
+    case OvFileResult::NotTaken:
+        return BoxReason::NotTaken;
+    case OvFileResult::LeftOut:
+        return BoxReason::LeftOut;
+    default:
+        return BoxReason::NotRead;
+    }
+}
+
+QHash<GNCParaConfigMainWindow::BoxReason, QVector<OvParamPage::NamedRecord>>
+GNCParaConfigMainWindow::pageReasons(const QVector<OvParamPage::NamedRecord> &records)
+{
+    QHash<BoxReason, QVector<OvParamPage::NamedRecord>> out;
+    for (const OvParamPage::NamedRecord &r : records) {
+        switch (r.reason) {
+        case OvParamPage::Reason::Kept:
+            out[BoxReason::Kept] << r;
+            break;
+        case OvParamPage::Reason::LeftOut:
+            out[BoxReason::LeftOut] << r;
+            break;
+        case OvParamPage::Reason::NoFileForm:
+            out[BoxReason::NoFileForm] << r;
+            break;
+        default:
+            out[BoxReason::NeverRead] << r;
+            break;
+        }
+    }
+    return out;
+}
+
+void GNCParaConfigMainWindow::addReasons(
+    OvDialogService::Listing &box, const QHash<BoxReason, QVector<OvParamPage::NamedRecord>> &records,
+    const QHash<BoxReason, QList<int>> &background, const QVector<QPair<BoxReason, QString>> &reasons,
+    QSet<uint> named) const
+{
+    for (const auto &reason : reasons)
+        box.add(reason.second, namedOnce(records.value(reason.first), background.value(reason.first), &named));
+}
+
 void GNCParaConfigMainWindow::finishBatch(bool download)
 {
     if (batchItemTimer)
@@ -573,53 +664,62 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
     }
 
     // Page items an upload passed over, the station holding no value to
-    // send for them (never read, or a record an import gave no value), and
-    // the background blocks it passed over for the same reasons: the
-    // controller keeps its own, and the set is not complete. Each block is
-    // named once, under its reason, where a page shows it by the page's line.
-    QVector<OvParamPage::NamedRecord> keptItems;
-    QVector<OvParamPage::NamedRecord> unreadItems;
-    QList<int> givenUp = bkgMissing;
-    QList<int> keptBackground;
-    QList<int> unreadBackground;
+    // send for them (never read, a record an import gave no value, or one
+    // the operator left out of it), and the background blocks it passed
+    // over for the same reasons: the controller keeps its own. Each block
+    // is named once, under its reason, where a page shows it by the page's
+    // line.
+    QHash<BoxReason, QVector<OvParamPage::NamedRecord>> items;
+    QHash<BoxReason, QList<int>> background;
     if (!download) {
-        for (OvParamPage *page : paramPages()) {
-            for (const OvParamPage::NamedRecord &item : page->passedOverItems()) {
-                const OvParamPage::Unit &unit = page->unit(item.block, std::max(0, item.record));
-                (unit.keptByController ? keptItems : unreadItems) << item;
-            }
-        }
-        for (int id : qAsConst(bkgMissing)) {
-            const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
-            if (state.hasData && !state.keptByController)
-                continue;
-            (state.keptByController ? keptBackground : unreadBackground) << id;
-            givenUp.removeAll(id);
-        }
+        QVector<OvParamPage::NamedRecord> passed;
+        for (OvParamPage *page : paramPages())
+            passed += page->passedOverItems();
+        items = pageReasons(passed);
     }
-    QSet<uint> named;
-    const QStringList failed = namedOnce({}, givenUp, &named);
-    const QStringList kept = namedOnce(keptItems, keptBackground, &named);
-    const QStringList unread = namedOnce(unreadItems, unreadBackground, &named);
-    const QStringList passedOver = kept + unread;
+    for (int id : qAsConst(bkgMissing)) {
+        const OvOrigin::Unsent why = download ? OvOrigin::Unsent::No : backgroundUnsent(id);
+        background[why == OvOrigin::Unsent::No ? BoxReason::GivenUp : unsentReason(why)] << id;
+    }
+    OvDialogService::Listing box;
+    addReasons(box, items, background,
+               {{BoxReason::GivenUp, tr("MsgBlocksNotAnswered")},
+                {BoxReason::Kept, tr("MsgUploadKeptByImport")},
+                {BoxReason::LeftOut, tr("MsgLeftOutOfImport")},
+                {BoxReason::NeverRead, tr("MsgUploadNoValueToSend")}});
+    QStringList passedOver;
+    for (const OvDialogService::Section &section : qAsConst(box.sections))
+        if (section.reason != tr("MsgBlocksNotAnswered"))
+            passedOver += section.names;
     if (!passedOver.isEmpty())
         OVLogger::instance()->fatal(false, "Passed over in the upload of all parameters, no value to send[%s]",
                                     passedOver.join(QStringLiteral("; ")).toUtf8().constData());
+    // Only what the operator left out of the import unsent: that is what was
+    // asked for, and the upload is done.
+    const QString leftOut = tr("MsgLeftOutOfImport");
+    if (!box.sections.isEmpty()
+        && std::all_of(box.sections.cbegin(), box.sections.cend(),
+                       [&leftOut](const OvDialogService::Section &section) { return section.reason == leftOut; })) {
+        bkgMissing.clear();
+        OVLogger::instance()->fatal(false, "Successful to %s all parameters %s your GNC!", "upload", "to");
+        box.kind = OvDialogService::Kind::Information;
+        box.title = tr("MsgInfo");
+        box.head = tr("MsgUploadTaskSuccess");
+        showBatchResult(box);
+        return;
+    }
 
-    if (!bkgMissing.isEmpty() || !passedOver.isEmpty()) {
+    if (!box.sections.isEmpty()) {
         // Blocks the background sync gave up (or, uploading, had no value
-        // to send for): the set is not complete. A download is not marked
-        // as done; an upload leaves the mark as it was.
+        // to send for), or page items passed over: the set is not complete.
+        // A download is not marked as done; an upload leaves the mark as it
+        // was.
         const QString list = blockNames(bkgMissing).join(QStringLiteral(", "));
         const bool background = !bkgMissing.isEmpty();
         bkgMissing.clear();
-        OvDialogService::Listing box;
         box.kind = OvDialogService::Kind::Warning;
         box.title = tr("MsgWarning");
         box.head = download ? tr("MsgDownloadTaskIncomplete") : tr("MsgUploadTaskIncomplete");
-        box.add(tr("MsgBlocksNotAnswered"), failed);
-        box.add(tr("MsgUploadKeptByImport"), kept);
-        box.add(tr("MsgUploadNoValueToSend"), unread);
         if (download) {
             paramsSynced = false;
             OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",

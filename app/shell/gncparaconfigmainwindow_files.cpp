@@ -210,28 +210,22 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     // import's box does. A page's block the operator reads with the
     // background list only (the camera's yaw control) is named too.
     const QList<int> listed = bkgSync.blockIds();
-    QVector<OvParamPage::NamedRecord> neverRead;
-    QVector<OvParamPage::NamedRecord> kept;
-    QVector<OvParamPage::NamedRecord> noForm;
-    for (OvParamPage *page : paramPages()) {
-        for (const OvParamPage::NamedRecord &r : page->writtenWithoutValues(false)) {
-            if (!page->operatorCanRead(r.block) && (r.id == 0 || !listed.contains(int(r.id))))
-                continue;
-            const OvParamPage::Unit &unit = page->unit(r.block, r.record);
-            (!unit.hasData ? neverRead : unit.keptByController ? kept : noForm) << r;
-        }
-    }
-    QList<int> backgroundNeverRead;
-    QList<int> backgroundKept;
+    QVector<OvParamPage::NamedRecord> records;
+    for (OvParamPage *page : paramPages())
+        for (const OvParamPage::NamedRecord &r : page->writtenWithoutValues(false))
+            if (page->operatorCanRead(r.block) || (r.id != 0 && listed.contains(int(r.id))))
+                records << r;
+    QHash<BoxReason, QList<int>> background;
     for (int id : qAsConst(backgroundWithoutValues))
-        (bkgSync.blockState(id).hasData ? backgroundKept : backgroundNeverRead) << id;
-    QSet<uint> named;
+        background[backgroundExportReason(id)] << id;
     OvDialogService::Listing box;
     box.title = tr("MsgInfo");
     box.head = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
-    box.add(tr("MsgExportNeverRead"), namedOnce(neverRead, backgroundNeverRead, &named));
-    box.add(tr("MsgExportKeptByImport"), namedOnce(kept, backgroundKept, &named));
-    box.add(tr("MsgExportNoFileForm"), namedOnce(noForm, {}, &named));
+    addReasons(box, pageReasons(records), background,
+               {{BoxReason::NeverRead, tr("MsgExportNeverRead")},
+                {BoxReason::Kept, tr("MsgExportKeptByImport")},
+                {BoxReason::LeftOut, tr("MsgLeftOutOfImport")},
+                {BoxReason::NoFileForm, tr("MsgExportNoFileForm")}});
     QStringList noValues;
     for (const OvDialogService::Section &section : qAsConst(box.sections))
         noValues += section.names;
@@ -404,31 +398,50 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
     }
     // Each block once, under its reason: what was taken stays taken; what
     // the file lacks, holds without values or does not carry (the
-    // background blocks of an XML file, or of one that did not load whole)
-    // stays as it is, and the controller keeps its own.
-    QSet<uint> named;
+    // background blocks of an XML file, or of one that did not load whole),
+    // and what the operator left out, stays as it is, and the controller
+    // keeps its own.
+    QVector<OvParamPage::NamedRecord> records;
     for (OvParamPage *page : paramPages())
-        for (const OvParamPage::NamedRecord &r : page->passedOverByImport())
-            if (r.id != 0 && page->unit(r.block, r.record).fileResult == OvFileResult::NotTaken)
-                named.insert(r.id); // named among the blocks not taken
+        records += page->passedOverByImport();
+    QHash<BoxReason, QList<int>> background;
+    for (int id : bkgSync.blockIds())
+        if (backgroundUnsent(id) != OvOrigin::Unsent::No)
+            background[importReason(backgroundImportResult(id))] << id;
+    QHash<BoxReason, QVector<OvParamPage::NamedRecord>> byReason;
+    for (const OvParamPage::NamedRecord &r : qAsConst(records))
+        byReason[importReason(r.result)] << r;
     OvDialogService::Listing box;
+    QVector<QPair<BoxReason, QString>> reasons;
+    QSet<uint> named;
     if (loaded) {
         box.title = tr("MsgInfo");
         box.head = QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName);
-        box.add(tr("MsgImportMissingKept"), keptByImport(OvFileResult::NotTaken, named));
+        reasons << qMakePair(BoxReason::NotTaken, tr("MsgImportMissingKept"));
     } else {
+        // The blocks not taken are the report's own lines, which name a
+        // block the controller keeps once.
         box.kind = OvDialogService::Kind::Warning;
         box.title = tr("MsgErrorListofImportCtrlPara");
         box.head = importReportHead();
         box.add(tr("MsgImportNotTaken"), importErrorLines());
+        for (const OvParamPage::NamedRecord &r : byReason.value(BoxReason::NotTaken))
+            if (r.id != 0)
+                named.insert(r.id);
     }
-    box.add(tr("MsgImportNoValuesInFile"), keptByImport(OvFileResult::NoValues, named));
-    box.add(tr("MsgImportNotRead"), keptByImport(OvFileResult::NotRead, named));
+    reasons << qMakePair(BoxReason::NoValues, tr("MsgImportNoValuesInFile"))
+            << qMakePair(BoxReason::NotRead, tr("MsgImportNotRead"))
+            << qMakePair(BoxReason::LeftOut, tr("MsgLeftOutOfImport"));
+    addReasons(box, byReason, background, reasons, named);
     OvDialogService::listing(nullptr, box);
 }
 
 void GNCParaConfigMainWindow::beginImport()
 {
+    // A reply to a request made before the import answers nothing from now
+    // on: what the file gives stands (each page logs what it drops).
+    if (looper)
+        looper->transfers.clear();
     for (const ContainerRow &row : containers())
         if (auto *container = qobject_cast<OvPageContainer *>(containerPage(row.id)))
             container->beginFileImport();
@@ -444,7 +457,7 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
         bkgSync.passOverImport();
 
     // One block, whichever sections of the file hold it (a page's, another
-    // page's, the background list's): the values one of them gave are the
+    // page's, the background list's): the bits one of them gave are the
     // block's in all of them.
     const QHash<int, QVector<PageRecord>> records = sendablePageRecords();
     QList<int> ids = records.keys();
@@ -453,48 +466,44 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
             ids << id;
     for (int id : qAsConst(ids)) {
         const QVector<PageRecord> shown = records.value(id);
-        const OvBkgSyncParamThread::BlockState listed = bkgSync.blockState(id);
+        QByteArray bytes;
         QByteArray given;
         int verNo = 1;
-        for (const PageRecord &p : shown) {
-            const OvParamPage::Unit &unit = p.page->unit(p.block, p.record);
-            if (unit.fileResult == OvFileResult::Taken && given.isEmpty()) {
-                given = unit.kept;
-                verNo = unit.verNo;
+        // Folds a holder's bits the file gave into the block's.
+        const auto fold = [&](const QByteArray &held, const QByteArray &mask, int version) {
+            if (mask.isEmpty() || held.size() != mask.size()
+                || (!given.isEmpty() && given.size() != mask.size()))
+                return;
+            if (given.isEmpty()) {
+                bytes = held;
+                given = QByteArray(mask.size(), '\0');
+                verNo = version;
             }
-        }
-        if (given.isEmpty() && listed.fileResult == OvFileResult::Taken)
-            given = listed.data;
+            for (int k = 0; k < mask.size(); ++k) {
+                const uchar take = uchar(mask.at(k)) & ~uchar(given.at(k));
+                bytes[k] = char((uchar(bytes.at(k)) & ~take) | (uchar(held.at(k)) & take));
+                given[k] = char(uchar(given.at(k)) | take);
+            }
+        };
+        for (const PageRecord &p : shown)
+            fold(p.page->unit(p.block, p.record).kept, p.page->fileGiven(p.block, p.record),
+                 p.page->unit(p.block, p.record).verNo);
+        const OvBkgSyncParamThread::BlockState listed = bkgSync.blockState(id);
+        fold(listed.data, backgroundGiven(id), 1);
         if (given.isEmpty())
             continue;
-        for (const PageRecord &p : shown)
-            if (p.page->unit(p.block, p.record).fileResult != OvFileResult::Taken)
-                p.page->commitFileRecord(p.block, p.record, given, verNo);
-        if (listed.listed && listed.fileResult != OvFileResult::Taken)
-            bkgSync.setBlockData(id, given);
-    }
-}
-
-QStringList GNCParaConfigMainWindow::keptByImport(OvFileResult result, QSet<uint> &named) const
-{
-    // A background block a page's record names (under this reason or
-    // another) is not named again.
-    QVector<OvParamPage::NamedRecord> records;
-    QSet<uint> pageIds;
-    for (OvParamPage *page : paramPages()) {
-        for (const OvParamPage::NamedRecord &r : page->passedOverByImport()) {
-            pageIds.insert(r.id);
-            if (page->unit(r.block, r.record).fileResult == result)
-                records << r;
+        for (const PageRecord &p : shown) {
+            // What the record's own section gave stays its own.
+            QByteArray take = given;
+            const QByteArray own = p.page->fileGiven(p.block, p.record);
+            for (int k = 0; k < take.size() && k < own.size(); ++k)
+                take[k] = char(uchar(take.at(k)) & ~uchar(own.at(k)));
+            if (std::any_of(take.cbegin(), take.cend(), [](char c) { return c != 0; }))
+                p.page->commitFileRecord(p.block, p.record, bytes, verNo, take);
         }
+        if (listed.listed)
+            takeIntoBackground(id, bytes, given);
     }
-    QList<int> background;
-    for (int id : bkgSync.blockIds()) {
-        const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
-        if (state.keptByController && state.fileResult == result && !pageIds.contains(uint(id)))
-            background << id;
-    }
-    return namedOnce(records, background, &named);
 }
 
 QString GNCParaConfigMainWindow::vehicleTypeText(int type)

@@ -481,13 +481,18 @@ void TestMRAssignControlForm::importedVoltageNeedsARead()
     QCOMPARE(rig.link.sim.record(0x6D), controller);
 
     // After a read, the same file sets its three choices and keeps the
-    // controller's own bytes.
+    // controller's own bytes: read again first, as what was read came
+    // before the import (the controller may have changed since, or be
+    // another one).
     rig.click("btn_PWMVOLTDownload");
     rig.link.pump();
+    QByteArray changed = controller;
+    changed[5] = char(uchar(changed.at(5)) ^ 0x5A);
+    QVERIFY(rig.link.sim.setRecord(0x6D, changed));
     rig.page.importFromJson(file);
     rig.click("btn_PWMVOLTUpload");
-    QCOMPARE(rig.link.pump(), 1);
-    QByteArray expected = controller;
+    QCOMPARE(rig.link.pump(), 2);
+    QByteArray expected = changed;
     expected[0] = char(1);
     expected[1] = char(0);
     expected[2] = char(1);

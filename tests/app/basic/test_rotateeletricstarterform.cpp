@@ -276,9 +276,9 @@ void TestRotateEletricStarterForm::engineBlocksInEveryBoardsFiles()
         QCOMPARE(with.page.unit(Page::Tachometer).kept, tach);
         // What it shows was read before the import: a file holds no values
         // for it until the board is read again.
-        QVERIFY(with.page.unit(Page::Tachometer).keptByController);
+        QVERIFY(with.page.unit(Page::Tachometer).origin.keptByController());
         with.runBatch(true);
-        QVERIFY(!with.page.unit(Page::Tachometer).keptByController);
+        QVERIFY(!with.page.unit(Page::Tachometer).origin.keptByController());
 
         PageFile theirs(QStringLiteral("TachometerElectricStarter"));
         QVERIFY(theirs.write(with.page, json));

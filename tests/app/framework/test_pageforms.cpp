@@ -532,7 +532,7 @@ void TestPageForms::fieldFromFirmware()
     rig.page.clearSyncState();
     QCOMPARE(file.read(rig.page, json), !open);
     QCOMPARE(rig.page.errorText, open ? QStringLiteral("    MsgBatProt\n") : QString());
-    QCOMPARE(rig.page.unit(ExamplePageForm::BatProt).keptByController, open);
+    QCOMPARE(rig.page.unit(ExamplePageForm::BatProt).origin.keptByController(), open);
     if (open) {
         DialogRecorder boxes;
         rig.click("btn_BatProtUpload");
@@ -541,9 +541,11 @@ void TestPageForms::fieldFromFirmware()
         file.setField("BatteryProtection", "Cutoff", QStringLiteral("5"));
         QVERIFY(file.read(rig.page, json));
     }
-    // An upload sends the byte as the page holds it.
+    // An upload sends the byte as the page holds it; the bytes no file gave
+    // are the controller's (read first).
+    const int sends = rig.page.unit(ExamplePageForm::BatProt).origin.sendsAll() ? 1 : 2;
     rig.click("btn_BatProtUpload");
-    QCOMPARE(rig.link.pump(), 1);
+    QCOMPARE(rig.link.pump(), sends);
     QCOMPARE(int(uchar(rig.simBlock(ExamplePageForm::BatProt).at(10))), open ? 5 : 77);
 }
 

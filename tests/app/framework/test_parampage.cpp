@@ -1207,11 +1207,11 @@ void TestParamPage::passOverEndsWithARealChange()
         if (how != QLatin1String("not read"))
             QCOMPARE(file.importInto(rig.page, true), how != QLatin1String("missing"));
         rig.page.endFileImport();
-        QVERIFY(rig.page.unit(block).keptByController);
+        QVERIFY(rig.page.unit(block).origin.keptByController());
         const OvFileResult expected = how == QLatin1String("missing") ? OvFileResult::NotTaken
                                       : how == QLatin1String("not read") ? OvFileResult::NotRead
                                                                          : OvFileResult::NoValues;
-        QCOMPARE(int(rig.page.unit(block).fileResult), int(expected));
+        QCOMPARE(int(rig.page.unit(block).origin.importResult()), int(expected));
         // What the editors show was read before the import, and is not sent.
         QCOMPARE(list->toolTip(), QStringLiteral("MsgKeptByControllerTip"));
         // A value outside the editor's limits says so after it.
@@ -1230,7 +1230,7 @@ void TestParamPage::passOverEndsWithARealChange()
     passOver();
     DialogRecorder boxes;
     pick(shown);
-    QVERIFY(rig.page.unit(block).keptByController);
+    QVERIFY(rig.page.unit(block).origin.keptByController());
     rig.page.uploadBlock(block);
     QCOMPARE(rig.link.pump(), 0);
     QCOMPARE(boxes.boxes.size(), 1);
@@ -1241,21 +1241,32 @@ void TestParamPage::passOverEndsWithARealChange()
     QCOMPARE(rig.page.passedOverInBatch().filter(QStringLiteral("MsgBatProt")).size(), 1);
     QCOMPARE(rig.simBlock(block), b);
 
-    // Another item: sent as picked, the editors back to their own tooltips.
+    // Another item: that field alone is sent, over the controller's own
+    // record (read first); the other editors still say the controller keeps
+    // its own.
     pick(other);
-    QVERIFY(!rig.page.unit(block).keptByController);
+    QVERIFY(!rig.page.unit(block).origin.keptByController());
     QVERIFY(list->toolTip() != QStringLiteral("MsgKeptByControllerTip"));
+    QVERIFY(rig.w<QDoubleSpinBox>("doubleSpinBox_Delay")->toolTip().startsWith(
+        QStringLiteral("MsgKeptByControllerTip")));
+    const QByteArray aOnPage = rig.page.unit(block).working;
+    rig.link.sent.clear();
+    rig.page.uploadBlock(block);
+    QCOMPARE(rig.link.pump(), 2); // the controller's record, then the upload
+    QByteArray expected = b;
+    QVERIFY(f.write(expected, 3));
+    QCOMPARE(rig.simBlock(block), expected);
+    QVERIFY(aOnPage != b);
+    QCOMPARE(boxes.boxes.size(), 1);
+    // The page now shows what the controller holds.
+    QCOMPARE(rig.page.unit(block).kept, expected);
     QVERIFY(!rig.w<QDoubleSpinBox>("doubleSpinBox_Delay")->toolTip().contains(
         QStringLiteral("MsgKeptByControllerTip")));
-    rig.page.uploadBlock(block);
-    QCOMPARE(rig.link.pump(), 1);
-    QCOMPARE(f.read(rig.simBlock(block)), 3.0);
-    QCOMPARE(boxes.boxes.size(), 1);
 
     // Passed over again, then read: what was read is sent.
     passOver();
     rig.download(block, b);
-    QVERIFY(!rig.page.unit(block).keptByController);
+    QVERIFY(!rig.page.unit(block).origin.keptByController());
     rig.link.sim.setBlock(rig.idOf(block), a);
     rig.page.uploadBlock(block);
     QCOMPARE(rig.link.pump(), 1);

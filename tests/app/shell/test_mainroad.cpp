@@ -2661,7 +2661,7 @@ void TestMainRoad::oneSectionWithValuesRestoresTheBlock()
     QVERIFY(s.importFrom("b.json", &named));
     QVERIFY2(named.filter(QStringLiteral("MsgActuatorPrcht")).isEmpty(), qPrintable(named.join('|')));
     const PageBlock &p = pwm9.shown.first();
-    QVERIFY(!p.page->unit(p.block, p.record).keptByController);
+    QVERIFY(!p.page->unit(p.block, p.record).origin.keptByController());
     QVERIFY(s.runBatch(false));
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
     QCOMPARE(s.sim.controller.block(0x00D8), p.page->unit(p.block, p.record).kept);
