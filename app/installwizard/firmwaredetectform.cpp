@@ -187,20 +187,30 @@ int FirmwareDetectForm::vehicleTypeFromVersionText() const
     return OvFirmwareModels::vehicleTypeOf(m_versionText);
 }
 
+QString FirmwareDetectForm::fileVersionText(const QDomElement &parent)
+{
+    const QDomElement version = parent.firstChildElement(kSection).firstChildElement(kVersion);
+    return version.isNull() ? QString() : version.text();
+}
+
+QString FirmwareDetectForm::fileVersionText(const QJsonObject &object)
+{
+    const QJsonValue version = object.value(kVersion);
+    return version.isString() ? version.toString() : QString();
+}
+
 bool FirmwareDetectForm::importFromXmlReport(const QDomElement &parent, bool apply)
 {
     errorText.clear();
     m_versionText.clear();
-    const QDomElement version = parent.firstChildElement(kSection).firstChildElement(kVersion);
-    return takeFileVersion(version.isNull() ? QString() : version.text(), apply);
+    return takeFileVersion(fileVersionText(parent), apply);
 }
 
 bool FirmwareDetectForm::importFromJsonReport(const QJsonObject &object, bool apply)
 {
     errorText.clear();
     m_versionText.clear();
-    const QJsonValue version = object.value(kVersion);
-    return takeFileVersion(version.isString() ? version.toString() : QString(), apply);
+    return takeFileVersion(fileVersionText(object), apply);
 }
 
 bool FirmwareDetectForm::takeFileVersion(const QString &text, bool apply)

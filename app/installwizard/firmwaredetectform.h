@@ -48,6 +48,10 @@ public:
     // text is shown while no version was read from the controller.
     bool importFromXmlReport(const QDomElement &parent, bool apply) override;
     bool importFromJsonReport(const QJsonObject &object, bool apply) override;
+    // The version text of such a section, as the imports above take it;
+    // empty when it holds none. Reads only: no page changes.
+    static QString fileVersionText(const QDomElement &parent);
+    static QString fileVersionText(const QJsonObject &object);
 
     // The vehicle type named by the last version text (controller's reply or
     // imported file): 1 "MR", 2 "FW", 3 "QP"; 0 without one.

@@ -12,12 +12,14 @@
 #include "msglooper.h"
 #include "ovdialogservice.h"
 #include "ovfcsprotocolbase.h"
+#include "ovfirmwaremodels.h"
 #include "ovlogger.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QJsonParseError>
 #include <QtGui/QPainter>
 #include <QtGui/QPixmap>
 #include <QtWidgets/QListWidget>
@@ -32,6 +34,32 @@ const char *const kBackground = ":/images/installwizard/InstallWizardBackground.
 OVFcsProtocolBase *protocolOf(MsgLooper *looper)
 {
     return looper ? dynamic_cast<OVFcsProtocolBase *>(looper->protocol) : nullptr;
+}
+
+// The version section of a whole-set file: the information section's
+// "GNCVerInfo" (in XML it holds the version page's element of that name).
+QDomElement versionSection(const QDomElement &root)
+{
+    return root.firstChildElement(QStringLiteral("Information"))
+        .firstChildElement(QStringLiteral("GNCVerInfo"));
+}
+
+QJsonObject versionSection(const QJsonObject &root)
+{
+    return root.value(QStringLiteral("Information"))
+        .toObject()
+        .value(QStringLiteral("GNCVerInfo"))
+        .toObject();
+}
+
+const char *vehicleName(int type)
+{
+    switch (type) {
+    case 1: return "multirotor";
+    case 2: return "fixed wing";
+    case 3: return "quad-plane";
+    default: return "unknown";
+    }
 }
 
 } // namespace
@@ -420,63 +448,112 @@ int InstallWizardForm::fileFormatFromSuffix(const QString &path)
     return 0;
 }
 
+QList<OvParamPage *> InstallWizardForm::parameterPages() const
+{
+    // The step pages and the pages within them (the assignment's D-BUS tab).
+    return findChildren<OvParamPage *>();
+}
+
+QString InstallWizardForm::readSetFile(QDomDocument *xml, QJsonObject *json) const
+{
+    const int format = fileFormatFromSuffix(importFilePath);
+    if (format == 0)
+        return QStringLiteral("is no XML or JSON file by its suffix");
+    QFile file(importFilePath);
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+        return QStringLiteral("cannot be read: %1").arg(file.errorString());
+    QString version;
+    if (format == 1) {
+        QString error;
+        int line = 0;
+        int column = 0;
+        if (!xml->setContent(&file, &error, &line, &column))
+            return QStringLiteral("is no valid XML: %1 (%2:%3)").arg(error).arg(line).arg(column);
+        version = FirmwareDetectForm::fileVersionText(versionSection(xml->documentElement()));
+    } else {
+        // Bad text would read as an empty object: every section missing.
+        QJsonParseError error;
+        const QJsonDocument doc = QJsonDocument::fromJson(file.readAll(), &error);
+        if (error.error != QJsonParseError::NoError)
+            return QStringLiteral("is no valid JSON: %1 at byte %2")
+                .arg(error.errorString())
+                .arg(error.offset);
+        if (!doc.isObject())
+            return QStringLiteral("holds no JSON object");
+        *json = doc.object();
+        version = FirmwareDetectForm::fileVersionText(versionSection(*json));
+    }
+    if (version.isEmpty())
+        return QStringLiteral("holds no version section: no parameter set");
+    const int fileType = OvFirmwareModels::vehicleTypeOf(version);
+    if (fileType != vehicleType)
+        return QStringLiteral("was written for another vehicle type (%1, this station: %2)")
+            .arg(version, QLatin1String(vehicleName(vehicleType)));
+    return QString();
+}
+
 void InstallWizardForm::importFromLocalFile()
 {
     if (importFilePath.isEmpty())
         return;
-    const int format = fileFormatFromSuffix(importFilePath);
-    if (format == 0)
+    QDomDocument xml;
+    QJsonObject json;
+    const QString refusal = readSetFile(&xml, &json);
+    if (!refusal.isEmpty()) {
+        // The main window's box for its own import of the file said why;
+        // the log says what became of the steps.
+        OVLogger::instance()->warn(true,
+                                   "Installation guide steps not imported, they keep what they "
+                                   "hold: the local file[%s] %s",
+                                   importFilePath.toUtf8().constData(), refusal.toUtf8().constData());
         return;
-    QFile file(importFilePath);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
-        return;
-    if (format == 1) {
-        QDomDocument doc;
-        if (doc.setContent(&file, false) && !doc.documentElement().isNull())
-            importStepsFromXml(doc.documentElement());
-    } else {
-        const QByteArray text = file.readAll();
-        if (!text.isEmpty())
-            importStepsFromJson(QJsonDocument::fromJson(text).object());
     }
-    file.close();
+    importIntoSteps([&] {
+        if (fileFormatFromSuffix(importFilePath) == 1)
+            importStepsFromXml(xml.documentElement());
+        else
+            importStepsFromJson(json);
+    });
 }
 
-bool InstallWizardForm::importStepsFromXml(const QDomElement &root)
+void InstallWizardForm::importIntoSteps(const std::function<void()> &readSteps)
 {
-    const QDomElement info = root.firstChildElement(QStringLiteral("Information"));
-    const QDomElement version = info.firstChildElement(QStringLiteral("GNCVerInfo"));
-    if (info.isNull() || version.isNull())
-        return false;
-    if (!firmwareForm->importFromXmlReport(version, true))
-        return false;
-    refreshStep(FirmwareStep);
-    // A file of another vehicle type goes no further.
-    if (firmwareForm->vehicleTypeFromVersionText() != vehicleType)
-        return false;
+    // As the station's own import: every page notes what the file gives it;
+    // what it gave nothing the controller keeps (no upload sends it until
+    // it is read, restored from a file with values or changed).
+    const QList<OvParamPage *> pages = parameterPages();
+    for (OvParamPage *page : pages)
+        page->beginFileImport();
+    readSteps();
+    for (OvParamPage *page : pages)
+        page->endFileImport();
+    // The steps a file fills show what they now hold.
+    for (Step step : {FirmwareStep, InstallationStep, AssignmentStep, ProfileStep, LimitsStep})
+        if (step != AssignmentStep || importAssignControl)
+            refreshStep(step);
+}
+
+void InstallWizardForm::importStepsFromXml(const QDomElement &root)
+{
+    firmwareForm->importFromXmlReport(versionSection(root), true);
 
     const QDomElement basic = root.firstChildElement(QStringLiteral("Basic"));
     const QDomElement guide = basic.firstChildElement(QStringLiteral("InstallationGuide"));
     if (!guide.isNull())
         installForm->importFromXml(guide);
-    refreshStep(InstallationStep);
 
     if (assignForm && importAssignControl) {
         const QDomElement assign = basic.firstChildElement(QStringLiteral("AssignControl"));
         if (!assign.isNull())
             assignForm->importFromXml(assign);
-        refreshStep(AssignmentStep);
     }
 
     const QDomElement profile = basic.firstChildElement(QStringLiteral("BasicProfileFlight"));
     if (!profile.isNull())
         profileForm->importFromXmlReport(profile, true);
-    refreshStep(ProfileStep);
 
     // The limits step finds its own sections from the document element.
-    const bool limits = limitsForm->importFromXml(root);
-    refreshStep(LimitsStep);
-    return limits;
+    limitsForm->importFromXml(root);
 }
 
 bool InstallWizardForm::jsonSection(const QJsonObject &root, const QString &key, QJsonObject *out)
@@ -497,33 +574,20 @@ bool InstallWizardForm::jsonSection(const QJsonObject &root, const QString &key,
     return false;
 }
 
-bool InstallWizardForm::importStepsFromJson(const QJsonObject &root)
+void InstallWizardForm::importStepsFromJson(const QJsonObject &root)
 {
-    const QJsonValue info = root.value(QStringLiteral("Information"));
-    const QJsonValue version = info.toObject().value(QStringLiteral("GNCVerInfo"));
-    if (!info.isUndefined() && !version.isUndefined())
-        firmwareForm->importFromJsonReport(version.toObject(), true);
-    refreshStep(FirmwareStep);
-    // Without a version in the file, the one the step already holds.
-    if (firmwareForm->vehicleTypeFromVersionText() != vehicleType)
-        return false;
+    firmwareForm->importFromJsonReport(versionSection(root), true);
 
     QJsonObject section;
     if (jsonSection(root, QStringLiteral("InstallationGuide"), &section))
         installForm->importFromJson(section);
-    refreshStep(InstallationStep);
 
-    if (assignForm && importAssignControl) {
+    if (assignForm && importAssignControl)
         if (jsonSection(root, QStringLiteral("AssignControl"), &section))
             assignForm->importFromJson(section);
-        refreshStep(AssignmentStep);
-    }
 
     if (jsonSection(root, QStringLiteral("BasicProfileFlight"), &section))
         profileForm->importFromJsonReport(section, true);
-    refreshStep(ProfileStep);
 
-    const bool limits = limitsForm->importFromJson(root);
-    refreshStep(LimitsStep);
-    return limits;
+    limitsForm->importFromJson(root);
 }

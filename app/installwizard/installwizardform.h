@@ -5,6 +5,7 @@
 #include "krprivatewidget.h"
 
 #include <array>
+#include <functional>
 
 class AssignControlForm;
 class BasicFlightCaverBaseForm;
@@ -12,6 +13,8 @@ class BasicProfileFlightForm;
 class CaliMagPageForm;
 class FirmwareDetectForm;
 class InstallParaForm;
+class OvParamPage;
+class QDomDocument;
 class QDomElement;
 class QJsonObject;
 class QListWidgetItem;
@@ -37,7 +40,12 @@ class InstallWizardForm;
 // Import asks with importAllParaFromFile(bool); the main window chooses the
 // file, imports it into its own pages and hands the path back through
 // feedbackLocalFilePath(QString&), which shows it on the firmware step and
-// then imports it into the steps here.
+// then imports it into the steps here. The steps take it by the station's
+// rules: a file that does not parse, holds no version section or was
+// written for another vehicle type changes no step (the log says why; the
+// main window's box said it for its own import); an accepted one is read
+// between every parameter page's beginFileImport() and endFileImport(), so
+// what it lacks the controller keeps and no upload of a step sends it.
 //
 // Quit asks whether to leave; on Yes the wizard closes and emits
 // quitGuideForm() from within its own slot: the receiver must not delete
@@ -88,6 +96,8 @@ public:
     static const char *stepKey(Step step);
     static QColor stateColor(int state);
     const QString &lastImportPath() const { return importFilePath; }
+    // Every parameter page of the steps, the pages within them too.
+    QList<OvParamPage *> parameterPages() const;
 
 signals:
     void updateCompassState(int state);
@@ -127,8 +137,17 @@ private:
     void importFromLocalFile();
     // 1 XML, 2 JSON, 0 any other suffix (compared as written).
     static int fileFormatFromSuffix(const QString &path);
-    bool importStepsFromXml(const QDomElement &root);
-    bool importStepsFromJson(const QJsonObject &root);
+    // Reads the file of importFilePath whole and checks it before any step
+    // sees it: a suffix of the two forms, XML that parses or a JSON object,
+    // a version section naming this vehicle type. Returns why the file is
+    // refused, for the log; empty when it is accepted (then `xml` or `json`
+    // holds it).
+    QString readSetFile(QDomDocument *xml, QJsonObject *json) const;
+    // The steps' part of an accepted file, read between the start and the
+    // end of a whole-set import on every parameter page of the wizard.
+    void importIntoSteps(const std::function<void()> &readSteps);
+    void importStepsFromXml(const QDomElement &root);
+    void importStepsFromJson(const QJsonObject &root);
     // A section the JSON file holds in a "Basic" object, or else (as the
     // station writes it) at its top level: the object the page reads.
     static bool jsonSection(const QJsonObject &root, const QString &key, QJsonObject *out);

@@ -3,11 +3,15 @@
 // Quit, the wizard built once and removed after its own Quit has returned,
 // and a whole-set file the station wrote itself (XML and JSON) imported
 // through the wizard's firmware step into the steps, in their order; a file
-// imported from the information page stays out of the wizard.
+// imported from the information page stays out of the wizard. A file the
+// station refuses as a whole changes no step; one that lacks a step's
+// sections leaves that step's records to the controller, and uploading the
+// step sends none of them.
 
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
 
+#include "basicflightcaverbaseform.h"
 #include "calimagpageform.h"
 #include "firmwaredetectform.h"
 #include "gncparaconfigmainwindow.h"
@@ -16,18 +20,23 @@
 #include "otherinfopageform.h"
 #include "ovfirmwaremodels.h"
 #include "ovlogger.h"
+#include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstratelinstance.h"
 #include "wizardwelcomeform.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
 #include <QtCore/QPointer>
+#include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
 #include <QtWidgets/QRadioButton>
 #include <QtTest/QtTest>
+#include <QtXml/QDomDocument>
 
 #include <memory>
 
@@ -93,6 +102,12 @@ struct Station
         }
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
+    // A new wizard in place of the one shown.
+    InstallWizardForm *restart()
+    {
+        quitWizard();
+        return start();
+    }
     // Every parameter from the controller, then the whole set written to a
     // file of the station.
     bool downloadAll()
@@ -116,6 +131,11 @@ struct Station
     SimPeer sim;
     std::unique_ptr<GNCParaConfigMainWindow> window;
 };
+
+QString typeName(int vehicle)
+{
+    return QLatin1String(vehicle == 1 ? "MR" : vehicle == 2 ? "FW" : "QP");
+}
 
 QString stateName(int state)
 {
@@ -158,6 +178,185 @@ bool renameVehicle(const QString &path, int vehicle)
         return false;
     text.replace(from, QLatin1Char('[') + other + QLatin1Char(']'));
     return f.open(QIODevice::WriteOnly | QIODevice::Truncate) && f.write(text.toUtf8()) > 0;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+// The file through the firmware step's Import (all parameters): the main
+// window takes it, then hands it to the steps.
+void importThroughWizard(Station &s, InstallWizardForm *w, const QString &file)
+{
+    s.files.next = file;
+    FirmwareDetectForm *firmware = w->firmwarePage();
+    firmware->findChild<QRadioButton *>("RBtnAllPara")->setChecked(true);
+    firmware->findChild<QPushButton *>("BtnImportCtrlPara")->click();
+}
+
+// What the wizard's steps hold: every parameter page's export (XML, then
+// JSON), then each record's bytes, the records the last import passed over,
+// the firmware step's version and the step states, a line each.
+struct Holding
+{
+    QString xml;
+    QString json;
+    QStringList records;
+};
+
+Holding holding(InstallWizardForm *w)
+{
+    Holding h;
+    QDomDocument doc;
+    QDomElement root = doc.createElement(QStringLiteral("Wizard"));
+    doc.appendChild(root);
+    QJsonObject json;
+    for (OvParamPage *page : w->parameterPages()) {
+        const QString name = QLatin1String(page->metaObject()->className());
+        QDomElement section = doc.createElement(name);
+        root.appendChild(section);
+        page->exportToXml(section, doc);
+        QJsonObject own;
+        page->exportToJson(own);
+        json.insert(name, own);
+        for (int b = 0; b < page->blocks().size(); ++b)
+            for (int r = 0; r < page->blocks().at(b).records; ++r) {
+                const OvParamPage::Unit &u = page->unit(b, r);
+                h.records << QStringLiteral("%1 %2/%3: %4 %5")
+                                 .arg(name).arg(b).arg(r)
+                                 .arg(u.hasData ? "held" : "empty", QString::fromLatin1(u.kept.toHex()));
+            }
+        for (const OvParamPage::NamedRecord &n : page->passedOverByImport())
+            h.records << QStringLiteral("%1 passed over: %2").arg(name, n.line);
+    }
+    h.xml = doc.toString(1);
+    h.json = QString::fromUtf8(QJsonDocument(json).toJson());
+    const FirmwareDetectForm *firmware = w->firmwarePage();
+    h.records << QStringLiteral("firmware %1 %2 %3")
+                     .arg(firmware->versionText())
+                     .arg(firmware->firmwareChecked())
+                     .arg(firmware->findChild<QLineEdit *>("lineEdit_CurFirmwareVer")->text());
+    h.records << stepStates(w);
+    return h;
+}
+
+// The first line where two texts part, for a failure message.
+QString firstDifference(const QString &a, const QString &b)
+{
+    const QStringList la = a.split('\n');
+    const QStringList lb = b.split('\n');
+    for (int i = 0; i < qMax(la.size(), lb.size()); ++i) {
+        const QString x = la.value(i);
+        const QString y = lb.value(i);
+        if (x != y)
+            return QStringLiteral("line %1: \"%2\" became \"%3\"").arg(i + 1).arg(x, y);
+    }
+    return QString();
+}
+
+// Fails the test function where the wizard holds other than before.
+#define COMPARE_HOLDING(now, before)                                                               \
+    do {                                                                                           \
+        const Holding after = (now);                                                               \
+        QVERIFY2(after.xml == (before).xml,                                                        \
+                 qPrintable("XML export, " + firstDifference((before).xml, after.xml)));           \
+        QVERIFY2(after.json == (before).json,                                                      \
+                 qPrintable("JSON export, " + firstDifference((before).json, after.json)));        \
+        QVERIFY2(after.records == (before).records,                                                \
+                 qPrintable(firstDifference((before).records.join('\n'), after.records.join('\n')))); \
+    } while (false)
+
+// The wizard's log line for a file its steps refuse.
+bool refusedInLog(const QStringList &lines, const QString &file)
+{
+    for (const QString &line : lines)
+        if (line.startsWith(QLatin1String("Installation guide steps not imported")) && line.contains(file))
+            return true;
+    return false;
+}
+
+// The simulator's uploads and record writes while the log lives, and the
+// version requests among its requests.
+struct SentLog
+{
+    explicit SentLog(SimController &c)
+    {
+        connection = QObject::connect(&c, &SimController::requestLogged, [this](const QString &line) {
+            if (line.startsWith(QLatin1String("upload ")) || line.startsWith(QLatin1String("write ")))
+                sent << line;
+            else if (line == QLatin1String("version request"))
+                ++versions;
+        });
+    }
+    ~SentLog() { QObject::disconnect(connection); }
+    QMetaObject::Connection connection;
+    QStringList sent;
+    int versions = 0;
+};
+
+// A step page and the parameter pages within it.
+QList<OvParamPage *> pagesOfStep(InstallWizardForm *w, Step step)
+{
+    auto *page = qobject_cast<OvParamPage *>(w->stepPage(step));
+    if (!page)
+        return {};
+    QList<OvParamPage *> pages{page};
+    pages += page->findChildren<OvParamPage *>();
+    return pages;
+}
+
+// The operator's Upload of every block the step shows.
+int clickUploads(const QList<OvParamPage *> &pages)
+{
+    int clicked = 0;
+    for (OvParamPage *page : pages)
+        for (const OvParamBlock &b : page->blocks()) {
+            auto *button =
+                b.uploadButton.isEmpty() ? nullptr : page->findChild<QPushButton *>(b.uploadButton);
+            if (button && button->isVisibleTo(page) && button->isEnabled()) {
+                button->click();
+                ++clicked;
+            }
+        }
+    return clicked;
+}
+
+bool walking(const QList<OvParamPage *> &pages)
+{
+    for (OvParamPage *page : pages)
+        if (page->walkRunning())
+            return true;
+    return false;
+}
+
+// The operator's Upload of every block of a step, and what it sends the
+// simulator (uploads and record writes): what the clicks queue goes out
+// before the firmware step's version request asked behind them.
+bool uploadStep(Station &s, InstallWizardForm *w, const QList<OvParamPage *> &pages, QStringList *sent)
+{
+    SentLog log(s.sim.controller);
+    if (clickUploads(pages) == 0)
+        return false;
+    w->firmwarePage()->findChild<QPushButton *>("BtnCheckFirmware")->click();
+    if (!waitFor([&] { return log.versions > 0 && !walking(pages); }, 10000))
+        return false;
+    QTest::qWait(100);
+    *sent = log.sent;
+    return true;
+}
+
+// Removes the element at a path ("Basic/YokeMode/Info") below the root.
+bool removeElement(QDomElement root, const QString &path)
+{
+    QDomElement e = root;
+    for (const QString &name : path.split('/'))
+        e = e.firstChildElement(name);
+    if (e.isNull())
+        return false;
+    e.parentNode().removeChild(e);
+    return true;
 }
 
 } // namespace
@@ -256,9 +455,10 @@ private slots:
 
     // A whole-set file the station wrote itself, imported through the
     // wizard's firmware step: the main pages take it, then the steps in
-    // their order. A file of another vehicle type stops after the firmware
-    // step; the assignment step takes part only when chosen; a file
-    // imported from the information page never reaches the wizard.
+    // their order. A file of another vehicle type changes no step, the
+    // firmware step neither; the assignment step takes part only when
+    // chosen; a file imported from the information page never reaches the
+    // wizard.
     void importIntoSteps_data()
     {
         QTest::addColumn<int>("vehicle");
@@ -287,8 +487,7 @@ private slots:
         const auto row = [&](int vehicle, const char *what, const QString &source,
                              const QStringList &expected) {
             for (bool json : {false, true}) {
-                const char *type = vehicle == 1 ? "MR" : vehicle == 2 ? "FW" : "QP";
-                QTest::newRow(qPrintable(QStringLiteral("%1 %2%3").arg(QLatin1String(type),
+                QTest::newRow(qPrintable(QStringLiteral("%1 %2%3").arg(typeName(vehicle),
                                                                       json ? "JSON" : "XML",
                                                                       QLatin1String(what))))
                     << vehicle << json << source << expected;
@@ -297,7 +496,7 @@ private slots:
         row(1, "", "wizard", states(fromFile, false));
         row(2, "", "wizard", states(fromFile, true));
         row(2, " without assignment", "wizard, no assignment", states(noAssign, true));
-        row(2, " of another vehicle type", "other vehicle", states({"LabFirmwareDetect"}, true));
+        row(2, " of another vehicle type", "other vehicle", states({}, true));
         row(3, "", "wizard", states(fromFile, true));
         row(3, " from the information page", "information page", states({}, true));
     }
@@ -362,6 +561,201 @@ private slots:
                                                    : QStringLiteral("MsgInstalledNoFinishedWhenQuit"));
         QCOMPARE(log.lines().contains(QStringLiteral("Installation guide not completed!")), !allFromFile);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    // A file refused as a whole changes no step: the wizard's export in
+    // both forms, every record it holds and the step states are the same
+    // after it, to the byte. Through the firmware step's Import the main
+    // window's box says why (one box, none of the wizard's); the wizard
+    // logs what became of its steps, also for a file handed to it straight
+    // (one the main window keeps for itself, a wrong suffix). Mangled
+    // copies of a real file (cut short, bytes changed) change nothing
+    // unless they still read as a whole-set file.
+    void refusedFileChangesNoStep_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<QString>("form"); // the form of the set the file comes from
+        QTest::addColumn<QString>("kind");
+        const QStringList json{"JSON that does not parse", "empty file", "JSON array", "wrong suffix",
+                               "another vehicle type", "no version section"};
+        const QStringList xml{"XML that does not parse", "empty file", "wrong suffix",
+                              "another vehicle type", "no version section"};
+        const QStringList mangled{"cut to 1/8", "cut to 1/2", "last two bytes cut", "bytes changed 1",
+                                  "bytes changed 2"};
+        // Rows of one vehicle type follow each other: they share a station.
+        for (int vehicle : {1, 2, 3}) {
+            for (const QString &form : {QStringLiteral("json"), QStringLiteral("xml")})
+                for (const QString &kind : (form == QLatin1String("json") ? json : xml) + mangled)
+                    QTest::newRow(qPrintable(QStringLiteral("%1 %2, %3")
+                                                 .arg(typeName(vehicle), form.toUpper(), kind)))
+                        << vehicle << form << kind;
+        }
+    }
+    void refusedFileChangesNoStep()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(QString, form);
+        QFETCH(QString, kind);
+        Station &s = station(vehicle);
+        QVERIFY(!QTest::currentTestFailed());
+        InstallWizardForm *w = s.restart();
+        QVERIFY(w);
+        const QString set = s.path("set." + form);
+        importThroughWizard(s, w, set);
+        QVERIFY(w->firmwarePage()->firmwareChecked());
+        QVERIFY(w->limitsPage()->paramSynced());
+        const Holding before = holding(w);
+        QVERIFY(before.xml.contains(QStringLiteral("VerNo=\"1\"")));
+
+        // The file.
+        const QByteArray whole = readFile(set);
+        QVERIFY(!whole.isEmpty());
+        QString file = s.path("refused." + form);
+        QByteArray bytes = whole;
+        const bool mangled = kind.startsWith(QLatin1String("cut")) || kind.startsWith(QLatin1String("last"))
+                             || kind.startsWith(QLatin1String("bytes"));
+        if (kind == QLatin1String("JSON that does not parse")) {
+            bytes = whole.trimmed();
+            bytes.chop(1); // the closing brace
+        } else if (kind == QLatin1String("XML that does not parse")) {
+            bytes.replace("</Parameter>", "");
+        } else if (kind == QLatin1String("empty file")) {
+            bytes.clear();
+        } else if (kind == QLatin1String("JSON array")) {
+            bytes = "[" + whole + "]";
+        } else if (kind == QLatin1String("wrong suffix")) {
+            file = s.path("refused-" + form + ".txt");
+        } else if (kind == QLatin1String("no version section")) {
+            if (form == QLatin1String("json")) {
+                QJsonObject root = QJsonDocument::fromJson(whole).object();
+                QVERIFY(root.contains("Information"));
+                root.remove("Information");
+                bytes = QJsonDocument(root).toJson();
+            } else {
+                QDomDocument doc;
+                QVERIFY(doc.setContent(whole));
+                QVERIFY(removeElement(doc.documentElement(), "Information"));
+                bytes = doc.toByteArray(4);
+            }
+        } else if (kind.startsWith(QLatin1String("cut to"))) {
+            const QStringList part = kind.mid(7).split('/');
+            bytes = whole.left(whole.size() * part.at(0).toInt() / part.at(1).toInt());
+        } else if (kind == QLatin1String("last two bytes cut")) {
+            bytes.chop(2);
+        } else if (kind.startsWith(QLatin1String("bytes changed"))) {
+            QRandomGenerator random(quint32(kind.right(1).toInt() * 7 + vehicle));
+            for (int k = 0; k < 3; ++k)
+                bytes[random.bounded(bytes.size())] = char(random.bounded(32, 127));
+        }
+        QVERIFY(writeFile(file, bytes));
+        if (kind == QLatin1String("another vehicle type"))
+            QVERIFY(renameVehicle(file, vehicle));
+
+        // Through the firmware step's Import, as the operator does.
+        if (!mangled) {
+            Log log;
+            const int boxes = s.boxes.boxes.size();
+            importThroughWizard(s, w, file);
+            QCOMPARE(s.boxes.boxes.size(), boxes + 1);
+            QCOMPARE(int(s.boxes.boxes.last().kind), int(Kind::Critical));
+            // A wrong suffix stays with the main window.
+            QCOMPARE(refusedInLog(log.lines(), file), kind != QLatin1String("wrong suffix"));
+            COMPARE_HOLDING(holding(w), before);
+        }
+        // Handed to the wizard straight, as the main window hands on a path.
+        Log log;
+        const int boxes = s.boxes.boxes.size();
+        QString path = file;
+        emit s.window->feedbackLocalFilePath(path);
+        QCOMPARE(s.boxes.boxes.size(), boxes);
+        QCOMPARE(w->lastImportPath(), file);
+        const bool refused = refusedInLog(log.lines(), file);
+        if (refused || !mangled) {
+            QVERIFY2(refused, qPrintable(log.lines().join('\n')));
+            COMPARE_HOLDING(holding(w), before);
+        } else {
+            // Still a whole-set file of this vehicle type.
+            QJsonParseError error;
+            QDomDocument doc;
+            QVERIFY(form == QLatin1String("json")
+                        ? QJsonDocument::fromJson(bytes, &error).isObject()
+                        : doc.setContent(bytes));
+        }
+    }
+
+    // A file without a step's sections leaves that step's records to the
+    // controller: the step names them as passed over, the other steps
+    // none, and the operator's Upload on the step sends none of them (the
+    // same Upload after the whole file sends them).
+    void missingSectionPassedOver_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<int>("step");
+        QTest::addColumn<QStringList>("sections"); // empty: every section of the limits step
+        for (int vehicle : {1, 2, 3}) {
+            const auto row = [&](const char *what, Step step, const QStringList &sections) {
+                const QString name = QStringLiteral("%1, %2").arg(typeName(vehicle), QLatin1String(what));
+                QTest::newRow(qPrintable(name)) << vehicle << int(step) << sections;
+            };
+            row("installation", InstallWizardForm::InstallationStep, {"Basic/InstallationGuide"});
+            if (vehicle != 1)
+                row("assignment", InstallWizardForm::AssignmentStep, {"Basic/AssignControl"});
+            row("profile", InstallWizardForm::ProfileStep, {"Basic/BasicProfileFlight"});
+            row("limits", InstallWizardForm::LimitsStep, {});
+        }
+    }
+    void missingSectionPassedOver()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(int, step);
+        QFETCH(QStringList, sections);
+        Station &s = station(vehicle);
+        QVERIFY(!QTest::currentTestFailed());
+        InstallWizardForm *w = s.restart();
+        QVERIFY(w);
+        const QList<OvParamPage *> stepPages = pagesOfStep(w, Step(step));
+        QVERIFY(!stepPages.isEmpty());
+        if (sections.isEmpty())
+            for (const OvParamBlock &b : w->limitsPage()->blocks())
+                sections << b.key;
+
+        const QString set = s.path("set.xml");
+        QDomDocument doc;
+        QVERIFY(doc.setContent(readFile(set)));
+        for (const QString &section : sections)
+            QVERIFY2(removeElement(doc.documentElement(), section), qPrintable(section));
+        const QString file = s.path("without-step.xml");
+        QVERIFY(writeFile(file, doc.toByteArray(4)));
+
+        // The whole file: the step's Upload sends what it holds.
+        importThroughWizard(s, w, set);
+        for (OvParamPage *page : w->parameterPages())
+            QVERIFY2(page->passedOverByImport().isEmpty(), page->metaObject()->className());
+        QStringList control;
+        QVERIFY(uploadStep(s, w, stepPages, &control));
+        QVERIFY(!control.isEmpty());
+
+        // The file without the step's sections.
+        importThroughWizard(s, w, file);
+        QStringList named;
+        for (OvParamPage *page : w->parameterPages()) {
+            QStringList lines;
+            for (const OvParamPage::NamedRecord &n : page->passedOverByImport())
+                lines << n.line;
+            if (stepPages.contains(page))
+                named += lines;
+            else
+                QVERIFY2(lines.isEmpty(), qPrintable(lines.join('\n')));
+        }
+        QVERIFY(!named.isEmpty());
+
+        DialogRecorder boxes;
+        QStringList sent;
+        QVERIFY(uploadStep(s, w, stepPages, &sent));
+        QVERIFY2(sent.isEmpty(), qPrintable(sent.join('\n')));
+        QVERIFY(!boxes.boxes.isEmpty());
+        for (const DialogRecorder::Box &box : qAsConst(boxes.boxes))
+            QVERIFY2(box.text.contains(QLatin1String("MsgUploadKeptByController")), qPrintable(box.text));
     }
 
 private:
