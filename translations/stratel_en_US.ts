@@ -3039,6 +3039,10 @@
         <translation>not present</translation>
     </message>
     <message>
+        <source>MsgWarning</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
         <source>RdbSerialPortMode</source>
         <translation>Serial port</translation>
     </message>
@@ -11949,6 +11953,10 @@
         <translation>Correct the address in the link settings to an IPv4 address such as 192.168.1.10, or choose the vehicle type by hand.</translation>
     </message>
     <message>
+        <source>MsgLinkAddressInvalidRetryHint</source>
+        <translation>Correct the address in the link settings to an IPv4 address such as 192.168.1.10 (sysconfig.xml, or for this run under Link settings), then open the link again under Link settings.</translation>
+    </message>
+    <message>
         <source>MsgNeedConnectGNC</source>
         <translation>No answer from the flight controller. Check the link (cable, radio, address and ports) and that the controller is powered, or choose the vehicle type by hand.</translation>
     </message>
@@ -11961,12 +11969,20 @@
         <translation>Connect the serial device (and close any program that uses it), or choose another serial port in the link settings (sysconfig.xml), or choose the vehicle type by hand.</translation>
     </message>
     <message>
+        <source>MsgSerialLinkNotOpenedRetryHint</source>
+        <translation>Connect the serial device (and close any program that uses it), or choose another serial port in the link settings (sysconfig.xml, or for this run under Link settings), then open the link again under Link settings.</translation>
+    </message>
+    <message>
         <source>MsgUdpLinkNotOpened</source>
         <translation>The link to the flight controller could not be opened: the station could not bind its local UDP port</translation>
     </message>
     <message>
         <source>MsgUdpLinkNotOpenedHint</source>
         <translation>Close the program that holds this port (another station?) or change the local port in the link settings (sysconfig.xml), or choose the vehicle type by hand.</translation>
+    </message>
+    <message>
+        <source>MsgUdpLinkNotOpenedRetryHint</source>
+        <translation>Close the program that holds this port (another station?) or change the local port in the link settings (sysconfig.xml, or for this run under Link settings), then open the link again under Link settings.</translation>
     </message>
 </context>
 <context>

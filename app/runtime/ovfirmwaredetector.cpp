@@ -82,29 +82,47 @@ QString withValue(const QString &text, const QString &value)
 
 } // namespace
 
+QString OvFirmwareDetector::linkFaultText(LinkFault fault, const QString &subject,
+                                          const QString &reason, bool choiceFollows)
+{
+    // The address, the port and the system's reason stand apart from the
+    // translated words, so they are told even without a translation.
+    QString what;
+    QString hint;
+    switch (fault) {
+    case LinkFault::AddressInvalid:
+        what = withValue(tr("MsgLinkAddressInvalid"), subject);
+        hint = choiceFollows ? tr("MsgLinkAddressInvalidHint") : tr("MsgLinkAddressInvalidRetryHint");
+        break;
+    case LinkFault::UdpPortNotBound:
+        what = QStringLiteral("%1 %2").arg(tr("MsgUdpLinkNotOpened"), subject);
+        hint = choiceFollows ? tr("MsgUdpLinkNotOpenedHint") : tr("MsgUdpLinkNotOpenedRetryHint");
+        break;
+    case LinkFault::SerialNotOpened:
+        what = QStringLiteral("%1 %2").arg(tr("MsgSerialLinkNotOpened"), subject);
+        hint = choiceFollows ? tr("MsgSerialLinkNotOpenedHint") : tr("MsgSerialLinkNotOpenedRetryHint");
+        break;
+    }
+    if (fault != LinkFault::AddressInvalid)
+        what = QStringLiteral("%1: %2").arg(what, reason);
+    return QStringLiteral("%1\n%2").arg(what, hint);
+}
+
 QString OvFirmwareDetector::resultText() const
 {
     if (m_resultCode != 1)
         return QString();
-    // Each case ends with what the operator can do about it. The port and
-    // the system's reason stand apart from the translated words, so they are
-    // told even without a translation.
     if (m_addressInvalid) {
         if (auto *udp = dynamic_cast<KrUdpCtrlConfig *>(sysConfig.ctrlConfig))
-            return QStringLiteral("%1\n%2").arg(withValue(tr("MsgLinkAddressInvalid"), udp->host),
-                                                tr("MsgLinkAddressInvalidHint"));
+            return linkFaultText(LinkFault::AddressInvalid, udp->host, QString(), true);
     }
     if (m_linkOpenFailed) {
         if (sysConfig.ctrlType == COMM_DEVICE_TYPE_UDP) {
             if (auto *udp = dynamic_cast<KrUdpCtrlConfig *>(sysConfig.ctrlConfig))
-                return QStringLiteral("%1 %2: %3\n%4")
-                    .arg(tr("MsgUdpLinkNotOpened"))
-                    .arg(udp->localPort)
-                    .arg(m_openFailReason, tr("MsgUdpLinkNotOpenedHint"));
+                return linkFaultText(LinkFault::UdpPortNotBound, QString::number(udp->localPort),
+                                     m_openFailReason, true);
         } else if (auto *serial = dynamic_cast<KrSerialCtrlConfig *>(sysConfig.ctrlConfig)) {
-            return QStringLiteral("%1 %2: %3\n%4")
-                .arg(tr("MsgSerialLinkNotOpened"), serial->com, m_openFailReason,
-                     tr("MsgSerialLinkNotOpenedHint"));
+            return linkFaultText(LinkFault::SerialNotOpened, serial->com, m_openFailReason, true);
         }
     }
     return tr("MsgNeedConnectGNC");

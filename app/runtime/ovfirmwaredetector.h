@@ -46,11 +46,26 @@ public:
     ~OvFirmwareDetector() override;
 
     // What the operator is told of a failed detection: why the link could
-    // not be opened (naming the port or address, with the system's reason)
-    // and, on a line of its own, what mends that case (free or change the
-    // local UDP port, correct the address, connect or choose the serial
-    // port); else that the controller did not answer. Empty while no failure.
+    // not be opened (linkFaultText()); else that the controller did not
+    // answer. Empty while no failure.
     QString resultText() const;
+
+    // Why the link the settings name could not be opened.
+    enum class LinkFault {
+        AddressInvalid,  // the controller address is no IPv4 address
+        UdpPortNotBound, // the local UDP port could not be bound
+        SerialNotOpened, // the serial device could not be opened
+    };
+    // The text of the warning that says so, the same at start-up and when
+    // the main window opens the link: a sentence naming the address, the
+    // local port or the serial device (`subject`) of the link settings
+    // (sysconfig.xml) with the system's `reason` (none for an address),
+    // and on a line of its own what mends that case (free or change the
+    // local UDP port, correct the address, connect or choose the serial
+    // port), ending with the vehicle-type choice by hand while
+    // `choiceFollows`, else with opening the link again under Link settings.
+    static QString linkFaultText(LinkFault fault, const QString &subject, const QString &reason,
+                                 bool choiceFollows);
     int firmwareType() const { return m_firmwareType; }
     unsigned char resultCode() const { return m_resultCode; }
     const tVer &version() const { return m_version; }

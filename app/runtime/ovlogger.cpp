@@ -110,19 +110,25 @@ void OVLogger::logLine(int level, const char *letter, bool send, const char *for
     const int written = std::vsnprintf(message.data(), message.size(), format, again);
     va_end(again);
     if (written > 0)
-        writePieces(message.data(), std::min(written, messageLength), len, level);
+        writeInChunks(message.data(), std::min(written, messageLength), len, level);
 }
 
 namespace {
 
-// Length of the next piece of `text` (`length` bytes) that fits `room`:
-// after the last space of the room's second half, else before the UTF-8
+// Length of the next chunk of `text` (`length` bytes) that fits `room`. A
+// list of names is cut between two names: after the last "; " or ", " that
+// fits. Where none fits, a name is longer than the room: it is cut after
+// the last space of the room's second half, else before the UTF-8
 // character the room would split (bytes that are no UTF-8 are cut where
 // the room ends).
-int pieceLength(const char *text, int length, int room)
+int chunkLength(const char *text, int length, int room)
 {
     if (length <= room)
         return length;
+    for (int at = room; at >= 2; --at) {
+        if (text[at - 1] == ' ' && (text[at - 2] == ';' || text[at - 2] == ','))
+            return at;
+    }
     int end = room;
     const auto continuation = [text](int at) { return (uchar(text[at]) & 0xC0) == 0x80; };
     while (end > room - 3 && end > 1 && continuation(end))
@@ -138,14 +144,21 @@ int pieceLength(const char *text, int length, int room)
 
 } // namespace
 
-void OVLogger::writePieces(const char *message, int length, int prefixLength, int level)
+void OVLogger::writeInChunks(const char *message, int length, int prefixLength, int level)
 {
-    const int room = std::max(1, LineLimit - prefixLength);
     for (int at = 0; at < length;) {
-        const int piece = pieceLength(message + at, length - at, room);
-        std::memcpy(m_buffer + prefixLength, message + at, size_t(piece));
-        writeLine(m_buffer, prefixLength + piece, level);
-        at += piece;
+        int start = prefixLength;
+        if (at > 0) {
+            std::memcpy(m_buffer + start, ContinuationMark, size_t(ContinuationMarkLength));
+            start += ContinuationMarkLength;
+        }
+        const int room = LineLimit - start;
+        if (room < 1)
+            return; // no prefix is that long
+        const int chunk = chunkLength(message + at, length - at, room);
+        std::memcpy(m_buffer + start, message + at, size_t(chunk));
+        writeLine(m_buffer, start + chunk, level);
+        at += chunk;
     }
 }
 

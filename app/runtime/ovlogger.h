@@ -21,9 +21,18 @@ class QFile;
 //
 // No line is longer than LineLimit bytes before its line feed. A longer
 // message is written whole as several lines in a row, each with the same
-// prefix: a piece ends after the last space of its room when there is one
-// in the room's second half, and never inside a UTF-8 character, so the
-// pieces put together give the message back byte for byte.
+// prefix; the lines after the first begin their message with "... " (the
+// ContinuationMark), so a reader tells them from new entries:
+//
+//   2024-03-05 14:02:11.123:<S:I> Exported without values (...)[Flight 1: Inner loop; Output channel 1 (0x00D0);
+//   2024-03-05 14:02:11.123:<S:I> ... Output channel 2 (0x00D1); Output channel 3 (0x00D2)]
+//
+// Each line's chunk of the message ends between two names of a list, after
+// the last "; " or ", " that fits (the first line above ends with "; ");
+// only where no such separator fits (a single name longer than the room)
+// after the last space in the room's second half, else before the UTF-8
+// character the room would split. The first chunk and the others without
+// their mark give the message back byte for byte.
 class OVLogger
 {
 public:
@@ -40,6 +49,10 @@ public:
         // Bytes of a line before its line feed, prefix included.
         LineLimit = BufferSize - 2,
     };
+
+    // What a continuation line's message begins with.
+    static constexpr char ContinuationMark[] = "... ";
+    static constexpr int ContinuationMarkLength = sizeof(ContinuationMark) - 1;
 
     static OVLogger *instance();
 
@@ -69,8 +82,9 @@ private:
     void logLine(int level, const char *letter, bool send, const char *format, va_list args)
         Q_ATTRIBUTE_FORMAT_PRINTF(5, 0);
     // Writes `message` as lines of at most LineLimit bytes behind the
-    // prefix that the buffer's first `prefixLength` bytes hold.
-    void writePieces(const char *message, int length, int prefixLength, int level);
+    // prefix that the buffer's first `prefixLength` bytes hold, every line
+    // after the first marked as a continuation.
+    void writeInChunks(const char *message, int length, int prefixLength, int level);
 
     int m_threshold = Info;
     char m_buffer[BufferSize] = {};

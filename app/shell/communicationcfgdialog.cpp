@@ -5,6 +5,7 @@
 #include "krserialctrlconfig.h"
 #include "krudpctrlconfig.h"
 #include "ovdialogservice.h"
+#include "ovfirmwaredetector.h"
 #include "ovlogger.h"
 
 #include <QtCore/QRegularExpression>
@@ -244,6 +245,15 @@ void CommunicationCfgDialog::clickOpenDriverBtn(bool)
     ui->btn_OpenCloseDriver->click();
 }
 
+void CommunicationCfgDialog::openConfiguredLink()
+{
+    if (m_state != Closed)
+        return;
+    m_openingConfigured = true;
+    ui->btn_OpenCloseDriver->click();
+    m_openingConfigured = false;
+}
+
 void CommunicationCfgDialog::on_btn_OpenCloseDriver_clicked(bool checked)
 {
     if (checked)
@@ -318,6 +328,12 @@ void CommunicationCfgDialog::openLink()
         localPort = portFromText(localText);
         const QString range = QStringLiteral("1-65535");
         if (!isIpv4Text(address)) {
+            if (m_openingConfigured) {
+                showClosed();
+                warnConfiguredLink(OvFirmwareDetector::linkFaultText(
+                    OvFirmwareDetector::LinkFault::AddressInvalid, address, QString(), false));
+                return;
+            }
             refuseOpen(true, QStringLiteral("%1: \"%2\"").arg(tr("MsgInvalidIPv4Address"), address));
             return;
         }
@@ -345,6 +361,7 @@ void CommunicationCfgDialog::openLink()
     m_open = false;
     m_state = Opening;
     ++m_pendingAnswers;
+    m_requestConfigured = m_openingConfigured;
 
     if (udp) {
         m_address = address;
@@ -379,8 +396,10 @@ void CommunicationCfgDialog::onLinkOpened(bool udp, bool ok)
         // to the latest one counts.
         if (--m_pendingAnswers > 0 || m_state != Opening)
             return;
+        const bool configured = m_requestConfigured;
+        m_requestConfigured = false;
         if (!ok) {
-            linkFailed(reason);
+            linkFailed(reason, configured);
             return;
         }
         m_state = Open;
@@ -399,21 +418,27 @@ void CommunicationCfgDialog::onLinkOpened(bool udp, bool ok)
 
     // Nothing asked: only a failure of the link shown as open matters.
     if (m_state == Open && udp == m_udpMode && !ok)
-        linkFailed(reason);
+        linkFailed(reason, false);
 }
 
-void CommunicationCfgDialog::linkFailed(const QString &reason)
+void CommunicationCfgDialog::linkFailed(const QString &reason, bool configured)
 {
     m_state = Closed;
     m_open = false;
     showClosed();
 
+    using Fault = OvFirmwareDetector::LinkFault;
     QString text;
     if (m_udpMode) {
         OVLogger::instance()->fatal(true, "Connect to %s:%d failed", utf8(m_address).constData(),
                                     m_peerPort);
-        text = QStringLiteral("%1: %2").arg(tr("MsgDriverUDPConnectFailed"), endpointText());
         // The local port is the one thing an open binds.
+        if (configured) {
+            warnConfiguredLink(OvFirmwareDetector::linkFaultText(
+                Fault::UdpPortNotBound, QString::number(m_localPort), reason, false));
+            return;
+        }
+        text = QStringLiteral("%1: %2").arg(tr("MsgDriverUDPConnectFailed"), endpointText());
         if (!reason.isEmpty())
             text += QStringLiteral("\n%1 %2: %3\n%4")
                         .arg(tr("MsgLocalPortNotBound"))
@@ -421,6 +446,11 @@ void CommunicationCfgDialog::linkFailed(const QString &reason)
                         .arg(reason, tr("MsgLocalPortNotBoundHint"));
     } else {
         OVLogger::instance()->fatal(true, "Open %s failed", utf8(m_portName).constData());
+        if (configured) {
+            warnConfiguredLink(OvFirmwareDetector::linkFaultText(Fault::SerialNotOpened, m_portName,
+                                                                 reason, false));
+            return;
+        }
         text = QStringLiteral("%1: %2").arg(tr("MsgDriverSerialPortOpenFailed"), endpointText());
         if (m_requestedPortMissing)
             text += QStringLiteral(" (%1)").arg(tr("MsgSerialPortMissing"));
@@ -429,6 +459,13 @@ void CommunicationCfgDialog::linkFailed(const QString &reason)
     }
     announce(text);
     OvDialogService::critical(nullptr, tr("MsgError"), text, QMessageBox::Ok);
+}
+
+void CommunicationCfgDialog::warnConfiguredLink(const QString &text)
+{
+    announce(text);
+    // A warning, titled as one, as at start-up.
+    OvDialogService::warning(nullptr, tr("MsgWarning"), text, QMessageBox::Ok);
 }
 
 void CommunicationCfgDialog::showClosed()

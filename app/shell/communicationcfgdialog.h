@@ -28,6 +28,12 @@ class CommunicationCfgDialog;
 // "Connected" (status text, "Connect to ... now" / "Open ... now" log line,
 // startReceiveData) is reported only once the looper says the link opened;
 // a failed open is reported with a status text, a log line and an error box.
+// The first open at start-up (openConfiguredLink()) opens what the settings
+// file names: when it is refused or fails for an address that is no IPv4
+// address, a local UDP port that cannot be bound or a serial device that
+// cannot be opened, the box is the warning start-up shows for the same case
+// (OvFirmwareDetector::linkFaultText()), naming the link settings
+// (sysconfig.xml) and what to do.
 //
 // Answers are matched to requests in order (both travel queued between the
 // same two threads); an answer to a request the operator has since cancelled
@@ -96,6 +102,10 @@ signals:
 public slots:
     // Presses the open/close button once, whatever the argument.
     void clickOpenDriverBtn(bool);
+    // Opens the link the dialog was filled with from the settings file, as
+    // the main window does at start-up; nothing while a link is open or
+    // opening.
+    void openConfiguredLink();
     // The looper's answer to an open request (MsgLooper::openPlaneComm).
     void onLinkOpened(bool udp, bool ok);
     // Why the open answered next failed (MsgLooper::openPlaneCommFailed):
@@ -120,8 +130,12 @@ private:
     // Refuses an open press: error box, button released, nothing emitted.
     void refuseOpen(bool critical, const QString &text);
     // The open failed or the open link went down; `reason` is the link's
-    // own word on why (may be empty).
-    void linkFailed(const QString &reason);
+    // own word on why (may be empty). `configured`: the open of the
+    // settings file's link failed.
+    void linkFailed(const QString &reason, bool configured);
+    // Says in a warning box (and the status text) that the settings file's
+    // link cannot be opened; `text` from OvFirmwareDetector::linkFaultText().
+    void warnConfiguredLink(const QString &text);
     void announce(const QString &text);
     // Adds a port the search did not find, marked as missing, and selects it.
     void addMissingPort(QComboBox *box, const QString &name);
@@ -148,6 +162,10 @@ private:
     int m_pendingAnswers = 0;
     // The serial port of the last request was not found by a search.
     bool m_requestedPortMissing = false;
+    // openConfiguredLink() is pressing the button / the last request was
+    // made by it.
+    bool m_openingConfigured = false;
+    bool m_requestConfigured = false;
     QString m_statusText;
     // The cause the looper gave with the failure it answers next.
     QString m_failureReason;

@@ -639,8 +639,10 @@ void GNCParaConfigMainWindow::createLinkDialog()
             &GNCParaConfigMainWindow::onUpdateComStateInfo);
     connect(this, &GNCParaConfigMainWindow::readyCloseGNCDriver, looper,
             &MsgLooper::onClosePlaneComm);
+    // The first open is that of the settings file's link: a failure is told
+    // as start-up tells it.
     connect(this, &GNCParaConfigMainWindow::readyOpenDriver, linkDialog,
-            &CommunicationCfgDialog::clickOpenDriverBtn);
+            &CommunicationCfgDialog::openConfiguredLink);
 
     // The link belongs to the looper thread, so its event loop runs from the
     // first open request on; the looper service (link indicator, the exit

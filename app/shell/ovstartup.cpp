@@ -233,7 +233,9 @@ bool settleVehicleType(QTranslator *translator, QMap<QString, QString> *language
             return false;
         }
     }
+    // Its link is closed before this returns: the main window opens the same
+    // local port next.
     detector->onTerminate();
-    detector->deleteLater();
+    delete detector;
     return true;
 }

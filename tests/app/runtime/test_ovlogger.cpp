@@ -137,26 +137,107 @@ void TestOVLogger::formatsPrintfStyle()
     QVERIFY(got[1].endsWith(":<R:F> 50% of 8 blocks, 2.2 s, \xe6\x88\x90\xe5\x8a\x9f"));
 }
 
+namespace {
+
+// Block names as the export's line lists them, of several lengths, with
+// spaces, colons and brackets inside.
+QByteArray blockName(int n)
+{
+    static const char *const titles[] = {
+        "Flight %1: Inner loop",
+        "Output channel %1 (0x00D1)",
+        "Multirotor track control %1",
+        "Fixed-wing airspeed to pitch control %1 (0x0186)",
+        "Basic: Camera %1",
+        "GPS loss protection %1",
+    };
+    return QString::fromLatin1(titles[(n * 7) % 6]).arg(n).toUtf8();
+}
+
+QByteArray nameList(int count, const QByteArray &separator)
+{
+    QByteArrayList names;
+    for (int n = 0; n < count; ++n)
+        names << blockName(n);
+    return names.join(separator);
+}
+
+// Where a name of a list begins: after each "; " and ", ".
+QList<int> nameStarts(const QByteArray &message)
+{
+    QList<int> starts;
+    for (int at = 2; at <= message.size(); ++at) {
+        if (message.at(at - 1) == ' ' && (message.at(at - 2) == ';' || message.at(at - 2) == ','))
+            starts << at;
+    }
+    return starts;
+}
+
+} // namespace
+
 void TestOVLogger::longMessageIsWrittenWhole_data()
 {
     QTest::addColumn<QByteArray>("message");
-    QTest::addColumn<QList<int>>("pieces"); // bytes of the message on each line
+    // Bytes of the message on each line; empty where only the names decide.
+    QTest::addColumn<QList<int>>("chunks");
 
     // The prefix is 30 bytes: 23 for the time, then ":<S:I> ". A line holds
-    // 4094 bytes before its line feed, so 4064 of the message.
+    // 4094 bytes before its line feed, so 4064 of the message on the first
+    // line and 4060 on each line after it, behind its "... ".
     const int room = OVLogger::LineLimit - 30;
     QCOMPARE(room, 4064);
+    const int next = room - 4;
     const QByteArray x(room, 'x');
     const QByteArray cheng("\xe6\x88\x90"); // three bytes
     const QByteArray smile("\xf0\x9f\x98\x80"); // four bytes
+    // 29 bytes a name with its separator: 140 of them fill 4060 bytes.
+    QByteArray uniform;
+    for (int n = 1; n <= 141; ++n)
+        uniform += QByteArray("Output channel ") + QByteArray::number(n).rightJustified(3, '0')
+                   + " (0x" + QByteArray::number(0x100 + n, 16).toUpper().rightJustified(4, '0')
+                   + "); ";
+    QCOMPARE(uniform.left(29), QByteArray("Output channel 001 (0x0101); "));
 
     QTest::newRow("short") << QByteArray(100, 'x') << QList<int>{100};
     QTest::newRow("exactly the limit") << x << QList<int>{room};
     QTest::newRow("one past the limit") << x + 'y' << QList<int>{room, 1};
     QTest::newRow("several times the limit, no space")
-        << x + x + x + QByteArray(17, 'z') << QList<int>{room, room, room, 17};
-    // "; "-separated names, as the export's line lists blocks: each line
-    // ends after a space, no word is split.
+        << x + x + x + QByteArray(17, 'z') << QList<int>{room, next, next, 25};
+    QTest::newRow("list exactly at the limit") << uniform.left(room) << QList<int>{room};
+    QTest::newRow("list one byte past the limit")
+        << uniform.left(room + 1) << QList<int>{140 * 29, 5};
+    QTest::newRow("separator ending the room")
+        << QByteArray(room - 2, 'n') + "; b" << QList<int>{room, 1};
+    QTest::newRow("separator one byte past the room")
+        << QByteArray(room - 1, 'n') + "; b" << QList<int>{room, 2};
+
+    // Lists of names: every line but the last ends after the last
+    // separator that fits, so no name is split.
+    QTest::newRow("names after \"; \"") << nameList(300, "; ") << QList<int>();
+    QTest::newRow("names after \", \"") << nameList(500, ", ") << QList<int>();
+    QTest::newRow("export line")
+        << "Exported without values (never read, or holding a value the file has no form for)["
+               + nameList(400, "; ") + ']'
+        << QList<int>();
+    const QStringList chineseTitles = {
+        QStringLiteral("\u98de\u884c %1\uff1a\u5185\u73af"),           // flight 1: inner loop
+        QStringLiteral("\u8f93\u51fa\u901a\u9053 %1 (0x00D1)"),         // output channel
+        QStringLiteral("\u591a\u65cb\u7ffc \u822a\u8ff9\u63a7\u5236 %1"), // multirotor track control
+        QStringLiteral("\u6210\u529f %1"),
+    };
+    QByteArrayList chinese;
+    for (int n = 0; n < 600; ++n)
+        chinese << chineseTitles.at((n * 7) % 4).arg(n).toUtf8();
+    QTest::newRow("Chinese names after \"; \"") << chinese.join("; ") << QList<int>();
+
+    // A name longer than a line begins a line of its own and goes on over
+    // the next ones: after a space, else between characters.
+    QByteArray longName = QByteArray("abcdefghi ").repeated(500);
+    longName.chop(1);
+    QTest::newRow("name longer than the room, with spaces")
+        << "short; " + longName + "; end" << QList<int>{7, next, 944};
+    QTest::newRow("name longer than the room, no space")
+        << "a; " + QByteArray(5000, 'x') + ", b" << QList<int>{3, next, 943};
     QTest::newRow("words") << QByteArray("abcdefghi ").repeated(1000)
                            << QList<int>{4060, 4060, 1880};
     QTest::newRow("a space early in the room is not taken")
@@ -167,37 +248,71 @@ void TestOVLogger::longMessageIsWrittenWhole_data()
         << x.left(room - 4) + smile + 'y' << QList<int>{room, 1};
     QTest::newRow("4-byte character one byte past the limit")
         << x.left(room - 3) + smile << QList<int>{room - 3, 4};
-    QTest::newRow("Chinese throughout") << cheng.repeated(3000) << QList<int>{4062, 4062, 876};
+    QTest::newRow("3-byte character across a continuation's limit")
+        << x + x.left(next - 2) + cheng << QList<int>{room, next - 2, 3};
+    QTest::newRow("Chinese throughout") << cheng.repeated(3000) << QList<int>{4062, 4059, 879};
 }
 
 void TestOVLogger::longMessageIsWrittenWhole()
 {
     QFETCH(QByteArray, message);
-    QFETCH(QList<int>, pieces);
+    QFETCH(QList<int>, chunks);
 
-    const QString path = m_tmp.filePath(QStringLiteral("long/%1.log").arg(QTest::currentDataTag()));
+    static int row = 0; // the tags hold quotes and separators
+    const QString path = m_tmp.filePath(QStringLiteral("long/%1.log").arg(++row));
     TestLogger log;
     log.setFileName(path);
     log.warn(true, "%s", message.constData());
     log.info(false, "next");
 
-    const QList<QByteArray> got = lines(readAll(path));
-    QCOMPARE(got.size(), pieces.size() + 1);
+    QList<QByteArray> got = lines(readAll(path));
+    QVERIFY(got.size() >= 2);
+    QVERIFY(got.takeLast().endsWith(":<R:I> next"));
+    if (!chunks.isEmpty())
+        QCOMPARE(got.size(), chunks.size());
+    else
+        QVERIFY2(got.size() >= 3, "the list should take three lines or more");
+
+    const QList<int> starts = nameStarts(message);
     QByteArray whole;
-    for (int i = 0; i < pieces.size(); ++i) {
+    for (int i = 0; i < got.size(); ++i) {
         const QByteArray &line = got.at(i);
         QVERIFY2(line.size() <= OVLogger::LineLimit, qPrintable(QString::number(line.size())));
-        // Every piece a full line of the same moment, direction and level.
+        // Every line a whole one, of the same moment, direction and level.
         QCOMPARE(line.left(30), got.at(0).left(30));
         QCOMPARE(line.mid(23, 7), QByteArray(":<S:W> "));
-        const QByteArray body = line.mid(30);
-        QCOMPARE(body.size(), pieces.at(i));
+        QByteArray body = line.mid(30);
+        // The first line as it was; every line after it says it continues.
+        if (i > 0) {
+            QVERIFY2(body.startsWith("... "), body.left(40).constData());
+            body.remove(0, 4);
+        }
+        if (!chunks.isEmpty())
+            QCOMPARE(body.size(), chunks.at(i));
         QCOMPARE(QString::fromUtf8(body).toUtf8(), body); // whole characters
+
+        // A line that ends before the message does, ends after the last
+        // separator that fits in it, when one does.
+        const int begin = whole.size();
+        const int end = begin + body.size();
+        const int room = OVLogger::LineLimit - 30 - (i > 0 ? 4 : 0);
+        int lastFitting = -1;
+        for (int at : starts) {
+            if (at > begin && at <= begin + room)
+                lastFitting = at;
+        }
+        if (end < message.size() && lastFitting >= 0)
+            QVERIFY2(end == lastFitting,
+                     qPrintable(QStringLiteral("line %1 ends at %2 in \"%3\", not after the separator at %4")
+                                    .arg(i)
+                                    .arg(end)
+                                    .arg(QString::fromUtf8(message.mid(end - 20, 40)))
+                                    .arg(lastFitting)));
         whole += body;
     }
     QCOMPARE(whole, message);
+    QVERIFY(!got.at(0).mid(30).startsWith("... "));
     QVERIFY(kLine.match(QString::fromUtf8(got.at(0))).hasMatch());
-    QVERIFY(got.last().endsWith(":<R:I> next"));
 }
 
 void TestOVLogger::nameWithoutSeparatorNeverWrites()

@@ -109,6 +109,30 @@ void wire(CommunicationCfgDialog *dialog, MsgLooper *looper)
                      &CommunicationCfgDialog::onLinkOpened);
 }
 
+// A looper as the main window has it: running without a link until the
+// dialog asks for one, wired to the dialog.
+struct DialogLooper
+{
+    DialogLooper(QObject *owner, CommunicationCfgDialog *dialog)
+        : idle(udpSettings("127.0.0.1", testports::claimUdpPort(), testports::claimUdpPort()))
+    {
+        looper.configure(owner, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
+        wire(dialog, &looper);
+    }
+    ~DialogLooper() { stop(); }
+    // Ends the looper's thread; true once it has ended.
+    bool stop()
+    {
+        if (!looper.isRunning())
+            return true;
+        QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
+        return looper.wait(5000);
+    }
+
+    KrUdpCtrlConfig idle;
+    MsgLooper looper;
+};
+
 } // namespace
 
 class TestCommunicationCfgDialog : public QObject
@@ -136,6 +160,8 @@ private slots:
     void opensTheLoopersUdpLinkAndTelemetryArrives();
     void missingSerialPortFailsThroughTheLooper();
     void busyLocalPortIsNamedThroughTheLooper();
+    void configuredLinkFailureWarnsAsStartUp_data();
+    void configuredLinkFailureWarnsAsStartUp();
 
 private:
     // Log lines written since the last call.
@@ -617,16 +643,14 @@ void TestCommunicationCfgDialog::opensTheLoopersUdpLinkAndTelemetryArrives()
     QVERIFY(sim.started);
 
     // The looper runs without a link until the dialog asks for one.
-    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", testports::claimUdpPort(), testports::claimUdpPort());
+    CommunicationCfgDialog d;
     CountingHandler handler;
-    MsgLooper looper;
-    looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
+    DialogLooper idle(this, &d);
+    MsgLooper &looper = idle.looper;
     looper.registerHandler(&handler);
 
-    CommunicationCfgDialog d;
     KrUdpCtrlConfig link = udpSettings("127.0.0.1", sim.port(), stationPort);
     d.loadLinkSettings(true, &link);
-    wire(&d, &looper);
     DialogSpies spies(&d);
     QSignalSpy answers(&looper, &MsgLooper::openPlaneComm);
     QSignalSpy rx(&looper, &MsgLooper::GNCDataRx);
@@ -660,22 +684,18 @@ void TestCommunicationCfgDialog::opensTheLoopersUdpLinkAndTelemetryArrives()
     QVERIFY(boxes.boxes.isEmpty());
 
     looper.unregisterHandler(&handler);
-    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-    QVERIFY(looper.wait(5000));
+    QVERIFY(idle.stop());
 }
 
 void TestCommunicationCfgDialog::missingSerialPortFailsThroughTheLooper()
 {
     apptest::DialogRecorder boxes;
     apptest::TempWorkDir work;
-    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", testports::claimUdpPort(), testports::claimUdpPort());
-    MsgLooper looper;
-    looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
-
     CommunicationCfgDialog d;
+    DialogLooper idle(this, &d);
+    MsgLooper &looper = idle.looper;
     KrSerialCtrlConfig link = serialSettings(MissingPort, 115200);
     d.loadLinkSettings(false, &link);
-    wire(&d, &looper);
     DialogSpies spies(&d);
     looper.startService(false);
 
@@ -686,9 +706,7 @@ void TestCommunicationCfgDialog::missingSerialPortFailsThroughTheLooper()
     QCOMPARE(boxes.boxes.size(), 1);
     QVERIFY(boxes.boxes.at(0).text.startsWith(
         QString("MsgDriverSerialPortOpenFailed: %1 (MsgSerialPortMissing)\n").arg(MissingPort)));
-
-    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-    QVERIFY(looper.wait(5000));
+    QVERIFY(idle.stop());
 }
 
 void TestCommunicationCfgDialog::busyLocalPortIsNamedThroughTheLooper()
@@ -699,16 +717,12 @@ void TestCommunicationCfgDialog::busyLocalPortIsNamedThroughTheLooper()
     apptest::TempWorkDir work;
     QUdpSocket holder;
     QVERIFY(holder.bind(QHostAddress::Any, 0, QAbstractSocket::DontShareAddress));
-    KrUdpCtrlConfig idle = udpSettings("127.0.0.1", testports::claimUdpPort(), testports::claimUdpPort());
-    MsgLooper looper;
-    looper.configure(this, PROTOCOL_TYPE_MR, COMM_DEVICE_TYPE_UDP, &idle, 1, nullptr, 0);
-
     CommunicationCfgDialog d;
+    DialogLooper idle(this, &d);
     const quint16 peerPort = testports::claimUdpPort();
     KrUdpCtrlConfig link = udpSettings("127.0.0.1", peerPort, holder.localPort());
     d.loadLinkSettings(true, &link);
-    wire(&d, &looper);
-    looper.startService(false);
+    idle.looper.startService(false);
 
     QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot bind")));
     d.clickOpenDriverBtn(true);
@@ -722,9 +736,88 @@ void TestCommunicationCfgDialog::busyLocalPortIsNamedThroughTheLooper()
              qPrintable(text));
     QVERIFY2(text.contains(QLatin1String("in use")), qPrintable(text));
     QVERIFY(text.endsWith(QLatin1String("\nMsgLocalPortNotBoundHint")));
+    QVERIFY(idle.stop());
+}
 
-    QMetaObject::invokeMethod(&looper, "onTerminateLooper", Qt::QueuedConnection);
-    QVERIFY(looper.wait(5000));
+// The first open at start-up opens the settings file's link: when it cannot
+// be opened the box is start-up's warning (the same text as the detection's,
+// ending with opening the link again instead of the vehicle-type choice).
+// An open the operator asks for afterwards is told in the dialog's own box.
+void TestCommunicationCfgDialog::configuredLinkFailureWarnsAsStartUp_data()
+{
+    QTest::addColumn<QString>("host");  // empty: the serial link
+    QTest::addColumn<QString>("text");  // how the box begins; %LOCAL%: the local port
+    QTest::addColumn<QString>("hint");  // its last line
+    QTest::addColumn<QString>("manual"); // how the box of the operator's open begins
+
+    QTest::newRow("IPv6 address") << "::1" << "MsgLinkAddressInvalid: \"::1\""
+                                  << "MsgLinkAddressInvalidRetryHint"
+                                  << "MsgInvalidIPv4Address: \"::1\"";
+    QTest::newRow("local port in use") << "127.0.0.1" << "MsgUdpLinkNotOpened %LOCAL%: "
+                                       << "MsgUdpLinkNotOpenedRetryHint"
+                                       << "MsgDriverUDPConnectFailed: 127.0.0.1:";
+    QTest::newRow("serial port missing")
+        << "" << QString("MsgSerialLinkNotOpened %1: ").arg(MissingPort)
+        << "MsgSerialLinkNotOpenedRetryHint"
+        << QString("MsgDriverSerialPortOpenFailed: %1 (MsgSerialPortMissing)").arg(MissingPort);
+}
+
+void TestCommunicationCfgDialog::configuredLinkFailureWarnsAsStartUp()
+{
+    QFETCH(QString, host);
+    QFETCH(QString, text);
+    QFETCH(QString, hint);
+    QFETCH(QString, manual);
+
+    apptest::DialogRecorder boxes;
+    apptest::TempWorkDir work;
+    // Another program holds the local port.
+    const quint16 localPort = testports::claimUdpPort();
+    QUdpSocket holder;
+    QVERIFY(holder.bind(QHostAddress::Any, localPort, QAbstractSocket::DontShareAddress));
+
+    CommunicationCfgDialog d;
+    DialogLooper idle(this, &d);
+    KrUdpCtrlConfig udpLink = udpSettings(host, testports::claimUdpPort(), localPort);
+    KrSerialCtrlConfig serialLink = serialSettings(MissingPort, 115200);
+    if (host.isEmpty())
+        d.loadLinkSettings(false, &serialLink);
+    else
+        d.loadLinkSettings(true, &udpLink);
+    DialogSpies spies(&d);
+    idle.looper.startService(false);
+    newLogLines();
+
+    if (host == QLatin1String("127.0.0.1"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot bind")));
+    d.openConfiguredLink();
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 1, 5000);
+    QCOMPARE(d.linkState(), CommunicationCfgDialog::Closed);
+    QVERIFY(!openButton(d)->isChecked());
+    QCOMPARE(openButton(d)->text(), QStringLiteral("BtnOpen"));
+    QCOMPARE(spies.started.count(), 0);
+    const apptest::DialogRecorder::Box box = boxes.boxes.at(0);
+    QCOMPARE(box.kind, OvDialogService::Kind::Warning);
+    QCOMPARE(box.title, QStringLiteral("MsgWarning"));
+    text.replace(QLatin1String("%LOCAL%"), QString::number(localPort));
+    QVERIFY2(box.text.startsWith(text), qPrintable(box.text));
+    QCOMPARE(box.text.count(QLatin1Char('\n')), 1);
+    QVERIFY2(box.text.endsWith(QLatin1Char('\n') + hint), qPrintable(box.text));
+    QCOMPARE(spies.status.last(), box.text);
+    // The log says what failed as for any open; nothing for a refused one.
+    const QStringList log = newLogLines();
+    QCOMPARE(log.size(), host == QLatin1String("::1") ? 0 : 1);
+
+    // The operator tries again from the dialog: its own box.
+    if (host == QLatin1String("127.0.0.1"))
+        QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("cannot bind")));
+    d.clickOpenDriverBtn(true);
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 2, 5000);
+    QTRY_COMPARE_WITH_TIMEOUT(d.linkState(), CommunicationCfgDialog::Closed, 5000);
+    QCOMPARE(boxes.boxes.at(1).kind, OvDialogService::Kind::Critical);
+    QCOMPARE(boxes.boxes.at(1).title, QStringLiteral("MsgError"));
+    QVERIFY2(boxes.boxes.at(1).text.startsWith(manual), qPrintable(boxes.boxes.at(1).text));
+    QVERIFY(idle.stop());
 }
 
 QTEST_MAIN(TestCommunicationCfgDialog)

@@ -1,9 +1,12 @@
 // Start-up of the station: the English translation, the choice of the
 // translation file and language, the settings copied into the process state,
-// the waiting dialog and detection against the simulated controller, and the
+// the waiting dialog and detection against the simulated controller, the
+// main window's first open of the link after the operator's choice, and the
 // built program itself run as an operator would start it.
 
 #include "apptestsupport.h"
+#include "communicationcfgdialog.h"
+#include "gncparaconfigmainwindow.h"
 #include "ovcustommessagebox.h"
 #include "ovresources.h"
 #include "ovselectfirmwaredialog.h"
@@ -559,32 +562,45 @@ void TestStartup::detectedVehicleIsSettled()
 
 // The box after a failed detection is a warning titled as one (the operator
 // may still choose the vehicle type); it says what failed and, for a link
-// that could not be opened, on its last line what mends that case.
+// that could not be opened, on its last line what mends that case. When the
+// operator has chosen, the main window opens the link again: a second
+// failure is told by the same warning, naming the same port or address in
+// the same sentence, its last line ending with opening the link again.
 void TestStartup::failedDetectionWarnsWithWhatToDo_data()
 {
     QTest::addColumn<QString>("host");   // the controller's address; empty: a serial link
     QTest::addColumn<bool>("portHeld");  // another program holds the station's port
     QTest::addColumn<QString>("text");   // how the box begins; %PORT%: the station's port
     QTest::addColumn<QString>("hint");   // how its last line begins; empty: one line only
+    // How the last line of the main window's box begins; empty: the link
+    // opens, no second box.
+    QTest::addColumn<QString>("retryHint");
 
     QTest::newRow("silent controller")
-        << "127.0.0.1" << false << "No answer from the flight controller. Check the link" << "";
+        << "127.0.0.1" << false << "No answer from the flight controller. Check the link" << ""
+        << "";
     QTest::newRow("local port in use")
         << "127.0.0.1" << true
         << "The link to the flight controller could not be opened: the station could not bind "
            "its local UDP port %PORT%: "
         << "Close the program that holds this port (another station?) or change the local port "
-           "in the link settings (sysconfig.xml)";
+           "in the link settings (sysconfig.xml)"
+        << "Close the program that holds this port (another station?) or change the local port "
+           "in the link settings (sysconfig.xml, or for this run under Link settings)";
     QTest::newRow("IPv6 address")
         << "::1" << false
         << "The controller address \"::1\" in the link settings (sysconfig.xml) is not an IPv4 "
            "address.\n"
-        << "Correct the address in the link settings";
+        << "Correct the address in the link settings"
+        << "Correct the address in the link settings to an IPv4 address such as 192.168.1.10 "
+           "(sysconfig.xml, or for this run under Link settings)";
     QTest::newRow("serial port missing")
         << "" << false
         << "The link to the flight controller could not be opened: serial port "
            "/dev/gnc-test-missing: "
-        << "Connect the serial device";
+        << "Connect the serial device"
+        << "Connect the serial device (and close any program that uses it), or choose another "
+           "serial port in the link settings (sysconfig.xml, or for this run under Link settings)";
 }
 
 void TestStartup::failedDetectionWarnsWithWhatToDo()
@@ -593,6 +609,7 @@ void TestStartup::failedDetectionWarnsWithWhatToDo()
     QFETCH(bool, portHeld);
     QFETCH(QString, text);
     QFETCH(QString, hint);
+    QFETCH(QString, retryHint);
 
     apptest::TempWorkDir work;
     const quint16 stationPort = testports::claimUdpPort();
@@ -605,13 +622,29 @@ void TestStartup::failedDetectionWarnsWithWhatToDo()
     QVERIFY(apptest::writeFile(work.path() + "/sysconfig.xml", settings));
     QVERIFY(loadStartupConfig());
 
+    // The operator picks the quad-plane when asked; the settings' type stands
+    // until then.
+    int typeWhenAsked = -1;
+    QTimer operatorHand;
+    connect(&operatorHand, &QTimer::timeout, this, [&] {
+        auto *dialog = qobject_cast<OvSelectFirmwareDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        typeWhenAsked = OvStratelInstance::instance()->firmwareType();
+        dialog->findChild<QPushButton *>(QStringLiteral("btnQP"))->click();
+        dialog->findChild<QPushButton *>(QStringLiteral("btnLogin"))->click();
+    });
+    operatorHand.start(100);
+
     QCoreApplication::installTranslator(&m_english);
     apptest::DialogRecorder boxes;
     QTranslator translator;
     QMap<QString, QString> languageFiles;
-    QVERIFY(!settleVehicleType(&translator, &languageFiles, QString(), false));
+    QVERIFY(settleVehicleType(&translator, &languageFiles, QString(), true));
+    QCOMPARE(typeWhenAsked, 1);
+    QCOMPARE(OvStratelInstance::instance()->firmwareType(), 3);
     QCOMPARE(boxes.boxes.size(), 1);
-    const apptest::DialogRecorder::Box &box = boxes.boxes.at(0);
+    const apptest::DialogRecorder::Box box = boxes.boxes.at(0);
     QCOMPARE(int(box.kind), int(OvDialogService::Kind::Warning));
     QCOMPARE(box.title, QStringLiteral("Warning"));
     text.replace(QLatin1String("%PORT%"), QString::number(stationPort));
@@ -625,8 +658,29 @@ void TestStartup::failedDetectionWarnsWithWhatToDo()
         QVERIFY2(lines.at(1).endsWith(QLatin1String("or choose the vehicle type by hand.")),
                  qPrintable(box.text));
     }
-    // The settings' type stands until the operator chooses.
-    QCOMPARE(OvStratelInstance::instance()->firmwareType(), 1);
+
+    // The main window opens the link of the settings once more.
+    GNCParaConfigMainWindow window(nullptr);
+    auto *link = window.findChild<CommunicationCfgDialog *>();
+    QVERIFY(link);
+    if (retryHint.isEmpty()) {
+        QTRY_VERIFY_WITH_TIMEOUT(link->isOpen(), 5000);
+        QCOMPARE(boxes.boxes.size(), 1);
+        return;
+    }
+    QTRY_COMPARE_WITH_TIMEOUT(boxes.boxes.size(), 2, 5000);
+    QCOMPARE(link->linkState(), CommunicationCfgDialog::Closed);
+    const apptest::DialogRecorder::Box second = boxes.boxes.at(1);
+    QCOMPARE(int(second.kind), int(OvDialogService::Kind::Warning));
+    QCOMPARE(second.title, QStringLiteral("Warning"));
+    const QStringList secondLines = second.text.split(QLatin1Char('\n'));
+    QCOMPARE(secondLines.size(), 2);
+    // The same sentence: the same port, device or address and reason.
+    QCOMPARE(secondLines.at(0), lines.at(0));
+    QVERIFY2(secondLines.at(1).startsWith(retryHint), qPrintable(second.text));
+    QVERIFY2(secondLines.at(1).endsWith(QLatin1String("then open the link again under Link settings.")),
+             qPrintable(second.text));
+    QCOMPARE(link->statusText(), second.text);
 }
 
 void TestStartup::unknownDeviceIsToldOnce()
