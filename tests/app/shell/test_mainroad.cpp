@@ -468,7 +468,7 @@ const QVector<Uncarried> &uncarried()
         port(0, 0).on({4}), port(5, 0).notOn({4, 5}).xml(), port(5, 0).notOn({4, 5, 7}).json(),
         port(4, 0).notOn({7}), port(6, 0).notOn({7}), port(4, 8, 8).json(),
         port(0, 7, 8), port(2, 7, 8), port(5, 7, 8), port(6, 7, 8), port(4, 7, 7), port(3, 8, 8),
-        port(1, 7, 7).notOn({4, 5}).xml(), port(1, 7, 7).notOn({5}).json(), port(3, 7, 7).notOn({5}),
+        port(1, 7, 7).notOn({4, 5}), port(3, 7, 7).notOn({5}),
 
         // ---- Multirotor control ----------------------------------------------------
         // The angular-rate gain schedule leaves download-all and upload-all
