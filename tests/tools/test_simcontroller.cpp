@@ -226,6 +226,15 @@ void TestSimController::downloadAndUpload()
     replies = replySubframes(ask(sim, downloadRequest(*station, id, uint(vehicle))));
     QCOMPARE(replies.size(), 1);
     QCOMPARE(replies[0].mid(4), changed);
+    QCOMPARE(replies[0], sim.downloadReply(id, changed));
+
+    // A reply held back: none now, the same one when it is handed out, and
+    // only the next request's.
+    sim.holdReply(id);
+    QVERIFY(replySubframes(ask(sim, downloadRequest(*station, id, uint(vehicle)))).isEmpty());
+    QCOMPARE(sim.takeHeldReplies(), replies);
+    QVERIFY(sim.takeHeldReplies().isEmpty());
+    QCOMPARE(replySubframes(ask(sim, downloadRequest(*station, id, uint(vehicle)))), replies);
 }
 
 void TestSimController::requestsWithoutReply_data()

@@ -333,12 +333,34 @@ QByteArray SimController::answerDownload(const uchar *payload, int n)
         emit requestLogged(QStringLiteral("download %1: reply dropped").arg(blockKey(id)));
         return QByteArray();
     }
+    if (m_holdDownloads.remove(id)) {
+        emit requestLogged(QStringLiteral("download %1: reply held").arg(blockKey(id)));
+        m_heldReplies.append(downloadReply(id, m_store.value(id)));
+        return QByteArray();
+    }
     emit requestLogged(QStringLiteral("download %1").arg(blockKey(id)));
+    return downloadReply(id, m_store.value(id));
+}
+
+QByteArray SimController::downloadReply(uint id, const QByteArray &bytes) const
+{
     QByteArray p;
-    p.append(char(payload[0]));
-    p.append(char(payload[1]));
-    p.append(m_store.value(id));
+    p.append(char(uchar((OVFcsProtocolBase::typeCodeFromVehicle(uint(m_vehicleType)) << 4) | ((id >> 8) & 0x0F))));
+    p.append(char(uchar(id & 0xFF)));
+    p.append(bytes);
     return subframe(kBlockData, p);
+}
+
+void SimController::holdReply(uint blockId)
+{
+    m_holdDownloads.insert(blockId);
+}
+
+QList<QByteArray> SimController::takeHeldReplies()
+{
+    QList<QByteArray> held;
+    held.swap(m_heldReplies);
+    return held;
 }
 
 void SimController::dropReplies(uint blockId, int count)

@@ -8,6 +8,7 @@
 #include <QtCore/QMap>
 #include <QtCore/QObject>
 #include <QtCore/QRandomGenerator>
+#include <QtCore/QSet>
 #include <QtCore/QString>
 
 #include "simblocktable.h"
@@ -163,6 +164,13 @@ public:
     // below 0: every one from now on; 0 ends the fault for the block).
     // Deterministic, unlike setDropRate().
     void dropReplies(uint blockId, int count);
+    // The next download reply of the block is held back, not sent, until
+    // takeHeldReplies() hands it out (a controller slow to answer one
+    // request).
+    void holdReply(uint blockId);
+    // The replies held back so far, in order, as reply subframes; the
+    // controller holds none afterwards.
+    QList<QByteArray> takeHeldReplies();
     double dropRate() const { return m_dropRate; }
     double corruptRate() const { return m_corruptRate; }
     bool isSilent() const { return m_silent; }
@@ -193,6 +201,10 @@ public:
 
     // One reply subframe [id][payload size][payload].
     static QByteArray subframe(uchar id, const QByteArray &payload);
+    // The reply subframe to a download of a block of this vehicle,
+    // [FC][n + 2][code hi][code lo][bytes], whatever the store holds (a
+    // test sends one nobody asked for).
+    QByteArray downloadReply(uint id, const QByteArray &bytes) const;
     // A line for the request log (the requestLogged signal).
     void log(const QString &text) { emit requestLogged(text); }
     // Request ids the controller serves itself; no page may register them.
@@ -256,6 +268,8 @@ private:
     int m_badFrames = 0;
     int m_repliesDropped = 0;
     QMap<uint, int> m_dropDownloads;
+    QSet<uint> m_holdDownloads;
+    QList<QByteArray> m_heldReplies;
     QMap<uint, int> m_downloadRequests;
 
     std::unique_ptr<SimFrameLink> m_link;

@@ -91,6 +91,12 @@ void SimUdpServer::onReadyRead()
     }
 }
 
+void SimUdpServer::sendReplies(const QList<QByteArray> &subframes)
+{
+    for (const QByteArray &frame : m_controller->packReplies(subframes))
+        send(frame);
+}
+
 void SimUdpServer::onTelemetryTick()
 {
     for (const QByteArray &frame : m_controller->telemetryFrames())

@@ -32,6 +32,10 @@ public:
     // The peer can be changed while running (e.g. once its port is known).
     void setPeer(const QHostAddress &address, quint16 port);
 
+    // Sends reply subframes to the peer now, packed as the controller packs
+    // its replies (replies held back, or one nobody asked for).
+    void sendReplies(const QList<QByteArray> &subframes);
+
     // Telemetry period in milliseconds; 0 stops telemetry.
     void setTelemetryInterval(int ms);
     int telemetryInterval() const { return m_intervalMs; }

@@ -11,7 +11,11 @@
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
 // files of another vehicle type, unusable or invalid files, exports that
-// cannot be written, and the export naming the blocks its file lacks.
+// cannot be written, and the export naming the blocks its file lacks. And
+// restores onto an aircraft the station did not read: nothing held from the
+// one read before is sent, a reply nobody asked for and a page's reply that
+// comes after an import change nothing, one field changed goes over the
+// controller's own bytes.
 
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
@@ -19,6 +23,7 @@
 #include "basiccfgpageform.h"
 #include "communicationcfgdialog.h"
 #include "gncparaconfigmainwindow.h"
+#include "gncserialportconfigform.h"
 #include "gncverinfopageform.h"
 #include "msglooper.h"
 #include "otherinfopageform.h"
@@ -185,6 +190,14 @@ struct Boxes
     OvDialogService::Responder previous;
 };
 
+// The reason under which the boxes name what the operator left out of the
+// import (the serial ports while their import is off): the controller keeps
+// its own.
+QString leftOutReason()
+{
+    return QStringLiteral("MsgUploadLeftOutOfImport");
+}
+
 // The reasons under which the boxes name blocks.
 const QStringList &reasonIds()
 {
@@ -192,8 +205,43 @@ const QStringList &reasonIds()
         "MsgBlocksNotAnswered", "MsgUploadKeptByImport", "MsgUploadNoValueToSend",
         "MsgExportNeverRead",   "MsgExportKeptByImport", "MsgExportNoFileForm",
         "MsgImportNotTaken",    "MsgImportMissingKept",  "MsgImportNoValuesInFile",
-        "MsgImportNotRead"};
+        "MsgImportNotRead",     leftOutReason()};
     return ids;
+}
+
+// The operation-log lines that say a reply nobody asked for was passed over.
+QStringList strayReplyLines(const QStringList &log)
+{
+    return log.filter(QRegularExpression(QStringLiteral("nobody asked|not asked|unasked"),
+                                         QRegularExpression::CaseInsensitiveOption));
+}
+
+// The operation-log lines that say a page's transfer was dropped (an import
+// came while it was under way).
+QStringList droppedTransferLines(const QStringList &log)
+{
+    return log.filter(QRegularExpression(QStringLiteral("transfer.*dropped|dropped.*transfer"),
+                                         QRegularExpression::CaseInsensitiveOption));
+}
+
+// Whether a row of the given vehicle type runs in this CTest entry
+// (GNC_MAINROAD_ROWS names one type, "none" none; unset: every row runs).
+bool rowRunsHere(int vehicle)
+{
+    const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
+    return only.isEmpty() || only == QLatin1String(vehicleTag(vehicle));
+}
+
+// A test whose rows all run in other CTest entries (rowRunsHere()) is
+// called once without a row here: it skips.
+#define SKIP_WITHOUT_A_ROW()                                                                       \
+    if (!QTest::currentDataTag())                                                                  \
+    QSKIP("its rows run in the entries of their vehicle types")
+
+QStringList sortedLines(QStringList lines)
+{
+    lines.sort();
+    return lines;
 }
 
 // A box that names blocks: its head, and each reason with the names under
@@ -256,12 +304,79 @@ constexpr quint32 recordKey(int command, int k)
     return kRecordPlace | (quint32(command) << 8) | quint32(k);
 }
 
+// The byte where a record of a command pair names its record (its port or
+// channel); -1 for a block, or a pair whose records do not name themselves.
+int namingByte(quint32 place)
+{
+    if (!(place & kRecordPlace))
+        return -1;
+    for (const SimRecordCommand &pair : SimRegistry::pages().commands())
+        if (pair.key() == int((place >> 8) & 0xFF))
+            return pair.indexByte;
+    return -1;
+}
+
 QString placeName(quint32 place)
 {
     if (place & kRecordPlace)
         return QStringLiteral("0x%1#%2").arg((place >> 8) & 0xFF, 2, 16, QLatin1Char('0')).arg(place & 0xFF);
     return QStringLiteral("0x%1").arg(place, 4, 16, QLatin1Char('0'));
 }
+
+// What the simulated controller is written while it lives: the place (a
+// block, a record of a command pair) of every write it took, and for every
+// block write that changed its store what `check` says of the bytes the
+// write left there (empty: nothing wrong).
+struct SimWrites
+{
+    using Check = std::function<QString(quint32 place, const QByteArray &bytes)>;
+
+    explicit SimWrites(SimController &controller, Check checkBytes = {})
+        : sim(controller), check(std::move(checkBytes))
+    {
+        logged = QObject::connect(&sim, &SimController::requestLogged, &sim,
+                                  [this](const QString &line) { take(line); });
+        changed = QObject::connect(&sim, &SimController::storeChanged, &sim, [this] {
+            if (pending >= 0 && check) {
+                const QString why = check(quint32(pending), sim.block(uint(pending)));
+                if (!why.isEmpty())
+                    wrong << why;
+            }
+            pending = -1;
+        });
+    }
+    ~SimWrites()
+    {
+        QObject::disconnect(logged);
+        QObject::disconnect(changed);
+    }
+
+    void take(const QString &line)
+    {
+        static const QRegularExpression upload(QStringLiteral("^upload 0x([0-9A-F]{4}) \\(\\d+ bytes\\): status 0$"));
+        static const QRegularExpression write(
+            QStringLiteral("^write 0x([0-9A-F]{2}) record (\\d+) \\(\\d+ bytes\\): status 0$"));
+        pending = -1;
+        QRegularExpressionMatch m = upload.match(line);
+        if (m.hasMatch()) {
+            pending = m.captured(1).toInt(nullptr, 16);
+            places.insert(quint32(pending));
+            return;
+        }
+        m = write.match(line);
+        for (const SimRecordCommand &pair : SimRegistry::pages().commands())
+            if (m.hasMatch() && pair.writeId == m.captured(1).toInt(nullptr, 16))
+                places.insert(recordKey(pair.key(), m.captured(2).toInt()));
+    }
+
+    SimController &sim;
+    Check check;
+    QSet<quint32> places;
+    QStringList wrong;
+    int pending = -1; // the block of the upload just logged
+    QMetaObject::Connection logged;
+    QMetaObject::Connection changed;
+};
 
 // ---- What a whole-set file does not carry back ----------------------------------
 //
@@ -468,7 +583,7 @@ const QVector<Uncarried> &uncarried()
         port(0, 0).on({4}), port(5, 0).notOn({4, 5}).xml(), port(5, 0).notOn({4, 5, 7}).json(),
         port(4, 0).notOn({7}), port(6, 0).notOn({7}), port(4, 8, 8).json(),
         port(0, 7, 8), port(2, 7, 8), port(5, 7, 8), port(6, 7, 8), port(4, 7, 7), port(3, 8, 8),
-        port(1, 7, 7).notOn({4, 5}).xml(), port(1, 7, 7).notOn({5}).json(), port(3, 7, 7).notOn({5}),
+        port(1, 7, 7).notOn({4, 5}), port(3, 7, 7).notOn({5}),
 
         // ---- Multirotor control ----------------------------------------------------
         // The angular-rate gain schedule leaves download-all and upload-all
@@ -592,6 +707,24 @@ struct ListedBlock
     QVector<PageBlock> shown;
 };
 
+// The lines of a box that name a block: by the line of a page record that
+// shows it (alone, or followed by what a bracket adds), or by its id.
+QStringList linesNaming(const QStringList &lines, const ListedBlock &t)
+{
+    const QString hex = QStringLiteral("0x%1").arg(QString::number(t.id, 16).toUpper().rightJustified(4, '0'));
+    QStringList hits;
+    for (const QString &line : lines) {
+        bool named = line.contains(hex);
+        for (const PageBlock &p : t.shown) {
+            const QString own = p.page->recordLine(p.block, p.record);
+            named = named || line == own || line.startsWith(own + QStringLiteral(" ("));
+        }
+        if (named)
+            hits << line;
+    }
+    return hits;
+}
+
 // A working directory with the settings, the simulated controller and the
 // main window.
 struct Station
@@ -622,7 +755,11 @@ struct Station
         detector.onTerminate();
         return found;
     }
-    ~Station() { window.reset(); }
+    ~Station()
+    {
+        window.reset();
+        OvStratelInstance::instance()->importSerialParam = false;
+    }
 
     void open()
     {
@@ -789,7 +926,7 @@ struct Station
             return false;
         const Named box(boxes.last().text);
         for (const QString &reason : box.reasons)
-            if (!reason.startsWith(QStringLiteral("Msg%1").arg(way)))
+            if (!reason.startsWith(QStringLiteral("Msg%1").arg(way)) && reason != leftOutReason())
                 return false;
         *named = box.all;
         return box.head == QStringLiteral("Msg%1ParameterDone %2").arg(way, files.next);
@@ -820,6 +957,69 @@ struct Station
         for (int command : sim.controller.commandKeys())
             for (int k = 0; k < sim.controller.recordCount(command); ++k)
                 QVERIFY(sim.controller.setRecord(command, k, other.record(command, k)));
+    }
+
+    // Gives the controller the values of another aircraft: every byte of
+    // `base` (a store()) turned over by `mask`, but the byte where a record
+    // names its port or channel. Two masks give aircraft that differ in
+    // every other byte. False when the controller did not take one.
+    bool loadAircraft(const QMap<quint32, QByteArray> &base, uchar mask)
+    {
+        for (auto it = base.cbegin(); it != base.cend(); ++it) {
+            QByteArray bytes = it.value();
+            for (int i = 0; i < bytes.size(); ++i)
+                if (i != namingByte(it.key()))
+                    bytes[i] = char(uchar(bytes.at(i)) ^ mask);
+            const bool set = (it.key() & kRecordPlace)
+                                 ? sim.controller.setRecord(int((it.key() >> 8) & 0xFF), int(it.key() & 0xFF), bytes)
+                                 : sim.controller.setBlock(it.key(), bytes);
+            if (!set)
+                return false;
+        }
+        return true;
+    }
+
+    // Ticks or clears "Import the serial-port parameters too" on the version
+    // page; false when the station does not follow. The destructor clears
+    // it for the next test.
+    bool importSerialPorts(bool on)
+    {
+        auto *info = qobject_cast<OtherInfoPageForm *>(
+            window->containerPage(GNCParaConfigMainWindow::InformationContainer));
+        auto *box = info ? info->findChild<QCheckBox *>("chkImportSerialParam") : nullptr;
+        if (!box)
+            return false;
+        if (box->isChecked() != on)
+            box->click();
+        return OvStratelInstance::instance()->importSerialParam == on;
+    }
+    // The controller's serial ports the board moves, as the boxes name them.
+    QStringList serialPortLines() const
+    {
+        QStringList lines;
+        if (auto *page = window->findChild<GNCSerialPortConfigForm *>())
+            for (int r : page->recordsMoved(GNCSerialPortConfigForm::Ports))
+                lines << page->recordLine(GNCSerialPortConfigForm::Ports, r);
+        return lines;
+    }
+    // The record of a page that a batch moves for block `id`.
+    PageBlock pageBlock(uint id) const
+    {
+        for (const PageBlock &p : pageBlocks())
+            if (p.id == id)
+                return p;
+        return {nullptr, 0, 0, id};
+    }
+    // Every block an upload of all may send: the background list's, with
+    // the page records that show them, and the pages' other records.
+    QVector<ListedBlock> blocksOfUploadAll() const
+    {
+        QVector<ListedBlock> out = listed();
+        const QList<int> background = backgroundIds();
+        for (const PageBlock &p : pageBlocks())
+            if (!background.contains(int(p.id)) && p.page->sentByUploadAll(p.block))
+                out.append({int(p.id), {p}});
+        return out;
     }
 
     // Changes every page block on the controller.
@@ -977,6 +1177,16 @@ private slots:
     void unusableFilesChangeNothing();
     void fileDialogs();
     void exportThatCannotBeWrittenKeepsTheOldFile();
+    void restoreOntoAnotherAircraftSendsNothingOfTheFirst_data();
+    void restoreOntoAnotherAircraftSendsNothingOfTheFirst();
+    void strayReplyChangesNothing_data();
+    void strayReplyChangesNothing();
+    void importDuringADownloadInTransfer_data();
+    void importDuringADownloadInTransfer();
+    void oneFieldChangedInAPassedOverBlock_data();
+    void oneFieldChangedInAPassedOverBlock();
+    void ownBackupRestoresEveryBlock_data();
+    void ownBackupRestoresEveryBlock();
 
 private:
     QTemporaryDir logDir;
@@ -1313,9 +1523,8 @@ void TestMainRoad::backupRestoresTheStore_data()
         {"code 35", 3, {0, 0, 35}},
     };
 
-    const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
     for (int vehicle : {MR, FW, QP}) {
-        if (!only.isEmpty() && only != QLatin1String(vehicleTag(vehicle)))
+        if (!rowRunsHere(vehicle))
             continue;
         for (int b = 0; b < int(std::size(boards)); ++b)
             for (int f = 0; f < int(std::size(firmware)); ++f) {
@@ -1389,18 +1598,7 @@ void TestMainRoad::backupRestoresTheStore()
                                : QStringList{QStringLiteral("%1 (%2 ms)").arg(periodLine).arg(firstPeriod)});
     }
     // The operator restores the serial ports too.
-    auto *info = qobject_cast<OtherInfoPageForm *>(
-        s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
-    QVERIFY(info);
-    auto *serial = info->findChild<QCheckBox *>("chkImportSerialParam");
-    QVERIFY(serial);
-    struct SerialOff
-    {
-        ~SerialOff() { OvStratelInstance::instance()->importSerialParam = false; }
-    } serialOff;
-    if (!serial->isChecked())
-        serial->click();
-    QVERIFY(OvStratelInstance::instance()->importSerialParam);
+    QVERIFY(s.importSerialPorts(true));
 
     for (bool json : forms) {
         s.loadOtherValues();
@@ -2483,27 +2681,35 @@ static void editSections(QJsonObject &root, const ListedBlock &listed, bool remo
         QVERIFY(found);
 }
 
+// The boards a restore is tried on: each vehicle type's common one, the
+// multirotor of family 4 (fifteen outputs) and the quad-plane of device
+// code 35 (the camera's yaw control); those whose rows run in this entry.
+struct RestoreBoard
+{
+    int vehicle;
+    int code;
+    const char *name;
+};
+static QVector<RestoreBoard> restoreBoards()
+{
+    const RestoreBoard boards[] = {
+        {MR, 23, "MR"}, {MR, 47, "MR, family 4"}, {FW, 24, "FW"}, {QP, 25, "QP"}, {QP, 35, "QP, code 35"},
+    };
+    QVector<RestoreBoard> out;
+    for (const RestoreBoard &b : boards)
+        if (rowRunsHere(b.vehicle))
+            out.append(b);
+    return out;
+}
+
 void TestMainRoad::nothingTheImportGaveNoValueIsSent_data()
 {
     QTest::addColumn<int>("vehicle");
     QTest::addColumn<int>("deviceCode");
     QTest::addColumn<QString>("way");
-    struct Board
-    {
-        int vehicle;
-        int code;
-        const char *name;
-    };
-    const Board boards[] = {
-        {MR, 23, "MR"}, {MR, 47, "MR, family 4"}, {FW, 24, "FW"}, {QP, 25, "QP"}, {QP, 35, "QP, code 35"},
-    };
-    const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
-    for (const Board &b : boards) {
-        if (!only.isEmpty() && only != QLatin1String(vehicleTag(b.vehicle)))
-            continue;
+    for (const RestoreBoard &b : restoreBoards())
         for (const char *way : {"without values", "key absent", "partial JSON", "XML"})
             QTest::addRow("%s, %s", b.name, way) << b.vehicle << b.code << QString::fromLatin1(way);
-    }
 }
 
 // Controller A is read and backed up; B, connected afterwards, is not read.
@@ -2517,8 +2723,7 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent_data()
 // read, upload-all sends every block as read.
 void TestMainRoad::nothingTheImportGaveNoValueIsSent()
 {
-    if (qEnvironmentVariable("GNC_MAINROAD_ROWS") == QLatin1String("none"))
-        QSKIP("the vehicles' rows run in entries of their own");
+    SKIP_WITHOUT_A_ROW();
     QFETCH(int, vehicle);
     QFETCH(int, deviceCode);
     QFETCH(QString, way);
@@ -2561,19 +2766,6 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
     const auto keptByB = [&](const ListedBlock &t) {
         return !(partial || xml) || t.shown.isEmpty();
     };
-    // A box's lines that name the block: by a page that shows it, or by its id.
-    const auto naming = [](const QStringList &lines, const ListedBlock &t) {
-        const QString hex = QStringLiteral("0x%1").arg(QString::number(t.id, 16).toUpper().rightJustified(4, '0'));
-        QStringList hits;
-        for (const QString &line : lines) {
-            bool named = line.contains(hex);
-            for (const PageBlock &p : t.shown)
-                named = named || line.startsWith(p.page->recordLine(p.block, p.record));
-            if (named)
-                hits << line;
-        }
-        return hits;
-    };
 
     s.loadOtherValues();
     const QMap<quint32, QByteArray> b = s.store();
@@ -2602,8 +2794,8 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
     for (const ListedBlock &t : targets) {
         const QString row = QStringLiteral("0x%1").arg(t.id, 4, 16, QLatin1Char('0'));
         const bool kept = keptByB(t);
-        QCOMPARE(naming(importLines, t).size(), kept ? 1 : 0);
-        QVERIFY2(naming(uploadLines, t).size() == (kept ? 1 : 0), qPrintable(row + ": " + uploadLines.join('|')));
+        QCOMPARE(linesNaming(importLines, t).size(), kept ? 1 : 0);
+        QVERIFY2(linesNaming(uploadLines, t).size() == (kept ? 1 : 0), qPrintable(row + ": " + uploadLines.join('|')));
         QVERIFY2(uploaded.contains(uint(t.id)) != kept, qPrintable(row));
         if (kept)
             QVERIFY2(s.sim.controller.block(uint(t.id)) == b.value(uint(t.id)), qPrintable(row));
@@ -2835,6 +3027,421 @@ void TestMainRoad::exportThatCannotBeWrittenKeepsTheOldFile()
 #else
     QSKIP("needs a file-size limit");
 #endif
+}
+
+// ---- Restores onto an aircraft the station did not read ---------------------------
+
+void TestMainRoad::restoreOntoAnotherAircraftSendsNothingOfTheFirst_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<bool>("json");
+    QTest::addColumn<bool>("ports"); // "Import the serial-port parameters too"
+    for (const RestoreBoard &b : restoreBoards())
+        for (bool json : {true, false})
+            for (bool ports : {false, true})
+                QTest::addRow("%s, %s, serial ports %s", b.name, json ? "JSON" : "XML",
+                              ports ? "imported" : "left out")
+                    << b.vehicle << b.code << json << ports;
+}
+
+// Three aircraft that differ in every byte: F, whose backup is taken; A,
+// read after it; B, connected after A and never read. F's backup is imported
+// and uploaded whole: every block and record of B ends up holding F's bytes
+// (the file gave them) or its own, never one of A's, in no write on the way
+// either; also the bytes no file carries of a block the file gives in part
+// (the multirotor inner loop's bytes 5..10) are B's own. What is not sent is
+// named, and what is named is not sent: the serial ports while their import
+// is off under a reason of their own, besides them only what the file could
+// not carry (what its export named, and in XML the background blocks no page
+// shows, which keep B's bytes).
+void TestMainRoad::restoreOntoAnotherAircraftSendsNothingOfTheFirst()
+{
+    SKIP_WITHOUT_A_ROW();
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(bool, json);
+    QFETCH(bool, ports);
+    Station s(vehicle, deviceCode, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.importSerialPorts(ports));
+    const int family = OvStratelInstance::instance()->hardwareType();
+    const int version = packedVersion(2, 20, 0);
+
+    const QMap<quint32, QByteArray> f = s.store();
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    const QString file = json ? QStringLiteral("f.json") : QStringLiteral("f.xml");
+    QStringList uncarried; // what the file holds no values for
+    QVERIFY(s.exportTo(file, &uncarried));
+    const QStringList unshared = s.unsharedBackgroundNames();
+    if (!json)
+        uncarried += unshared;
+
+    QVERIFY(s.loadAircraft(f, 0x5A));
+    const QMap<quint32, QByteArray> a = s.store();
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(s.loadAircraft(f, 0xA5));
+    const QMap<quint32, QByteArray> b = s.store();
+    QStringList alike;
+    for (auto it = f.cbegin(); it != f.cend(); ++it)
+        for (int i = 0; i < it.value().size(); ++i) {
+            const char w = it.value().at(i), o = a.value(it.key()).at(i), n = b.value(it.key()).at(i);
+            if (i != namingByte(it.key()) && (w == o || w == n || o == n))
+                alike << QStringLiteral("%1[%2]").arg(placeName(it.key())).arg(i);
+        }
+    QVERIFY2(alike.isEmpty(), qPrintable(alike.join(QStringLiteral(", "))));
+
+    const auto isPort = [](quint32 place) { return (place & ~0xFFu) == recordKey(0xDF, 0); };
+    // The rule of a byte of B (uncarriedRule()); the serial ports left out
+    // of the import are B's own.
+    const auto ruleOf = [&](quint32 place, int i) {
+        return isPort(place) && !ports ? int(Kept) : uncarriedRule(place, i, vehicle, family, version, json);
+    };
+    const auto fileGave = [&](quint32 place, int i, uchar n) {
+        const uchar w = uchar(f.value(place).at(i));
+        return n == w || (ruleOf(place, i) == Flag && n == (w ? 1 : 0));
+    };
+    const auto fromA = [&](quint32 place, int i, uchar n) {
+        return n == uchar(a.value(place).at(i)) && n != uchar(b.value(place).at(i)) && !fileGave(place, i, n);
+    };
+    // A byte the restore left right: a byte no file carries is B's own, a
+    // carried byte of the serial ports imported is the file's, any other is
+    // the file's or (the block passed over) B's own.
+    const auto rightAfter = [&](quint32 place, int i, uchar n) {
+        const int rule = ruleOf(place, i);
+        const bool own = n == uchar(b.value(place).at(i));
+        if (rule == Kept)
+            return own;
+        return fileGave(place, i, n) || (own && !(isPort(place) && rule < 0));
+    };
+    const auto describe = [&](quint32 place, int i, uchar n) {
+        return QStringLiteral("%1[%2] %3 (F %4, A %5, B %6)")
+            .arg(placeName(place))
+            .arg(i)
+            .arg(n)
+            .arg(uchar(f.value(place).at(i)))
+            .arg(uchar(a.value(place).at(i)))
+            .arg(uchar(b.value(place).at(i)));
+    };
+
+    QStringList importNamed;
+    QVERIFY2(s.importFrom(file, &importNamed), qPrintable(s.boxes.last().text));
+    SimWrites writes(s.sim.controller, [&](quint32 place, const QByteArray &bytes) {
+        QStringList hits;
+        for (int i = 0; i < bytes.size(); ++i)
+            if (fromA(place, i, uchar(bytes.at(i))))
+                hits << describe(place, i, uchar(bytes.at(i)));
+        return hits.join(QStringLiteral(", "));
+    });
+    QVERIFY(s.runBatch(false));
+    const Boxes::Box end = s.boxes.last();
+    const Named box(end.text);
+
+    QStringList ofA, wrong;
+    const QMap<quint32, QByteArray> now = s.store();
+    for (auto it = now.cbegin(); it != now.cend(); ++it)
+        for (int i = 0; i < it.value().size(); ++i) {
+            const uchar n = uchar(it.value().at(i));
+            if (fromA(it.key(), i, n))
+                ofA << describe(it.key(), i, n);
+            else if (!rightAfter(it.key(), i, n))
+                wrong << describe(it.key(), i, n);
+        }
+    QVERIFY2(ofA.isEmpty(), qPrintable(QStringLiteral("A's bytes: ") + ofA.join(QStringLiteral(", "))));
+    QVERIFY2(writes.wrong.isEmpty(), qPrintable(QStringLiteral("written with A's bytes: ") + writes.wrong.join(QStringLiteral("; "))));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+
+    // The box: the serial ports left out under their own reason; besides
+    // them only blocks the file could not carry (in XML each background
+    // block no page shows); an information box when nothing else is missing.
+    QCOMPARE(sortedLines(box.under.value(leftOutReason())), ports ? QStringList() : sortedLines(s.serialPortLines()));
+    QStringList missing;
+    for (const QString &reason : box.reasons)
+        if (reason != leftOutReason())
+            missing += box.under.value(reason);
+    for (const QString &line : qAsConst(missing))
+        QVERIFY2(uncarried.contains(line), qPrintable(line + QStringLiteral(" in ") + end.text));
+    for (const QString &name : unshared)
+        QCOMPARE(missing.contains(name), !json);
+    QCOMPARE(end.kind, missing.isEmpty() ? Kind::Information : Kind::Warning);
+    if (missing.isEmpty() && ports)
+        QCOMPARE(end.text, QStringLiteral("MsgUploadTaskSuccess"));
+    // Named or sent, never both.
+    QStringList mismatched;
+    for (const ListedBlock &t : s.blocksOfUploadAll())
+        if (linesNaming(box.all, t).isEmpty() != writes.places.contains(quint32(t.id)))
+            mismatched << QStringLiteral("0x%1").arg(t.id, 4, 16, QLatin1Char('0'));
+    QVERIFY2(mismatched.isEmpty(), qPrintable(QStringLiteral("named and sent, or neither: ") + mismatched.join(' ')));
+    const auto portsWritten = std::count_if(writes.places.cbegin(), writes.places.cend(), isPort);
+    QCOMPARE(int(portsWritten), ports ? s.serialPortLines().size() : 0);
+}
+
+void TestMainRoad::strayReplyChangesNothing_data()
+{
+    QTest::addColumn<bool>("download"); // the batch it comes in, else an upload of all
+    if (!rowRunsHere(MR))
+        return;
+    QTest::newRow("upload of all") << false;
+    QTest::newRow("download of all") << true;
+}
+
+// A download reply of a background block (the multirotor's output channel
+// 8) that no request asked for, carrying a third aircraft's bytes, comes
+// while the background list runs: in an upload of all as the list starts,
+// before it writes that block; in a download of all once the list has read
+// it. It changes nothing: the controller keeps, and the next upload sends,
+// what the station read; the operation log says the reply was passed over.
+void TestMainRoad::strayReplyChangesNothing()
+{
+    SKIP_WITHOUT_A_ROW();
+    QFETCH(bool, download);
+    Station s(MR, 23, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    const uint stray = 0x00D7;
+    const QList<int> order = s.backgroundIds();
+    const int at = order.indexOf(int(stray));
+    QVERIFY(s.backgroundOnlyIds().contains(int(stray)));
+    QVERIFY(at > 0);
+    if (!download) {
+        QVERIFY(s.runBatch(true));
+        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    }
+    const QByteArray own = s.sim.controller.block(stray);
+    QByteArray third = own;
+    for (char &c : third)
+        c = char(uchar(c) ^ 0x3C);
+
+    const QString request = download ? QStringLiteral("download 0x") : QStringLiteral("upload 0x");
+    bool sent = false;
+    QObject tap;
+    QObject::connect(&s.sim.controller, &SimController::requestLogged, &tap, [&](const QString &line) {
+        if (sent || !line.startsWith(request) || !s.w().backgroundSync().isSyncing())
+            return;
+        const int k = order.indexOf(line.mid(request.size(), 4).toInt(nullptr, 16));
+        if (k < 0 || (download ? k <= at : k >= at))
+            return;
+        s.sim.server.sendReplies({s.sim.controller.downloadReply(stray, third)});
+        sent = true;
+    });
+    OprLog log;
+    QVERIFY(s.runBatch(download));
+    QVERIFY(sent);
+    if (download) {
+        QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+        QVERIFY(s.runBatch(false));
+    }
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QCOMPARE(s.w().backgroundSync().blockData(int(stray)).toHex(), own.toHex());
+    QCOMPARE(s.sim.controller.block(stray).toHex(), own.toHex());
+    QVERIFY2(!strayReplyLines(log.lines()).isEmpty(), "no log line says the reply nobody asked for was passed over");
+}
+
+void TestMainRoad::importDuringADownloadInTransfer_data()
+{
+    QTest::addColumn<uint>("id"); // the page's block
+    if (rowRunsHere(MR))
+        QTest::newRow("MR, inner loop") << 0x00FAu;
+}
+
+// A page's Download is under way, the controller holding its reply back,
+// when a backup is imported; the reply comes afterwards. The file wins: the
+// page still holds what the file gave, its Upload sends that (the bytes no
+// file carries stay the controller's own), and the operation log says the
+// transfer was dropped.
+void TestMainRoad::importDuringADownloadInTransfer()
+{
+    SKIP_WITHOUT_A_ROW();
+    QFETCH(uint, id);
+    Station s(MR, 23, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(s.exportTo("f.json"));
+    const QByteArray first = s.sim.controller.block(id);
+    const PageBlock p = s.pageBlock(id);
+    QVERIFY(p.page);
+    const OvParamBlock &block = p.page->blocks().at(p.block);
+    const auto unit = [&]() -> const OvParamPage::Unit & { return p.page->unit(p.block, p.record); };
+    QVERIFY(s.loadAircraft(s.store(), 0x5A));
+    const QByteArray other = s.sim.controller.block(id);
+
+    s.sim.controller.holdReply(id);
+    const int asked = s.sim.controller.downloadRequests(id);
+    OprLog log;
+    p.page->findChild<QAbstractButton *>(block.downloadButton)->click();
+    QVERIFY(waitFor([&] { return s.sim.controller.downloadRequests(id) > asked; }, 5000));
+    QStringList named;
+    QVERIFY2(s.importFrom("f.json", &named), qPrintable(s.boxes.last().text));
+    const QByteArray fromFile = unit().working;
+    s.sim.server.sendReplies(s.sim.controller.takeHeldReplies());
+    waitFor([&] { return unit().working != fromFile || !droppedTransferLines(log.lines()).isEmpty(); }, 3000);
+    QCOMPARE(unit().working.toHex(), fromFile.toHex());
+    QCOMPARE(unit().kept.toHex(), fromFile.toHex());
+
+    p.page->findChild<QAbstractButton *>(block.uploadButton)->click();
+    QVERIFY(waitFor([&] { return s.sim.controller.block(id) != other; }, 5000));
+    const QByteArray now = s.sim.controller.block(id);
+    const int family = OvStratelInstance::instance()->hardwareType();
+    QStringList wrong;
+    for (int i = 0; i < now.size(); ++i)
+        if (!restoredRight(uncarriedRule(id, i, MR, family, packedVersion(2, 20, 0), true), uchar(first.at(i)),
+                           uchar(other.at(i)), uchar(now.at(i))))
+            wrong << QStringLiteral("[%1] %2 (file %3, controller %4)").arg(i).arg(uchar(now.at(i))).arg(uchar(first.at(i))).arg(uchar(other.at(i)));
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    QVERIFY2(!droppedTransferLines(log.lines()).isEmpty(), "no log line names the dropped transfer");
+}
+
+void TestMainRoad::oneFieldChangedInAPassedOverBlock_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<uint>("id");
+    QTest::addColumn<QString>("field");
+    // The data-link page's "Throttle limiting", a whole byte of the engine
+    // status evaluation; one switch bit of the inner loop's byte 2.
+    if (rowRunsHere(QP))
+        QTest::newRow("QP, code 35, throttle limiting") << int(QP) << 35 << 0x0F14u << "Enable";
+    if (rowRunsHere(MR))
+        QTest::newRow("MR, inner loop, pitch rate feed-forward bit") << int(MR) << 23 << 0x00FAu << "FWPitchAttRateFF";
+}
+
+// B is read and backed up; C is connected and not read. The backup, with
+// the block written without values, is imported: the block is passed over.
+// The operator changes one field and presses the block's Upload: that field
+// goes over C's own bytes, and nothing else of C's block changes.
+void TestMainRoad::oneFieldChangedInAPassedOverBlock()
+{
+    SKIP_WITHOUT_A_ROW();
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(uint, id);
+    QFETCH(QString, field);
+    Station s(vehicle, deviceCode, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(s.exportTo("b.json"));
+    const PageBlock p = s.pageBlock(id);
+    QVERIFY(p.page);
+    ListedBlock sections{int(id), {p}};
+    for (const ListedBlock &l : s.listed())
+        if (l.id == int(id))
+            sections = l;
+    QJsonObject root = readJson(s.path("b.json"));
+    editSections(root, sections, false);
+    QVERIFY(writeFile(s.path("c.json"), QJsonDocument(root).toJson()));
+    QVERIFY(s.loadAircraft(s.store(), 0x5A));
+    const QByteArray c = s.sim.controller.block(id);
+    QStringList named;
+    QVERIFY2(s.importFrom("c.json", &named), qPrintable(s.boxes.last().text));
+    QCOMPARE(linesNaming(named, sections).size(), 1);
+
+    // The field's bits in the record, and its value in a record.
+    const OvParamBlock &block = p.page->blocks().at(p.block);
+    const auto it = std::find_if(block.fields.cbegin(), block.fields.cend(),
+                                 [&](const OvParamField &x) { return x.name == field; });
+    QVERIFY(it != block.fields.cend());
+    const OvParamField &f = *it;
+    const int size = f.type == OvFieldType::U8 || f.type == OvFieldType::I8     ? 1
+                     : f.type == OvFieldType::U16 || f.type == OvFieldType::I16 ? 2
+                                                                                : 4;
+    QByteArray mask(c.size(), '\0');
+    for (int k = 0; k < size; ++k)
+        mask[f.offset + k] = char(f.mask ? (f.mask >> (8 * k)) & 0xFF : 0xFF);
+    const auto valueIn = [&](const QByteArray &bytes) {
+        quint32 word = 0;
+        for (int k = 0; k < size; ++k)
+            word |= quint32(uchar(bytes.at(f.offset + k)) & uchar(mask.at(f.offset + k))) << (8 * k);
+        for (quint32 m = f.mask; m && !(m & 1); m >>= 1)
+            word >>= 1;
+        return word;
+    };
+
+    // An item standing for a value neither the page held nor C holds.
+    auto *combo = p.page->findChild<QComboBox *>(f.editor);
+    QVERIFY(combo);
+    const quint32 held = valueIn(p.page->unit(p.block, p.record).working);
+    QByteArray changed;
+    for (int i = 0; i < combo->count(); ++i) {
+        combo->setCurrentIndex(i);
+        emit combo->activated(i);
+        changed = p.page->unit(p.block, p.record).working;
+        if (valueIn(changed) != held && valueIn(changed) != valueIn(c))
+            break;
+    }
+    QVERIFY(valueIn(changed) != held && valueIn(changed) != valueIn(c));
+    QByteArray expected = c;
+    for (int i = 0; i < c.size(); ++i)
+        expected[i] = char((uchar(c.at(i)) & ~uchar(mask.at(i))) | (uchar(changed.at(i)) & uchar(mask.at(i))));
+
+    p.page->findChild<QAbstractButton *>(block.uploadButton)->click();
+    QVERIFY(waitFor([&] { return s.sim.controller.block(id) != c; }, 5000));
+    QCOMPARE(s.sim.controller.block(id).toHex(), expected.toHex());
+}
+
+void TestMainRoad::ownBackupRestoresEveryBlock_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<bool>("ports"); // "Import the serial-port parameters too"
+    for (const RestoreBoard &b : restoreBoards())
+        if (b.code != 47 && b.code != 25)
+            for (bool ports : {false, true})
+                QTest::addRow("%s, serial ports %s", b.name, ports ? "imported" : "left out")
+                    << b.vehicle << b.code << ports;
+}
+
+// The control: B is read, and its own backup (JSON) imported and uploaded.
+// Every block and record holds the file's bytes (a flag as 0 or 1). With the
+// serial ports left out of the import they alone are not sent, named under
+// their reason in an information box; imported, the upload is complete.
+void TestMainRoad::ownBackupRestoresEveryBlock()
+{
+    SKIP_WITHOUT_A_ROW();
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(bool, ports);
+    Station s(vehicle, deviceCode, SimController::Version{2, 20, 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.importSerialPorts(ports));
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    QVERIFY(s.exportTo("b.json"));
+    const QMap<quint32, QByteArray> b = s.store();
+    QStringList named;
+    QVERIFY2(s.importFrom("b.json", &named), qPrintable(s.boxes.last().text));
+    SimWrites writes(s.sim.controller);
+    QVERIFY(s.runBatch(false));
+    const Boxes::Box end = s.boxes.last();
+    QCOMPARE(end.kind, Kind::Information);
+    if (ports) {
+        QCOMPARE(end.text, QStringLiteral("MsgUploadTaskSuccess"));
+    } else {
+        const Named box(end.text);
+        QCOMPARE(box.reasons, QStringList{leftOutReason()});
+        QCOMPARE(box.sorted(), sortedLines(s.serialPortLines()));
+    }
+    const int family = OvStratelInstance::instance()->hardwareType();
+    QStringList wrong;
+    const QMap<quint32, QByteArray> now = s.store();
+    for (auto it = b.cbegin(); it != b.cend(); ++it)
+        for (int i = 0; i < it.value().size(); ++i) {
+            const uchar w = uchar(it.value().at(i)), n = uchar(now.value(it.key()).at(i));
+            if (!restoredRight(uncarriedRule(it.key(), i, vehicle, family, packedVersion(2, 20, 0), true), w, w, n))
+                wrong << QStringLiteral("%1[%2] %3 -> %4").arg(placeName(it.key())).arg(i).arg(w).arg(n);
+        }
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+    int portsWritten = 0;
+    for (quint32 place : qAsConst(writes.places))
+        portsWritten += (place & ~0xFFu) == recordKey(0xDF, 0) ? 1 : 0;
+    QCOMPARE(portsWritten, ports ? s.serialPortLines().size() : 0);
 }
 
 QTEST_MAIN(TestMainRoad)
