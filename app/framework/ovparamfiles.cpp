@@ -112,7 +112,7 @@ void insertJsonAt(QJsonObject &root, const QString &path, const QJsonObject &val
 int OvParamPage::setVersion(int block) const
 {
     for (int r = 0; r < m_blocks.at(block).records; ++r)
-        if (unit(block, r).hasData)
+        if (fileHoldsValues(unit(block, r)))
             return unit(block, r).verNo;
     return 0;
 }

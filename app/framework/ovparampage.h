@@ -670,8 +670,8 @@ private:
     static Reason unsentReason(const Unit &u);
     // A record the last export wrote without values, named with its reason.
     NamedRecord exportedRecord(int block, int record) const;
-    // "VerNo" of a set written with setVerNo: that of its records with data
-    // (they share it), 0 when none has data.
+    // "VerNo" of a set written with setVerNo: that of its records the files
+    // hold with values (they share it), 0 when none is.
     int setVersion(int block) const;
     QJsonObject jsonRecord(int block, const Unit &u) const;
     // A record's bytes as the files carry them (OvParamField::recordNumber).

@@ -195,7 +195,7 @@ struct Boxes
 // its own.
 QString leftOutReason()
 {
-    return QStringLiteral("MsgUploadLeftOutOfImport");
+    return QStringLiteral("MsgLeftOutOfImport");
 }
 
 // The reasons under which the boxes name blocks.
@@ -220,8 +220,8 @@ QStringList strayReplyLines(const QStringList &log)
 // came while it was under way).
 QStringList droppedTransferLines(const QStringList &log)
 {
-    return log.filter(QRegularExpression(QStringLiteral("transfer.*dropped|dropped.*transfer"),
-                                         QRegularExpression::CaseInsensitiveOption));
+    return log.filter(QRegularExpression(QStringLiteral("Dropped the (download|upload) of .* asked before "
+                                                        "the import: the imported file's values stand")));
 }
 
 // Whether a row of the given vehicle type runs in this CTest entry
@@ -928,8 +928,26 @@ struct Station
         for (const QString &reason : box.reasons)
             if (!reason.startsWith(QStringLiteral("Msg%1").arg(way)) && reason != leftOutReason())
                 return false;
+        // What the operator left out of the import is named apart.
+        leftOut = box.under.value(leftOutReason());
         *named = box.all;
+        for (const QString &line : qAsConst(leftOut))
+            named->removeAll(line);
         return box.head == QStringLiteral("Msg%1ParameterDone %2").arg(way, files.next);
+    }
+    // The last upload of all ended in success: everything sent, or all but
+    // what the operator left out of the last import (the serial ports while
+    // their import is off), which an information box names.
+    bool uploadDone() const
+    {
+        if (boxes.count() == 0 || boxes.last().kind != Kind::Information)
+            return false;
+        const Named box(boxes.last().text);
+        if (box.head != QStringLiteral("MsgUploadTaskSuccess"))
+            return false;
+        QStringList ports = serialPortLines();
+        ports.sort();
+        return box.reasons.isEmpty() || (box.reasons == QStringList{leftOutReason()} && box.sorted() == ports);
     }
 
     // The controller's whole store: every block, and every record of its
@@ -1088,6 +1106,8 @@ struct Station
     SimPeer sim;
     std::unique_ptr<GNCParaConfigMainWindow> window;
     bool detected = false;
+    // The lines the last file box named as left out of the import.
+    QStringList leftOut;
 };
 
 // Every object named `key` in `o` and its sub-objects: written without
@@ -1349,7 +1369,7 @@ void TestMainRoad::downloadExportImportUpload()
                                                                       : QStringList();
         if (kept.isEmpty()) {
             QCOMPARE(s.boxes.last().kind, Kind::Information);
-            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+            QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
         } else {
             QCOMPARE(s.boxes.last().kind, Kind::Warning);
             QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete\nMsgUploadKeptByImport\n")
@@ -1385,6 +1405,12 @@ void TestMainRoad::downloadExportImportUpload()
         for (const QString &key : json.keys()) {
             QJsonValue now = againJson.value(key);
             QJsonValue read = importedJson.value(key);
+            if (key == QLatin1String("GNCSerialPortConfig")) {
+                // Left out of the import: what the station held of them was
+                // read before it, and goes into no file as the backup's.
+                QCOMPARE(read.toObject().value(QStringLiteral("VerNo")).toInt(), 0);
+                continue;
+            }
             if (!pageKeys.contains(key)) {
                 ++backgroundKeys;
                 QJsonObject nowObject = now.toObject();
@@ -1662,7 +1688,7 @@ void TestMainRoad::backupRestoresTheStore()
         QCOMPARE(passedOver.contains(periodLine), !periodCarried);
         QVERIFY(s.runBatch(false));
         if (passedOver.isEmpty()) {
-            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+            QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
         } else {
             QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
             const Named box(s.boxes.last().text);
@@ -1792,8 +1818,7 @@ void TestMainRoad::anotherRequestersReadFillsThePages()
     // Written whole, or incomplete only in blocks no page shows (the window's
     // own background list never read those before the export).
     const QString result = s.boxes.last().text;
-    QVERIFY2(result == QStringLiteral("MsgUploadTaskSuccess")
-                 || result.startsWith(QStringLiteral("MsgUploadTaskIncomplete\n")),
+    QVERIFY2(s.uploadDone() || result.startsWith(QStringLiteral("MsgUploadTaskIncomplete\n")),
              qPrintable(result));
     QStringList wrong;
     for (uint id : qAsConst(filled)) {
@@ -2078,7 +2103,11 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QCOMPARE(s.boxes.count(), before + 1);
     QCOMPARE(s.boxes.last().kind, Kind::Warning);
     QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete\nMsgUploadKeptByImport\n") + name);
+    const Named end(s.boxes.last().text);
+    QCOMPARE(end.head, QStringLiteral("MsgUploadTaskIncomplete"));
+    QCOMPARE(end.under.value(QStringLiteral("MsgUploadKeptByImport")), QStringList{name});
+    // The serial ports the import left out, as the operator set it.
+    QCOMPARE(end.reasons, (QStringList{QStringLiteral("MsgUploadKeptByImport"), leftOutReason()}));
     QVERIFY(s.boxes.last().progress);
     QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
     QCOMPARE(batchDialogCount(), 0);
@@ -2097,7 +2126,7 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QVERIFY(s.importFrom("set.json"));
     QVERIFY(s.runBatch(false));
     QCOMPARE(s.boxes.last().kind, Kind::Information);
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
     QString why;
     QVERIFY2(s.holdsControllerSet(&why), qPrintable(why));
 }
@@ -2126,7 +2155,7 @@ void TestMainRoad::pageEditOfABackgroundBlockIsKept()
     spin->setValue(spin->value() == spin->minimum() ? spin->maximum() : spin->minimum());
 
     QVERIFY(s.runBatch(false));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
     const QByteArray edited = shared->page->unit(shared->block, shared->record).kept;
     QVERIFY(edited != downloaded);
     QCOMPARE(s.sim.controller.block(shared->id), edited);
@@ -2616,7 +2645,7 @@ void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver()
     QCOMPARE(box.head, QStringLiteral("MsgUploadTaskIncomplete"));
     QVERIFY(box.under.value("MsgUploadKeptByImport").contains(periodLine));
     for (const QString &line : box.all)
-        QVERIFY2(noValues.contains(line), qPrintable(line)); // each one the import passed over
+        QVERIFY2(noValues.contains(line) || s.leftOut.contains(line), qPrintable(line)); // each one the import passed over
     QCOMPARE(period(), 95);
 
     // Another rate picked is sent.
@@ -2806,7 +2835,7 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
     uploaded.clear();
     QVERIFY(s.runBatch(false));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
     for (const ListedBlock &t : targets)
         QVERIFY(uploaded.contains(uint(t.id)));
     QString why;
@@ -2855,7 +2884,7 @@ void TestMainRoad::oneSectionWithValuesRestoresTheBlock()
     const PageBlock &p = pwm9.shown.first();
     QVERIFY(!p.page->unit(p.block, p.record).origin.keptByController());
     QVERIFY(s.runBatch(false));
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
     QCOMPARE(s.sim.controller.block(0x00D8), p.page->unit(p.block, p.record).kept);
     for (int i : {0, 1, 2, 3, 4, 5, 7, 8}) // PWM values; byte 6 is a flag
         QCOMPARE(s.sim.controller.block(0x00D8).at(i), a.at(i));
@@ -3234,7 +3263,7 @@ void TestMainRoad::strayReplyChangesNothing()
         QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
         QVERIFY(s.runBatch(false));
     }
-    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskSuccess"));
+    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
     QCOMPARE(s.w().backgroundSync().blockData(int(stray)).toHex(), own.toHex());
     QCOMPARE(s.sim.controller.block(stray).toHex(), own.toHex());
     QVERIFY2(!strayReplyLines(log.lines()).isEmpty(), "no log line says the reply nobody asked for was passed over");
