@@ -256,11 +256,6 @@ void arrive(Station &st, int blockId, const QByteArray &frame, bool asked)
     st.looper.dispatchPackage(frame, true);
 }
 
-QString strayLine(int id)
-{
-    return QStringLiteral("Passed over a reply nobody asked for: download of ") + hexId(id);
-}
-
 // What the list holds of a block, to compare before and after.
 QString heldOf(const OvBkgSyncParamThread::BlockState &s)
 {
@@ -744,10 +739,10 @@ void TestBkgSyncThread::replyNobodyAskedForChangesNothing()
     const OvBkgSyncParamThread::BlockState before = st.thread->blockState(stray);
     const qint64 logStart = logSize();
     arrive(st, stray, replyFrame(QP, stray, thirdAircraft, 60), false);
-    QTRY_VERIFY(logLinesSince(logStart).contains(strayLine(stray)));
+    QTRY_VERIFY(logLinesSince(logStart).contains(apptest::strayReplyLine(uint(stray))));
     QTest::qWait(100); // the list's thread has had the package
     QCOMPARE(heldOf(st.thread->blockState(stray)), heldOf(before));
-    QCOMPARE(logLinesSince(logStart), QStringList{strayLine(stray)});
+    QCOMPARE(logLinesSince(logStart), QStringList{apptest::strayReplyLine(uint(stray))});
 
     // Released: the run goes on as if nothing had come.
     st.sim.controller.dropReplies(uint(heldAt), 0);
@@ -805,7 +800,7 @@ void TestBkgSyncThread::anotherRequestersAnswer()
         QVERIFY(st.thread->blockState(0x0F14).origin.sendsAll());
     }
     // An answer is no stray.
-    QVERIFY(!logLinesSince(logStart).contains(strayLine(0x0F14)));
+    QVERIFY(!logLinesSince(logStart).contains(apptest::strayReplyLine(0x0F14)));
 }
 
 void TestBkgSyncThread::uploadSendsOnlyWhatMayBeSent_data()
@@ -891,7 +886,7 @@ void TestBkgSyncThread::uploadSendsOnlyWhatMayBeSent()
     }
     // The merge read answered the list's own request, shared with nobody.
     const QStringList lines = logLinesSince(logStart);
-    QVERIFY2(!lines.contains(strayLine(0x0F14)), qPrintable(lines.join(QLatin1Char('\n'))));
+    QVERIFY2(!lines.contains(apptest::strayReplyLine(0x0F14)), qPrintable(lines.join(QLatin1Char('\n'))));
     if (mergeLost)
         QVERIFY(lines.contains(QStringLiteral("Fail to upload 2/3: 0X0F14 parameter[3]!")));
 }

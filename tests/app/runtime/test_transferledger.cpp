@@ -259,6 +259,7 @@ void TestTransferLedger::looperLogsRepliesNobodyAskedFor_data()
     QTest::addColumn<quint32>("answered");
     QTest::addColumn<QStringList>("lines");
 
+    // Written out once here; the other suites use apptest::strayReplyLine().
     const QString stray = QStringLiteral("Passed over a reply nobody asked for: ");
     QTest::newRow("download nobody asked for")
         << QStringList{} << reply(1, 0xD7) << true << 0u
@@ -268,13 +269,12 @@ void TestTransferLedger::looperLogsRepliesNobodyAskedFor_data()
         << QStringList{stray + QStringLiteral("upload acknowledgement of 0X00D7")};
     QTest::newRow("another vehicle type's reply")
         << QStringList{"A d 0D7 1"} << reply(3, 0xD7) << true << 0u
-        << QStringList{stray + QStringLiteral("download of 0X00D7")};
+        << QStringList{apptest::strayReplyLine(0xD7)};
     QTest::newRow("two in one package, beside telemetry")
         << QStringList{"A d 0FE 1"}
         << reply(1, 0xD7) + wiretest::bytes({0x40, 1, 0}) + reply(1, 0xFE) + ack(1, 0xF06)
         << true << (1u << 3)
-        << QStringList{stray + QStringLiteral("download of 0X00D7"),
-                       stray + QStringLiteral("upload acknowledgement of 0X0F06")};
+        << QStringList{apptest::strayReplyLine(0xD7), apptest::strayReplyLine(0xF06, false)};
     QTest::newRow("answered") << QStringList{"A d 0D7 1"} << reply(1, 0xD7) << true << 2u << QStringList{};
     QTest::newRow("a merge's own read") << QStringList{"A D 0D7 1"} << reply(1, 0xD7) << true << 0u
                                         << QStringList{};
