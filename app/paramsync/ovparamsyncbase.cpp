@@ -102,7 +102,7 @@ bool OvParamSyncBase::adopt(const QByteArray &bytes, const OvOrigin &from)
     data = bytes;
     hasData = from.holdsAny();
     verNo = 1;
-    origin.adopt(from);
+    origin = from;
     return true;
 }
 
