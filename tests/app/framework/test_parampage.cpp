@@ -449,7 +449,8 @@ void TestParamPage::replyOfAnotherRequesterFillsThePage()
     } else if (requester == QLatin1String("merge")) {
         // Values from a file over bytes the page does not show (11..12):
         // the controller's record is read first.
-        QVERIFY(other.commitFileRecord(batProt, 0, QByteArray(13, char(0x11)), 1));
+        QVERIFY(other.commitFileRecord(batProt, 0, QByteArray(13, char(0x11)), 1,
+                                       QByteArray(11, char(0xFF)) + QByteArray(2, '\0')));
         other.uploadBlock(batProt);
         QCOMPARE(int(other.unit(batProt).pending), int(OvParamPage::MergeDownload));
     } else {
