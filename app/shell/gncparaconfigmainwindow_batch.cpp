@@ -442,12 +442,14 @@ QByteArray GNCParaConfigMainWindow::backgroundGiven(int id) const
     const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
     if (state.origin.importResult() != OvFileResult::Taken)
         return QByteArray();
-    return state.origin.bitsOf(OvOrigin::File);
+    return QByteArray(state.data.size(), char(0xFF));
 }
 
 void GNCParaConfigMainWindow::takeIntoBackground(int id, const QByteArray &bytes, const QByteArray &given)
 {
-    bkgSync.takeFileBits(id, bytes, given);
+    if (bkgSync.blockState(id).origin.importResult() != OvFileResult::Taken
+        && std::all_of(given.cbegin(), given.cend(), [](char c) { return uchar(c) == 0xFF; }))
+        bkgSync.takeFileBits(id, bytes, given);
 }
 
 void GNCParaConfigMainWindow::takePageIntoBackground(int id, const OvParamPage::Unit &unit)
