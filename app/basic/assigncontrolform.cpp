@@ -468,12 +468,12 @@ bool AssignControlForm::execute(bool download, int index)
     return OvParamPage::execute(download, index);
 }
 
-void AssignControlForm::onReceive(const tdu1 *pBuffer, int len, bool ok)
+void AssignControlForm::onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered)
 {
-    OvParamPage::onReceive(pBuffer, len, ok);
+    OvParamPage::onReceiveAnswers(pBuffer, len, ok, answered);
     // The D-BUS tab is no handler of the looper's: it gets the page's
-    // packages (its replies among them) from here.
-    m_dbus->onReceive(pBuffer, len, ok);
+    // packages (its replies among them) from here, with the same answers.
+    m_dbus->onReceiveAnswers(pBuffer, len, ok, answered);
 }
 
 // ---- Control matrices -----------------------------------------------------------

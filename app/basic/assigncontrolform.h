@@ -54,7 +54,7 @@ public:
     void setBatchMode(int mode) override;
     int blockCount(bool download) override;
     bool execute(bool download, int index) override;
-    void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
+    void onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered) override;
 
     void retranslate() override;
     void setTitle(const QString &title) override;

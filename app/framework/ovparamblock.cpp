@@ -25,6 +25,16 @@ int OvParamField::width() const
     return 1;
 }
 
+void OvParamField::coverIn(QByteArray &mask) const
+{
+    if (offset < 0)
+        return;
+    for (int k = 0; k < width() && offset + k < mask.size(); ++k) {
+        const uchar bits = isBits() ? uchar((this->mask >> (8 * k)) & 0xFF) : uchar(0xFF);
+        mask[offset + k] = char(uchar(mask.at(offset + k)) | bits);
+    }
+}
+
 namespace {
 
 int lowestBit(quint32 mask)

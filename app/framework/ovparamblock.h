@@ -270,6 +270,9 @@ struct OvParamField
     OvParamField forVehicle(int vehicleType) const;
 
     int width() const;
+    // Sets the bits of the record the field holds in `mask` (one mask byte
+    // per record byte; nothing past the mask's end).
+    void coverIn(QByteArray &mask) const;
     bool isFloat() const { return type == OvFieldType::F32 && mask == 0; }
     bool isRate() const { return rateOver > 0; }
     // Raw value of the field in a record (the record must hold the field).

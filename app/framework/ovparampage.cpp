@@ -29,10 +29,6 @@ namespace {
 constexpr quint16 kQueueItemSize = 260;
 constexpr quint16 kQueueSlots = 10;
 
-// The answers the looper found in the package it is handing out, while it
-// does (looper thread; 0 for a package handed to onReceive() directly).
-thread_local quint32 t_answered = 0;
-
 } // namespace
 
 OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
@@ -441,11 +437,11 @@ bool OvParamPage::pushRequest(const QByteArray &request)
     return looper->sendRing.push(request);
 }
 
-bool OvParamPage::pushTransfer(const QByteArray &request, int id, bool download)
+bool OvParamPage::pushTransfer(const QByteArray &request, int id, bool download, bool shared)
 {
     // A parameter-block request is in transfer before it can be answered.
     if (id >= 0 && looper && !request.isEmpty())
-        looper->transfers.open(this, uint(id), download, m_vehicleType);
+        looper->transfers.open(this, uint(id), download, m_vehicleType, shared);
     if (pushRequest(request))
         return true;
     if (id >= 0 && looper)
@@ -499,7 +495,10 @@ void OvParamPage::sendDownload(int block, int record, Pending pending)
             request = QByteArray(reinterpret_cast<const char *>(p), len);
     }
     u.pending = pending;
-    if (!pushTransfer(request, b.command.isSet() ? -1 : int(blockId(block, record)), true)) {
+    // A merge's read fills no other holder of the block: the controller's
+    // bytes it brings go under the page's values, not over anyone's.
+    if (!pushTransfer(request, b.command.isSet() ? -1 : int(blockId(block, record)), true,
+                      pending != MergeDownload)) {
         if (pending == MergeDownload) {
             failMerge(block, record);
         } else {
@@ -635,18 +634,13 @@ void OvParamPage::sendUploadBytes(int block, int record, const QByteArray &bytes
 
 // ---- Replies ----------------------------------------------------------------------
 
-void OvParamPage::onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered)
+void OvParamPage::onReceive(const tdu1 *pBuffer, int len, bool ok)
 {
-    // Through the page's own onReceive(), which may look at the package
-    // first or hand it on (to a tab of its own), each queueing it with the
-    // looper's answers.
-    const quint32 outer = t_answered;
-    t_answered = answered;
-    onReceive(pBuffer, len, ok);
-    t_answered = outer;
+    // Not from the looper: it answers no request of another requester.
+    onReceiveAnswers(pBuffer, len, ok, 0);
 }
 
-void OvParamPage::onReceive(const tdu1 *pBuffer, int len, bool ok)
+void OvParamPage::onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered)
 {
     if (!ok || !pBuffer || len <= 0)
         return;
@@ -654,7 +648,8 @@ void OvParamPage::onReceive(const tdu1 *pBuffer, int len, bool ok)
     // subframe carries nothing for a page, unless the page reads the first.
     if (KrProtocolBase::getFrameNum(pBuffer, len) <= 1 && !seesFirstSubframe)
         return;
-    if (len > 0xFFFF || !receiveQueue.push(pBuffer, quint16(len), t_answered))
+    // The answers travel with the package they belong to.
+    if (len > 0xFFFF || !receiveQueue.push(pBuffer, quint16(len), answered))
         return;
     emit readyReadGNCMsg();
 }
@@ -1406,12 +1401,8 @@ QByteArray OvParamPage::coveredMask(int block) const
     const OvParamBlock &b = m_blocks.at(block);
     QByteArray mask(b.lengthFor(m_vehicleType), '\0');
     for (const OvParamField &f : b.fields) {
-        if (!fieldOpen(f))
-            continue; // its bytes are the controller's while it is closed
-        for (int k = 0; k < f.width() && f.offset + k < mask.size(); ++k) {
-            const uchar bits = f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF);
-            mask[f.offset + k] = char(uchar(mask.at(f.offset + k)) | bits);
-        }
+        if (fieldOpen(f))
+            f.coverIn(mask); // a closed field's bytes are the controller's
     }
     return mask;
 }

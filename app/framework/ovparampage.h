@@ -34,8 +34,8 @@ class QTimer;
 //   request      Download/Upload buttons, or execute() in a batch, build the
 //                request through the protocol and push it into the looper's
 //                send ring; the request line goes to the operation log.
-//   reply        onReceive() (looper thread) copies the package into the
-//                page's queue; onReadGNCMsg() (GUI thread) walks every
+//   reply        onReceiveAnswers() (looper thread) copies the package, with
+//                the looper's answers, into the page's queue; onReadGNCMsg() (GUI thread) walks every
 //                subframe and takes a reply only for a block whose request
 //                of that direction is outstanding, for the page's vehicle:
 //                its own, or (a download) one in transfer on the link
@@ -124,12 +124,13 @@ public:
     bool importFromJsonReport(const QJsonObject &root, bool apply) override;
     void refreshDeviceInfo() override;
 
-    // IMsgHandler (looper thread). The looper's onReceiveAnswers() goes
-    // through onReceive(), so a page that overrides it (to look at the
-    // package first, or to hand it on) calls the base with it; a package
-    // handed to onReceive() directly answers no request of another
-    // requester.
-    void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
+    // IMsgHandler (looper thread). onReceiveAnswers() queues the package
+    // with the looper's answers (the replies in it that answer a request in
+    // transfer); a page that looks at the package first, or hands it on (to
+    // a tab of its own), overrides it and calls the base with the same
+    // answers. A package handed to onReceive() directly goes the same way
+    // and answers no request of another requester.
+    void onReceive(const tdu1 *pBuffer, int len, bool ok) final;
     void onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered) override;
 
     // Around a whole-set import (the container calls them); a page with
@@ -562,8 +563,10 @@ private:
     void showBox(const OvParamBox &box, const QString &text) const;
     bool pushRequest(const QByteArray &request);
     // Pushes a request, a parameter-block one (block id `id`; -1 for a
-    // command of the page's own) noted in transfer on the link first.
-    bool pushTransfer(const QByteArray &request, int id, bool download);
+    // command of the page's own) noted in transfer on the link first;
+    // unshared, its answer fills no other holder of the block (a merge's
+    // read).
+    bool pushTransfer(const QByteArray &request, int id, bool download, bool shared = true);
 
     // A download reply: the page's own, or (answersTransfer) another
     // requester's.

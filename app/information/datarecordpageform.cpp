@@ -157,7 +157,7 @@ bool DataRecordPageForm::exportToJson(QJsonObject &root)
     return true;
 }
 
-void DataRecordPageForm::onReceive(const tdu1 *package, int len, bool ok)
+void DataRecordPageForm::onReceiveAnswers(const tdu1 *package, int len, bool ok, quint32 answered)
 {
     // Looper thread: a package led by a recorder frame is kept whole (its
     // record holds the package as it arrived); the engine takes it as well.
@@ -170,7 +170,7 @@ void DataRecordPageForm::onReceive(const tdu1 *package, int len, bool ok)
                 m_frames.enqueue(QByteArray(reinterpret_cast<const char *>(package), len));
         }
     }
-    OvParamPage::onReceive(package, len, ok);
+    OvParamPage::onReceiveAnswers(package, len, ok, answered);
 }
 
 QString DataRecordPageForm::defaultFileName(int vehicleType, const QDateTime &when)

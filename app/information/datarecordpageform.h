@@ -43,7 +43,7 @@ public:
     void retranslate() override;
     bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
     bool exportToJson(QJsonObject &root) override;
-    void onReceive(const tdu1 *package, int len, bool ok) override;
+    void onReceiveAnswers(const tdu1 *package, int len, bool ok, quint32 answered) override;
 
     // The proposed export file name for a vehicle type at a local time.
     static QString defaultFileName(int vehicleType, const QDateTime &when);

@@ -195,11 +195,11 @@ int GNCVerInfoPageForm::blockCount(bool)
 
 // ---- Requests ---------------------------------------------------------------------
 
-void GNCVerInfoPageForm::onReceive(const tdu1 *package, int len, bool ok)
+void GNCVerInfoPageForm::onReceiveAnswers(const tdu1 *package, int len, bool ok, quint32 answered)
 {
     if (ok)
         m_linkDelivers.storeRelaxed(1);
-    OvParamPage::onReceive(package, len, ok);
+    OvParamPage::onReceiveAnswers(package, len, ok, answered);
 }
 
 void GNCVerInfoPageForm::request(int block)

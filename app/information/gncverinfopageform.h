@@ -74,7 +74,7 @@ public:
     bool importFromJsonReport(const QJsonObject &section, bool apply) override;
 
     // Looper thread: notes that the link delivers, then the engine's intake.
-    void onReceive(const tdu1 *package, int len, bool ok) override;
+    void onReceiveAnswers(const tdu1 *package, int len, bool ok, quint32 answered) override;
 
     // Requests of the container's slots and of the page's own clock: sent
     // when nothing else is awaited, else as soon as that is over; never

@@ -64,6 +64,7 @@ OvBkgSyncParamThread::OvBkgSyncParamThread()
       protocol(nullptr),
       vehicleType(0),
       downloading(false),
+      merging(false),
       index(0),
       timerId(0),
       timeouts(0),
@@ -227,25 +228,25 @@ OvBkgSyncParamThread::BlockState OvBkgSyncParamThread::blockState(int blockId) c
     if (const OvParamSyncBase *block = list.find(blockId)) {
         state.listed = true;
         state.hasData = block->hasData;
-        state.keptByController = block->keptByController;
-        state.fileResult = block->fileResult;
+        state.origin = block->origin;
         state.data = block->data;
     }
     return state;
 }
 
-bool OvBkgSyncParamThread::setBlockData(int blockId, const QByteArray &bytes)
+bool OvBkgSyncParamThread::setBlockData(int blockId, const QByteArray &bytes,
+                                        const OvOrigin &origin)
 {
     QMutexLocker lock(&listMutex);
     OvParamSyncBase *block = list.find(blockId);
-    return block && block->setData(bytes.constData(), bytes.size());
+    return block && block->adopt(bytes, origin);
 }
 
-void OvBkgSyncParamThread::keepForController(int blockId)
+bool OvBkgSyncParamThread::takeFileBits(int blockId, const QByteArray &bytes, const QByteArray &mask)
 {
     QMutexLocker lock(&listMutex);
-    if (OvParamSyncBase *block = list.find(blockId))
-        block->keptByController = true;
+    OvParamSyncBase *block = list.find(blockId);
+    return block && block->takeFileBits(bytes, mask);
 }
 
 bool OvBkgSyncParamThread::toJson(QJsonObject &root, QList<int> *withoutValues)
@@ -260,13 +261,19 @@ bool OvBkgSyncParamThread::fromJson(const QJsonObject &root)
     return list.fromJson(root);
 }
 
-void OvBkgSyncParamThread::passOverImport()
+void OvBkgSyncParamThread::beginImport()
 {
     QMutexLocker lock(&listMutex);
-    list.passOverImport();
+    list.beginImport();
 }
 
 void OvBkgSyncParamThread::onReceive(const tdu1 *pBuffer, int len, bool ok)
+{
+    onReceiveAnswers(pBuffer, len, ok, 0);
+}
+
+void OvBkgSyncParamThread::onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok,
+                                            quint32 answered)
 {
     if (!ok || !pBuffer || len <= 0 || len > QueueItemSize)
         return;
@@ -274,7 +281,7 @@ void OvBkgSyncParamThread::onReceive(const tdu1 *pBuffer, int len, bool ok)
     // nothing for the list and would only push replies out of the queue.
     if (KrProtocolBase::getFrameNum(pBuffer, len) <= 1)
         return;
-    if (!receiveQueue.push(pBuffer, quint16(len)))
+    if (!receiveQueue.push(pBuffer, quint16(len), answered))
         return;
     if (!notifyPending.exchange(true))
         emit sigReceiveData();
@@ -311,6 +318,7 @@ void OvBkgSyncParamThread::onStartSyncParam(bool download)
     // Packages queued before the run belong to no request of it.
     receiveQueue.clear();
     downloading = download;
+    merging = false;
     index = 0;
     timeouts = 0;
     lastSendTime = 0;
@@ -335,13 +343,17 @@ bool OvBkgSyncParamThread::seekBlock(QByteArray *request)
         OvParamSyncBase *block = list.at(index);
         if (!block)
             continue;
+        // An upload sends no bit the station does not hold for this
+        // aircraft (never read, or from before an import): a block with
+        // nothing to send is passed over, and the run reports it as not
+        // written; one with part of it is read first, and the held bits go
+        // over the controller's.
+        merging = !downloading && block->holdsValue() && !block->origin.sendsAll();
         int len = 0;
-        const uchar *p = downloading ? block->buildDownloadRequest(len)
-                                     : block->buildUploadRequest(len);
-        // An upload of a block that never held the controller's or a file's
-        // bytes would write zeros over the aircraft: it is passed over, and
-        // the run reports it as not written.
+        const uchar *p = downloading || merging ? block->buildDownloadRequest(len)
+                                                : block->buildUploadRequest(len);
         if (!downloading && (!p || len <= 0)) {
+            merging = false;
             if (!missing.contains(block->blockId))
                 missing.append(block->blockId);
             continue;
@@ -367,11 +379,12 @@ void OvBkgSyncParamThread::sendCurrent()
         return;
     }
     if (!request.isEmpty() && looper) {
-        // In transfer before it can be answered: its reply fills the pages
-        // that show the block too.
-        looper->transfers.open(this, uint(currentId), downloading, vehicleType);
+        // In transfer before it can be answered: the reply of a download of
+        // the run fills the pages that show the block too; that of a merge's
+        // read is the list's alone.
+        looper->transfers.open(this, uint(currentId), awaitsDownload(), vehicleType, !merging);
         if (!looper->sendRing.push(request))
-            looper->transfers.close(this, uint(currentId), downloading, vehicleType);
+            looper->transfers.close(this, uint(currentId), awaitsDownload(), vehicleType);
     }
     lastSendTime = QDateTime::currentMSecsSinceEpoch();
     if (timerId == 0)
@@ -384,47 +397,77 @@ void OvBkgSyncParamThread::onReceiveData()
     // itself with a new signal.
     notifyPending.store(false);
     for (;;) {
-        const QByteArray package = receiveQueue.pop();
+        quint32 answered = 0;
+        const QByteArray package = receiveQueue.pop(&answered);
         if (package.isEmpty())
             break;
-        handlePackage(package);
+        handlePackage(package, answered);
     }
 }
 
-void OvBkgSyncParamThread::handlePackage(const QByteArray &package)
+void OvBkgSyncParamThread::handlePackage(const QByteArray &package, quint32 answered)
 {
     // Unlike a page, the whole package is walked: several replies may share it.
-    ovForEachSubframe(package, 1, [this](const uchar *sub, int subLen) {
+    int at = 1;
+    ovForEachSubframe(package, at, [this, answered, &at](const uchar *sub, int subLen) {
+        const bool answers = at < 32 && (answered & (quint32(1) << at)) != 0;
+        ++at;
         if (sub[0] == OVFcsProtocolBase::ID_PARAM_UPLOAD_ACK)
-            handleUploadAck(sub, subLen);
+            handleUploadAck(sub, subLen, answers);
         else if (sub[0] == OVFcsProtocolBase::ID_PARAM_DATA && sub[1] != 0)
-            handleDownloadReply(sub, subLen);
+            handleDownloadReply(sub, subLen, answers);
         return true;
     });
 }
 
-void OvBkgSyncParamThread::handleDownloadReply(const uchar *sub, int len)
+void OvBkgSyncParamThread::handleDownloadReply(const uchar *sub, int len, bool answers)
 {
+    const bool running = state.load() == Running;
+    const bool uploadRun = running && !downloading;
     int id = -1;
     int n = 0;
     {
         QMutexLocker lock(&listMutex);
-        if (!list.handleDownloadReply(sub, len, &id))
+        QByteArray bytes;
+        if (!list.readDownloadReply(sub, len, id, bytes))
             return;
+        OvParamSyncBase *block = list.find(id);
+        if (!block)
+            return;
+        if (uploadRun) {
+            // The run writes back what the station held when it began: the
+            // one reply it takes is its own merge read of the block in
+            // transfer (not shared, so its bit may be clear).
+            if (!merging || id != currentId || !block->mergeRead(bytes))
+                return;
+        } else if (!answers || !block->setData(bytes.constData(), bytes.size())) {
+            // A reply nobody asked for is no value of the controller's now.
+            return;
+        }
         n = list.count();
     }
-    // Stored in any case; only the reply of the block in transfer moves the
-    // run on, so a late or repeated reply of an earlier block cannot skip
-    // the one still outstanding.
-    if (state.load() != Running || !downloading || id != currentId)
+    if (uploadRun) {
+        // Read and merged: the same step goes on with the upload, its sends
+        // counted afresh.
+        timeouts = 0;
+        sendCurrent();
+        return;
+    }
+    // Only the reply of the block in transfer moves the run on, so a late
+    // or repeated reply of an earlier block cannot skip the one still
+    // outstanding.
+    if (!running || !downloading || id != currentId)
         return;
     if (index >= 0 && index < n)
         logSuccess(true, id);
     advance(true);
 }
 
-void OvBkgSyncParamThread::handleUploadAck(const uchar *sub, int len)
+void OvBkgSyncParamThread::handleUploadAck(const uchar *sub, int len, bool answers)
 {
+    // An acknowledgement answers a request in transfer, or nothing.
+    if (!answers)
+        return;
     int id = -1;
     {
         QMutexLocker lock(&listMutex);
@@ -433,7 +476,7 @@ void OvBkgSyncParamThread::handleUploadAck(const uchar *sub, int len)
     }
     // Only the good acknowledgement of the block in transfer moves the run
     // on; a refused one leaves it to be sent again.
-    if (state.load() != Running || downloading || id != currentId)
+    if (state.load() != Running || downloading || merging || id != currentId)
         return;
     logSuccess(false, id);
     advance(true);
@@ -454,9 +497,10 @@ void OvBkgSyncParamThread::timerEvent(QTimerEvent *event)
         sendCurrent();
         return;
     }
-    // Given up: a reply that still comes answers nothing.
+    // Given up (in an upload run, its merge read too): a reply that still
+    // comes answers nothing.
     if (looper)
-        looper->transfers.close(this, uint(currentId), downloading, vehicleType);
+        looper->transfers.close(this, uint(currentId), awaitsDownload(), vehicleType);
     const int n = count();
     if (index >= 0 && index < n) {
         logFailure(downloading, index, n, currentId, timeouts);
@@ -485,6 +529,7 @@ void OvBkgSyncParamThread::advance(bool answered)
 
 void OvBkgSyncParamThread::finishRun()
 {
+    merging = false;
     state.store(Finished);
     stopTimer();
     if (looper)

@@ -28,18 +28,33 @@ class QTimerEvent;
 // The object lives in its own thread (moveToThread(this)): its slots and its
 // 300 ms timer run there. A run sends the block at `index` through the
 // looper's send ring and advances only on the reply (or, in an upload run,
-// the acknowledgement) of that very block; a block without an answer is sent
-// again after more than 1199 ms, at most three times in all, and then given
-// up. Replies of other blocks of the list are stored whenever they come.
-// An upload run sends only blocks that hold a value to send (from the
-// controller, a file or a page, and not passed over by an import since);
-// the others are passed over and reported as missing, like the blocks given
-// up (blockState() tells which is which).
+// the acknowledgement) of that very block; a request without an answer is
+// sent again after more than 1199 ms, at most three times in all, and then
+// the block is given up.
+//
+// A download reply counts only when it answers a request in transfer on the
+// link (the looper's ledger, MsgLooper::transfers): the list's own, or
+// another requester's (a page's read of the same block), which the list
+// stores too, outside an upload run. A reply nobody asked for changes
+// nothing. An upload run writes back what the station held when it began:
+// it stores no reply but the one of its own merge read (below).
+//
+// An upload run sends a bit of a block only if the block's origin may send
+// it (OvOrigin::sendable(): read since the last import, given by its file,
+// or a page's value): a block that may send every bit is written as it is;
+// one that may send part of them is first read from the controller (a
+// download opened unshared in the ledger, so that its answer fills no other
+// holder of the block, with the resends and time-out of any request of the
+// run), the held bits written over the controller's, then written; both
+// within the block's one step of the run. A block with nothing to send is
+// passed over and reported as missing, like the blocks given up
+// (blockState() tells which is which).
 //
 // Threads:
 //  - GUI thread: setup(), setDeviceFamily(), startSync(), toJson(),
-//    fromJson() and the read-only queries.
-//  - Looper thread: onReceive() copies a package into `receiveQueue`.
+//    fromJson(), beginImport(), setBlockData() and the read-only queries.
+//  - Looper thread: onReceiveAnswers() copies a package, with the looper's
+//    answers, into `receiveQueue`.
 //  - Sync thread: the run itself. Its state (index, direction, time-outs,
 //    timer) is touched there only; a run is started by a queued call.
 // The block list is shared by the GUI thread and the sync thread under
@@ -87,9 +102,9 @@ public:
     // export names the blocks it wrote without values.
     bool toJson(QJsonObject &root, QList<int> *withoutValues = nullptr);
     bool fromJson(const QJsonObject &root);
-    // An import that read none of the list's blocks: each is kept by the
-    // controller (OvParamSyncList::passOverImport()).
-    void passOverImport();
+    // A whole-set import begins (OvParamSyncList::beginImport()): unless
+    // fromJson() reads a block, the controller keeps its own.
+    void beginImport();
 
     // Read-only queries, safe from the GUI thread.
     int syncState() const { return state.load(); }
@@ -99,29 +114,34 @@ public:
     // The stored bytes of a block of the list; empty when the list has no
     // such block or it holds no data yet.
     QByteArray blockData(int blockId) const;
-    // What the list holds of a block: whether it has one, its data, whether
-    // an upload may send it, and what the last import made of it.
+    // What the list holds of a block: whether it has one, its data, and
+    // where its bits came from (what an upload may send of it, and what
+    // the last import made of it).
     struct BlockState
     {
         bool listed = false;
         bool hasData = false;
-        bool keptByController = false;
-        OvFileResult fileResult = OvFileResult::None;
+        OvOrigin origin;
         QByteArray data;
     };
     BlockState blockState(int blockId) const;
     // Stores a block's bytes as another part of the station holds them (a
-    // page that shows the same block): the list then writes back what the
-    // operator sees, and no longer keeps the block for the controller.
-    // False, changing nothing, when the list has no such block or the size
-    // is not the block's. GUI thread.
-    bool setBlockData(int blockId, const QByteArray &bytes);
-    // A page that shows the block holds no value to send for it (an import
-    // passed over the page's record): neither sends it. GUI thread.
-    void keepForController(int blockId);
+    // page that shows the same block), with where their bits came from:
+    // the list then writes back what the operator sees, and sends of it
+    // what the page would. False, changing nothing, when the list has no
+    // such block or the size (of the bytes or the origin) is not the
+    // block's. GUI thread.
+    bool setBlockData(int blockId, const QByteArray &bytes, const OvOrigin &origin);
+    // The import's file gave the bits of `mask` of a block through another
+    // section than the list's (a page's): the block takes them from `bytes`
+    // (OvParamSyncBase::takeFileBits()). False, changing nothing, when the
+    // list has no such block or a size is not the block's. GUI thread.
+    bool takeFileBits(int blockId, const QByteArray &bytes, const QByteArray &mask);
 
-    // Looper thread.
+    // Looper thread. A package handed to onReceive() directly answers no
+    // request.
     void onReceive(const tdu1 *pBuffer, int len, bool ok) override;
+    void onReceiveAnswers(const tdu1 *pBuffer, int len, bool ok, quint32 answered) override;
 
 signals:
     void sigReceiveData();
@@ -150,14 +170,19 @@ private:
     Q_DISABLE_COPY(OvBkgSyncParamThread)
 
     void fillList();
-    void handlePackage(const QByteArray &package);
-    void handleDownloadReply(const uchar *sub, int len);
-    void handleUploadAck(const uchar *sub, int len);
+    // `answered`: the looper's answers for the package (bit i, subframe i).
+    void handlePackage(const QByteArray &package, quint32 answered);
+    void handleDownloadReply(const uchar *sub, int len, bool answers);
+    void handleUploadAck(const uchar *sub, int len, bool answers);
     // Moves `index` to the next block that can be sent, from `index` on:
-    // an upload run passes over blocks that hold no data and records them
-    // as missing. Builds that block's request into `request` when given.
-    // False when the list ends first.
+    // an upload run passes over blocks with nothing to send and records
+    // them as missing, and reads a block partly sendable first (`merging`).
+    // Builds that block's request into `request` when given. False when
+    // the list ends first.
     bool seekBlock(QByteArray *request);
+    // The request in transfer for the block at `index` is a download: a
+    // download run's, or an upload run's merge read.
+    bool awaitsDownload() const { return downloading || merging; }
     // Sends the block at `index` (see seekBlock). Ends the run when no
     // block is left.
     void sendCurrent();
@@ -173,6 +198,8 @@ private:
 
     // Sync thread only.
     bool downloading;
+    // In an upload run: the block at `index` is being read for its merge.
+    bool merging;
     int index;
     int timerId;
     int timeouts;

@@ -11,6 +11,18 @@ namespace {
 
 const QString kVerNo = QStringLiteral("VerNo");
 
+// The bytes of `under` with the bits `mask` sets taken from `over` (all
+// three of one size).
+QByteArray overlay(const QByteArray &under, const QByteArray &over, const QByteArray &mask)
+{
+    QByteArray out = under;
+    for (int k = 0; k < out.size() && k < over.size() && k < mask.size(); ++k) {
+        const uchar m = uchar(mask.at(k));
+        out[k] = char((uchar(under.at(k)) & ~m) | (uchar(over.at(k)) & m));
+    }
+    return out;
+}
+
 } // namespace
 
 OvParamSyncBase::OvParamSyncBase(const OvSyncBlockEntry *s, int id)
@@ -21,6 +33,7 @@ OvParamSyncBase::OvParamSyncBase(const OvSyncBlockEntry *s, int id)
     blockId = id >= 0 ? id : entry->id;
     size = entry->size;
     data = QByteArray(size, '\0');
+    origin.reset(size);
     vehicleMask = int(entry->vehicleMask);
     excluded = entry->excluded;
 }
@@ -59,9 +72,9 @@ const uchar *OvParamSyncBase::buildUploadRequest(int &len)
 {
     len = 0;
     // A block that never held the controller's or a file's bytes would
-    // write zeros over the aircraft; one an import passed over holds what
-    // was read before it, maybe of another controller.
-    if (!protocol || !holdsValue() || size > 255)
+    // write zeros over the aircraft; bits held from before an import may
+    // be another controller's.
+    if (!protocol || !hasData || data.size() != size || !origin.sendsAll() || size > 255)
         return nullptr;
     uchar n = 0;
     const uchar *p = protocol->uploadCtrlPara(uint(blockId), uint(vehicleType),
@@ -77,15 +90,79 @@ bool OvParamSyncBase::setData(const char *bytes, int count)
         return false;
     data = QByteArray(bytes, count);
     hasData = true;
-    keptByController = false;
     verNo = 1;
+    origin.read();
     return true;
 }
 
-void OvParamSyncBase::passOverImport(OvFileResult result)
+bool OvParamSyncBase::adopt(const QByteArray &bytes, const OvOrigin &from)
 {
-    fileResult = result;
-    keptByController = true;
+    if (bytes.size() != size || from.length() != size)
+        return false;
+    data = bytes;
+    hasData = from.holdsAny();
+    verNo = 1;
+    origin = from;
+    return true;
+}
+
+bool OvParamSyncBase::takeFileBits(const QByteArray &bytes, const QByteArray &mask)
+{
+    if (bytes.size() != size || mask.size() != size || data.size() != size)
+        return false;
+    // What the block's own object gave stays its own.
+    QByteArray take = mask;
+    const QByteArray own = origin.bitsOf(OvOrigin::File);
+    bool any = false;
+    for (int k = 0; k < size; ++k) {
+        const uchar given = k < own.size() ? uchar(own.at(k)) : 0;
+        take[k] = char(uchar(take.at(k)) & ~given);
+        any = any || take.at(k) != 0;
+    }
+    if (!any)
+        return true;
+    data = overlay(data, bytes, take);
+    hasData = true;
+    origin.given(take);
+    return true;
+}
+
+bool OvParamSyncBase::mergeRead(const QByteArray &controller)
+{
+    if (controller.size() != size || data.size() != size)
+        return false;
+    const QByteArray sendable = origin.sendable();
+    data = overlay(controller, data, sendable);
+    hasData = true;
+    verNo = 1;
+    origin.readOutside(sendable);
+    return true;
+}
+
+void OvParamSyncBase::beginImport()
+{
+    origin.beginImport(true);
+}
+
+QByteArray OvParamSyncBase::fieldsMask() const
+{
+    QByteArray mask(size, '\0');
+    if (entry)
+        for (const OvParamField &f : entry->fields)
+            f.coverIn(mask);
+    return mask;
+}
+
+bool OvParamSyncBase::writesValues() const
+{
+    if (!holdsValue())
+        return false;
+    const QByteArray fields = fieldsMask();
+    const QByteArray sendable = origin.sendable();
+    for (int k = 0; k < fields.size(); ++k)
+        if (uchar(fields.at(k)) & ~uchar(sendable.at(k)))
+            return false;
+    return true;
 }
 
 bool OvParamSyncBase::isUploadAck(const uchar *subframe, int len)
@@ -111,7 +188,7 @@ void OvParamSyncBase::writeObject(QJsonObject &object) const
     if (!entry)
         return;
     if (writesVerNo())
-        object.insert(kVerNo, holdsValue() ? verNo : 0);
+        object.insert(kVerNo, writesValues() ? verNo : 0);
     for (const OvParamField &f : entry->fields) {
         QJsonObject holder = f.group.isEmpty() ? object : object.value(f.group).toObject();
         if (!f.array.isEmpty()) {
@@ -165,9 +242,9 @@ bool OvParamSyncBase::toJson(QJsonObject &root)
     if (!entry || data.size() != size)
         return false;
     // A channel without a value to send is left out rather than written as
-    // zeros (or as values read before an import that passed over it) a
-    // later import would take for the aircraft's values.
-    if (!writesVerNo() && !holdsValue())
+    // zeros (or as values held from before an import, maybe another
+    // aircraft's) a later import would take for the aircraft's values.
+    if (!writesVerNo() && !writesValues())
         return true;
     QJsonObject object;
     writeObject(object);
@@ -178,7 +255,7 @@ bool OvParamSyncBase::toJson(QJsonObject &root)
 bool OvParamSyncBase::fromJson(const QJsonObject &root)
 {
     if (!entry || data.size() != size) {
-        passOverImport(OvFileResult::NotTaken);
+        origin.noteImport(OvFileResult::NotTaken);
         return false;
     }
     const QJsonValue value = root.value(jsonKey());
@@ -187,32 +264,33 @@ bool OvParamSyncBase::fromJson(const QJsonObject &root)
     if (writesVerNo()) {
         const QJsonValue ver = object.value(kVerNo);
         if (ver.isUndefined()) {
-            passOverImport(OvFileResult::NotTaken);
+            origin.noteImport(OvFileResult::NotTaken);
             return false;
         }
         readVerNo = ver.isString() ? ver.toString().toInt() : ver.toInt();
         if (readVerNo <= 0) {
             // Written by a station that never read it: nothing to restore,
             // and no failure.
-            passOverImport(OvFileResult::NoValues);
+            origin.noteImport(OvFileResult::NoValues);
             return true;
         }
     } else if (value.isUndefined()) {
         // A channel without a value is left out of the file.
-        passOverImport(OvFileResult::NoValues);
+        origin.noteImport(OvFileResult::NoValues);
         return true;
     }
     QByteArray scratch;
     if (!readObject(object, scratch)) {
-        passOverImport(OvFileResult::NotTaken);
+        origin.noteImport(OvFileResult::NotTaken);
         return false;
     }
-    // Complete: take it whole.
+    // Complete: take it whole. The bytes no field covers keep what was
+    // held (the scratch started from it), and where it came from.
     data = scratch;
     verNo = readVerNo;
     hasData = true;
-    keptByController = false;
-    fileResult = OvFileResult::Taken;
+    origin.given(fieldsMask());
+    origin.noteImport(OvFileResult::Taken);
     return true;
 }
 

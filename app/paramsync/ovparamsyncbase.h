@@ -22,34 +22,56 @@ public:
 
     // Request bytes (a pointer into the calling thread's build buffer, copy
     // at once) and their length; null when nothing can be built. An upload
-    // is built only for a block that holds data and is not kept by the
-    // controller.
+    // is built only for a block every bit of which may be sent
+    // (origin.sendsAll()): one partly sendable is merged first.
     virtual const uchar *buildDownloadRequest(int &len);
     virtual const uchar *buildUploadRequest(int &len);
-    // Stores a downloaded block, or the bytes another part of the station
-    // holds for it (a page that shows it): refused (false, nothing changes)
-    // for null bytes or a count other than the block's size. The block
-    // holds a value to send from then on.
+    // Stores the block as read from the controller: refused (false,
+    // nothing changes) for null bytes or a count other than the block's
+    // size. Every bit of it is the controller's from then on.
     virtual bool setData(const char *bytes, int count);
+    // Takes the bytes another part of the station holds for the block (a
+    // page that shows it) with where each of their bits came from; refused
+    // (false, nothing changes) for a size other than the block's.
+    bool adopt(const QByteArray &bytes, const OvOrigin &from);
+    // The import's file gave the bits of `mask` through another section
+    // (a page's): those the block's own object did not give take the
+    // values of `bytes` and are the file's. False (nothing changes) for a
+    // size other than the block's.
+    bool takeFileBits(const QByteArray &bytes, const QByteArray &mask);
+    // The controller's record read for an upload: its bytes where the
+    // block holds nothing it may send, the held bytes where it does; false
+    // (nothing changes) for a size other than the block's.
+    bool mergeRead(const QByteArray &controller);
     // A successful upload acknowledgement of this block for its vehicle.
     virtual bool isUploadAck(const uchar *subframe, int len);
+    // A whole-set import that carries the block begins: whatever it holds
+    // is from before it, and nothing was read of it yet.
+    void beginImport();
     // Reads the block's object from `root` (the object that holds it); the
-    // block changes only when the whole object was read with values. The
-    // result is noted in fileResult: an object written without values
-    // ("VerNo" 0; a channel left out), missing or not valid leaves the data
-    // as it was and the block kept by the controller. False when the
-    // object is missing or not valid.
+    // block changes only when the whole object was read with values: the
+    // bits its fields cover are the file's, the others stay as they were.
+    // What the import made of it is noted in its origin: an object written
+    // without values ("VerNo" 0; a channel left out), missing or not valid
+    // leaves the data as it was. False when the object is missing or not
+    // valid.
     virtual bool fromJson(const QJsonObject &root);
     // Writes the block's object into `root` under its key: with values when
-    // it holds a value to send, else without (a channel left out); false
-    // when it could not be written.
+    // writesValues(), else without (a channel left out); false when it
+    // could not be written.
     virtual bool toJson(QJsonObject &root);
-    // The file holds no value of this block for the import that ends: it
-    // is kept by the controller.
-    void passOverImport(OvFileResult result);
-    // The block holds a value an upload may send: data from the controller,
-    // a file or a page, and no import passed over it since.
-    bool holdsValue() const { return hasData && !keptByController && data.size() == size; }
+    // The block holds something an upload may send (read since the last
+    // import, given by its file, or a page's value).
+    bool holdsValue() const
+    {
+        return hasData && data.size() == size && !origin.sendsNothing();
+    }
+    // An export writes the block with values: every bit its fields carry
+    // may be sent (none is from before the last import, or never held).
+    bool writesValues() const;
+    // One mask byte per block byte: the bits the catalogue's fields cover
+    // (the bits the JSON file carries).
+    QByteArray fieldsMask() const;
 
     bool supportsVehicle(int type) const;
     void setProtocol(OVFcsProtocolBase *p);
@@ -60,11 +82,9 @@ public:
     const OvSyncBlockEntry *catalogueEntry() const { return entry; }
 
     bool hasData = false;
-    // An import gave the block no value (OvFileResult): no upload sends it
-    // until it is read, restored from a file with values, or a page that
-    // shows it hands it a value.
-    bool keptByController = false;
-    OvFileResult fileResult = OvFileResult::None;
+    // Where every bit of `data` came from, and what the last import made of
+    // the block: an upload sends only what origin.sendable() covers.
+    OvOrigin origin;
     bool excluded = false;
     OVFcsProtocolBase *protocol = nullptr;
     int vehicleType = 0;

@@ -88,7 +88,8 @@ void OvParamSyncList::deleteAll()
     m_items.clear();
 }
 
-bool OvParamSyncList::handleDownloadReply(const uchar *subframe, int len, int *blockId)
+bool OvParamSyncList::readDownloadReply(const uchar *subframe, int len, int &blockId,
+                                        QByteArray &bytes) const
 {
     if (!subframe || len <= 0 || !m_protocol)
         return false;
@@ -98,10 +99,21 @@ bool OvParamSyncList::handleDownloadReply(const uchar *subframe, int len, int *b
     const int r = m_protocol->respondDownloadCtrlPara(id, type, subframe, buffer, int(sizeof buffer));
     if (r <= 0 || int(type) != m_vehicleType)
         return false;
+    blockId = int(id);
+    bytes = QByteArray(reinterpret_cast<const char *>(buffer), r);
+    return true;
+}
+
+bool OvParamSyncList::handleDownloadReply(const uchar *subframe, int len, int *blockId)
+{
+    int id = -1;
+    QByteArray bytes;
+    if (!readDownloadReply(subframe, len, id, bytes))
+        return false;
     if (blockId)
-        *blockId = int(id);
-    OvParamSyncBase *block = find(int(id));
-    return block && block->setData(reinterpret_cast<const char *>(buffer), r);
+        *blockId = id;
+    OvParamSyncBase *block = find(id);
+    return block && block->setData(bytes.constData(), bytes.size());
 }
 
 bool OvParamSyncList::isUploadAck(const uchar *subframe, int len, int *blockId) const
@@ -124,7 +136,7 @@ bool OvParamSyncList::toJson(QJsonObject &root, QList<int> *withoutValues)
 {
     bool all = true;
     for (OvParamSyncBase *block : m_items) {
-        if (withoutValues && !block->holdsValue())
+        if (withoutValues && !block->writesValues())
             withoutValues->append(block->blockId);
         const QString group = OvSyncCatalogue::channelGroup(block->blockId);
         if (group.isEmpty()) {
@@ -151,8 +163,8 @@ bool OvParamSyncList::fromJson(const QJsonObject &root)
     return all;
 }
 
-void OvParamSyncList::passOverImport()
+void OvParamSyncList::beginImport()
 {
     for (OvParamSyncBase *block : m_items)
-        block->passOverImport(OvFileResult::NotRead);
+        block->beginImport();
 }

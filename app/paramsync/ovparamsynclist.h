@@ -1,6 +1,7 @@
 #ifndef OVPARAMSYNCLIST_H
 #define OVPARAMSYNCLIST_H
 
+#include <QtCore/QByteArray>
 #include <QtCore/QJsonObject>
 #include <QtCore/QList>
 
@@ -34,9 +35,13 @@ public:
     QList<int> blockIds() const;
     void deleteAll();
 
-    // Stores a download reply of the list's vehicle in its block; false when
-    // it does not parse, is for another vehicle or no block of the list has
-    // its id. `blockId`, when given, receives the reply's block id.
+    // Reads a download reply of the list's vehicle: its block id and bytes;
+    // false when it does not parse or is for another vehicle.
+    bool readDownloadReply(const uchar *subframe, int len, int &blockId, QByteArray &bytes) const;
+    // Stores a download reply of the list's vehicle in its block (read from
+    // the controller); false when it does not parse, is for another vehicle,
+    // no block of the list has its id or its size is not the block's.
+    // `blockId`, when given, receives the reply's block id.
     bool handleDownloadReply(const uchar *subframe, int len, int *blockId = nullptr);
     // A successful upload acknowledgement of a block in the list; `blockId`,
     // when given, receives its id.
@@ -45,15 +50,16 @@ public:
     // Whole-set file: channel blocks go into (and come from) their group
     // objects "ActuatorPWMInfo" and "MRActuatorSBUSInfo", every other block
     // stands at the root. Both are true only when every block succeeded.
-    // An export notes the blocks it wrote without values (no value to send:
-    // never read, or kept by the controller) in `withoutValues`; an import
-    // notes in each block what it made of it (OvParamSyncBase::fileResult).
+    // An export notes the blocks it wrote without values (never read, or
+    // holding bits from before the last import) in `withoutValues`; an
+    // import notes in each block's origin what it made of it.
     bool toJson(QJsonObject &root, QList<int> *withoutValues = nullptr);
     bool fromJson(const QJsonObject &root);
-    // An import that reads none of the list's blocks (an XML file holds
-    // none; a JSON file that did not wholly load is not read for them):
-    // every block is kept by the controller.
-    void passOverImport();
+    // A whole-set import begins: what every block holds is from before it,
+    // and none is read yet. An import that reads none of the list's blocks
+    // (an XML file holds none; a JSON file that did not wholly load is not
+    // read for them) leaves them so: the controller keeps its own.
+    void beginImport();
 
 private:
     Q_DISABLE_COPY(OvParamSyncList)

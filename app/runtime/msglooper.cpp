@@ -1,6 +1,7 @@
 #include "msglooper.h"
 
 #include "imsghandler.h"
+#include "ovlogger.h"
 
 #include "krbasectrl.h"
 #include "krbytes.h"
@@ -308,9 +309,21 @@ void MsgLooper::onReceiveData(const tdu1 *pBuffer, bool ok)
     emit readyReadCopyedData(QByteArray(reinterpret_cast<const char *>(pBuffer), len), ok);
     // Once for all handlers: each hears the same answers, and a later copy
     // of a reply answers nothing.
-    const quint32 answered = ok ? transfers.take(protocol, pBuffer, len) : 0;
+    QVector<OvTransferLedger::Reply> unasked;
+    const quint32 answered = ok ? transfers.take(protocol, pBuffer, len, &unasked) : 0;
+    logUnasked(unasked);
     for (IMsgHandler *handler : qAsConst(m_handlers))
         handler->onReceiveAnswers(pBuffer, len, ok, answered);
+}
+
+void MsgLooper::logUnasked(const QVector<OvTransferLedger::Reply> &replies)
+{
+    // No part of the station takes such a reply: the log says it came and
+    // went. (A reply that answered a merge's own download only is no stray.)
+    for (const OvTransferLedger::Reply &r : replies)
+        OVLogger::instance()->info(false, "Passed over a reply nobody asked for: %s of 0X%04X",
+                                   r.download ? "download" : "upload acknowledgement",
+                                   r.blockId);
 }
 
 void MsgLooper::dispatchPackage(const QByteArray &frame, bool ok)

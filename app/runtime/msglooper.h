@@ -35,7 +35,8 @@ class QTimer;
 // telemetry record (good frames only), copied out with readyReadCopyedData()
 // and handed to every registered IMsgHandler in the looper thread, with the
 // replies in it that answer a request in `transfers` (taken out of it
-// before the first handler sees the frame).
+// before the first handler sees the frame); a parameter reply that answers
+// none is passed over by all, with a line in the operation log.
 //
 // Ownership: the looper owns the protocol object (created by configure()),
 // the link controller and the send timer (created in the looper thread and
@@ -126,6 +127,9 @@ private:
     void announceOpen(bool udp, bool opened, const QString &reason);
     void releaseController();
     void logSentFrame(const uchar *frame, int len);
+    // One operation-log line per parameter reply of a good frame that
+    // answered no request in transfer.
+    static void logUnasked(const QVector<OvTransferLedger::Reply> &replies);
     bool openLinkLog();
     void closeLinkLog();
     static int intervalForRate(int rate);

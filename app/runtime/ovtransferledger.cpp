@@ -20,7 +20,8 @@ void OvTransferLedger::expire(qint64 now)
                     m_entries.end());
 }
 
-void OvTransferLedger::open(const void *requester, uint blockId, bool download, int vehicleType)
+void OvTransferLedger::open(const void *requester, uint blockId, bool download, int vehicleType,
+                            bool shared)
 {
     QMutexLocker lock(&m_mutex);
     const qint64 now = m_clock.elapsed();
@@ -29,10 +30,11 @@ void OvTransferLedger::open(const void *requester, uint blockId, bool download, 
     for (Entry &e : m_entries) {
         if (e.requester == requester && same(e, blockId, download, vehicleType)) {
             e.until = until;
+            e.shared = shared;
             return;
         }
     }
-    m_entries.append(Entry{requester, blockId, download, vehicleType, until});
+    m_entries.append(Entry{requester, blockId, download, vehicleType, until, shared});
 }
 
 void OvTransferLedger::close(const void *requester, uint blockId, bool download, int vehicleType)
@@ -112,7 +114,8 @@ bool OvTransferLedger::answerOf(const OVFcsProtocolBase &protocol, const uchar *
     return true;
 }
 
-quint32 OvTransferLedger::take(const KrProtocolBase *protocol, const uchar *package, int len)
+quint32 OvTransferLedger::take(const KrProtocolBase *protocol, const uchar *package, int len,
+                               QVector<Reply> *unasked)
 {
     const auto *parameters = dynamic_cast<const OVFcsProtocolBase *>(protocol);
     if (!parameters || !package || len <= 0)
@@ -120,7 +123,9 @@ quint32 OvTransferLedger::take(const KrProtocolBase *protocol, const uchar *pack
     QMutexLocker lock(&m_mutex);
     const qint64 now = m_clock.elapsed();
     expire(now);
-    if (m_entries.isEmpty())
+    // Nothing in transfer answers nothing; the package is still read when
+    // the replies nobody asked for are wanted.
+    if (m_entries.isEmpty() && !unasked)
         return 0;
     quint32 answered = 0;
     const int n = qMin(int(KrProtocolBase::getFrameNum(package, len)), int(MaxSubframes));
@@ -136,11 +141,20 @@ quint32 OvTransferLedger::take(const KrProtocolBase *protocol, const uchar *pack
         if (!answerOf(*parameters, sub, id, download, vehicle))
             continue;
         const auto answers = [&](const Entry &e) { return same(e, id, download, vehicle); };
+        // Asked before the requests go: what remove_if leaves behind is
+        // not to be read.
+        const bool shared = std::any_of(m_entries.cbegin(), m_entries.cend(), [&](const Entry &e) {
+            return e.shared && answers(e);
+        });
         const auto gone = std::remove_if(m_entries.begin(), m_entries.end(), answers);
-        if (gone == m_entries.end())
+        if (gone == m_entries.end()) {
+            if (unasked)
+                unasked->append(Reply{id, download, vehicle, i});
             continue;
+        }
         m_entries.erase(gone, m_entries.end());
-        answered |= quint32(1) << i;
+        if (shared)
+            answered |= quint32(1) << i;
     }
     return answered;
 }

@@ -31,6 +31,14 @@ class OVFcsProtocolBase;
 // Several requesters may have the same request in transfer: one answer ends
 // them all.
 //
+// A request is shared unless opened otherwise: its answer is handed to every
+// handler of the package, and fills every part of the station that holds the
+// block. A download made only to merge an upload (the controller's bytes
+// under the values about to be written) is opened unshared: its answer ends
+// it all the same, but is handed out only when a shared request of the same
+// block was answered with it, so it fills no other holder of the block; the
+// requester takes its own reply by its own bookkeeping.
+//
 // Threads: every call locks the ledger's mutex. Pages open and close in the
 // GUI thread, the background sync in its own thread, the looper takes in
 // its own.
@@ -41,7 +49,19 @@ public:
 
     OvTransferLedger();
 
-    void open(const void *requester, uint blockId, bool download, int vehicleType);
+    // A parameter reply of a package (the subframe's index) that answered no
+    // request in transfer.
+    struct Reply
+    {
+        uint blockId;
+        bool download;
+        int vehicleType;
+        int subframe;
+    };
+
+    // Opening a request again renews it and takes its `shared` anew.
+    void open(const void *requester, uint blockId, bool download, int vehicleType,
+              bool shared = true);
     void close(const void *requester, uint blockId, bool download, int vehicleType);
     void closeAll(const void *requester);
     // Every request, of every requester (the link switched: the send ring
@@ -52,10 +72,13 @@ public:
     int count() const;
 
     // The subframes of a whole package (bit i for subframe i, i below
-    // MaxSubframes) that answer a request in transfer, read with the link's
-    // protocol object; those requests are over. Nothing without a parameter
-    // protocol (an engine or SBUS link).
-    quint32 take(const KrProtocolBase *protocol, const uchar *package, int len);
+    // MaxSubframes) that answer a shared request in transfer, read with the
+    // link's protocol object; every request they answer (shared or not) is
+    // over. `unasked`, when given, receives the parameter replies that
+    // answered no request at all. Nothing without a parameter protocol (an
+    // engine or SBUS link).
+    quint32 take(const KrProtocolBase *protocol, const uchar *package, int len,
+                 QVector<Reply> *unasked = nullptr);
 
     int lifetimeMs() const;
     void setLifetimeMs(int ms);
@@ -77,6 +100,7 @@ private:
         bool download;
         int vehicleType;
         qint64 until; // on the ledger's clock
+        bool shared;
     };
 
     // Drops the requests past their time. Called with the mutex held.

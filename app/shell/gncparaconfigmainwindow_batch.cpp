@@ -424,15 +424,12 @@ QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow
 
 OvOrigin::Unsent GNCParaConfigMainWindow::backgroundUnsent(int id) const
 {
-    const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
-    if (state.keptByController)
-        return state.fileResult == OvFileResult::LeftOut ? OvOrigin::Unsent::LeftOut : OvOrigin::Unsent::Kept;
-    return state.hasData ? OvOrigin::Unsent::No : OvOrigin::Unsent::NeverRead;
+    return bkgSync.blockState(id).origin.unsent();
 }
 
 OvFileResult GNCParaConfigMainWindow::backgroundImportResult(int id) const
 {
-    return bkgSync.blockState(id).fileResult;
+    return bkgSync.blockState(id).origin.importResult();
 }
 
 GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::backgroundExportReason(int id) const
@@ -443,24 +440,21 @@ GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::backgroundExportReas
 QByteArray GNCParaConfigMainWindow::backgroundGiven(int id) const
 {
     const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
-    if (state.fileResult != OvFileResult::Taken)
+    if (state.origin.importResult() != OvFileResult::Taken)
         return QByteArray();
     return QByteArray(state.data.size(), char(0xFF));
 }
 
 void GNCParaConfigMainWindow::takeIntoBackground(int id, const QByteArray &bytes, const QByteArray &given)
 {
-    if (bkgSync.blockState(id).fileResult != OvFileResult::Taken
+    if (bkgSync.blockState(id).origin.importResult() != OvFileResult::Taken
         && std::all_of(given.cbegin(), given.cend(), [](char c) { return uchar(c) == 0xFF; }))
-        bkgSync.setBlockData(id, bytes);
+        bkgSync.takeFileBits(id, bytes, given);
 }
 
 void GNCParaConfigMainWindow::takePageIntoBackground(int id, const OvParamPage::Unit &unit)
 {
-    if (unit.origin.keptByController())
-        bkgSync.keepForController(id);
-    else
-        bkgSync.setBlockData(id, unit.kept);
+    bkgSync.setBlockData(id, unit.kept, unit.origin.keptCopy());
 }
 
 void GNCParaConfigMainWindow::adoptPageBlocksForBackground()

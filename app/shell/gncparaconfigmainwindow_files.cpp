@@ -445,6 +445,7 @@ void GNCParaConfigMainWindow::beginImport()
     for (const ContainerRow &row : containers())
         if (auto *container = qobject_cast<OvPageContainer *>(containerPage(row.id)))
             container->beginFileImport();
+    bkgSync.beginImport();
 }
 
 void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
@@ -453,8 +454,6 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
         page->endFileImport();
     if (json)
         bkgSync.fromJson(*json);
-    else
-        bkgSync.passOverImport();
 
     // One block, whichever sections of the file hold it (a page's, another
     // page's, the background list's): the bits one of them gave are the

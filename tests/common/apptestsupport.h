@@ -107,6 +107,15 @@ inline bool waitFor(const std::function<bool()> &done, int ms, int pollMs = 20)
     return true;
 }
 
+// The operation log's line for a parameter reply that answered no request
+// in transfer (the looper passes it over).
+inline QString strayReplyLine(uint blockId, bool download = true)
+{
+    return QStringLiteral("Passed over a reply nobody asked for: %1 of 0X%2")
+        .arg(download ? QStringLiteral("download") : QStringLiteral("upload acknowledgement"),
+             QString::number(blockId, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+}
+
 #ifdef QT_WIDGETS_LIB
 // Names the file of every file dialog while it lives (`next`) and keeps what
 // each dialog was opened with.

@@ -283,7 +283,8 @@ void TestAssignCameraForm::unrequestedChannelReplyChangesNothing()
     QGroupBox *group = rig.w<QGroupBox>("groupBox_ActuatorPWMInfoCtrlPara");
     OvTwinkleLabel *lamp = rig.w<OvTwinkleLabel>("label_ActuatorPWMInfoRxDataIcon");
 
-    // Another requester downloads both channels while the page asked for none.
+    // Both channels read while the page asked for none (and no request of
+    // them in transfer): nobody takes the replies, and the log says so.
     LogTap log;
     rig.link.looper.sendRing.push(downloadRequest(rig.link.protocol(), strayId, 1));
     rig.link.looper.sendRing.push(downloadRequest(rig.link.protocol(), ownId, 1));
@@ -295,10 +296,12 @@ void TestAssignCameraForm::unrequestedChannelReplyChangesNothing()
     QCOMPARE(rig.value("spinBox_Actuator_PWM_MaxValue"), 0);
     QVERIFY(!group->autoFillBackground());
     QVERIFY(!lamp->isLit());
-    QVERIFY(log.lines().isEmpty());
+    QCOMPARE(log.lines(),
+             QStringList({apptest::strayReplyLine(strayId), apptest::strayReplyLine(ownId)}));
 
     // In a batch, the stray reply neither fails nor completes the item.
     rig.page.setBatchMode(DownUpTaskItem::DownloadAll);
+    LogTap batchLog;
     QVERIFY(rig.page.execute(true, 1));
     QCOMPARE(rig.link.drop(), 1);
     rig.dispatch(packageOf(downloadReply(1, strayId, stray)));
@@ -306,7 +309,8 @@ void TestAssignCameraForm::unrequestedChannelReplyChangesNothing()
     QVERIFY(rig.tasks.failed.isEmpty());
     QVERIFY(!u.hasData);
     QVERIFY(!lamp->isLit());
-    QCOMPARE(log.lines(), QStringList({"Download Camera Actuator control parameter[Batch]"}));
+    QCOMPARE(batchLog.lines(), QStringList({"Download Camera Actuator control parameter[Batch]",
+                                            apptest::strayReplyLine(strayId)}));
     // The page's own reply still completes it.
     rig.dispatch(packageOf(downloadReply(1, ownId, own)));
     QCOMPARE(rig.tasks.done, QStringList({"Camera: MsgActuator"}));
@@ -317,15 +321,20 @@ void TestAssignCameraForm::unrequestedChannelReplyChangesNothing()
 void TestAssignCameraForm::malformedAcknowledgementFailsTheBatchItem_data()
 {
     QTest::addColumn<QByteArray>("ack");
+    // Logged as an acknowledgement nobody asked for (one that parses).
+    QTest::addColumn<QStringList>("stray");
     const int hi = codeHigh(1, kTrigger);
-    QTest::newRow("short") << wiretest::bytes({0xFA, 3, 0xFC, hi, 0xF0});
-    QTest::newRow("not a block acknowledgement") << wiretest::bytes({0xFA, 4, 0xFD, hi, 0xF0, 0});
-    QTest::newRow("other vehicle") << uploadAck(2, kTrigger);
+    QTest::newRow("short") << wiretest::bytes({0xFA, 3, 0xFC, hi, 0xF0}) << QStringList();
+    QTest::newRow("not a block acknowledgement")
+        << wiretest::bytes({0xFA, 4, 0xFD, hi, 0xF0, 0}) << QStringList();
+    QTest::newRow("other vehicle") << uploadAck(2, kTrigger)
+                                   << QStringList{apptest::strayReplyLine(kTrigger, false)};
 }
 
 void TestAssignCameraForm::malformedAcknowledgementFailsTheBatchItem()
 {
     QFETCH(QByteArray, ack);
+    QFETCH(QStringList, stray);
     Rig rig(1);
     rig.click("btn_CameraInfoDownload");
     rig.link.pump();
@@ -339,7 +348,7 @@ void TestAssignCameraForm::malformedAcknowledgementFailsTheBatchItem()
         rig.link.drop();
         rig.dispatch(packageOf(ack));
         QVERIFY(boxes.boxes.isEmpty());
-        QCOMPARE(log.lines().size(), 1);
+        QCOMPARE(log.lines().mid(1), stray);
         rig.dispatch(packageOf(uploadAck(1, kTrigger)));
         QCOMPARE(log.lines().last(),
                  QStringLiteral("Successful to upload Assign Camera control parameter [Manual]"));
@@ -362,7 +371,7 @@ void TestAssignCameraForm::malformedAcknowledgementFailsTheBatchItem()
     LogTap log;
     rig.dispatch(packageOf(ack));
     QCOMPARE(rig.tasks.failed, QStringList({"Camera: MsgCameraInfo"}));
-    QVERIFY(log.lines().isEmpty());
+    QCOMPARE(log.lines(), stray);
     QCOMPARE(rig.page.unit(AssignCameraForm::CameraInfo).kept, kept);
     // A late acknowledgement does not report the item a second time.
     rig.dispatch(packageOf(uploadAck(1, kTrigger)));

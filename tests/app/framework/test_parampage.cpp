@@ -412,6 +412,9 @@ void TestParamPage::replyOfAnotherRequesterFillsThePage_data()
     QTest::newRow("background requester") << "ledger" << 1 << 0 << false << false << true;
     QTest::newRow("second copy after the answer") << "ledger" << 1 << 0 << false << true << true;
     QTest::newRow("nobody") << "nobody" << 1 << 0 << false << false << false;
+    // A read made only to merge an upload fills its requester alone.
+    QTest::newRow("another page's merge read") << "merge" << 1 << 0 << false << false << false;
+    QTest::newRow("requester's own merge read") << "unshared" << 1 << 0 << false << false << false;
     QTest::newRow("another vehicle type") << "ledger" << 3 << 0 << false << false << false;
     QTest::newRow("requester gave up") << "ledger" << 1 << 0 << true << false << false;
     QTest::newRow("half-read block") << "page" << 1 << -1 << false << false << false;
@@ -443,9 +446,17 @@ void TestParamPage::replyOfAnotherRequesterFillsThePage()
     const int requesterToken = 0;
     if (requester == QLatin1String("page")) {
         other.downloadBlock(batProt);
+    } else if (requester == QLatin1String("merge")) {
+        // Values from a file over bytes the page does not show (11..12):
+        // the controller's record is read first.
+        QVERIFY(other.commitFileRecord(batProt, 0, QByteArray(13, char(0x11)), 1,
+                                       QByteArray(11, char(0xFF)) + QByteArray(2, '\0')));
+        other.uploadBlock(batProt);
+        QCOMPARE(int(other.unit(batProt).pending), int(OvParamPage::MergeDownload));
     } else {
-        if (requester == QLatin1String("ledger"))
-            rig.link.looper.transfers.open(&requesterToken, id, true, vehicle);
+        if (requester == QLatin1String("ledger") || requester == QLatin1String("unshared"))
+            rig.link.looper.transfers.open(&requesterToken, id, true, vehicle,
+                                           requester == QLatin1String("ledger"));
         rig.link.looper.sendRing.push(downloadRequest(rig.link.protocol(), id, vehicle));
     }
     QCOMPARE(rig.link.drop(), 1);
@@ -481,6 +492,12 @@ void TestParamPage::replyOfAnotherRequesterFillsThePage()
     QCOMPARE(int(rig.page.unit(ExamplePageForm::VertVel).pending), int(OvParamPage::Download));
     if (requester == QLatin1String("page"))
         QCOMPARE(other.unit(batProt).hasData, lengthDelta == 0);
+    if (requester == QLatin1String("merge")) {
+        // The requester merged it and sends the upload.
+        QCOMPARE(int(other.unit(batProt).pending), int(OvParamPage::Upload));
+        QCOMPARE(other.unit(batProt).working.mid(11), bytes.mid(11));
+        QCOMPARE(rig.link.drop(), 1);
+    }
     rig.link.looper.dispatchPackage(packageOf(downloadReply(1, 0x0013, rig.link.sim.block(0x0013))), true);
     QCOMPARE(rig.tasks.done, QStringList({"Example: MsgVertVel"}));
     QVERIFY(rig.tasks.failed.isEmpty());

@@ -196,7 +196,7 @@ void TestParamWalk::downloadWalk()
     QTest::qWait(30);
     QVERIFY(!rig.page.unit(ExamplePageForm::Travel, 1).hasData);
     QVERIFY(!rig.page.walkRunning());
-    QCOMPARE(log.lines(), lines);
+    QCOMPARE(log.lines(), lines + QStringList{apptest::strayReplyLine(second)});
     QCOMPARE(rig.link.looper.sendRing.pop(), QByteArray());
 }
 

@@ -238,9 +238,32 @@ QByteArray ackFrame(int vehicle, int blockId, int status)
     return frameCarrying(ack, 60);
 }
 
+// Straight to the list, past the looper: the package answers no request.
 void deliver(OvBkgSyncParamThread *thread, const QByteArray &frame)
 {
     thread->onReceive(reinterpret_cast<const tdu1 *>(frame.constData()), frame.size(), true);
+}
+
+// Another part of the station (a page) reading a block.
+const char kOtherRequester = 'P';
+
+// Through the looper's receive path, as the link delivers it; with `asked`,
+// as the answer of another requester's download of the block.
+void arrive(Station &st, int blockId, const QByteArray &frame, bool asked)
+{
+    if (asked)
+        st.looper.transfers.open(&kOtherRequester, uint(blockId), true, st.looper.protocol->protocolType());
+    st.looper.dispatchPackage(frame, true);
+}
+
+// What the list holds of a block, to compare before and after.
+QString heldOf(const OvBkgSyncParamThread::BlockState &s)
+{
+    return QStringLiteral("%1 %2 sendable %3 result %4")
+        .arg(s.hasData)
+        .arg(QString::fromLatin1(s.data.toHex()))
+        .arg(QString::fromLatin1(s.origin.sendable().toHex()))
+        .arg(int(s.origin.importResult()));
 }
 
 } // namespace
@@ -268,6 +291,12 @@ private slots:
     void unacknowledgedUploadIsGivenUpAndReported();
     void uploadPassesOverBlocksWithoutData_data();
     void uploadPassesOverBlocksWithoutData();
+    void replyNobodyAskedForChangesNothing_data();
+    void replyNobodyAskedForChangesNothing();
+    void anotherRequestersAnswer_data();
+    void anotherRequestersAnswer();
+    void uploadSendsOnlyWhatMayBeSent_data();
+    void uploadSendsOnlyWhatMayBeSent();
     void deviceFamilyRules_data();
     void deviceFamilyRules();
 
@@ -447,14 +476,16 @@ void TestBkgSyncThread::otherBlocksRepliesDoNotAdvance()
     st.thread->startSync(true);
     QTRY_COMPARE_WITH_TIMEOUT(st.sim.controller.downloadRequests(0x00AA), 1, 5000);
 
-    // While 0x00AA is outstanding: a reply of another block of the list, as
-    // a late or repeated answer would bring it.
+    // While 0x00AA is outstanding: a reply of another block of the list,
+    // answering another requester's download of it (a page's).
     const QByteArray early(17, char(0x3C));
-    deliver(st.thread.get(), replyFrame(QP, 0x0F14, early, 60));
-    // And a second copy of the block already done.
-    deliver(st.thread.get(), replyFrame(QP, 0x0F06, st.sim.controller.block(0x0F06), 60));
+    arrive(st, 0x0F14, replyFrame(QP, 0x0F14, early, 60), true);
+    // And a second copy of the block already done, which answers nothing.
+    const QByteArray done = st.thread->blockData(0x0F06);
+    arrive(st, 0x0F06, replyFrame(QP, 0x0F06, QByteArray(17, char(0x77)), 60), false);
     QTRY_COMPARE(st.thread->blockData(0x0F14), early);
     QTest::qWait(50);
+    QCOMPARE(st.thread->blockData(0x0F06), done);
     QCOMPARE(st.reports->events, QStringList{QStringLiteral("succ 1")});
     QCOMPARE(st.sim.controller.downloadRequests(0x0F14), 0);
 
@@ -507,13 +538,14 @@ void TestBkgSyncThread::wholeFramesReachTheList()
     st.thread->startSync(true);
     QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
 
-    // Outside a run a reply is stored all the same, whatever the length of
-    // the frame that carries it, up to the largest frame.
+    // Outside a run the answer of another requester's download is stored
+    // all the same, whatever the length of the frame that carries it, up to
+    // the largest frame.
     for (int size : {40, 255, 256, 257, 258}) {
         const QByteArray bytes(17, char(size & 0xFF));
         const QByteArray frame = replyFrame(QP, 0x0F06, bytes, size);
         QCOMPARE(frame.size(), size);
-        deliver(st.thread.get(), frame);
+        arrive(st, 0x0F06, frame, true);
         QTRY_COMPARE(st.thread->blockData(0x0F06), bytes);
     }
     QCOMPARE(st.reports->finished, 1);
@@ -641,10 +673,11 @@ void TestBkgSyncThread::uploadPassesOverBlocksWithoutData()
         object.insert(QStringLiteral("VerNo"), 0);
         root.insert(key, object);
     }
+    st.thread->beginImport();
     st.thread->fromJson(root);
     // They keep what was read, and the controller keeps its own.
     for (int id : withoutData)
-        QVERIFY(st.thread->blockState(id).keptByController);
+        QVERIFY(st.thread->blockState(id).origin.keptByController());
 
     // The controller's values change meanwhile; the upload puts the
     // station's back, except for the blocks without values.
@@ -662,6 +695,200 @@ void TestBkgSyncThread::uploadPassesOverBlocksWithoutData()
     for (int id : baseList(QP))
         QCOMPARE(st.sim.controller.block(uint(id)),
                  sent.contains(id) ? st.thread->blockData(id) : onBoard.value(id));
+}
+
+void TestBkgSyncThread::replyNobodyAskedForChangesNothing_data()
+{
+    // On a QP controller: 0x0F06, 0x00AA, 0x0F14. The run is held at one
+    // block while another aircraft's reply of a block arrives, answering
+    // no request in transfer.
+    QTest::addColumn<bool>("download");
+    QTest::addColumn<int>("heldAt");
+    QTest::addColumn<int>("stray");
+
+    QTest::newRow("download run, a block read already") << true << 0x00AA << 0x0F06;
+    QTest::newRow("download run, a block still to read") << true << 0x00AA << 0x0F14;
+    QTest::newRow("upload run, a block still to write") << false << 0x0F06 << 0x0F14;
+    QTest::newRow("upload run, the block being written") << false << 0x0F06 << 0x0F06;
+}
+
+void TestBkgSyncThread::replyNobodyAskedForChangesNothing()
+{
+    QFETCH(bool, download);
+    QFETCH(int, heldAt);
+    QFETCH(int, stray);
+
+    Station st(QP);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    if (!download)
+        st.changeController();
+    const QByteArray thirdAircraft(17, char(0xA5));
+
+    // Hold the run: no reply of the block, or refused writes of it.
+    if (download)
+        st.sim.controller.dropReplies(uint(heldAt), -1);
+    else
+        st.sim.controller.setUploadStatus(2);
+    st.thread->startSync(download);
+    if (download)
+        QTRY_COMPARE_WITH_TIMEOUT(st.sim.controller.downloadRequests(uint(heldAt)), 2, 5000);
+    else
+        QTRY_VERIFY_WITH_TIMEOUT(st.uploaded.contains(heldAt), 5000);
+
+    const OvBkgSyncParamThread::BlockState before = st.thread->blockState(stray);
+    const qint64 logStart = logSize();
+    arrive(st, stray, replyFrame(QP, stray, thirdAircraft, 60), false);
+    QTRY_VERIFY(logLinesSince(logStart).contains(apptest::strayReplyLine(uint(stray))));
+    QTest::qWait(100); // the list's thread has had the package
+    QCOMPARE(heldOf(st.thread->blockState(stray)), heldOf(before));
+    QCOMPARE(logLinesSince(logStart), QStringList{apptest::strayReplyLine(uint(stray))});
+
+    // Released: the run goes on as if nothing had come.
+    st.sim.controller.dropReplies(uint(heldAt), 0);
+    st.sim.controller.setUploadStatus(0);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 15000);
+    QTest::qWait(50);
+    QCOMPARE(st.reports->events, cleanRun(3) + cleanRun(3));
+    if (download) {
+        // What the run stored is the controller's: an upload writes that.
+        QCOMPARE(st.thread->blockData(stray), st.sim.controller.block(uint(stray)));
+        st.thread->startSync(false);
+        QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 3, 15000);
+    } else {
+        QCOMPARE(st.thread->blockData(stray), before.data);
+    }
+    QCOMPARE(st.sim.controller.block(uint(stray)), st.thread->blockData(stray));
+    QVERIFY(st.sim.controller.block(uint(stray)) != thirdAircraft);
+}
+
+void TestBkgSyncThread::anotherRequestersAnswer_data()
+{
+    QTest::addColumn<bool>("inUploadRun");
+    // A page's read of a block the list holds too: stored while no upload
+    // run goes on (a download run's is the test above), never during one.
+    QTest::newRow("no run") << false;
+    QTest::newRow("upload run") << true;
+}
+
+void TestBkgSyncThread::anotherRequestersAnswer()
+{
+    QFETCH(bool, inUploadRun);
+
+    Station st(QP);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    const QByteArray held = st.thread->blockData(0x0F14);
+    const QByteArray read(17, char(0x3C));
+    if (inUploadRun) {
+        st.sim.controller.setUploadStatus(2);
+        st.thread->startSync(false);
+        QTRY_VERIFY_WITH_TIMEOUT(st.uploaded.contains(0x0F06), 5000);
+    }
+
+    const qint64 logStart = logSize();
+    arrive(st, 0x0F14, replyFrame(QP, 0x0F14, read, 60), true);
+    if (inUploadRun) {
+        QTest::qWait(300);
+        QCOMPARE(st.thread->blockData(0x0F14), held);
+        st.sim.controller.setUploadStatus(0);
+        QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 15000);
+        // The run wrote what the station held when it began.
+        QCOMPARE(st.sim.controller.block(0x0F14), held);
+    } else {
+        QTRY_COMPARE(st.thread->blockData(0x0F14), read);
+        QVERIFY(st.thread->blockState(0x0F14).origin.sendsAll());
+    }
+    // An answer is no stray.
+    QVERIFY(!logLinesSince(logStart).contains(apptest::strayReplyLine(0x0F14)));
+}
+
+void TestBkgSyncThread::uploadSendsOnlyWhatMayBeSent_data()
+{
+    // 0x0F14 (17 bytes), the last block of a QP list, holds another
+    // aircraft's bytes; its origin says which of them an upload may send.
+    QTest::addColumn<QString>("held");  // "all", "part", "none": sendable bits
+    QTest::addColumn<bool>("mergeLost"); // the merge read is never answered
+    QTest::addColumn<int>("reads");     // requests of 0x0F14 during the run
+    QTest::addColumn<int>("writes");
+    QTest::addColumn<QStringList>("events");
+
+    QTest::newRow("every bit sendable: sent as held") << "all" << false << 0 << 1 << cleanRun(3);
+    QTest::newRow("part sendable: read, merged, sent") << "part" << false << 1 << 1 << cleanRun(3);
+    QTest::newRow("nothing sendable: passed over")
+        << "none" << false << 0 << 0 << QStringList{"succ 1", "incomplete 0X0F14", "finished 3"};
+    QTest::newRow("part sendable, the read given up")
+        << "part" << true << 3 << 0
+        << QStringList{"succ 1", "succ 2", "timeout 2", "incomplete 0X0F14", "finished 3"};
+}
+
+void TestBkgSyncThread::uploadSendsOnlyWhatMayBeSent()
+{
+    QFETCH(QString, held);
+    QFETCH(bool, mergeLost);
+    QFETCH(int, reads);
+    QFETCH(int, writes);
+    QFETCH(QStringList, events);
+
+    Station st(QP);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    st.changeController();
+    const QByteArray onBoard = st.sim.controller.block(0x0F14);
+
+    // Read from another aircraft, then an import that gave nothing; a page
+    // changed bits 0x0F of byte 2 since ("part").
+    const QByteArray otherAircraft(17, char(0xA5));
+    QByteArray changed(17, '\0');
+    changed[2] = char(0x0F);
+    OvOrigin origin(17);
+    origin.read();
+    if (held != QLatin1String("all")) {
+        origin.beginImport(true);
+        origin.noteImport(OvFileResult::NotRead);
+    }
+    if (held == QLatin1String("part"))
+        origin.changed(changed);
+    QVERIFY(st.thread->setBlockData(0x0F14, otherAircraft, origin));
+    QVERIFY(!st.thread->setBlockData(0x0F14, otherAircraft.left(16), origin));
+    QVERIFY(!st.thread->setBlockData(0x0F14, otherAircraft, OvOrigin(16)));
+    if (mergeLost)
+        st.sim.controller.dropReplies(0x0F14, -1);
+
+    st.reports->events.clear();
+    const int readsBefore = st.sim.controller.downloadRequests(0x0F14);
+    const qint64 logStart = logSize();
+    st.thread->startSync(false);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 15000);
+    QTest::qWait(50);
+
+    QCOMPARE(st.reports->events, events);
+    QCOMPARE(st.sim.controller.downloadRequests(0x0F14) - readsBefore, reads);
+    QCOMPARE(int(st.uploaded.count(0x0F14)), writes);
+    // The controller's bytes wherever the station holds nothing to send
+    // for it: never the other aircraft's.
+    QByteArray expected = otherAircraft;
+    if (held == QLatin1String("none") || mergeLost) {
+        expected = onBoard;
+    } else if (held == QLatin1String("part")) {
+        expected = onBoard;
+        expected[2] = char((uchar(onBoard.at(2)) & 0xF0) | (uchar(otherAircraft.at(2)) & 0x0F));
+    }
+    QCOMPARE(st.sim.controller.block(0x0F14).toHex(' '), expected.toHex(' '));
+    const OvBkgSyncParamThread::BlockState after = st.thread->blockState(0x0F14);
+    if (writes > 0) {
+        // Held as written, every bit of it the controller's or sent.
+        QCOMPARE(after.data.toHex(' '), expected.toHex(' '));
+        QVERIFY(after.origin.sendsAll());
+    } else {
+        QCOMPARE(after.data, otherAircraft);
+        QCOMPARE(after.origin.sendable(), origin.sendable());
+    }
+    // The merge read answered the list's own request, shared with nobody.
+    const QStringList lines = logLinesSince(logStart);
+    QVERIFY2(!lines.contains(apptest::strayReplyLine(0x0F14)), qPrintable(lines.join(QLatin1Char('\n'))));
+    if (mergeLost)
+        QVERIFY(lines.contains(QStringLiteral("Fail to upload 2/3: 0X0F14 parameter[3]!")));
 }
 
 void TestBkgSyncThread::deviceFamilyRules_data()

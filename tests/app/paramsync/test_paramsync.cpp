@@ -224,6 +224,30 @@ QString groupOf(int blockId)
     return QString();
 }
 
+// A FW list holding the battery protection block 0x00FE alone (13 bytes; the
+// file carries bytes 0-2: mode, CruisePow), and its file with mode 1 and
+// CruisePow 500.
+struct BatteryList
+{
+    BatteryList() : proto(makeProtocol(FW))
+    {
+        list.setProtocol(proto.get());
+        list.add(0x00FE);
+        block = list.find(0x00FE);
+    }
+    static QJsonObject file(const QJsonValue &verNo)
+    {
+        return QJsonObject{{QStringLiteral("BatteryProtectConfig"),
+                            QJsonObject{{QStringLiteral("VerNo"), verNo},
+                                        {QStringLiteral("mode"), QStringLiteral("1")},
+                                        {QStringLiteral("CruisePow"), QStringLiteral("500")}}}};
+    }
+
+    std::unique_ptr<OVFcsProtocolBase> proto;
+    OvParamSyncList list;
+    OvParamSyncBase *block = nullptr;
+};
+
 QJsonObject blockObject(const QJsonObject &root, int blockId, const QString &key)
 {
     const QString group = groupOf(blockId);
@@ -326,6 +350,8 @@ private slots:
     void importCommitsOnlyCompleteObjects();
     void importVersionNumber_data();
     void importVersionNumber();
+    void originThroughImportAndExport_data();
+    void originThroughImportAndExport();
     void wholeCatalogueRoundTrip_data();
     void wholeCatalogueRoundTrip();
 };
@@ -974,8 +1000,8 @@ void TestParamSync::channelPlacement()
     QVERIFY(elsewhere.fromJson(misplaced));
     QCOMPARE(elsewhere.find(blockId)->data, QByteArray(9, '\0'));
     QVERIFY(!elsewhere.find(blockId)->hasData);
-    QVERIFY(elsewhere.find(blockId)->keptByController);
-    QCOMPARE(int(elsewhere.find(blockId)->fileResult), int(OvFileResult::NoValues));
+    QVERIFY(elsewhere.find(blockId)->origin.keptByController());
+    QCOMPARE(int(elsewhere.find(blockId)->origin.importResult()), int(OvFileResult::NoValues));
 }
 
 void TestParamSync::channelWithoutDataIsNotWritten()
@@ -1301,12 +1327,13 @@ void TestParamSync::importCommitsOnlyCompleteObjects()
     // nothing.
     const bool channelLeftOut = field == QLatin1String("*") && value.isUndefined()
                                 && !OvSyncCatalogue::channelName(blockId).isEmpty();
+    target.beginImport();
     QCOMPARE(target.fromJson(reparse(root)), ok || channelLeftOut);
     QVERIFY(to->hasData);
     QCOMPARE(to->verNo, 1);
     // What the file did not give the block it keeps, and the controller
     // keeps its own.
-    QCOMPARE(to->keptByController, !ok);
+    QCOMPARE(to->origin.keptByController(), !ok);
     if (!ok) {
         QCOMPARE(to->data.toHex(' '), before.toHex(' '));
         return;
@@ -1339,34 +1366,35 @@ void TestParamSync::importVersionNumber()
     QFETCH(int, expectedVerNo);
     QFETCH(bool, taken);
 
-    const auto proto = makeProtocol(FW);
-    OvParamSyncList list;
-    list.setProtocol(proto.get());
-    list.add(0x00FE);
-    OvParamSyncBase *block = list.find(0x00FE);
+    BatteryList battery;
+    OvParamSyncList &list = battery.list;
+    OvParamSyncBase *block = battery.block;
     QVERIFY(block);
     const QByteArray before = wiretest::seq(13, 0x10);
     QVERIFY(block->setData(before.constData(), before.size()));
 
-    // mode 1, CruisePow 500
-    QJsonObject object{{QStringLiteral("VerNo"), verNo},
-                       {QStringLiteral("mode"), QStringLiteral("1")},
-                       {QStringLiteral("CruisePow"), QStringLiteral("500")}};
-    QJsonObject root{{QStringLiteral("BatteryProtectConfig"), object}};
-    QVERIFY(list.fromJson(root));
+    list.beginImport();
+    QVERIFY(list.fromJson(BatteryList::file(verNo)));
     QCOMPARE(block->verNo, expectedVerNo);
     QVERIFY(block->hasData);
     // Written without values: the block keeps what it held (read before
     // the import, maybe from another controller), and the controller keeps
     // its own.
     QCOMPARE(block->data, taken ? bytes({1}) + le16(500) + before.mid(3) : before);
-    QCOMPARE(block->keptByController, !taken);
-    QCOMPARE(int(block->fileResult), int(taken ? OvFileResult::Taken : OvFileResult::NoValues));
-
-    // A block kept by the controller is neither uploaded nor exported as
-    // holding values, until it holds a value to send again.
+    QCOMPARE(block->origin.keptByController(), !taken);
+    QCOMPARE(int(block->origin.importResult()),
+             int(taken ? OvFileResult::Taken : OvFileResult::NoValues));
+    // Taken: the file's fields may be sent, the bytes it does not carry are
+    // from before the import; the block is read first, not sent as it is.
+    QCOMPARE(block->holdsValue(), taken);
+    QCOMPARE(block->origin.sendable(), taken ? block->fieldsMask() : QByteArray(13, '\0'));
+    QCOMPARE(block->fieldsMask(), bytes({0xFF, 0xFF, 0xFF}) + QByteArray(10, '\0'));
     int len = -1;
-    QCOMPARE(block->buildUploadRequest(len) != nullptr, taken);
+    QVERIFY(!block->buildUploadRequest(len));
+
+    // A block kept by the controller is not exported as holding values,
+    // until it holds a value to send again; one the file gave its fields
+    // is.
     QJsonObject out;
     QList<int> withoutValues;
     QVERIFY(list.toJson(out, &withoutValues));
@@ -1378,11 +1406,109 @@ void TestParamSync::importVersionNumber()
 
     // An import that reads none of the list's blocks leaves each of them
     // kept by the controller.
-    list.passOverImport();
-    QVERIFY(block->keptByController);
-    QCOMPARE(int(block->fileResult), int(OvFileResult::NotRead));
+    list.beginImport();
+    QVERIFY(block->origin.keptByController());
+    QCOMPARE(int(block->origin.importResult()), int(OvFileResult::NotRead));
     QVERIFY(!block->buildUploadRequest(len));
     QCOMPARE(block->data, before);
+}
+
+void TestParamSync::originThroughImportAndExport_data()
+{
+    // 0x00FE on FW: 13 bytes, the file carries bytes 0-2 (mode, CruisePow).
+    // The steps, one letter each:
+    //   r  read from the controller        i  a whole-set import begins (an
+    //   V  the JSON file gives its values     XML file's ends there)
+    //   0  the file holds it without values  m  the file lacks it
+    //   c  a page with the block hands it over, mode changed over what
+    //      the list held                   p  a page hands it over, read
+    QTest::addColumn<QString>("steps");
+    QTest::addColumn<int>("result");        // OvFileResult
+    QTest::addColumn<QByteArray>("sendable");
+    QTest::addColumn<bool>("kept");         // the controller keeps its own
+    QTest::addColumn<bool>("withValues");   // exported with values
+    QTest::addColumn<bool>("sentAsHeld");   // an upload sends it without a read
+
+    const QByteArray all(13, char(0xFF));
+    const QByteArray none(13, '\0');
+    const QByteArray fields = bytes({0xFF, 0xFF, 0xFF}) + QByteArray(10, '\0');
+    const QByteArray mode = bytes({0xFF}) + QByteArray(12, '\0');
+    const int None = int(OvFileResult::None);
+    const int Taken = int(OvFileResult::Taken);
+    QTest::newRow("read") << "r" << None << all << false << true << true;
+    QTest::newRow("never held") << "" << None << none << false << false << false;
+    QTest::newRow("read, XML import") << "ri" << int(OvFileResult::NotRead) << none << true << false << false;
+    // The file's fields; the bytes it does not carry are read first.
+    QTest::newRow("read, JSON with values") << "riV" << Taken << fields << false << true << false;
+    QTest::newRow("never read, JSON with values") << "iV" << Taken << fields << false << true << false;
+    QTest::newRow("read, JSON without values")
+        << "ri0" << int(OvFileResult::NoValues) << none << true << false << false;
+    QTest::newRow("read, JSON lacks it") << "rim" << int(OvFileResult::NotTaken) << none << true << false << false;
+    // Never held and missing from the file: read first, nothing kept.
+    QTest::newRow("never read, JSON lacks it")
+        << "im" << int(OvFileResult::NotTaken) << none << false << false << false;
+    QTest::newRow("JSON with values, read again") << "riVr" << Taken << all << false << true << true;
+    // A field changed over bytes from before: that field goes out (after a
+    // read), but a file of it would carry another aircraft's CruisePow.
+    QTest::newRow("read, XML import, a page's field changed")
+        << "ric" << int(OvFileResult::NotRead) << mode << false << false << false;
+    QTest::newRow("read, XML import, a page's record read") << "rip" << None << all << false << true << true;
+}
+
+void TestParamSync::originThroughImportAndExport()
+{
+    QFETCH(QString, steps);
+    QFETCH(int, result);
+    QFETCH(QByteArray, sendable);
+    QFETCH(bool, kept);
+    QFETCH(bool, withValues);
+    QFETCH(bool, sentAsHeld);
+
+    BatteryList battery;
+    OvParamSyncList &list = battery.list;
+    OvParamSyncBase *block = battery.block;
+    QVERIFY(block);
+    const QByteArray controller = wiretest::seq(13, 0x10);
+    const auto file = &BatteryList::file;
+    for (QChar step : steps) {
+        switch (step.toLatin1()) {
+        case 'r': QVERIFY(block->setData(controller.constData(), controller.size())); break;
+        case 'i': list.beginImport(); break;
+        case 'V': QVERIFY(list.fromJson(file(1))); break;
+        case '0': QVERIFY(list.fromJson(file(0))); break;
+        case 'm': QVERIFY(!list.fromJson(QJsonObject())); break;
+        case 'c': {
+            OvOrigin page = block->origin;
+            page.changed(bytes({0xFF}) + QByteArray(12, '\0'));
+            QByteArray shown = block->data;
+            shown[0] = char(2);
+            QVERIFY(block->adopt(shown, page));
+            break;
+        }
+        case 'p': {
+            OvOrigin page(13);
+            page.read();
+            QVERIFY(block->adopt(controller, page));
+            break;
+        }
+        default: QFAIL("unknown step");
+        }
+    }
+    QCOMPARE(int(block->origin.importResult()), result);
+    QCOMPARE(block->origin.sendable().toHex(' '), sendable.toHex(' '));
+    QCOMPARE(block->origin.keptByController(), kept);
+    QCOMPARE(block->holdsValue(), sendable != QByteArray(13, '\0'));
+    int len = -1;
+    QCOMPARE(block->buildUploadRequest(len) != nullptr, sentAsHeld);
+
+    // An export writes it with values only when no bit its fields carry is
+    // from before the import (or never held), and names it otherwise.
+    QJsonObject out;
+    QList<int> withoutValues;
+    QVERIFY(list.toJson(out, &withoutValues));
+    const QJsonObject object = out.value(QStringLiteral("BatteryProtectConfig")).toObject();
+    QCOMPARE(object.value(QStringLiteral("VerNo")).toInt() > 0, withValues);
+    QCOMPARE(withoutValues, withValues ? QList<int>() : QList<int>{0x00FE});
 }
 
 void TestParamSync::wholeCatalogueRoundTrip_data()

@@ -1,18 +1,23 @@
 // The link's ledger of the parameter-block requests in transfer: which
 // subframes of a package answer one (direction, block, vehicle type), that
-// an answer ends the request of every requester that had it, that a request
-// given up, of a requester gone or past its time is answered by nothing,
-// and that the looper hands every handler of a package the same answers.
+// an answer ends the request of every requester that had it, that the answer
+// of a request opened unshared (a merge's read) is handed to nobody, that a
+// request given up, of a requester gone or past its time is answered by
+// nothing, that the looper hands every handler of a package the same
+// answers, and that it logs each reply nobody asked for.
 
 #include "apptestsupport.h"
 #include "imsghandler.h"
 #include "msglooper.h"
+#include "ovlogger.h"
 #include "ovtransferledger.h"
 
 #include "krprotocolpluginfactory.h"
 #include "ovfcsprotocolbase.h"
 #include "simframelink.h"
 
+#include <QtCore/QFile>
+#include <QtCore/QTemporaryDir>
 #include <QtTest/QtTest>
 
 #include <memory>
@@ -46,26 +51,35 @@ QByteArray frameOf(const QByteArray &subframes)
 }
 
 // The replies are read as the link reads them, with a protocol object of its
-// own (any vehicle's reads every vehicle type's head).
-quint32 take(OvTransferLedger &ledger, const QByteArray &frame)
+// own (any vehicle's reads every vehicle type's head). `unasked`, when given,
+// receives the subframes of the parameter replies that answered nothing.
+quint32 take(OvTransferLedger &ledger, const QByteArray &frame, QList<int> *unasked = nullptr)
 {
     static const std::unique_ptr<KrProtocolBase> protocol(
         KrProtocolPluginFactory::instance()->createInstance(PROTOCOL_TYPE(1)));
-    return ledger.take(protocol.get(), reinterpret_cast<const uchar *>(frame.constData()),
-                       frame.size());
+    QVector<OvTransferLedger::Reply> replies;
+    const quint32 answered =
+        ledger.take(protocol.get(), reinterpret_cast<const uchar *>(frame.constData()),
+                    frame.size(), unasked ? &replies : nullptr);
+    for (const OvTransferLedger::Reply &r : replies)
+        unasked->append(r.subframe);
+    return answered;
 }
 
 // Two requesters.
 const char kA = 'A';
 const char kB = 'B';
 
-// "A d 0FE 1": requester, direction (d download, u upload), block id, vehicle.
+// "A d 0FE 1": requester, direction (d download, u upload; capital:
+// unshared, as a merge's read), block id, vehicle.
 void openAll(OvTransferLedger &ledger, const QStringList &requests)
 {
     for (const QString &r : requests) {
         const QStringList p = r.split(QLatin1Char(' '));
+        const QString direction = p.at(1);
         ledger.open(p.at(0) == QLatin1String("A") ? &kA : &kB, p.at(2).toUInt(nullptr, 16),
-                    p.at(1) == QLatin1String("d"), p.at(3).toInt());
+                    direction.toLower() == QLatin1String("d"), p.at(3).toInt(),
+                    direction == direction.toLower());
     }
 }
 
@@ -97,11 +111,25 @@ class TestTransferLedger : public QObject
     Q_OBJECT
 
 private slots:
+    void initTestCase();
     void answersOfAPackage_data();
     void answersOfAPackage();
     void requestsEndWithoutAnAnswer();
     void looperHandsEveryHandlerTheSameAnswers();
+    void looperLogsRepliesNobodyAskedFor_data();
+    void looperLogsRepliesNobodyAskedFor();
+
+private:
+    QTemporaryDir m_logDir;
+    QString m_logPath;
 };
+
+void TestTransferLedger::initTestCase()
+{
+    QVERIFY(m_logDir.isValid());
+    m_logPath = m_logDir.filePath(QStringLiteral("operation.log"));
+    OVLogger::instance()->setFileName(m_logPath);
+}
 
 void TestTransferLedger::answersOfAPackage_data()
 {
@@ -109,24 +137,38 @@ void TestTransferLedger::answersOfAPackage_data()
     QTest::addColumn<QByteArray>("subframes"); // behind the leading one (subframe 0)
     QTest::addColumn<quint32>("answered");     // bit i: subframe i
     QTest::addColumn<int>("left");             // requests still in transfer
+    QTest::addColumn<QList<int>>("unasked");   // replies that answered nothing
 
-    QTest::newRow("download reply") << QStringList{"A d 0FE 1"} << reply(1, 0xFE) << 2u << 0;
-    QTest::newRow("acknowledgement") << QStringList{"A u 0FE 1"} << ack(1, 0xFE) << 2u << 0;
-    QTest::newRow("refusing acknowledgement") << QStringList{"A u F06 3"} << ack(3, 0xF06, 7) << 2u << 0;
-    QTest::newRow("acknowledgement of a download") << QStringList{"A d 0FE 1"} << ack(1, 0xFE) << 0u << 1;
-    QTest::newRow("reply of an upload") << QStringList{"A u 0FE 1"} << reply(1, 0xFE) << 0u << 1;
-    QTest::newRow("another vehicle type") << QStringList{"A d 0FE 1"} << reply(3, 0xFE) << 0u << 1;
-    QTest::newRow("another block") << QStringList{"A d 0FE 1"} << reply(1, 0x13) << 0u << 1;
+    const QList<int> none;
+    const QList<int> first{1};
+    QTest::newRow("download reply") << QStringList{"A d 0FE 1"} << reply(1, 0xFE) << 2u << 0 << none;
+    QTest::newRow("acknowledgement") << QStringList{"A u 0FE 1"} << ack(1, 0xFE) << 2u << 0 << none;
+    QTest::newRow("refusing acknowledgement")
+        << QStringList{"A u F06 3"} << ack(3, 0xF06, 7) << 2u << 0 << none;
+    QTest::newRow("acknowledgement of a download")
+        << QStringList{"A d 0FE 1"} << ack(1, 0xFE) << 0u << 1 << first;
+    QTest::newRow("reply of an upload") << QStringList{"A u 0FE 1"} << reply(1, 0xFE) << 0u << 1 << first;
+    QTest::newRow("another vehicle type")
+        << QStringList{"A d 0FE 1"} << reply(3, 0xFE) << 0u << 1 << first;
+    QTest::newRow("another block") << QStringList{"A d 0FE 1"} << reply(1, 0x13) << 0u << 1 << first;
     QTest::newRow("one answer, every requester")
-        << QStringList{"A d 0FE 1", "B d 0FE 1", "B d 013 1"} << reply(1, 0xFE) << 2u << 1;
+        << QStringList{"A d 0FE 1", "B d 0FE 1", "B d 013 1"} << reply(1, 0xFE) << 2u << 1 << none;
     QTest::newRow("two replies and a copy in one package")
         << QStringList{"A d 0FE 1", "B d 013 1"}
         << reply(1, 0xFE) + wiretest::bytes({0x40, 1, 0}) + reply(1, 0x13) + reply(1, 0xFE)
-        << ((1u << 1) | (1u << 3)) << 0;
+        << ((1u << 1) | (1u << 3)) << 0 << QList<int>{4};
     QByteArray cut = reply(1, 0xFE);
     cut[1] = char(uchar(cut.at(1)) + 40);
-    QTest::newRow("reply past the package") << QStringList{"A d 0FE 1"} << cut << 0u << 1;
-    QTest::newRow("nothing in transfer") << QStringList{} << reply(1, 0xFE) << 0u << 0;
+    QTest::newRow("reply past the package") << QStringList{"A d 0FE 1"} << cut << 0u << 1 << none;
+    QTest::newRow("nothing in transfer") << QStringList{} << reply(1, 0xFE) << 0u << 0 << first;
+    // A merge's read: the answer ends it, and is handed to nobody (nor is it
+    // a reply nobody asked for) unless a shared request of the block had it
+    // too.
+    QTest::newRow("unshared download") << QStringList{"A D 0FE 1"} << reply(1, 0xFE) << 0u << 0 << none;
+    QTest::newRow("unshared and shared download")
+        << QStringList{"A D 0FE 1", "B d 0FE 1"} << reply(1, 0xFE) << 2u << 0 << none;
+    QTest::newRow("unshared download, shared of another block")
+        << QStringList{"A D 0FE 1", "B d 013 1"} << reply(1, 0xFE) << 0u << 1 << none;
 }
 
 void TestTransferLedger::answersOfAPackage()
@@ -136,11 +178,15 @@ void TestTransferLedger::answersOfAPackage()
     QFETCH(quint32, answered);
     QFETCH(int, left);
 
+    QFETCH(QList<int>, unasked);
+
     OvTransferLedger ledger;
     openAll(ledger, requests);
     const QByteArray frame = frameOf(subframes);
-    QCOMPARE(take(ledger, frame), answered);
+    QList<int> strays;
+    QCOMPARE(take(ledger, frame, &strays), answered);
     QCOMPARE(ledger.count(), left);
+    QCOMPARE(strays, unasked);
     // Answered requests are over: the same package again answers nothing.
     QCOMPARE(take(ledger, frame), 0u);
 }
@@ -202,6 +248,74 @@ void TestTransferLedger::looperHandsEveryHandlerTheSameAnswers()
     QVERIFY(looper.transfers.inTransfer(0xFE, true, 1));
     looper.unregisterHandler(&first);
     looper.unregisterHandler(&plain);
+    looper.unregisterHandler(&second);
+}
+
+void TestTransferLedger::looperLogsRepliesNobodyAskedFor_data()
+{
+    QTest::addColumn<QStringList>("requests");
+    QTest::addColumn<QByteArray>("subframes");
+    QTest::addColumn<bool>("ok");
+    QTest::addColumn<quint32>("answered");
+    QTest::addColumn<QStringList>("lines");
+
+    // Written out once here; the other suites use apptest::strayReplyLine().
+    const QString stray = QStringLiteral("Passed over a reply nobody asked for: ");
+    QTest::newRow("download nobody asked for")
+        << QStringList{} << reply(1, 0xD7) << true << 0u
+        << QStringList{stray + QStringLiteral("download of 0X00D7")};
+    QTest::newRow("acknowledgement nobody asked for")
+        << QStringList{"A d 0D7 1"} << ack(1, 0xD7) << true << 0u
+        << QStringList{stray + QStringLiteral("upload acknowledgement of 0X00D7")};
+    QTest::newRow("another vehicle type's reply")
+        << QStringList{"A d 0D7 1"} << reply(3, 0xD7) << true << 0u
+        << QStringList{apptest::strayReplyLine(0xD7)};
+    QTest::newRow("two in one package, beside telemetry")
+        << QStringList{"A d 0FE 1"}
+        << reply(1, 0xD7) + wiretest::bytes({0x40, 1, 0}) + reply(1, 0xFE) + ack(1, 0xF06)
+        << true << (1u << 3)
+        << QStringList{apptest::strayReplyLine(0xD7), apptest::strayReplyLine(0xF06, false)};
+    QTest::newRow("answered") << QStringList{"A d 0D7 1"} << reply(1, 0xD7) << true << 2u << QStringList{};
+    QTest::newRow("a merge's own read") << QStringList{"A D 0D7 1"} << reply(1, 0xD7) << true << 0u
+                                        << QStringList{};
+    QTest::newRow("frame that failed its check")
+        << QStringList{} << reply(1, 0xD7) << false << 0u << QStringList{};
+    QTest::newRow("telemetry only") << QStringList{} << wiretest::bytes({0x40, 1, 0}) << true << 0u
+                                    << QStringList{};
+}
+
+void TestTransferLedger::looperLogsRepliesNobodyAskedFor()
+{
+    QFETCH(QStringList, requests);
+    QFETCH(QByteArray, subframes);
+    QFETCH(bool, ok);
+    QFETCH(quint32, answered);
+    QFETCH(QStringList, lines);
+
+    MsgLooper looper;
+    looper.configure(nullptr, PROTOCOL_TYPE(1), COMM_DEVICE_TYPE_UDP, nullptr, 1, nullptr, 0);
+    AnswerRecorder first, second;
+    looper.registerHandler(&first);
+    looper.registerHandler(&second);
+    openAll(looper.transfers, requests);
+    const qint64 logStart = QFileInfo(m_logPath).size();
+
+    looper.dispatchPackage(frameOf(subframes), ok);
+    QCOMPARE(first.answers, QList<quint32>{answered});
+    QCOMPARE(second.answers, first.answers);
+    // One line per reply, however many handlers heard the package.
+    QStringList logged;
+    QFile log(m_logPath);
+    if (log.open(QIODevice::ReadOnly)) {
+        log.seek(qMax<qint64>(0, logStart));
+        for (const QByteArray &line : log.readAll().split('\n')) {
+            const int at = line.indexOf("> ");
+            if (at >= 0)
+                logged.append(QString::fromLatin1(line.mid(at + 2)).trimmed());
+        }
+    }
+    QCOMPARE(logged, lines);
+    looper.unregisterHandler(&first);
     looper.unregisterHandler(&second);
 }
 

@@ -2091,7 +2091,7 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QVERIFY(s.importFrom("nodata.json", &named));
     QCOMPARE(named, QStringList{name});
     QVERIFY(s.w().isParamsSynced());
-    QVERIFY(s.w().backgroundSync().blockState(empty).keptByController);
+    QVERIFY(s.w().backgroundSync().blockState(empty).origin.keptByController());
 
     // Uploading all writes the pages and the other background blocks, then
     // names the block it held no value for instead of reporting success.
