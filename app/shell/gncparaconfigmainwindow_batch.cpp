@@ -434,7 +434,10 @@ OvFileResult GNCParaConfigMainWindow::backgroundImportResult(int id) const
 
 GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::backgroundExportReason(int id) const
 {
-    return bkgSync.blockState(id).hasData ? BoxReason::Kept : BoxReason::NeverRead;
+    const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
+    if (!state.hasData)
+        return BoxReason::NeverRead;
+    return state.origin.importResult() == OvFileResult::LeftOut ? BoxReason::LeftOut : BoxReason::Kept;
 }
 
 QByteArray GNCParaConfigMainWindow::backgroundGiven(int id) const
@@ -442,14 +445,12 @@ QByteArray GNCParaConfigMainWindow::backgroundGiven(int id) const
     const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
     if (state.origin.importResult() != OvFileResult::Taken)
         return QByteArray();
-    return QByteArray(state.data.size(), char(0xFF));
+    return state.origin.bitsOf(OvOrigin::File);
 }
 
 void GNCParaConfigMainWindow::takeIntoBackground(int id, const QByteArray &bytes, const QByteArray &given)
 {
-    if (bkgSync.blockState(id).origin.importResult() != OvFileResult::Taken
-        && std::all_of(given.cbegin(), given.cend(), [](char c) { return uchar(c) == 0xFF; }))
-        bkgSync.takeFileBits(id, bytes, given);
+    bkgSync.takeFileBits(id, bytes, given);
 }
 
 void GNCParaConfigMainWindow::takePageIntoBackground(int id, const OvParamPage::Unit &unit)

@@ -425,9 +425,12 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
         box.title = tr("MsgErrorListofImportCtrlPara");
         box.head = importReportHead();
         box.add(tr("MsgImportNotTaken"), importErrorLines());
-        for (const OvParamPage::NamedRecord &r : byReason.value(BoxReason::NotTaken))
-            if (r.id != 0)
-                named.insert(r.id);
+        for (OvParamPage *page : paramPages())
+            for (int b = 0; b < page->blocks().size(); ++b)
+                for (int r = 0; r < page->blocks().at(b).records; ++r)
+                    if (page->unit(b, r).origin.importResult() == OvFileResult::NotTaken
+                        && !page->blocks().at(b).command.isSet())
+                        named.insert(page->blockId(b, r));
     }
     reasons << qMakePair(BoxReason::NoValues, tr("MsgImportNoValuesInFile"))
             << qMakePair(BoxReason::NotRead, tr("MsgImportNotRead"))

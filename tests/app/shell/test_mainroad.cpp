@@ -1372,8 +1372,15 @@ void TestMainRoad::downloadExportImportUpload()
             QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
         } else {
             QCOMPARE(s.boxes.last().kind, Kind::Warning);
-            QCOMPARE(s.boxes.last().text, QStringLiteral("MsgUploadTaskIncomplete\nMsgUploadKeptByImport\n")
-                                              + kept.join(QLatin1Char('\n')));
+            const Named end(s.boxes.last().text);
+            QCOMPARE(end.head, QStringLiteral("MsgUploadTaskIncomplete"));
+            QCOMPARE(end.reasons, (QStringList{QStringLiteral("MsgUploadKeptByImport"), leftOutReason()}));
+            QCOMPARE(end.under.value(QStringLiteral("MsgUploadKeptByImport")), kept);
+            QStringList ports = s.serialPortLines();
+            ports.sort();
+            QStringList leftOut = end.under.value(leftOutReason());
+            leftOut.sort();
+            QCOMPARE(leftOut, ports);
         }
         QVERIFY(s.boxes.last().progress);
         QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
@@ -2814,16 +2821,22 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
         way == QLatin1String("key absent")
         && std::any_of(targets.cbegin(), targets.cend(), [](const ListedBlock &t) { return !t.shown.isEmpty(); });
     QCOMPARE(s.boxes.last().kind, partial || pageMissing ? Kind::Warning : Kind::Information);
+    // A board whose every background block a page shows (the quad-plane of
+    // code 35) has none left to the controller by a partial JSON or an XML
+    // file.
+    const bool anyKept = std::any_of(targets.cbegin(), targets.cend(), keptByB);
     if (partial)
-        QVERIFY(importLines.contains(QStringLiteral("MsgImportNotRead")));
+        QCOMPARE(importLines.contains(QStringLiteral("MsgImportNotRead")), anyKept);
 
     QVERIFY(s.runBatch(false));
     const QStringList uploadLines = s.boxes.last().text.split(QLatin1Char('\n'));
-    QCOMPARE(uploadLines.first(), QStringLiteral("MsgUploadTaskIncomplete"));
+    // (A partial JSON file lacks a page's block, which the controller keeps.)
+    QCOMPARE(uploadLines.first(), anyKept || partial ? QStringLiteral("MsgUploadTaskIncomplete")
+                                                     : QStringLiteral("MsgUploadTaskSuccess"));
     for (const ListedBlock &t : targets) {
         const QString row = QStringLiteral("0x%1").arg(t.id, 4, 16, QLatin1Char('0'));
         const bool kept = keptByB(t);
-        QCOMPARE(linesNaming(importLines, t).size(), kept ? 1 : 0);
+        QVERIFY2(linesNaming(importLines, t).size() == (kept ? 1 : 0), qPrintable(row + ": " + importLines.join('|')));
         QVERIFY2(linesNaming(uploadLines, t).size() == (kept ? 1 : 0), qPrintable(row + ": " + uploadLines.join('|')));
         QVERIFY2(uploaded.contains(uint(t.id)) != kept, qPrintable(row));
         if (kept)
