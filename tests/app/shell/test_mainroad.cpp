@@ -1397,7 +1397,25 @@ void TestMainRoad::downloadExportImportUpload()
         QVERIFY(s.exportTo(QStringLiteral("again-") + file));
         const QByteArray again = readBytes(s.path(QStringLiteral("again-") + file));
         if (file.endsWith(QLatin1String(".xml"))) {
-            QCOMPARE(again, imported);
+            // The serial ports, left out of the import, went into the file
+            // after it without values (what the station held of them was
+            // read before it); read again, with them.
+            QDomDocument importedDoc;
+            QDomDocument againDoc;
+            QVERIFY(importedDoc.setContent(imported) && againDoc.setContent(again));
+            const QString ports = QStringLiteral("GNCSerialPortConfig");
+            // The page's element holds the ports' block of the same name.
+            const auto block = [&ports](const QDomDocument &doc) {
+                const QDomNodeList found = doc.documentElement().elementsByTagName(ports);
+                return found.at(found.count() - 1).toElement();
+            };
+            QDomElement importedPorts = block(importedDoc);
+            QDomElement againPorts = block(againDoc);
+            QVERIFY(!importedPorts.isNull() && !againPorts.isNull());
+            QCOMPARE(importedPorts.attribute(QStringLiteral("VerNo")), QStringLiteral("0"));
+            importedPorts.parentNode().removeChild(importedPorts);
+            againPorts.parentNode().removeChild(againPorts);
+            QCOMPARE(againDoc.toString(), importedDoc.toString());
             continue;
         }
         // JSON: the page blocks and the blocks only the background list
