@@ -23,6 +23,16 @@ OvOrigin::OvOrigin(int length)
     reset(length);
 }
 
+QByteArray OvOrigin::overlay(const QByteArray &under, const QByteArray &over, const QByteArray &mask)
+{
+    QByteArray out = under;
+    for (int k = 0; k < out.size() && k < over.size() && k < mask.size(); ++k) {
+        const uchar m = uchar(mask.at(k));
+        out[k] = char((uchar(under.at(k)) & ~m) | (uchar(over.at(k)) & m));
+    }
+    return out;
+}
+
 void OvOrigin::reset(int length)
 {
     m_working = QByteArray(qMax(0, length) * 8, char(Nothing));

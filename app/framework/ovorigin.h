@@ -71,6 +71,11 @@ public:
     OvOrigin() = default;
     explicit OvOrigin(int length);
 
+    // The bytes of `under` with the bits `mask` sets taken from `over` (a
+    // merge of the controller's record and the station's sendable bits, a
+    // file's bits over what is held); bytes past `over` or `mask` stay.
+    static QByteArray overlay(const QByteArray &under, const QByteArray &over, const QByteArray &mask);
+
     int length() const { return m_working.size() / 8; }
     // A record of another length holds nothing yet.
     void reset(int length);

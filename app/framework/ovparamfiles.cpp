@@ -542,11 +542,7 @@ bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &byte
         || (!given.isEmpty() && given.size() != length))
         return false;
     // Only the bits the file gave are taken; the others stay as held.
-    QByteArray scratch = bytes;
-    const QByteArray &held = unit(block, record).kept;
-    for (int k = 0; !given.isEmpty() && k < scratch.size() && k < held.size(); ++k)
-        scratch[k] = char((uchar(bytes.at(k)) & uchar(given.at(k)))
-                          | (uchar(held.at(k)) & ~uchar(given.at(k))));
+    const QByteArray scratch = given.isEmpty() ? bytes : OvOrigin::overlay(unit(block, record).kept, bytes, given);
     commitImported(block, record, scratch, verNo, given);
     return true;
 }

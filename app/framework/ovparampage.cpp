@@ -881,15 +881,8 @@ void OvParamPage::takeMerged(int block, int record, const QByteArray &bytes)
     // both copies (the kept copy keeps what it held of those bits).
     Unit &u = unitRef(block, record);
     const QByteArray mask = u.merging;
-    QByteArray merged = bytes;
-    QByteArray kept = bytes;
-    for (int k = 0; k < merged.size(); ++k) {
-        const uchar m = k < mask.size() ? uchar(mask.at(k)) : uchar(0);
-        merged[k] = char((uchar(u.working.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
-        kept[k] = char((uchar(u.kept.at(k)) & m) | (uchar(bytes.at(k)) & ~m));
-    }
-    u.working = merged;
-    u.kept = kept;
+    u.working = OvOrigin::overlay(bytes, u.working, mask);
+    u.kept = OvOrigin::overlay(bytes, u.kept, mask);
     u.origin.readOutside(mask);
     u.merging.clear();
     u.pending = None;

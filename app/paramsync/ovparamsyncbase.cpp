@@ -11,18 +11,6 @@ namespace {
 
 const QString kVerNo = QStringLiteral("VerNo");
 
-// The bytes of `under` with the bits `mask` sets taken from `over` (all
-// three of one size).
-QByteArray overlay(const QByteArray &under, const QByteArray &over, const QByteArray &mask)
-{
-    QByteArray out = under;
-    for (int k = 0; k < out.size() && k < over.size() && k < mask.size(); ++k) {
-        const uchar m = uchar(mask.at(k));
-        out[k] = char((uchar(under.at(k)) & ~m) | (uchar(over.at(k)) & m));
-    }
-    return out;
-}
-
 } // namespace
 
 OvParamSyncBase::OvParamSyncBase(const OvSyncBlockEntry *s, int id)
@@ -121,7 +109,7 @@ bool OvParamSyncBase::takeFileBits(const QByteArray &bytes, const QByteArray &ma
     }
     if (!any)
         return true;
-    data = overlay(data, bytes, take);
+    data = OvOrigin::overlay(data, bytes, take);
     hasData = true;
     origin.given(take);
     return true;
@@ -132,7 +120,7 @@ bool OvParamSyncBase::mergeRead(const QByteArray &controller)
     if (controller.size() != size || data.size() != size)
         return false;
     const QByteArray sendable = origin.sendable();
-    data = overlay(controller, data, sendable);
+    data = OvOrigin::overlay(controller, data, sendable);
     hasData = true;
     verNo = 1;
     origin.readOutside(sendable);

@@ -481,11 +481,13 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
                 given = QByteArray(mask.size(), '\0');
                 verNo = version;
             }
-            for (int k = 0; k < mask.size(); ++k) {
-                const uchar take = uchar(mask.at(k)) & ~uchar(given.at(k));
-                bytes[k] = char((uchar(bytes.at(k)) & ~take) | (uchar(held.at(k)) & take));
-                given[k] = char(uchar(given.at(k)) | take);
-            }
+            // The first section that gave a bit gives it.
+            QByteArray take = mask;
+            for (int k = 0; k < mask.size(); ++k)
+                take[k] = char(uchar(mask.at(k)) & ~uchar(given.at(k)));
+            bytes = OvOrigin::overlay(bytes, held, take);
+            for (int k = 0; k < mask.size(); ++k)
+                given[k] = char(uchar(given.at(k)) | uchar(take.at(k)));
         };
         for (const PageRecord &p : shown)
             fold(p.page->unit(p.block, p.record).kept, p.page->fileGiven(p.block, p.record),
