@@ -567,6 +567,9 @@ void OvParamPage::dropTransfers()
     m_transferBlock = -1;
     if (m_walk.running)
         endWalk(false); // the rest of it is not sent either
+    // A reply received before the import and not taken up yet answers
+    // nothing either.
+    receiveQueue.clearTags();
 }
 
 void OvParamPage::uploadSelected(int block)

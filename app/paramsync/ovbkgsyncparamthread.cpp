@@ -264,6 +264,11 @@ bool OvBkgSyncParamThread::fromJson(const QJsonObject &root)
 void OvBkgSyncParamThread::beginImport()
 {
     QMutexLocker lock(&listMutex);
+    // A reply received before the import answers nothing from now on:
+    // those still queued lose their answers, and one the sync thread took
+    // up already is refused when it comes to be stored (imports).
+    imports.fetch_add(1);
+    receiveQueue.clearTags();
     list.beginImport();
 }
 
@@ -398,6 +403,7 @@ void OvBkgSyncParamThread::onReceiveData()
     notifyPending.store(false);
     for (;;) {
         quint32 answered = 0;
+        packageImports = imports.load();
         const QByteArray package = receiveQueue.pop(&answered);
         if (package.isEmpty())
             break;
@@ -440,7 +446,8 @@ void OvBkgSyncParamThread::handleDownloadReply(const uchar *sub, int len, bool a
             // transfer (not shared, so its bit may be clear).
             if (!merging || id != currentId || !block->mergeRead(bytes))
                 return;
-        } else if (!answers || !block->setData(bytes.constData(), bytes.size())) {
+        } else if (!answers || packageImports != imports.load()
+                   || !block->setData(bytes.constData(), bytes.size())) {
             // A reply nobody asked for is no value of the controller's now.
             return;
         }

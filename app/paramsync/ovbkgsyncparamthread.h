@@ -222,6 +222,11 @@ private:
     // Set while a sigReceiveData is on its way: one notification drains
     // every package queued before it.
     std::atomic<bool> notifyPending;
+    // Whole-set imports begun (beginImport()); a reply taken up before the
+    // latest answers nothing. The sync thread notes the count before each
+    // package it takes (packageImports).
+    std::atomic<int> imports{0};
+    int packageImports = 0;
 
     // Thread life: runs requested but not yet taken up by the sync thread,
     // whether the thread's event loop is (or is about to be) serving them,

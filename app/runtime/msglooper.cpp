@@ -316,6 +316,13 @@ void MsgLooper::onReceiveData(const tdu1 *pBuffer, bool ok)
         handler->onReceiveAnswers(pBuffer, len, ok, answered);
 }
 
+void MsgLooper::forgetTransfers()
+{
+    // The handlers hear a package's answers under this lock.
+    QMutexLocker lock(&m_mutex);
+    transfers.clear();
+}
+
 void MsgLooper::logUnasked(const QVector<OvTransferLedger::Reply> &replies)
 {
     // No part of the station takes such a reply: the log says it came and

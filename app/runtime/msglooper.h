@@ -91,6 +91,12 @@ public:
     // The 64-byte link-log record of a sent frame.
     static QByteArray linkLogRecord(const uchar *frame, int len, qint64 msSinceEpoch);
 
+    // Every request in transfer is over (a whole-set import began): once
+    // this returns, every package answered before it has reached its
+    // handlers' queues (each handler voids the answers still queued) and no
+    // later reply answers any of those requests. Any thread.
+    void forgetTransfers();
+
     MessageRing sendRing;
     // The parameter-block requests in transfer on the link, whoever sent
     // them.

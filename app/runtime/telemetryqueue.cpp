@@ -161,6 +161,15 @@ void TelemetryQueue::clear()
     m_writeIndex = 0;
 }
 
+void TelemetryQueue::clearTags()
+{
+    QMutexLocker lock(&m_mutex);
+    if (m_records || !m_capacity)
+        return;
+    for (int i = m_readIndex; i != m_writeIndex; i = (i + 1) % m_capacity)
+        std::memset(slotAt(i) + LengthBytes, 0, TagBytes);
+}
+
 int TelemetryQueue::count() const
 {
     QMutexLocker lock(&m_mutex);

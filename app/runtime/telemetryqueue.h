@@ -42,6 +42,9 @@ public:
     int pop(uchar *dst, int dstSize);
 
     void clear();
+    // Every queued package's tag becomes 0 (what the looper said of them no
+    // longer holds); the packages stay.
+    void clearTags();
 
     // Record form: slots of exactly recordSize bytes without a length; the
     // last two bytes of each record are "OK" for a good package, else zero.

@@ -442,9 +442,10 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
 void GNCParaConfigMainWindow::beginImport()
 {
     // A reply to a request made before the import answers nothing from now
-    // on: what the file gives stands (each page logs what it drops).
+    // on, also one received but not yet taken up: what the file gives
+    // stands (each page logs what it drops).
     if (looper)
-        looper->transfers.clear();
+        looper->forgetTransfers();
     for (const ContainerRow &row : containers())
         if (auto *container = qobject_cast<OvPageContainer *>(containerPage(row.id)))
             container->beginFileImport();

@@ -27,6 +27,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <thread>
 
 namespace {
 
@@ -93,6 +94,8 @@ private slots:
     void repliesCountOnlyForTheBlockInTransfer();
     void replyOfAnotherRequesterFillsThePage_data();
     void replyOfAnotherRequesterFillsThePage();
+    void replyTakenUpAfterAnImportFillsNothing_data();
+    void replyTakenUpAfterAnImportFillsNothing();
     void everyReplyOfAPackageIsHandled();
     void shortReplyFailsTheBlock();
     void batchItems_data();
@@ -501,6 +504,41 @@ void TestParamPage::replyOfAnotherRequesterFillsThePage()
     rig.link.looper.dispatchPackage(packageOf(downloadReply(1, 0x0013, rig.link.sim.block(0x0013))), true);
     QCOMPARE(rig.tasks.done, QStringList({"Example: MsgVertVel"}));
     QVERIFY(rig.tasks.failed.isEmpty());
+}
+
+void TestParamPage::replyTakenUpAfterAnImportFillsNothing_data()
+{
+    QTest::addColumn<bool>("importFirst");
+    QTest::newRow("taken up before the import") << false;
+    QTest::newRow("import before it is taken up") << true;
+}
+
+// Another requester's read of the battery block is answered on the link
+// (the looper's thread hands the package to the page's queue, answered);
+// a whole-set import begins before the page takes the package up. The
+// reply was asked for before the import: it fills nothing, and the page
+// keeps what the import left it.
+void TestParamPage::replyTakenUpAfterAnImportFillsNothing()
+{
+    QFETCH(bool, importFirst);
+    const uint id = 0x00FE;
+    const int batProt = ExamplePageForm::BatProt;
+    Rig rig(1);
+    const int requester = 0;
+    rig.link.looper.transfers.open(&requester, id, true, 1);
+    QByteArray bytes = rig.link.sim.block(id);
+    QVERIFY(bytes != rig.page.unit(batProt).kept);
+    // Received on the looper's thread: the page takes it up from its queue.
+    std::thread([&] { rig.link.looper.dispatchPackage(packageOf(downloadReply(1, id, bytes)), true); }).join();
+    if (importFirst) {
+        rig.link.looper.forgetTransfers();
+        rig.page.beginFileImport();
+    }
+    QCoreApplication::processEvents();
+    if (importFirst)
+        rig.page.endFileImport();
+    QCOMPARE(rig.page.unit(batProt).hasData, !importFirst);
+    QCOMPARE(rig.page.unit(batProt).kept == bytes, !importFirst);
 }
 
 void TestParamPage::everyReplyOfAPackageIsHandled()

@@ -295,6 +295,7 @@ private slots:
     void replyNobodyAskedForChangesNothing();
     void anotherRequestersAnswer_data();
     void anotherRequestersAnswer();
+    void answerTakenUpAfterAnImportIsNoRead();
     void uploadSendsOnlyWhatMayBeSent_data();
     void uploadSendsOnlyWhatMayBeSent();
     void deviceFamilyRules_data();
@@ -801,6 +802,29 @@ void TestBkgSyncThread::anotherRequestersAnswer()
     }
     // An answer is no stray.
     QVERIFY(!logLinesSince(logStart).contains(apptest::strayReplyLine(0x0F14)));
+}
+
+// A page's read of 0x0F14 is answered while the list's thread is between
+// runs (its queue not drained); a whole-set import begins before the list
+// takes the answer up. It was asked for before the import: the list does
+// not take it as read, and the upload run after it sends none of it.
+void TestBkgSyncThread::answerTakenUpAfterAnImportIsNoRead()
+{
+    Station st(QP);
+    st.thread->startSync(true);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 1, 10000);
+    st.thread->exit(0);
+    QVERIFY(st.thread->wait(5000));
+    const QByteArray onBoard = st.sim.controller.block(0x0F14);
+    const QByteArray read(17, char(0x3C));
+    arrive(st, 0x0F14, replyFrame(QP, 0x0F14, read, 60), true);
+    st.looper.forgetTransfers();
+    st.thread->beginImport();
+    st.thread->startSync(false);
+    QTRY_COMPARE_WITH_TIMEOUT(st.reports->finished, 2, 15000);
+    QVERIFY(st.thread->blockData(0x0F14) != read);
+    QVERIFY(st.thread->blockState(0x0F14).origin.keptByController());
+    QCOMPARE(st.sim.controller.block(0x0F14), onBoard);
 }
 
 void TestBkgSyncThread::uploadSendsOnlyWhatMayBeSent_data()
