@@ -120,6 +120,24 @@ private:
     qint64 m_start;
 };
 
+// Removes every member named `key` from the object and its sub-objects;
+// false when there was none.
+inline bool removeKey(QJsonObject &o, const QString &key)
+{
+    bool found = o.contains(key);
+    o.remove(key);
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        QJsonObject inner = it.value().toObject();
+        if (removeKey(inner, key)) {
+            found = true;
+            it.value() = inner;
+        }
+    }
+    return found;
+}
+
 // An operation-log entry that lists blocks, one per reason of a box:
 // "<what>: <reason>[<name>; <name>]".
 struct LoggedList

@@ -132,24 +132,6 @@ int batchDialogCount()
     return n;
 }
 
-// Removes every member named `key` from the object and its sub-objects;
-// false when there was none.
-bool removeKey(QJsonObject &o, const QString &key)
-{
-    bool found = o.contains(key);
-    o.remove(key);
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        if (!it.value().isObject())
-            continue;
-        QJsonObject inner = it.value().toObject();
-        if (removeKey(inner, key)) {
-            found = true;
-            it.value() = inner;
-        }
-    }
-    return found;
-}
-
 // Answers every modal box and keeps it, with the batch progress dialog as
 // it stood when the box came up.
 struct Boxes

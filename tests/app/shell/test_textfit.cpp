@@ -56,6 +56,7 @@
 #include "telemetrykeyitem.h"
 #include "wizardwelcomeform.h"
 
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QTemporaryDir>
@@ -1065,6 +1066,7 @@ private slots:
 private:
     std::unique_ptr<apptest::EnglishTranslation> english;
     QTemporaryDir logDir;
+    QString logPath;
 };
 
 void TestTextFit::initTestCase()
@@ -1072,9 +1074,14 @@ void TestTextFit::initTestCase()
     ovInitResources();
     english.reset(new apptest::EnglishTranslation);
     QVERIFY2(english->loaded(), "the compiled English translation is missing beside the test");
-    // The operation log, where the boxes' lists are written too.
+    // The operation log, where the boxes' lists are written too: the
+    // process writes the one file opened by its first line (a window names
+    // a file of its own later, which is never opened).
     QVERIFY(logDir.isValid());
     apptest::logInto(logDir.path());
+    logPath = OVLogger::instance()->fileName();
+    OVLogger::instance()->info(true, "%s", "text fit tests");
+    QVERIFY2(QFileInfo(logPath).size() > 0, "the operation log is open elsewhere");
 }
 
 void TestTextFit::mainWindow_data()
@@ -1373,24 +1380,6 @@ void TestTextFit::blockListsFitTheScreen_data()
 
 namespace {
 
-// Removes the first object named `key` from `o` or its sub-objects; false
-// when there was none.
-bool removeObject(QJsonObject &o, const QString &key)
-{
-    if (o.contains(key)) {
-        o.remove(key);
-        return true;
-    }
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        QJsonObject inner = it.value().toObject();
-        if (it.value().isObject() && removeObject(inner, key)) {
-            it.value() = inner;
-            return true;
-        }
-    }
-    return false;
-}
-
 // The block id a box or log line names a block by ("... (0x0F06)"), empty
 // for a name without one.
 QString namedId(const QString &name, QString *upToId = nullptr)
@@ -1455,7 +1444,7 @@ void TestTextFit::blockListsFitTheScreen()
         boxes.boxes.clear();
     };
     QString file = dir.filePath(xml ? QStringLiteral("set.xml") : QStringLiteral("set.json"));
-    log.reset(new apptest::LogTap);
+    log.reset(new apptest::LogTap(logPath));
     emit w.exportParaToFile(file);
     listed("The parameters were exported.", "Exported without values");
     QString removed; // the id of the page's block the partial file lacks
@@ -1472,7 +1461,7 @@ void TestTextFit::blockListsFitTheScreen()
                     || block.records != 1 || block.command.isSet() || !block.reportParts.isEmpty()
                     || key.contains(QLatin1Char('/')) || background.contains(int(page->blockId(b))))
                     continue;
-                if (removeObject(root, key))
+                if (apptest::removeKey(root, key))
                     removed = namedId(page->recordLine(b, 0));
             }
             if (!removed.isEmpty())
@@ -1480,25 +1469,24 @@ void TestTextFit::blockListsFitTheScreen()
         }
         QVERIFY(!removed.isEmpty());
         file = dir.filePath(QStringLiteral("partial.json"));
-        QFile cut(file);
-        QVERIFY(cut.open(QIODevice::WriteOnly));
-        cut.write(QJsonDocument(root).toJson());
+        QVERIFY(apptest::writeFile(file, QJsonDocument(root).toJson()));
     }
-    log.reset(new apptest::LogTap);
+    log.reset(new apptest::LogTap(logPath));
     emit w.importParaFromFile(file, true);
     listed(partial ? "Parameter blocks imported:" : "The parameters were imported.", "Not restored by the import");
-    log.reset(new apptest::LogTap);
+    log.reset(new apptest::LogTap(logPath));
     w.startUploadAll();
     QVERIFY(apptest::waitFor([&] { return !boxes.boxes.isEmpty(); }, 20000));
     listed("Some parameters were not uploaded.", "Passed over in the upload of all parameters, no value to send");
 
-    // What names no block in a box: the records of the pages' own commands,
-    // which have no block id.
+    // What is named without a block id: the records of the pages' own
+    // commands, and of blocks without an id on the controller.
     QSet<QString> withoutId;
     for (OvParamPage *page : w.findChildren<OvParamPage *>())
         for (int b = 0; b < page->blocks().size(); ++b)
-            for (int r = 0; page->blocks().at(b).command.isSet() && r < page->blocks().at(b).records; ++r)
-                withoutId.insert(page->recordLine(b, r));
+            for (int r = 0; r < page->blocks().at(b).records; ++r)
+                if (page->blocks().at(b).command.isSet() || page->blockId(b, r) == 0)
+                    withoutId.insert(page->recordLine(b, r));
     QHash<QString, QString> nameOfId; // one name for each block, in every box and log entry
     const auto oneName = [&](const QString &what, const QString &name) {
         QString upToId;
@@ -1648,10 +1636,7 @@ void TestTextFit::engineToolTipsFit()
     QJsonObject root = QJsonDocument::fromJson(exported.readAll()).object();
     withoutValues(root);
     file = dir.filePath(QStringLiteral("empty.json"));
-    QFile empty(file);
-    QVERIFY(empty.open(QIODevice::WriteOnly));
-    empty.write(QJsonDocument(root).toJson());
-    empty.close();
+    QVERIFY(apptest::writeFile(file, QJsonDocument(root).toJson()));
     emit w.importParaFromFile(file, true);
     QVERIFY(tipped("The imported file held no value") > 0);
     FitCheck kept;
