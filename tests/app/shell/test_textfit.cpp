@@ -20,7 +20,8 @@
 // whose text is unit symbols, see isUnitLabel()); a chart's readouts are
 // drawn beside its plot, not over its edge; a scroll area that holds a page
 // (a wizard step too large for the wizard's stack) needs no horizontal
-// scroll bar. The link dialog (in both link modes), the start-up dialogs, the
+// scroll bar; no tooltip is wider than 600 px (the engine's on editors are
+// measured too, with the values they are set for). The link dialog (in both link modes), the start-up dialogs, the
 // installation guide's welcome page and its wizard with each of its steps,
 // and the guide's avionics modules as the bus reports them, are measured the
 // same way. Pages added later are checked without a change here; the rules
