@@ -6684,8 +6684,20 @@
         <translation>The file holds no values the station can send for these; the flight controller keeps its own:</translation>
     </message>
     <message>
+        <source>MsgImportNotInJson</source>
+        <translation>JSON files do not hold these blocks; the flight controller keeps its own:</translation>
+    </message>
+    <message>
+        <source>MsgImportNotInXml</source>
+        <translation>XML files do not hold these blocks; the flight controller keeps its own:</translation>
+    </message>
+    <message>
+        <source>MsgImportNotLoadedWhole</source>
+        <translation>The file did not load whole, so these were not restored from it; the flight controller keeps its own:</translation>
+    </message>
+    <message>
         <source>MsgImportNotRead</source>
-        <translation>Not in this file (an XML file holds none of the blocks no page shows, and a file that did not load whole gives them nothing); the flight controller keeps its own:</translation>
+        <translation type="vanished">Not in this file (an XML file holds none of the blocks no page shows, and a file that did not load whole gives them nothing); the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgImportNotTaken</source>
@@ -6702,6 +6714,10 @@
     <message>
         <source>MsgImportParameterPartly</source>
         <translation>Parameter blocks imported:</translation>
+    </message>
+    <message>
+        <source>MsgImportSectionMissing</source>
+        <translation>The file has no section for these, so they were not restored; the flight controller keeps its own:</translation>
     </message>
     <message>
         <source>MsgInfo</source>
@@ -6742,6 +6758,10 @@
     <message>
         <source>MsgMustDownloadAllParaFirstly</source>
         <translation>Please download all parameters first.</translation>
+    </message>
+    <message>
+        <source>MsgNotInDownloadAll</source>
+        <translation>Download-all does not read these: open the page and download them:</translation>
     </message>
     <message>
         <source>MsgNowLogRecordingWantToStopThisTask</source>

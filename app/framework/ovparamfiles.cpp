@@ -11,6 +11,8 @@
 #include <QtCore/QJsonArray>
 #include <QtCore/QJsonValue>
 
+#include <algorithm>
+
 namespace {
 
 const QString kVerNo = QStringLiteral("VerNo");
@@ -637,13 +639,24 @@ bool OvParamPage::passNoValues(const FileRecord &in, int block, int record)
     return true;
 }
 
-QString OvParamPage::reportLine(int block, int record) const
+QString OvParamPage::recordLine(int block, int record) const
 {
     const OvParamBlock &b = m_blocks.at(block);
+    if (record < 0 && b.records > 1)
+        return title + QStringLiteral(": ") + blockTitleText(block);
+    record = std::max(record, 0);
     QString line = title + QStringLiteral(": ") + recordTitleText(block, record);
     if (!b.numbersRecords() && b.reportNumber > 0)
         line += QStringLiteral(" %1").arg(b.reportNumber); // one of a numbered row
-    return line;
+    return blockLine(line, b.command.isSet() ? 0u : blockId(block, record));
+}
+
+QString OvParamPage::blockLine(const QString &name, uint id)
+{
+    if (id == 0)
+        return name;
+    const QString hex = QStringLiteral("0x%1").arg(QString::number(id, 16).toUpper().rightJustified(4, QLatin1Char('0')));
+    return name.isEmpty() ? hex : QStringLiteral("%1 (%2)").arg(name, hex);
 }
 
 QString OvParamPage::recordTitleText(int block, int record) const
@@ -658,11 +671,19 @@ QString OvParamPage::recordTitleText(int block, int record) const
 OvParamPage::NamedRecord OvParamPage::namedRecord(int block, int record, Reason reason) const
 {
     const Unit &u = unit(block, record);
-    QString line = reportLine(block, record);
+    NamedRecord n;
+    n.block = block;
+    n.record = record;
+    n.id = m_blocks.at(block).command.isSet() ? 0u : blockId(block, record);
     if (reason == Reason::Kept && !u.origin.fileValue().isEmpty())
-        line += QStringLiteral(" (%1)").arg(u.origin.fileValue());
-    return NamedRecord{block, record, m_blocks.at(block).command.isSet() ? 0u : blockId(block, record),
-                       line, reason, u.origin.importResult()};
+        n.note = QStringLiteral(" (%1)").arg(u.origin.fileValue());
+    n.line = recordLine(block, record) + n.note;
+    n.reason = reason;
+    n.result = u.origin.importResult();
+    n.inJson = blockInFile(block, true);
+    n.inXml = blockInFile(block, false);
+    n.readByDownloadAll = readByDownloadAll(block, record);
+    return n;
 }
 
 OvParamPage::Reason OvParamPage::unsentReason(const Unit &u)
@@ -686,10 +707,14 @@ QVector<OvParamPage::NamedRecord> OvParamPage::passedOverByImport() const
         // in the file either: the export names neither.
         if (!isAvailable(b) || !operatorCanRead(b))
             continue;
+        // A record the file lacks is named whether the station held it or
+        // not (the import says it did not take it).
         const QVector<int> moved = recordsMoved(b);
-        for (int r = 0; r < m_blocks.at(b).records; ++r)
-            if (moved.contains(r) && unit(b, r).origin.keptByController())
+        for (int r = 0; r < m_blocks.at(b).records; ++r) {
+            const OvOrigin &origin = unit(b, r).origin;
+            if (moved.contains(r) && (origin.keptByController() || origin.importResult() == OvFileResult::NotTaken))
                 named.append(namedRecord(b, r, unsentReason(unit(b, r))));
+        }
     }
     return named;
 }
@@ -764,7 +789,8 @@ OvParamPage::NamedRecord OvParamPage::exportedRecord(int block, int record) cons
         return namedRecord(block, record,
                            u.origin.importResult() == OvFileResult::LeftOut ? Reason::LeftOut : Reason::Kept);
     NamedRecord n = namedRecord(block, record, Reason::NoFileForm);
-    n.line = QStringLiteral("%1 (%2)").arg(n.line, valuesWithoutFileForm(u));
+    n.note = QStringLiteral(" (%1)").arg(valuesWithoutFileForm(u));
+    n.line = recordLine(block, record) + n.note;
     return n;
 }
 

@@ -555,7 +555,7 @@ void OvParamPage::dropTransfers()
         OVLogger::instance()->info(false, "Dropped the %s of %s asked before the import: the imported "
                                           "file's values stand",
                                    download ? "download" : "upload",
-                                   reportLine(u.block, u.record).toUtf8().constData());
+                                   recordLine(u.block, u.record).toUtf8().constData());
         u.pending = None;
         u.merging.clear();
         if (looper && !m_blocks.at(u.block).command.isSet()) {
@@ -1030,8 +1030,7 @@ void OvParamPage::passOver(int block, int record)
 {
     if (batchMode == Manual)
         return;
-    const QString line = record < 0 ? title + QStringLiteral(": ") + blockTitleText(block)
-                                    : reportLine(block, record);
+    const QString line = recordLine(block, record);
     if (std::none_of(m_passedOver.cbegin(), m_passedOver.cend(),
                      [&line](const PassedOver &p) { return p.line == line; }))
         m_passedOver.append(PassedOver{block, record, line});
@@ -1054,10 +1053,17 @@ QVector<OvParamPage::NamedRecord> OvParamPage::passedOverItems() const
     });
     QVector<NamedRecord> named;
     for (const PassedOver &p : qAsConst(order)) {
-        const bool own = m_blocks.at(p.block).command.isSet() || p.record < 0;
-        const Unit &u = unit(p.block, std::max(0, p.record));
-        named.append(NamedRecord{p.block, p.record, own ? 0u : blockId(p.block, p.record), p.line,
-                                 unsentReason(u), u.origin.importResult()});
+        // Named by its record alone (an upload has no file value to show).
+        const int record = std::max(0, p.record);
+        NamedRecord n = namedRecord(p.block, record, unsentReason(unit(p.block, record)));
+        n.line = p.line;
+        n.note.clear();
+        if (p.record < 0 && m_blocks.at(p.block).records > 1) {
+            // A set as a whole: no one block id.
+            n.record = p.record;
+            n.id = 0;
+        }
+        named.append(n);
     }
     return named;
 }
@@ -1250,11 +1256,22 @@ void OvParamPage::highlightUnsyncedGroups()
 
 bool OvParamPage::operatorCanRead(int block) const
 {
-    for (const OvBatchItem &item : batchItems(true))
-        if (item.block == block || (item.chained && m_blocks.at(item.block).walk.chain.contains(block)))
-            return true;
+    if (readByDownloadAll(block, -1))
+        return true;
     const QWidget *group = m_views.at(block).group;
     return group && !group->isHidden();
+}
+
+bool OvParamPage::readByDownloadAll(int block, int record) const
+{
+    // A record of -1: any record of the block.
+    for (const OvBatchItem &item : batchItems(true)) {
+        if (item.chained && m_blocks.at(item.block).walk.chain.contains(block))
+            return true;
+        if (item.block == block && (item.chained || item.record < 0 || record < 0 || item.record == record))
+            return true;
+    }
+    return false;
 }
 
 bool OvParamPage::sentByUploadAll(int block) const

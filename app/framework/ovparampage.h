@@ -155,22 +155,28 @@ public:
     };
     // A record named in a box: the block and record, the block's id on the
     // connected controller (0 for a record of a command of the page's own),
-    // its line, "page title: block title" (reportLine()), why it is named
-    // and what the last import made of it.
+    // its line, the record's name (recordLine()) followed by `note` (the
+    // value it is named with, " (2000 ms)", else empty), why it is named,
+    // what the last import made of it, the file forms that carry it and
+    // whether a download of all reads it (an item of the page moves it).
     struct NamedRecord
     {
         int block = 0;
         int record = 0;
         uint id = 0;
         QString line;
+        QString note;
         Reason reason = Reason::NeverRead;
         OvFileResult result = OvFileResult::None;
+        bool inJson = true;
+        bool inXml = true;
+        bool readByDownloadAll = true;
     };
     // Records of the controller that the last import gave no value and
-    // that the operator can read, each kept by the controller, in table
-    // order: written without values, holding a value no request carries
-    // (its line followed by the file's value: " (teleCycle 0)"), missing or
-    // not valid, or not read at all (fileResult says which).
+    // that the operator can read, in table order: kept by the controller
+    // (written without values, holding a value no request carries, named
+    // with the file's value: " (teleCycle 0)"; not read at all), or missing
+    // or not valid, held before or not (fileResult says which).
     QVector<NamedRecord> passedOverByImport() const;
     // The lines of those the file holds without values (NoValues).
     QStringList noValuesInFile() const;
@@ -196,9 +202,18 @@ public:
     // list afresh.
     QStringList passedOverInBatch() const;
     QVector<NamedRecord> passedOverItems() const;
-    // The line naming a record in the boxes and reports ("page title: block
-    // title", the record's number for one of a set).
-    QString recordLine(int block, int record) const { return reportLine(block, record); }
+    // The name of a record wherever the station lists it (the boxes, the
+    // operation log): "page title: block title", the record's number for
+    // one of a set, followed by the block's id when it has a parameter-block
+    // id ("Basic: Camera: Camera yaw control (0x0F06)"); a record of a
+    // command of the page's own has none. With `record` -1 a set as a whole
+    // (its title, no id), or the one record of a block.
+    QString recordLine(int block, int record) const;
+    // A block's name with its parameter-block id after it, the form every
+    // name of recordLine() and every name of a block no page shows (the
+    // background catalogue's title) takes: "Landing gear control (0x01D2)";
+    // `name` alone for id 0, the id alone for a block without a name.
+    static QString blockLine(const QString &name, uint id);
     // A whole record read from a file (by a page from a file form of its
     // own, or by the background list from its object of the block):
     // committed like an imported record (both copies, has-data, VerNo,
@@ -216,6 +231,8 @@ public:
     // The operator can read the block: download all moves it, or its group
     // box (with its Download button) is not hidden.
     bool operatorCanRead(int block) const;
+    // A download of all reads the record: an item of the page moves it.
+    bool readByDownloadAll(int block, int record) const;
     // An upload of all may send the block's parameter-block records: the
     // controller has it, it is no command of the page's own, and it is a
     // batch item or a block the files carry back (the background list
@@ -642,9 +659,6 @@ private:
     bool holdsNoFileValues(const OvBatchItem &item) const;
     // Every available block shown in the block's group box is in sync.
     bool sharedGroupInSync(int block) const;
-    // "page title: block title" of a record in the file reports (the
-    // record's number after a set's title).
-    QString reportLine(int block, int record) const;
     // The title of one record: a set's record without titles of its own
     // is named with its number ("<record title> 2", its title the set's
     // own unless the set titles a record apart, OvParamBlock::recordTitleKey),

@@ -22,7 +22,9 @@
 #include <QtWidgets/QListView>
 #include <QtWidgets/QSpinBox>
 #include <QtWidgets/QTabWidget>
+#include <QtWidgets/QToolTip>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
 
@@ -117,14 +119,47 @@ QString outsideLimitsText(const char *ctx, QWidget *editor, double shown, const 
         .arg(why, from, value, tr("LabEditorLimits"), limitsText(editor, lo, hi));
 }
 
-// Sets an editor's tooltip; an empty one gives it the tooltip its form set.
+// The widest line of a tooltip the engine sets, in pixels: a line a reader
+// takes in at once, whatever the screen.
+constexpr int kTipLineWidth = 480;
+
+// A tooltip of the engine for `editor`, broken between words into lines of
+// at most kTipLineWidth pixels as the tooltip's font and the editor's own
+// draw them (a word wider than that stands on a line of its own). Plain
+// text with line breaks: the tooltip shows the lines as they are.
+QString readableTip(const QWidget *editor, const QString &text)
+{
+    const QFontMetrics tipFont(QToolTip::font());
+    const QFontMetrics ownFont(editor ? editor->font() : QToolTip::font());
+    const auto fits = [&](const QString &line) {
+        return std::max(tipFont.horizontalAdvance(line), ownFont.horizontalAdvance(line)) <= kTipLineWidth;
+    };
+    QStringList lines;
+    for (const QString &paragraph : text.split(QLatin1Char('\n'))) {
+        QString line;
+        for (const QString &word : paragraph.split(QLatin1Char(' '))) {
+            const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+            if (!line.isEmpty() && !fits(longer)) {
+                lines << line;
+                line = word;
+            } else {
+                line = longer;
+            }
+        }
+        lines << line;
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
+// Sets an editor's tooltip (readableTip()); an empty one gives it the
+// tooltip its form set.
 void setEditorTip(QWidget *editor, const QString &tip)
 {
     if (!editor)
         return;
     if (!editor->property("ovFormToolTip").isValid())
         editor->setProperty("ovFormToolTip", editor->toolTip());
-    editor->setToolTip(tip.isEmpty() ? editor->property("ovFormToolTip").toString() : tip);
+    editor->setToolTip(tip.isEmpty() ? editor->property("ovFormToolTip").toString() : readableTip(editor, tip));
 }
 
 int decimalsFor(double value, int current)
@@ -666,8 +701,8 @@ void OvParamPage::showField(int block, int row, int fieldIndex, const QByteArray
             combo->setItemData(offered, ownRaw, kOwnValueRole);
             combo->setItemData(offered, text, kOwnTextRole);
             combo->setItemData(offered,
-                               outsideLimitsText(metaObject()->className(), w, ownRaw * field.scale,
-                                                 field.unit, 0, 0, source),
+                               readableTip(w, outsideLimitsText(metaObject()->className(), w, ownRaw * field.scale,
+                                                                field.unit, 0, 0, source)),
                                Qt::ToolTipRole);
         }
         if (index < 0) {

@@ -24,7 +24,7 @@ class QFile;
 // prefix; the lines after the first begin their message with "... " (the
 // ContinuationMark), so a reader tells them from new entries:
 //
-//   2024-03-05 14:02:11.123:<S:I> Exported without values (...)[Flight 1: Inner loop; Output channel 1 (0x00D0);
+//   2024-03-05 14:02:11.123:<S:I> Exported without values: never read[Flight 1: Inner loop (0x00FA); Output channel 1 (0x00D0);
 //   2024-03-05 14:02:11.123:<S:I> ... Output channel 2 (0x00D1); Output channel 3 (0x00D2)]
 //
 // Each line's chunk of the message ends between two names of a list, after

@@ -295,11 +295,13 @@ private slots:
     bool openImport(const std::function<void()> &readVersion, QProgressDialog &progInfo);
     // The parameter pages of a container (the container itself when it is one).
     static QList<OvParamPage *> paramPagesOf(KrPrivateWidget *container);
-    // A container that did not read all of its part of the file: its pages'
-    // blocks not taken join the report.
+    // A container that did not read all of its part of the file: the
+    // import failed, and what the box cannot name by its pages' records
+    // joins the report.
     void noteImportFailure(const QString &line, Container id);
     // The report of an import that did not take everything: how many blocks
-    // were taken, and the lines naming the ones that were not.
+    // were taken, and the lines naming what was not that are no page's
+    // record.
     QString importReportHead() const;
     QStringList importErrorLines() const;
     // Every page of the containers notes what the import reads of it.
@@ -399,46 +401,71 @@ private:
     bool startBatchItem(bool download, int index);
     QString batchItemTitle(int index);
     void finishBatch(bool download);
-    // A block of the background list in words: "<page>: <block> (0x00D9)"
-    // where a page shows it, else its own title ("Landing gear control
+    // A block in words, as every box and log line names it: where a page
+    // shows it, the first such page's name of its record
+    // (OvParamPage::recordLine(), "<page>: <block> (0x00D9)"), else the
+    // background catalogue's title with the id ("Landing gear control
     // (0x01D2)"); the id alone for a block the catalogue does not know.
     QString blockName(int id) const;
-    QStringList blockNames(const QList<int> &ids) const;
-    // "<page>: <block>" of the first page that shows the block; empty when
-    // none does.
+    // The name of the block's record on the first page of the containers
+    // that shows it; empty when none does.
     QString pageBlockName(int id) const;
     // The lines of a box naming blocks, each block once: the pages'
-    // records by their lines, then each background block of `ids` that no
-    // record stands for, as blockName() names it. With `named`, the blocks
-    // named before (under another reason of the same box) are left out and
-    // the ones named here are added.
+    // records (one with a block id by blockName(), then what its line adds:
+    // " (2000 ms)"; one of a page's own command by its line), then each
+    // background block of `ids` that no record stands for. With `named`,
+    // the blocks named before (under another reason of the same box) are
+    // left out and the ones named here are added.
     QStringList namedOnce(const QVector<OvParamPage::NamedRecord> &records, const QList<int> &ids,
                           QSet<uint> *named = nullptr) const;
     // The reasons under which the boxes name blocks.
     enum class BoxReason {
-        GivenUp,    // the controller did not answer
-        NeverRead,  // the station holds no value of it
-        Kept,       // the last import gave it no value, or what the station
-                    // holds of it was read before that import
-        LeftOut,    // the operator left it out of the import
-        NoFileForm, // it holds a value the files have no form for
-        NotTaken,   // the import: missing from the file, or not valid
-        NoValues,   // the import: held without values
-        NotRead     // the import: not read at all
+        GivenUp,          // the controller did not answer
+        NeverRead,        // the station holds no value of it
+        NotInDownloadAll, // never read, or the file held none, and no item
+                          // of a download of all reads it: the operator
+                          // downloads it on its page
+        Kept,             // the last import gave it no value, or what the
+                          // station holds of it was read before that import
+        LeftOut,          // the operator left it out of the import
+        NoFileForm,       // it holds a value the files have no form for
+        NotTaken,         // the import: missing from the file, or not valid
+        NoValues,         // the import: held without values
+        NotInXml,         // the import: an XML file does not hold it
+        NotInJson,        // the import: a JSON file does not hold it
+        NotLoadedWhole,   // the import: a JSON file that did not load whole
+                          // gives the blocks no page shows nothing
+        SectionMissing    // the import: the file lacks the section of its page
     };
     friend uint qHash(BoxReason reason, uint seed = 0) { return ::qHash(int(reason), seed); }
     static BoxReason unsentReason(OvOrigin::Unsent why);
-    static BoxReason importReason(OvFileResult result);
-    // Records by the reason of theirs a box names them under.
-    static QHash<BoxReason, QVector<OvParamPage::NamedRecord>>
-    pageReasons(const QVector<OvParamPage::NamedRecord> &records);
+    // A download of all reads the record: an item of its page moves it, or
+    // the background list reads its block.
+    bool readByDownloadAll(const OvParamPage::NamedRecord &record) const;
+    // Why the import box names a page's record, and a background block, for
+    // a file of that form (`json`) that loaded whole or not.
+    BoxReason importReason(const OvParamPage::NamedRecord &record, bool json, bool loaded) const;
+    BoxReason backgroundImportReason(int id, bool json) const;
+    // Records by the reason of theirs the export and upload boxes name
+    // them under.
+    QHash<BoxReason, QVector<OvParamPage::NamedRecord>>
+    pageReasons(const QVector<OvParamPage::NamedRecord> &records) const;
     // A box's sections, one per reason in `reasons` order: the pages'
     // records and the background blocks named under it, each block once
-    // in the box (none of `named`).
-    void addReasons(OvDialogService::Listing &box,
-                    const QHash<BoxReason, QVector<OvParamPage::NamedRecord>> &records,
-                    const QHash<BoxReason, QList<int>> &background,
-                    const QVector<QPair<BoxReason, QString>> &reasons, QSet<uint> named = {}) const;
+    // in the box (none of `named`). Returns the reasons of the sections
+    // added, in their order.
+    QVector<BoxReason> addReasons(OvDialogService::Listing &box,
+                                  const QHash<BoxReason, QVector<OvParamPage::NamedRecord>> &records,
+                                  const QHash<BoxReason, QList<int>> &background,
+                                  const QVector<QPair<BoxReason, QString>> &reasons,
+                                  QSet<uint> named = {}) const;
+    // A reason in the operation log's words.
+    static const char *logReason(BoxReason reason);
+    // One operation-log line per section of a box that names blocks (the
+    // sections' reasons in `reasons`): `what`, the reason in the log's
+    // words and the section's names.
+    static void logSections(const char *what, const OvDialogService::Listing &box,
+                            const QVector<BoxReason> &reasons, bool fatal);
     // What the background list holds of a block: why an upload sends none
     // of it (No when it sends it), what the last import made of it, why the
     // export wrote it without values, and the bits the import's file gave.
@@ -616,7 +643,11 @@ private:
     bool logRecordBlink;
     QTimer *saveTimer;
 
+    // What the running import did not take that names no record of a page
+    // (a section the file lacks, a container's own report), and whether any
+    // container failed.
     QStringList importErrors;
+    bool importFailed = false;
     // Why the file as a whole was refused (no parameter set of this station,
     // another vehicle type); empty when its sections were read.
     QString importRefusal;

@@ -52,33 +52,6 @@ constexpr int ItemTimeoutMs = 2000;
 // Retries of one item; the next failure or time-out gives the batch up.
 constexpr int MaxRetries = 5;
 
-QString blockIdText(int id)
-{
-    return QStringLiteral("0x%1").arg(QString::number(id, 16).toUpper().rightJustified(4, QLatin1Char('0')));
-}
-
-// The name of block `id` on `page`, "<page>: <block>" (with the record
-// number in a set); empty when the page does not show that block.
-QString blockNameOnPage(OvParamPage *page, int id)
-{
-    for (int b = 0; b < page->blocks().size(); ++b) {
-        const OvParamBlock &block = page->blocks().at(b);
-        if (!page->isAvailable(b))
-            continue;
-        for (int r = 0; r < block.records; ++r) {
-            if (int(page->blockId(b, r)) != id)
-                continue;
-            QString name = page->title + QStringLiteral(": ")
-                           + QCoreApplication::translate(page->metaObject()->className(),
-                                                         block.titleKey.toUtf8().constData());
-            if (block.records > 1)
-                name += QStringLiteral(" %1").arg(r + 1);
-            return name;
-        }
-    }
-    return QString();
-}
-
 } // namespace
 
 // ---- Counting and mapping -----------------------------------------------------------
@@ -529,13 +502,14 @@ QString GNCParaConfigMainWindow::pageBlockName(int id) const
 {
     // The first page of the containers that shows the block.
     for (const ContainerRow &row : containers()) {
-        KrPrivateWidget *container = containerPage(row.id);
-        if (!container)
-            continue;
-        for (OvParamPage *page : paramPagesOf(container)) {
-            const QString name = blockNameOnPage(page, id);
-            if (!name.isEmpty())
-                return name;
+        for (OvParamPage *page : paramPagesOf(containerPage(row.id))) {
+            for (int b = 0; b < page->blocks().size(); ++b) {
+                if (!page->isAvailable(b) || page->blocks().at(b).command.isSet())
+                    continue;
+                for (int r = 0; r < page->blocks().at(b).records; ++r)
+                    if (int(page->blockId(b, r)) == id)
+                        return page->recordLine(b, r);
+            }
         }
     }
     return QString();
@@ -543,21 +517,8 @@ QString GNCParaConfigMainWindow::pageBlockName(int id) const
 
 QString GNCParaConfigMainWindow::blockName(int id) const
 {
-    // A block a page shows is named as the time-out names an item, the page's
-    // title and the block's; one no page shows by the title of its own. The
-    // id follows either.
-    QString name = pageBlockName(id);
-    if (name.isEmpty())
-        name = OvSyncCatalogue::title(id);
-    return name.isEmpty() ? blockIdText(id) : QStringLiteral("%1 (%2)").arg(name, blockIdText(id));
-}
-
-QStringList GNCParaConfigMainWindow::blockNames(const QList<int> &ids) const
-{
-    QStringList names;
-    for (int id : ids)
-        names << blockName(id);
-    return names;
+    const QString name = pageBlockName(id);
+    return name.isEmpty() ? OvParamPage::blockLine(OvSyncCatalogue::title(id), uint(id)) : name;
 }
 
 QStringList GNCParaConfigMainWindow::namedOnce(const QVector<OvParamPage::NamedRecord> &records,
@@ -572,8 +533,10 @@ QStringList GNCParaConfigMainWindow::namedOnce(const QVector<OvParamPage::NamedR
             continue;
         if (r.id != 0)
             seen.insert(r.id);
-        if (!lines.contains(r.line))
-            lines << r.line;
+        // One block, one name, whichever page's record names it.
+        const QString line = r.id != 0 ? blockName(int(r.id)) + r.note : r.line;
+        if (!lines.contains(line))
+            lines << line;
     }
     for (int id : ids) {
         if (seen.contains(uint(id)))
@@ -596,9 +559,36 @@ GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::unsentReason(OvOrigi
     }
 }
 
-GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::importReason(OvFileResult result)
+bool GNCParaConfigMainWindow::readByDownloadAll(const OvParamPage::NamedRecord &record) const
 {
-    switch (result) {
+    return record.readByDownloadAll || (record.id != 0 && bkgSync.blockIds().contains(int(record.id)));
+}
+
+GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::importReason(const OvParamPage::NamedRecord &record,
+                                                                         bool json, bool loaded) const
+{
+    switch (record.result) {
+    case OvFileResult::NoValues:
+        // Without values because download-all leaves it out (a value no
+        // request carries is named with it instead).
+        return record.note.isEmpty() && !readByDownloadAll(record) ? BoxReason::NotInDownloadAll
+                                                                   : BoxReason::NoValues;
+    case OvFileResult::NotTaken:
+        return BoxReason::NotTaken;
+    case OvFileResult::LeftOut:
+        return BoxReason::LeftOut;
+    default:
+        // Not read: the file's form does not hold the block, or the file
+        // lacks its page's section (a JSON file: did not load whole).
+        if (!(json ? record.inJson : record.inXml))
+            return json ? BoxReason::NotInJson : BoxReason::NotInXml;
+        return json && !loaded ? BoxReason::NotLoadedWhole : BoxReason::SectionMissing;
+    }
+}
+
+GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::backgroundImportReason(int id, bool json) const
+{
+    switch (backgroundImportResult(id)) {
     case OvFileResult::NoValues:
         return BoxReason::NoValues;
     case OvFileResult::NotTaken:
@@ -606,12 +596,14 @@ GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::importReason(OvFileR
     case OvFileResult::LeftOut:
         return BoxReason::LeftOut;
     default:
-        return BoxReason::NotRead;
+        // An XML file holds no block no page shows; a JSON file gives them
+        // only when it loaded whole.
+        return json ? BoxReason::NotLoadedWhole : BoxReason::NotInXml;
     }
 }
 
 QHash<GNCParaConfigMainWindow::BoxReason, QVector<OvParamPage::NamedRecord>>
-GNCParaConfigMainWindow::pageReasons(const QVector<OvParamPage::NamedRecord> &records)
+GNCParaConfigMainWindow::pageReasons(const QVector<OvParamPage::NamedRecord> &records) const
 {
     QHash<BoxReason, QVector<OvParamPage::NamedRecord>> out;
     for (const OvParamPage::NamedRecord &r : records) {
@@ -626,20 +618,69 @@ GNCParaConfigMainWindow::pageReasons(const QVector<OvParamPage::NamedRecord> &re
             out[BoxReason::NoFileForm] << r;
             break;
         default:
-            out[BoxReason::NeverRead] << r;
+            out[readByDownloadAll(r) ? BoxReason::NeverRead : BoxReason::NotInDownloadAll] << r;
             break;
         }
     }
     return out;
 }
 
-void GNCParaConfigMainWindow::addReasons(
+QVector<GNCParaConfigMainWindow::BoxReason> GNCParaConfigMainWindow::addReasons(
     OvDialogService::Listing &box, const QHash<BoxReason, QVector<OvParamPage::NamedRecord>> &records,
     const QHash<BoxReason, QList<int>> &background, const QVector<QPair<BoxReason, QString>> &reasons,
     QSet<uint> named) const
 {
-    for (const auto &reason : reasons)
+    QVector<BoxReason> added;
+    for (const auto &reason : reasons) {
+        const int before = box.sections.size();
         box.add(reason.second, namedOnce(records.value(reason.first), background.value(reason.first), &named));
+        if (box.sections.size() > before)
+            added << reason.first;
+    }
+    return added;
+}
+
+const char *GNCParaConfigMainWindow::logReason(BoxReason reason)
+{
+    switch (reason) {
+    case BoxReason::GivenUp:
+        return "no answer from the controller";
+    case BoxReason::NeverRead:
+        return "never read";
+    case BoxReason::NotInDownloadAll:
+        return "never read, as download-all does not read them";
+    case BoxReason::Kept:
+        return "kept by the controller, as the last import gave them no value";
+    case BoxReason::LeftOut:
+        return "left out of the import";
+    case BoxReason::NoFileForm:
+        return "holding a value the file has no form for";
+    case BoxReason::NotTaken:
+        return "missing from the file or not valid";
+    case BoxReason::NoValues:
+        return "the file holds no values for them";
+    case BoxReason::NotInXml:
+        return "XML files do not hold them";
+    case BoxReason::NotInJson:
+        return "JSON files do not hold them";
+    case BoxReason::NotLoadedWhole:
+        return "the file did not load whole";
+    case BoxReason::SectionMissing:
+        return "the file has no section for them";
+    }
+    return "";
+}
+
+void GNCParaConfigMainWindow::logSections(const char *what, const OvDialogService::Listing &box,
+                                          const QVector<BoxReason> &reasons, bool fatal)
+{
+    for (int k = 0; k < box.sections.size() && k < reasons.size(); ++k) {
+        const QByteArray names = box.sections.at(k).names.join(QStringLiteral("; ")).toUtf8();
+        if (fatal)
+            OVLogger::instance()->fatal(false, "%s: %s[%s]", what, logReason(reasons.at(k)), names.constData());
+        else
+            OVLogger::instance()->info(true, "%s: %s[%s]", what, logReason(reasons.at(k)), names.constData());
+    }
 }
 
 void GNCParaConfigMainWindow::finishBatch(bool download)
@@ -677,24 +718,35 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         background[why == OvOrigin::Unsent::No ? BoxReason::GivenUp : unsentReason(why)] << id;
     }
     OvDialogService::Listing box;
-    addReasons(box, items, background,
-               {{BoxReason::GivenUp, tr("MsgBlocksNotAnswered")},
-                {BoxReason::Kept, tr("MsgUploadKeptByImport")},
-                {BoxReason::LeftOut, tr("MsgLeftOutOfImport")},
-                {BoxReason::NeverRead, tr("MsgUploadNoValueToSend")}});
-    QStringList passedOver;
-    for (const OvDialogService::Section &section : qAsConst(box.sections))
-        if (section.reason != tr("MsgBlocksNotAnswered"))
-            passedOver += section.names;
-    if (!passedOver.isEmpty())
-        OVLogger::instance()->fatal(false, "Passed over in the upload of all parameters, no value to send[%s]",
-                                    passedOver.join(QStringLiteral("; ")).toUtf8().constData());
+    const QVector<BoxReason> reasons =
+        addReasons(box, items, background,
+                   {{BoxReason::GivenUp, tr("MsgBlocksNotAnswered")},
+                    {BoxReason::Kept, tr("MsgUploadKeptByImport")},
+                    {BoxReason::LeftOut, tr("MsgLeftOutOfImport")},
+                    {BoxReason::NotInDownloadAll, tr("MsgNotInDownloadAll")},
+                    {BoxReason::NeverRead, tr("MsgUploadNoValueToSend")}});
+    // The log names them as the box does, a line per reason: the blocks the
+    // controller did not answer for as missing, the others as passed over.
+    if (!reasons.isEmpty() && reasons.first() == BoxReason::GivenUp) {
+        const QByteArray names = box.sections.first().names.join(QStringLiteral("; ")).toUtf8();
+        if (download)
+            OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
+                                        names.constData());
+        else
+            OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
+                                        names.constData());
+    }
+    OvDialogService::Listing passedOver = box;
+    QVector<BoxReason> passedReasons = reasons;
+    if (!passedReasons.isEmpty() && passedReasons.first() == BoxReason::GivenUp) {
+        passedOver.sections.removeFirst();
+        passedReasons.removeFirst();
+    }
+    logSections("Passed over in the upload of all parameters, no value to send", passedOver, passedReasons, true);
     // Only what the operator left out of the import unsent: that is what was
     // asked for, and the upload is done.
-    const QString leftOut = tr("MsgLeftOutOfImport");
-    if (!box.sections.isEmpty()
-        && std::all_of(box.sections.cbegin(), box.sections.cend(),
-                       [&leftOut](const OvDialogService::Section &section) { return section.reason == leftOut; })) {
+    if (!reasons.isEmpty()
+        && std::all_of(reasons.cbegin(), reasons.cend(), [](BoxReason r) { return r == BoxReason::LeftOut; })) {
         bkgMissing.clear();
         OVLogger::instance()->fatal(false, "Successful to %s all parameters %s your GNC!", "upload", "to");
         box.kind = OvDialogService::Kind::Information;
@@ -709,20 +761,12 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         // to send for), or page items passed over: the set is not complete.
         // A download is not marked as done; an upload leaves the mark as it
         // was.
-        const QString list = blockNames(bkgMissing).join(QStringLiteral(", "));
-        const bool background = !bkgMissing.isEmpty();
         bkgMissing.clear();
         box.kind = OvDialogService::Kind::Warning;
         box.title = tr("MsgWarning");
         box.head = download ? tr("MsgDownloadTaskIncomplete") : tr("MsgUploadTaskIncomplete");
-        if (download) {
+        if (download)
             paramsSynced = false;
-            OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
-                                        list.toUtf8().constData());
-        } else if (background) {
-            OVLogger::instance()->fatal(false, "Incomplete upload of all parameters to your GNC, missing: %s!",
-                                        list.toUtf8().constData());
-        }
         showBatchResult(box);
         return;
     }

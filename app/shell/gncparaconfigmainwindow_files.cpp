@@ -221,18 +221,14 @@ void GNCParaConfigMainWindow::onExportParaToFile(QString &fileName)
     OvDialogService::Listing box;
     box.title = tr("MsgInfo");
     box.head = QStringLiteral("%1 %2").arg(tr("MsgExportParameterDone"), fileName);
-    addReasons(box, pageReasons(records), background,
-               {{BoxReason::NeverRead, tr("MsgExportNeverRead")},
-                {BoxReason::Kept, tr("MsgExportKeptByImport")},
-                {BoxReason::LeftOut, tr("MsgLeftOutOfImport")},
-                {BoxReason::NoFileForm, tr("MsgExportNoFileForm")}});
-    QStringList noValues;
-    for (const OvDialogService::Section &section : qAsConst(box.sections))
-        noValues += section.names;
-    if (!noValues.isEmpty())
-        OVLogger::instance()->info(true, "Exported without values (never read, or holding a value the file "
-                                          "has no form for)[%s]",
-                                   noValues.join(QStringLiteral("; ")).toUtf8().constData());
+    const QVector<BoxReason> reasons =
+        addReasons(box, pageReasons(records), background,
+                   {{BoxReason::NeverRead, tr("MsgExportNeverRead")},
+                    {BoxReason::NotInDownloadAll, tr("MsgNotInDownloadAll")},
+                    {BoxReason::Kept, tr("MsgExportKeptByImport")},
+                    {BoxReason::LeftOut, tr("MsgLeftOutOfImport")},
+                    {BoxReason::NoFileForm, tr("MsgExportNoFileForm")}});
+    logSections("Exported without values", box, reasons, false);
     OvDialogService::listing(nullptr, box);
 }
 
@@ -398,44 +394,50 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
     }
     // Each block once, under its reason: what was taken stays taken; what
     // the file lacks, holds without values or does not carry (the
-    // background blocks of an XML file, or of one that did not load whole),
-    // and what the operator left out, stays as it is, and the controller
-    // keeps its own.
+    // background blocks of an XML file, or of a JSON file that did not load
+    // whole; a section the file lacks), and what the operator left out,
+    // stays as it is, and the controller keeps its own. Each reason says
+    // what the file of this form did.
+    const bool json = paramFileFormat == FormatJson;
     QVector<OvParamPage::NamedRecord> records;
     for (OvParamPage *page : paramPages())
         records += page->passedOverByImport();
     QHash<BoxReason, QList<int>> background;
     for (int id : bkgSync.blockIds())
         if (backgroundUnsent(id) != OvOrigin::Unsent::No)
-            background[importReason(backgroundImportResult(id))] << id;
+            background[backgroundImportReason(id, json)] << id;
     QHash<BoxReason, QVector<OvParamPage::NamedRecord>> byReason;
     for (const OvParamPage::NamedRecord &r : qAsConst(records))
-        byReason[importReason(r.result)] << r;
+        byReason[importReason(r, json, loaded)] << r;
     OvDialogService::Listing box;
     QVector<QPair<BoxReason, QString>> reasons;
+    QVector<BoxReason> added;
     QSet<uint> named;
     if (loaded) {
         box.title = tr("MsgInfo");
         box.head = QStringLiteral("%1 %2").arg(tr("MsgImportParameterDone"), fileName);
         reasons << qMakePair(BoxReason::NotTaken, tr("MsgImportMissingKept"));
     } else {
-        // The blocks not taken are the report's own lines, which name a
-        // block the controller keeps once.
+        // What was not taken: the lines of the report that name no block
+        // (a section the file lacks), then the blocks, each once.
         box.kind = OvDialogService::Kind::Warning;
         box.title = tr("MsgErrorListofImportCtrlPara");
         box.head = importReportHead();
-        box.add(tr("MsgImportNotTaken"), importErrorLines());
-        for (OvParamPage *page : paramPages())
-            for (int b = 0; b < page->blocks().size(); ++b)
-                for (int r = 0; r < page->blocks().at(b).records; ++r)
-                    if (page->unit(b, r).origin.importResult() == OvFileResult::NotTaken
-                        && !page->blocks().at(b).command.isSet())
-                        named.insert(page->blockId(b, r));
+        box.add(tr("MsgImportNotTaken"),
+                importErrorLines()
+                    + namedOnce(byReason.value(BoxReason::NotTaken), background.value(BoxReason::NotTaken), &named));
+        if (!box.sections.isEmpty())
+            added << BoxReason::NotTaken;
     }
     reasons << qMakePair(BoxReason::NoValues, tr("MsgImportNoValuesInFile"))
-            << qMakePair(BoxReason::NotRead, tr("MsgImportNotRead"))
+            << qMakePair(BoxReason::NotInDownloadAll, tr("MsgNotInDownloadAll"))
+            << qMakePair(BoxReason::SectionMissing, tr("MsgImportSectionMissing"))
+            << qMakePair(json ? BoxReason::NotInJson : BoxReason::NotInXml,
+                         json ? tr("MsgImportNotInJson") : tr("MsgImportNotInXml"))
+            << qMakePair(BoxReason::NotLoadedWhole, tr("MsgImportNotLoadedWhole"))
             << qMakePair(BoxReason::LeftOut, tr("MsgLeftOutOfImport"));
-    addReasons(box, byReason, background, reasons, named);
+    added += addReasons(box, byReason, background, reasons, named);
+    logSections("Not restored by the import", box, added, false);
     OvDialogService::listing(nullptr, box);
 }
 
@@ -547,6 +549,7 @@ bool GNCParaConfigMainWindow::openImport(const std::function<void()> &readVersio
                                          QProgressDialog &progInfo)
 {
     importErrors.clear();
+    importFailed = false;
     importRefusal.clear();
     for (int id = 0; id < ContainerCount; ++id)
         for (OvParamPage *page : paramPagesOf(containerPage(Container(id))))
@@ -573,16 +576,26 @@ bool GNCParaConfigMainWindow::openImport(const std::function<void()> &readVersio
 
 void GNCParaConfigMainWindow::noteImportFailure(const QString &line, Container id)
 {
-    // The blocks the container's pages did not take, each as "<page>: <block>";
-    // a container that names none gives its own report.
-    QStringList blocks;
-    for (OvParamPage *page : paramPagesOf(containerPage(id)))
+    // The import box names the records the container's pages did not take
+    // (OvParamPage::passedOverByImport()); a page that reports blocks
+    // missing but names no such record gives its report's lines ("<page>:
+    // <block>"), and a container whose pages name none its own report.
+    importFailed = true;
+    bool named = false;
+    for (OvParamPage *page : paramPagesOf(containerPage(id))) {
+        if (page->importTally().missing.isEmpty())
+            continue;
+        named = true;
+        const QVector<OvParamPage::NamedRecord> records = page->passedOverByImport();
+        if (std::any_of(records.cbegin(), records.cend(), [](const OvParamPage::NamedRecord &r) {
+                return r.result == OvFileResult::NotTaken;
+            }))
+            continue;
         for (const QString &block : page->importTally().missing)
-            blocks << page->title + QStringLiteral(": ") + block;
-    if (blocks.isEmpty())
+            importErrors << page->title + QStringLiteral(": ") + block;
+    }
+    if (!named)
         importErrors << line << containerReport(this, id);
-    else
-        importErrors << blocks;
 }
 
 QString GNCParaConfigMainWindow::importReportHead() const
@@ -675,7 +688,7 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QDomElement &domElement,
                 noteImportFailure(tr("msgLoadFWConfiguationFailed"), FWContainer);
         progInfo.setValue(70);
     }
-    return importErrors.isEmpty();
+    return !importFailed && importErrors.isEmpty();
 }
 
 bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -729,5 +742,5 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
         }
         progInfo.setValue(70);
     }
-    return importErrors.isEmpty();
+    return !importFailed && importErrors.isEmpty();
 }

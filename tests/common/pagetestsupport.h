@@ -5,7 +5,7 @@
 // reply time-outs), a batch handler that records its reports, a tap on the
 // operation log, the sync colour of a group box, the
 // connected controller's device code, replies built by hand, and a page's
-// share of a parameter file.
+// share of a parameter file; the operation log's lists of blocks.
 
 #include "downuptask.h"
 #include "krprivatewidget.h"
@@ -22,8 +22,10 @@
 #include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
+#include <QtCore/QRegularExpression>
 #include <QtCore/QStringList>
 #include <QtCore/QTemporaryDir>
+#include <QtCore/QVector>
 #include <QtWidgets/QWidget>
 #include <QtXml/QDomDocument>
 
@@ -117,6 +119,55 @@ private:
     QString m_path;
     qint64 m_start;
 };
+
+// Removes every member named `key` from the object and its sub-objects;
+// false when there was none.
+inline bool removeKey(QJsonObject &o, const QString &key)
+{
+    bool found = o.contains(key);
+    o.remove(key);
+    for (auto it = o.begin(); it != o.end(); ++it) {
+        if (!it.value().isObject())
+            continue;
+        QJsonObject inner = it.value().toObject();
+        if (removeKey(inner, key)) {
+            found = true;
+            it.value() = inner;
+        }
+    }
+    return found;
+}
+
+// An operation-log entry that lists blocks, one per reason of a box:
+// "<what>: <reason>[<name>; <name>]".
+struct LoggedList
+{
+    QString what;
+    QString reason;
+    QStringList names;
+};
+
+// The entries of `log` (LogTap::lines()) that list blocks under `what`; an
+// entry the log went on with over lines beginning with "... " is taken
+// whole.
+inline QVector<LoggedList> loggedLists(const QStringList &log, const QString &what)
+{
+    QStringList entries;
+    for (const QString &line : log) {
+        if (line.startsWith(QLatin1String(OVLogger::ContinuationMark)) && !entries.isEmpty())
+            entries.last() += line.mid(OVLogger::ContinuationMarkLength);
+        else
+            entries << line;
+    }
+    static const QRegularExpression form(QStringLiteral("^(.*): ([^\\[]*)\\[(.*)\\]$"));
+    QVector<LoggedList> out;
+    for (const QString &entry : qAsConst(entries)) {
+        const QRegularExpressionMatch m = form.match(entry);
+        if (m.hasMatch() && m.captured(1) == what)
+            out.append({m.captured(1), m.captured(2), m.captured(3).split(QStringLiteral("; "))});
+    }
+    return out;
+}
 
 inline QColor groupColor(QWidget *group)
 {

@@ -62,8 +62,11 @@ struct StationPage
 class StationWindow
 {
 public:
-    StationWindow(int vehicle, int deviceCode)
-        : m_deviceCode(deviceCode), m_stationPort(testports::claimUdpPort()), m_sim(vehicle, m_stationPort, deviceCode)
+    // The simulator's board runs `firmware` and holds `store`.
+    StationWindow(int vehicle, int deviceCode, SimController::Version firmware = SimController::Version{2, 3, 4},
+                  SimController::Store store = SimController::Store::Seeded)
+        : m_deviceCode(deviceCode), m_stationPort(testports::claimUdpPort()),
+          m_sim(vehicle, m_stationPort, deviceCode, firmware, store)
     {
         OvStratelInstance *state = OvStratelInstance::instance();
         m_firmwareBefore = state->firmwareVersion();

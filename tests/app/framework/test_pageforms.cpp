@@ -468,7 +468,7 @@ void TestPageForms::recordsInSectionsOfTheirOwn()
         Rig target(1, {pwm}, 7);
         QVERIFY(fromJson ? target.page.importFromJson(jsonRoot(json)) : target.page.importFromXml(xmlRoot(xml)));
         QCOMPARE(target.page.errorText, QString());
-        QCOMPARE(target.page.noValuesInFile(), QStringList{"Example: MsgPwmB"});
+        QCOMPARE(target.page.noValuesInFile(), QStringList{"Example: MsgPwmB (0x00D1)"});
         QCOMPARE(target.page.unit(0, 0).kept.left(3), wiretest::bytes({1, 0x10, 0x27}));
         QVERIFY(!target.page.unit(0, 1).hasData);
     }

@@ -302,7 +302,8 @@ void TestParamPage::uploadWithoutData()
     QCOMPARE(rig.link.pump(), 0);
     QCOMPARE(rig.tasks.done, QStringList({"Example: MsgBatProt"}));
     QVERIFY(rig.tasks.failed.isEmpty());
-    QCOMPARE(rig.page.passedOverInBatch(), QStringList({"Example: MsgBatProt"}));
+    // Named by the page's path and the block's id.
+    QCOMPARE(rig.page.passedOverInBatch(), QStringList({"Example: MsgBatProt (0x00FE)"}));
     QVERIFY(!rig.tasks.lastDownload);
     QVERIFY(boxes.boxes.isEmpty());
 }
@@ -322,14 +323,17 @@ void TestParamPage::batchPassesOverWhatTheStationLacks()
     QVERIFY(rig.tasks.failed.isEmpty());
     QCOMPARE(rig.tasks.done.size(), rig.page.blockCount(false));
     QVERIFY(boxes.boxes.isEmpty());
-    QStringList named{"Example: MsgBatProt", "Example: MsgVertVel"};
-    for (const char *set : {"MsgGain", "MsgActuator"})
-        for (int r = 1; r <= 4; ++r)
-            named << QStringLiteral("Example: %1 %2").arg(QLatin1String(set)).arg(r);
-    named << "Example: MsgOptions";
-    for (int r = 1; r <= 4; ++r)
-        named << QStringLiteral("Example: MsgTravel %1").arg(r);
-    named << "Example: MsgCameraTrigger";
+    // Each record with its block id; the records of the page's own commands
+    // (the ports, the rate) have none.
+    QStringList named{"Example: MsgBatProt (0x00FE)", "Example: MsgVertVel (0x0013)",
+                      "Example: MsgGain 1 (0x00DA)", "Example: MsgGain 2 (0x00DB)",
+                      "Example: MsgGain 3 (0x00DC)", "Example: MsgGain 4 (0x00DD)",
+                      "Example: MsgActuator 1 (0x00D0)", "Example: MsgActuator 2 (0x00D1)",
+                      "Example: MsgActuator 3 (0x00D2)", "Example: MsgActuator 4 (0x00D3)",
+                      "Example: MsgOptions (0x0F0D)",
+                      "Example: MsgTravel 1 (0x00DE)", "Example: MsgTravel 2 (0x00DF)",
+                      "Example: MsgTravel 3 (0x00E0)", "Example: MsgTravel 4 (0x00E1)",
+                      "Example: MsgCameraTrigger (0x00F0)"};
     for (int r = 1; r <= 3; ++r)
         named << QStringLiteral("Example: MsgPort %1").arg(r);
     named << "Example: MsgTeleCycle";
@@ -343,7 +347,8 @@ void TestParamPage::batchPassesOverWhatTheStationLacks()
     family4.announce(47);
     family4.runBatch(false);
     QCOMPARE(family4.page.passedOverInBatch().filter(QStringLiteral("MsgTravel")),
-             QStringList({"Example: MsgTravel 1", "Example: MsgTravel 2", "Example: MsgTravel 4"}));
+             QStringList({"Example: MsgTravel 1 (0x00DE)", "Example: MsgTravel 2 (0x00DF)",
+                          "Example: MsgTravel 4 (0x00E1)"}));
 
     QVector<OvParamBlock> table = ExamplePageForm::blockTable();
     table[ExamplePageForm::TelRate].command.write = [](OVFcsProtocolBase *, int, const QByteArray &) {
@@ -776,8 +781,8 @@ void TestParamPage::neverReadBlocksExportAsVerNoZero()
     QCOMPARE(target.page.unit(ExamplePageForm::BatProt).kept, own);
     QVERIFY(!target.page.unit(ExamplePageForm::Options).hasData);
     const QStringList named = target.page.noValuesInFile();
-    QVERIFY2(named.contains(target.page.title + QStringLiteral(": MsgBatProt")), qPrintable(named.join('|')));
-    QVERIFY(named.contains(target.page.title + QStringLiteral(": MsgOptions")));
+    QVERIFY2(named.contains(target.page.title + QStringLiteral(": MsgBatProt (0x00FE)")), qPrintable(named.join('|')));
+    QVERIFY(named.contains(target.page.title + QStringLiteral(": MsgOptions (0x0F0D)")));
     apptest::DialogRecorder boxes;
     target.click("btn_OptionsUpload");
     target.click("btn_BatProtUpload");
@@ -796,7 +801,7 @@ void TestParamPage::neverReadBlocksExportAsVerNoZero()
         QVERIFY2(target.tasks.failed.isEmpty(), qPrintable(target.tasks.failed.join('|')));
         QCOMPARE(target.tasks.done.size(), target.page.blockCount(false));
         QCOMPARE(target.link.sent.size(), read ? 1 : 0); // the battery block, read again
-        QCOMPARE(target.page.passedOverInBatch().contains(target.page.title + QStringLiteral(": MsgBatProt")),
+        QCOMPARE(target.page.passedOverInBatch().contains(target.page.title + QStringLiteral(": MsgBatProt (0x00FE)")),
                  !read);
     }
 
@@ -871,16 +876,17 @@ void TestParamPage::exportNamesBlocksWrittenWithoutValues()
     };
     Rig rig(1);
     const QStringList all = exported(rig);
-    for (const char *line : {"Example: MsgBatProt", "Example: MsgVertVel", "Example: MsgActuator 2",
-                             "Example: MsgOptions", "Example: MsgGain 4", "Example: MsgTravel 1",
-                             "Example: MsgCameraTrigger", "Example: MsgStructMonitor",
+    for (const char *line : {"Example: MsgBatProt (0x00FE)", "Example: MsgVertVel (0x0013)",
+                             "Example: MsgActuator 2 (0x00D1)", "Example: MsgOptions (0x0F0D)",
+                             "Example: MsgGain 4 (0x00DD)", "Example: MsgTravel 1 (0x00DE)",
+                             "Example: MsgCameraTrigger (0x00F0)", "Example: MsgStructMonitor (0x0F0F)",
                              "Example: MsgPort 3"})
         QVERIFY2(all.contains(QLatin1String(line)), line);
-    QVERIFY(!all.contains(QStringLiteral("Example: MsgVersion"))); // in no file
+    QVERIFY(all.filter(QStringLiteral("MsgVersion")).isEmpty()); // in no file
     rig.click("btn_BatProtDownload");
     QCOMPARE(rig.link.pump(), 1);
     QCOMPARE(exported(rig).size(), all.size() - 1);
-    QVERIFY(!exported(rig).contains(QStringLiteral("Example: MsgBatProt")));
+    QVERIFY(exported(rig).filter(QStringLiteral("MsgBatProt")).isEmpty());
     rig.runBatch(true);
     QCOMPARE(exported(rig), QStringList());
 
@@ -888,7 +894,7 @@ void TestParamPage::exportNamesBlocksWrittenWithoutValues()
     table[ExamplePageForm::Options].inBatch = false;
     Rig partial(1, table);
     partial.runBatch(true);
-    QCOMPARE(exported(partial), QStringList{QStringLiteral("Example: MsgOptions")});
+    QCOMPARE(exported(partial), QStringList{QStringLiteral("Example: MsgOptions (0x0F0D)")});
     partial.w<QGroupBox>("groupBox_Options")->hide();
     QCOMPARE(exported(partial), QStringList());
 }
@@ -919,7 +925,7 @@ void TestParamPage::blockTheBoardLacksTravelsInTheFiles()
     PageFile own(QStringLiteral("Page"));
     QVERIFY(own.write(lacking.page, json));
     QCOMPARE(own.verNo(QStringLiteral("Options")), QStringLiteral("0"));
-    QVERIFY(!lacking.page.exportedWithoutValues().contains(QStringLiteral("Example: MsgOptions")));
+    QVERIFY(lacking.page.exportedWithoutValues().filter(QStringLiteral("MsgOptions")).isEmpty());
 
     const QByteArray onBoard = lacking.simBlock(ExamplePageForm::Options);
     lacking.page.clearSyncState();

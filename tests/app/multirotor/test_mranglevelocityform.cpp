@@ -183,7 +183,7 @@ void TestMrAngleVelocityForm::rateGainsInTheFiles()
     // The extended terms were never read: written with VerNo 0, they
     // restore nothing and fail nothing; the renamed member fails its block.
     QCOMPARE(other.page.errorText, QStringLiteral("    MsgMRRateGainSch\n"));
-    QCOMPARE(other.page.noValuesInFile(), QStringList{other.page.title + QStringLiteral(": MsgMRRateCtrlEx")});
+    QCOMPARE(other.page.noValuesInFile(), QStringList{other.page.title + QStringLiteral(": MsgMRRateCtrlEx (0x001E)")});
     QCOMPARE(other.page.unit(MRAngleVelocityForm::AngleVel).kept, rig.page.unit(0).kept);
     QVERIFY(!other.page.unit(MRAngleVelocityForm::RateGainSch).hasData);
 }

@@ -109,8 +109,12 @@ void TestRecordTitles::oneRecordReadsSingular()
             apptest::forEachPage(vehicle, visit, code, major);
     plural.removeDuplicates();
     QVERIFY2(plural.isEmpty(), qPrintable(plural.join(QLatin1Char('\n'))));
+    // A record's name ends with its title and number, then its block id
+    // where it has one.
+    const QRegularExpression id(QStringLiteral(" \\(0x[0-9A-F]{4}\\)$"));
     for (const QString &end : qAsConst(named))
-        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(), [&end](const QString &l) { return l.endsWith(end); }),
+        QVERIFY2(std::any_of(lines.cbegin(), lines.cend(),
+                             [&](const QString &l) { return QString(l).remove(id).endsWith(end); }),
                  qPrintable(end));
 }
 

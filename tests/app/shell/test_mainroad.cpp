@@ -132,24 +132,6 @@ int batchDialogCount()
     return n;
 }
 
-// Removes every member named `key` from the object and its sub-objects;
-// false when there was none.
-bool removeKey(QJsonObject &o, const QString &key)
-{
-    bool found = o.contains(key);
-    o.remove(key);
-    for (auto it = o.begin(); it != o.end(); ++it) {
-        if (!it.value().isObject())
-            continue;
-        QJsonObject inner = it.value().toObject();
-        if (removeKey(inner, key)) {
-            found = true;
-            it.value() = inner;
-        }
-    }
-    return found;
-}
-
 // Answers every modal box and keeps it, with the batch progress dialog as
 // it stood when the box came up.
 struct Boxes
@@ -198,14 +180,22 @@ QString leftOutReason()
     return QStringLiteral("MsgLeftOutOfImport");
 }
 
+// The reason under which the boxes name what download-all does not read
+// (the multirotor's rate gain schedule from firmware 2.19 on).
+QString notInDownloadAllReason()
+{
+    return QStringLiteral("MsgNotInDownloadAll");
+}
+
 // The reasons under which the boxes name blocks.
 const QStringList &reasonIds()
 {
     static const QStringList ids{
-        "MsgBlocksNotAnswered", "MsgUploadKeptByImport", "MsgUploadNoValueToSend",
-        "MsgExportNeverRead",   "MsgExportKeptByImport", "MsgExportNoFileForm",
-        "MsgImportNotTaken",    "MsgImportMissingKept",  "MsgImportNoValuesInFile",
-        "MsgImportNotRead",     leftOutReason()};
+        "MsgBlocksNotAnswered",    "MsgUploadKeptByImport",   "MsgUploadNoValueToSend",
+        "MsgExportNeverRead",      "MsgExportKeptByImport",   "MsgExportNoFileForm",
+        "MsgImportNotTaken",       "MsgImportMissingKept",    "MsgImportNoValuesInFile",
+        "MsgImportNotInXml",       "MsgImportNotInJson",      "MsgImportNotLoadedWhole",
+        "MsgImportSectionMissing", notInDownloadAllReason(),  leftOutReason()};
     return ids;
 }
 
@@ -926,7 +916,8 @@ struct Station
             return false;
         const Named box(boxes.last().text);
         for (const QString &reason : box.reasons)
-            if (!reason.startsWith(QStringLiteral("Msg%1").arg(way)) && reason != leftOutReason())
+            if (!reason.startsWith(QStringLiteral("Msg%1").arg(way)) && reason != leftOutReason()
+                && reason != notInDownloadAllReason())
                 return false;
         // What the operator left out of the import is named apart.
         leftOut = box.under.value(leftOutReason());
@@ -1487,9 +1478,12 @@ void TestMainRoad::downloadExportImportUpload()
             || std::count_if(all.cbegin(), all.cend(), sameKey) != 1
             || s.backgroundIds().contains(int(p.id)) || !removeKey(cut, key))
             continue;
-        missing << p.page->title + QStringLiteral(": ")
-                       + QCoreApplication::translate(p.page->metaObject()->className(),
-                                                     b.titleKey.toUtf8().constData());
+        // Named by the page's path and the block's id.
+        missing << QStringLiteral("%1: %2 (0x%3)")
+                       .arg(p.page->title,
+                            QCoreApplication::translate(p.page->metaObject()->className(),
+                                                        b.titleKey.toUtf8().constData()),
+                            QString::number(p.id, 16).toUpper().rightJustified(4, QLatin1Char('0')));
     }
     QCOMPARE(missing.size(), 2);
     QVERIFY(writeFile(s.path("cut.json"), QJsonDocument(cut).toJson()));
@@ -1683,6 +1677,9 @@ void TestMainRoad::backupRestoresTheStore()
                         line += QStringLiteral(" %1").arg(r + 1);
                     else if (block.reportNumber > 0)
                         line += QStringLiteral(" %1").arg(block.reportNumber);
+                    if (!block.command.isSet())
+                        line += QStringLiteral(" (0x%1)").arg(
+                            QString::number(page->blockId(b, r), 16).toUpper().rightJustified(4, QLatin1Char('0')));
                     if (noValues.contains(line) && !page->unit(b, r).hasData)
                         unread << line;
                     if (noValues.contains(line)
@@ -1882,7 +1879,7 @@ void TestMainRoad::exportNamesABackgroundBlockAPageWroteWithoutValues()
     QVERIFY(camera->isAvailable(AssignCameraForm::CameraYOC));
     QVERIFY(!camera->unit(AssignCameraForm::CameraYOC).hasData);
 
-    const QString line = camera->title + QStringLiteral(": MsgCameraYOC");
+    const QString line = camera->title + QStringLiteral(": MsgCameraYOC (0x0F06)");
     OprLog log;
     QStringList named;
     QVERIFY(s.exportTo(QStringLiteral("yaw.json"), &named));
@@ -1907,8 +1904,10 @@ void TestMainRoad::exportNamesWhatTheFileLacks_data()
 
 // After a download of all, the export's box and the operation log name the
 // blocks the file holds no values for: from 2.19 on the angular-rate page's
-// gain schedule, which download-all no longer reads; before, none. XML and
-// JSON alike.
+// gain schedule, which download-all no longer reads; before, none. The box
+// says that download-all does not read it (and how to read it), not that it
+// was never read; the import of the file names it the same way, by the same
+// name, and so does the log. XML and JSON alike.
 void TestMainRoad::exportNamesWhatTheFileLacks()
 {
     QFETCH(int, vehicle);
@@ -1925,7 +1924,7 @@ void TestMainRoad::exportNamesWhatTheFileLacks()
         OprLog log;
         QStringList noValues;
         QVERIFY2(s.exportTo(QString::fromLatin1(name), &noValues), qPrintable(s.boxes.last().text));
-        const QStringList listed = log.lines().filter(QStringLiteral("Exported without values"));
+        const QVector<LoggedList> listed = loggedLists(log.lines(), QStringLiteral("Exported without values"));
         QVERIFY(log.lines().contains(QStringLiteral("Export all control parameters to the local file[%1]")
                                          .arg(s.path(QString::fromLatin1(name)))));
         if (!gainScheduleLeft) {
@@ -1934,10 +1933,26 @@ void TestMainRoad::exportNamesWhatTheFileLacks()
             continue;
         }
         QCOMPARE(noValues.size(), 1);
-        QVERIFY2(noValues.first().endsWith(QLatin1String(": MsgMRRateGainSch")), qPrintable(noValues.first()));
-        QCOMPARE(listed, QStringList{QStringLiteral("Exported without values (never read, or holding a "
-                                                    "value the file has no form for)[%1]")
-                                         .arg(noValues.first())});
+        QVERIFY2(noValues.first().endsWith(QLatin1String(": MsgMRRateGainSch (0x01C6)")), qPrintable(noValues.first()));
+        // (After the JSON file's import the serial ports it left out are
+        // named apart.)
+        const Named exported(s.boxes.last().text);
+        QCOMPARE(exported.under.value(notInDownloadAllReason()), noValues);
+        const auto downloadAllLeavesOut = [&noValues](const LoggedList &l) {
+            return l.reason == QLatin1String("never read, as download-all does not read them") && l.names == noValues;
+        };
+        QCOMPARE(int(std::count_if(listed.cbegin(), listed.cend(), downloadAllLeavesOut)), 1);
+        QCOMPARE(listed.size(), exported.reasons.size());
+
+        // The import of the file: the same block, the same name, the same
+        // reason.
+        OprLog importLog;
+        QStringList imported;
+        QVERIFY2(s.importFrom(QString::fromLatin1(name), &imported), qPrintable(s.boxes.last().text));
+        const Named box(s.boxes.last().text);
+        QCOMPARE(box.under.value(notInDownloadAllReason()), noValues);
+        const QVector<LoggedList> restored = loggedLists(importLog.lines(), QStringLiteral("Not restored by the import"));
+        QCOMPARE(int(std::count_if(restored.cbegin(), restored.cend(), downloadAllLeavesOut)), 1);
     }
 }
 
@@ -2136,8 +2151,14 @@ void TestMainRoad::backgroundBlockNotWrittenIsNoSuccess()
     QVERIFY(s.boxes.last().progress);
     QCOMPARE(s.boxes.last().value, s.boxes.last().maximum);
     QCOMPARE(batchDialogCount(), 0);
-    QVERIFY(log.lines().contains(
-        QStringLiteral("Incomplete upload of all parameters to your GNC, missing: %1!").arg(name)));
+    // The log names it as the box does, as passed over; none is missing for
+    // want of an answer.
+    const QVector<LoggedList> logged = loggedLists(log.lines(), QStringLiteral("Passed over in the upload of all parameters, no value to send"));
+    QCOMPARE(logged.size(), 2);
+    QCOMPARE(logged.first().reason, QStringLiteral("kept by the controller, as the last import gave them no value"));
+    QCOMPARE(logged.first().names, QStringList{name});
+    QCOMPARE(logged.last().reason, QStringLiteral("left out of the import"));
+    QVERIFY(log.lines().filter(QStringLiteral("Incomplete upload of all parameters")).isEmpty());
     QVERIFY(!log.lines().contains("Successful to upload all parameters to your GNC!"));
     QVERIFY(!log.lines().contains("Success to upload all bkg parameters to your GNC!"));
     // The set read from the file is still the station's.
@@ -2599,7 +2620,13 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
     QVERIFY2(passed.contains(QStringLiteral("MsgPageBasic: MsgSubPageComLinkCfg: MsgTeleCycle")), qPrintable(passed.join(QLatin1Char('\n'))));
     QCOMPARE(passed.size(), s.batchItems(false) + s.unsharedBackgroundNames().size());
     QVERIFY(log.lines().filter(QStringLiteral("[Permit]")).isEmpty());
-    QCOMPARE(log.lines().filter(QStringLiteral("Passed over in the upload of all parameters, no value to send[")).size(), 1);
+    // The log names them as the box does, a line per reason.
+    const Named box(s.boxes.last().text);
+    const QVector<LoggedList> logged =
+        loggedLists(log.lines(), QStringLiteral("Passed over in the upload of all parameters, no value to send"));
+    QCOMPARE(logged.size(), box.reasons.size());
+    for (int k = 0; k < logged.size(); ++k)
+        QCOMPARE(logged.at(k).names, box.under.value(box.reasons.at(k)));
     QCOMPARE(s.store(), before);
     QCOMPARE(batchDialogCount(), 0);
 }
@@ -2844,7 +2871,7 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
     // file.
     const bool anyKept = std::any_of(targets.cbegin(), targets.cend(), keptByB);
     if (partial)
-        QCOMPARE(importLines.contains(QStringLiteral("MsgImportNotRead")), anyKept);
+        QCOMPARE(importLines.contains(QStringLiteral("MsgImportNotLoadedWhole")), anyKept);
 
     QVERIFY(s.runBatch(false));
     const QStringList uploadLines = s.boxes.last().text.split(QLatin1Char('\n'));

@@ -462,8 +462,9 @@ void TestMainWindow::pageContainers()
         const QString text = s.boxes.boxes.last().text;
         QVERIFY2(text.startsWith(QStringLiteral("MsgImportParameterDone %1\nMsgImportNoValuesInFile\n").arg(path)),
                  qPrintable(text));
-        // An XML file holds no background block: those it names as not in it.
-        QCOMPARE(text.contains(QStringLiteral("\nMsgImportNotRead\n")), QByteArray(name).endsWith(".xml"));
+        // An XML file holds no background block: those it names as not in
+        // XML files.
+        QCOMPARE(text.contains(QStringLiteral("\nMsgImportNotInXml\n")), QByteArray(name).endsWith(".xml"));
         QVERIFY2(text.count(QLatin1Char('\n')) > tabsWithPages, qPrintable(text));
         const QStringList imported = text.split(QLatin1Char('\n'));
         for (const QString &line : qAsConst(exported))

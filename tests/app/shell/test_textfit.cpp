@@ -20,7 +20,8 @@
 // whose text is unit symbols, see isUnitLabel()); a chart's readouts are
 // drawn beside its plot, not over its edge; a scroll area that holds a page
 // (a wizard step too large for the wizard's stack) needs no horizontal
-// scroll bar. The link dialog (in both link modes), the start-up dialogs, the
+// scroll bar; no tooltip is wider than 600 px (the engine's on editors are
+// measured too, with the values they are set for). The link dialog (in both link modes), the start-up dialogs, the
 // installation guide's welcome page and its wizard with each of its steps,
 // and the guide's avionics modules as the bus reports them, are measured the
 // same way. Pages added later are checked without a change here; the rules
@@ -43,6 +44,7 @@
 #include "ovresources.h"
 #include "ovdisplaypace.h"
 #include "ovlivechart.h"
+#include "ovparampage.h"
 #include "ovselectfirmwaredialog.h"
 #include "ovstartupwaitdialog.h"
 #include "ovstratelinstance.h"
@@ -55,6 +57,10 @@
 #include "telemetrykeyitem.h"
 #include "wizardwelcomeform.h"
 
+#include <QtCore/QFileInfo>
+#include <QtCore/QJsonDocument>
+#include <QtCore/QJsonObject>
+#include <QtCore/QTemporaryDir>
 #include <QtCore/QTranslator>
 #include <QtGui/QPaintEngine>
 #include <QtGui/QTextDocument>
@@ -80,8 +86,10 @@
 #include <QtWidgets/QStyleOption>
 #include <QtWidgets/QTextEdit>
 #include <QtWidgets/QToolButton>
+#include <QtWidgets/QToolTip>
 #include <QtTest/QtTest>
 
+#include <algorithm>
 #include <climits>
 #include <memory>
 
@@ -250,6 +258,40 @@ public:
         m_oncePerWidget = false;
     }
 
+    // Every tooltip below `root`, shown or not (the pages not in front, the
+    // editors of every tab): the tooltips the engine sets on editors.
+    void checkToolTips(QWidget *root)
+    {
+        m_kind = "tooltip";
+        for (QWidget *w : root->findChildren<QWidget *>()) {
+            ++measured;
+            checkToolTip(w);
+        }
+    }
+
+    // The widest line of a tooltip, as the tooltip's font and the widget's
+    // own draw it (a rich text as the tooltip lays it out, wrapped).
+    static int toolTipWidth(const QWidget *w, const QString &tip)
+    {
+        if (Qt::mightBeRichText(tip)) {
+            QLabel label;
+            label.setFont(QToolTip::font());
+            label.setWordWrap(true);
+            label.setText(tip);
+            return label.sizeHint().width();
+        }
+        const QFontMetrics own(w->font());
+        const QFontMetrics tipFont(QToolTip::font());
+        int widest = 0;
+        for (const QString &line : tip.split(QLatin1Char('\n')))
+            widest = std::max({widest, own.horizontalAdvance(line), tipFont.horizontalAdvance(line)});
+        return widest;
+    }
+
+    // No tooltip is wider than a reader takes in at once, whatever the
+    // screen.
+    static constexpr int kToolTipMaxWidth = 600;
+
 private:
     // What every visible widget is held to, each rule under its kind.
     struct Rule
@@ -274,6 +316,7 @@ private:
             {"group in view", &FitCheck::checkGroupInView},
             {"chart readout", &FitCheck::checkChartReadouts},
             {"scroll", &FitCheck::checkHorizontalScroll},
+            {"tooltip", &FitCheck::checkToolTip},
             {nullptr, nullptr},
         };
         return table;
@@ -369,6 +412,28 @@ private:
             measureGroupTitle(group);
         else if (auto *combo = qobject_cast<QComboBox *>(w))
             measureCombo(combo);
+    }
+
+    // A widget's tooltip, and a list's tooltips of its items, no wider than
+    // kToolTipMaxWidth.
+    void checkToolTip(QWidget *w)
+    {
+        measureToolTip(w, w->toolTip(), QString());
+        if (auto *combo = qobject_cast<QComboBox *>(w))
+            for (int i = 0; i < combo->count(); ++i)
+                measureToolTip(w, combo->itemData(i, Qt::ToolTipRole).toString(), QStringLiteral(" item %1").arg(i));
+    }
+
+    void measureToolTip(const QWidget *w, const QString &tip, const QString &where)
+    {
+        if (tip.isEmpty())
+            return;
+        const int width = toolTipWidth(w, tip);
+        if (width > kToolTipMaxWidth)
+            fault(QStringLiteral("%1%2: tooltip \"%3\" is %4 px wide, more than %5")
+                      .arg(placed(w), where, tip)
+                      .arg(width)
+                      .arg(kToolTipMaxWidth));
     }
 
     // Texts a widget draws itself, as drawn: each tab's text whole inside its
@@ -996,9 +1061,13 @@ private slots:
     void rulesSeeFaults();
     void blockListsFitTheScreen_data();
     void blockListsFitTheScreen();
+    void engineToolTipsFit_data();
+    void engineToolTipsFit();
 
 private:
     std::unique_ptr<apptest::EnglishTranslation> english;
+    QTemporaryDir logDir;
+    QString logPath;
 };
 
 void TestTextFit::initTestCase()
@@ -1006,6 +1075,14 @@ void TestTextFit::initTestCase()
     ovInitResources();
     english.reset(new apptest::EnglishTranslation);
     QVERIFY2(english->loaded(), "the compiled English translation is missing beside the test");
+    // The operation log, where the boxes' lists are written too: the
+    // process writes the one file opened by its first line (a window names
+    // a file of its own later, which is never opened).
+    QVERIFY(logDir.isValid());
+    apptest::logInto(logDir.path());
+    logPath = OVLogger::instance()->fileName();
+    OVLogger::instance()->info(true, "%s", "text fit tests");
+    QVERIFY2(QFileInfo(logPath).size() > 0, "the operation log is open elsewhere");
 }
 
 void TestTextFit::mainWindow_data()
@@ -1206,6 +1283,8 @@ void TestTextFit::rulesSeeFaults_data()
     QTest::newRow("readout over the plot's edge") << "readout on plot" << "chart readout";
     QTest::newRow("readout beside the plot") << "readout beside plot" << "";
     QTest::newRow("page wider than its scroll area") << "page scrolls" << "scroll";
+    QTest::newRow("tooltip on one long line") << "tooltip long" << "tooltip";
+    QTest::newRow("tooltip broken into lines") << "tooltip lines" << "";
 }
 
 // Each rule sees the fault it is written for on a small page of its own,
@@ -1253,6 +1332,16 @@ void TestTextFit::rulesSeeFaults()
         spec.plainReadout = true;
         spec.series = {OvChartSeries::i16(0, 1.0, 1)};
         new OvLiveChart(&page, spec);
+    } else if (fixture.startsWith("tooltip")) {
+        auto *edit = new QLineEdit(&page);
+        edit->setGeometry(10, 10, 100, 24);
+        const QString tip = QStringLiteral("The imported file held no value for this, so the flight controller "
+                                           "keeps its own. The value shown is the one read before the import; "
+                                           "it is not sent until it is downloaded again or changed.");
+        edit->setToolTip(fixture == "tooltip long" ? tip
+                                                   : QString(tip).replace(QStringLiteral(". "), QStringLiteral(".\n"))
+                                                         .replace(QStringLiteral(", so"), QStringLiteral(",\nso"))
+                                                         .replace(QStringLiteral("; "), QStringLiteral(";\n")));
     } else if (fixture == "page scrolls") {
         auto *area = new QScrollArea(&page);
         area->setGeometry(0, 0, 300, 180);
@@ -1275,25 +1364,60 @@ void TestTextFit::rulesSeeFaults()
 void TestTextFit::blockListsFitTheScreen_data()
 {
     QTest::addColumn<int>("vehicle");
-    QTest::newRow("MR") << 1;
-    QTest::newRow("FW") << 2;
-    QTest::newRow("QP") << 3;
+    QTest::addColumn<int>("deviceCode");
+    QTest::addColumn<QString>("form"); // of the file exported and imported
+    // The quad-plane of device code 35 shows the camera's yaw control, a
+    // block the background list holds too.
+    const struct
+    {
+        const char *name;
+        int vehicle;
+        int code;
+    } boards[] = {{"MR", 1, 0}, {"FW", 2, 0}, {"QP", 3, 0}, {"QP, code 35", 3, 35}};
+    for (const auto &board : boards)
+        for (const char *form : {"JSON", "partial JSON", "XML"})
+            QTest::addRow("%s, %s", board.name, form) << board.vehicle << board.code << QString::fromLatin1(form);
 }
 
+namespace {
+
+// The block id a box or log line names a block by ("... (0x0F06)"), empty
+// for a name without one.
+QString namedId(const QString &name, QString *upToId = nullptr)
+{
+    static const QRegularExpression id(QStringLiteral(" \\((0x[0-9A-F]{4})\\)"));
+    const QRegularExpressionMatch m = id.match(name);
+    if (upToId)
+        *upToId = m.hasMatch() ? name.left(m.capturedEnd()) : name;
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+} // namespace
+
 // The boxes that name blocks, with their longest lists: the export, the
-// import of its file and the upload of all on a station that read nothing,
-// with every page switched on. Each names every block once, in words (no
-// bare id, no translation id), under its reason; on a screen of 1280 x 720
-// and of 1600 x 1000 each box lies inside the screen's free area with room
-// for a title bar, its head and buttons in sight, and a list taller than
-// the room scrolls under a line per reason.
+// import of its file (whole, or a JSON file lacking a page's block, or XML)
+// and the upload of all on a station that read nothing, with every page
+// switched on. Each names every block once (by its id), in words (no bare
+// id, no translation id), under its reason, and by one name: a block with a
+// parameter-block id by a name ending with it, the same in every box and in
+// the operation log, which lists each reason's blocks on an entry of its
+// own, as the box does; no reason speaks of a file form not used. On a
+// screen of 1280 x 720 and of 1600 x 1000 each box lies inside the screen's
+// free area with room for a title bar, its head and buttons in sight, and a
+// list taller than the room scrolls under a line per reason.
 void TestTextFit::blockListsFitTheScreen()
 {
     QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(QString, form);
+    const bool xml = form == QLatin1String("XML");
+    const bool partial = form == QLatin1String("partial JSON");
     // The switched pages take part in the upload too, as the settings that
-    // built them stay on.
+    // built them stay on. A controller of today: download-all leaves the
+    // multirotor's rate gain schedule out.
     const apptest::EveryPageSwitchedOn switchedOn;
-    apptest::StationWindow station(vehicle, SimController::defaultDeviceCode(vehicle));
+    apptest::StationWindow station(vehicle, deviceCode ? deviceCode : SimController::defaultDeviceCode(vehicle),
+                                   SimController::Version{2, 20, 0});
     QVERIFY(station.ready());
     GNCParaConfigMainWindow &w = station.window();
     QVERIFY(apptest::waitFor([&] { return w.isLooperStarted(); }, 5000));
@@ -1310,38 +1434,102 @@ void TestTextFit::blockListsFitTheScreen()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVector<OvDialogService::Listing> listings;
+    QVector<QVector<apptest::LoggedList>> logged;
     apptest::DialogRecorder boxes;
-    const auto asked = [&](const char *head) {
+    std::unique_ptr<apptest::LogTap> log;
+    const auto listed = [&](const char *head, const char *what) {
         QVERIFY2(!boxes.boxes.isEmpty() && OvDialogService::lastListing().head.startsWith(QLatin1String(head)),
                  qPrintable(boxes.boxes.isEmpty() ? QString() : boxes.boxes.last().text));
         listings << OvDialogService::lastListing();
+        logged << apptest::loggedLists(log->lines(), QLatin1String(what));
         boxes.boxes.clear();
     };
-    QString file = dir.filePath(QStringLiteral("set.json"));
+    QString file = dir.filePath(xml ? QStringLiteral("set.xml") : QStringLiteral("set.json"));
+    log.reset(new apptest::LogTap(logPath));
     emit w.exportParaToFile(file);
-    asked("The parameters were exported.");
+    listed("The parameters were exported.", "Exported without values");
+    QString removed; // the id of the page's block the partial file lacks
+    if (partial) {
+        QFile exported(file);
+        QVERIFY(exported.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(exported.readAll()).object();
+        const QList<int> background = w.backgroundSync().blockIds();
+        for (OvParamPage *page : w.findChildren<OvParamPage *>()) {
+            for (int b = 0; b < page->blocks().size() && removed.isEmpty(); ++b) {
+                const OvParamBlock &block = page->blocks().at(b);
+                const QString key = block.fileKey(true);
+                if (!page->isAvailable(b) || !page->operatorCanRead(b) || !block.inFiles || !block.fileImport
+                    || block.records != 1 || block.command.isSet() || !block.reportParts.isEmpty()
+                    || key.contains(QLatin1Char('/')) || background.contains(int(page->blockId(b))))
+                    continue;
+                if (apptest::removeKey(root, key))
+                    removed = namedId(page->recordLine(b, 0));
+            }
+            if (!removed.isEmpty())
+                break;
+        }
+        QVERIFY(!removed.isEmpty());
+        file = dir.filePath(QStringLiteral("partial.json"));
+        QVERIFY(apptest::writeFile(file, QJsonDocument(root).toJson()));
+    }
+    log.reset(new apptest::LogTap(logPath));
     emit w.importParaFromFile(file, true);
-    asked("The parameters were imported.");
+    listed(partial ? "Parameter blocks imported:" : "The parameters were imported.", "Not restored by the import");
+    log.reset(new apptest::LogTap(logPath));
     w.startUploadAll();
     QVERIFY(apptest::waitFor([&] { return !boxes.boxes.isEmpty(); }, 20000));
-    asked("Some parameters were not uploaded.");
+    listed("Some parameters were not uploaded.", "Passed over in the upload of all parameters, no value to send");
 
+    // What is named without a block id: the records of the pages' own
+    // commands, and of blocks without an id on the controller.
+    QSet<QString> withoutId;
+    for (OvParamPage *page : w.findChildren<OvParamPage *>())
+        for (int b = 0; b < page->blocks().size(); ++b)
+            for (int r = 0; r < page->blocks().at(b).records; ++r)
+                if (page->blocks().at(b).command.isSet() || page->blockId(b, r) == 0)
+                    withoutId.insert(page->recordLine(b, r));
+    QHash<QString, QString> nameOfId; // one name for each block, in every box and log entry
+    const auto oneName = [&](const QString &what, const QString &name) {
+        QString upToId;
+        const QString id = namedId(name, &upToId);
+        if (id.isEmpty()) {
+            QVERIFY2(withoutId.contains(name.section(QStringLiteral(" ("), 0, 0)), qPrintable(what + ": no id: " + name));
+            return;
+        }
+        QVERIFY2(nameOfId.value(id, upToId) == upToId,
+                 qPrintable(what + ": " + upToId + " and elsewhere " + nameOfId.value(id)));
+        nameOfId.insert(id, upToId);
+    };
     for (int n = 0; n < listings.size(); ++n) {
         const OvDialogService::Listing &listing = listings.at(n);
         const QString what = listing.head.section(QLatin1Char(' '), 0, 3);
         QVERIFY2(!listing.sections.isEmpty(), qPrintable(what));
         QStringList names;
+        QSet<QString> ids;
         for (const OvDialogService::Section &section : listing.sections) {
             QVERIFY2(!section.reason.startsWith(QLatin1String("Msg")), qPrintable(section.reason));
+            // Only the import speaks of its file's form.
+            const bool import = n == 1;
+            QVERIFY2(!section.reason.contains(QLatin1String("XML")) || (import && xml), qPrintable(section.reason));
+            QVERIFY2(!section.reason.contains(QLatin1String("JSON")) || (import && !xml), qPrintable(section.reason));
             names += section.names;
         }
         for (const QString &name : qAsConst(names)) {
             QVERIFY2(names.count(name) == 1, qPrintable(what + ": twice: " + name));
+            const QString id = namedId(name);
+            QVERIFY2(id.isEmpty() || !ids.contains(id), qPrintable(what + ": twice: " + id));
+            ids.insert(id);
+            oneName(what, name);
             QVERIFY2(!QRegularExpression(QStringLiteral("^0x[0-9A-Fa-f]{4}$")).match(name).hasMatch(),
                      qPrintable(what + ": " + name));
             QVERIFY2(!QRegularExpression(QStringLiteral("\\b(Msg|Lab)[A-Z]\\w+")).match(name).hasMatch(),
                      qPrintable(what + ": " + name));
         }
+        // The operation log: an entry per reason, naming its blocks as the
+        // box does.
+        QCOMPARE(logged.at(n).size(), listing.sections.size());
+        for (int k = 0; k < listing.sections.size(); ++k)
+            QCOMPARE(logged.at(n).at(k).names, listing.sections.at(k).names);
         for (const QRect &area : {QRect(0, 0, 1280, 720), QRect(0, 0, 1600, 1000)}) {
             std::unique_ptr<QDialog> box(OvDialogService::listingBox(nullptr, listing, area));
             box->show();
@@ -1351,7 +1539,7 @@ void TestTextFit::blockListsFitTheScreen()
             const QString shots = qEnvironmentVariable("GNC_TEXTFIT_SHOTS");
             if (!shots.isEmpty())
                 box->grab().save(QStringLiteral("%1/%2-box%3-%4x%5.png")
-                                     .arg(shots, QLatin1String(QTest::currentDataTag()))
+                                     .arg(shots, QString::fromLatin1(QTest::currentDataTag()).replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")))
                                      .arg(n)
                                      .arg(area.width())
                                      .arg(area.height()));
@@ -1376,6 +1564,85 @@ void TestTextFit::blockListsFitTheScreen()
                 QCOMPARE(summary->text().count(QLatin1Char('\n')) + 1, listing.sections.size());
         }
     }
+    // The block the partial file lacked: not restored, under the reason
+    // that says so, then passed over by the upload, by one name.
+    if (partial) {
+        const OvDialogService::Section &first = listings.at(1).sections.first();
+        QCOMPARE(first.reason, QCoreApplication::translate("GNCParaConfigMainWindow", "MsgImportNotTaken"));
+        QVERIFY2(std::any_of(first.names.cbegin(), first.names.cend(),
+                             [&](const QString &name) { return namedId(name) == removed; }),
+                 qPrintable(removed));
+        QVERIFY(nameOfId.contains(removed));
+    }
+}
+
+void TestTextFit::engineToolTipsFit_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::newRow("MR") << 1;
+    QTest::newRow("FW") << 2;
+    QTest::newRow("QP") << 3;
+}
+
+// The tooltips the engine sets on editors, in English, measured with the
+// tooltip's font and the editor's own: of values read from the controller
+// that a page cannot show as they stand (the simulator's edge store: past
+// an editor's limits, not in a list), and, after an import of a file that
+// holds no values, of every editor it passed over (the controller keeps
+// its own), those values among them. None is wider than kToolTipMaxWidth.
+void TestTextFit::engineToolTipsFit()
+{
+    QFETCH(int, vehicle);
+    const apptest::EveryPageSwitchedOn switchedOn;
+    apptest::StationWindow station(vehicle, SimController::defaultDeviceCode(vehicle),
+                                   SimController::Version{2, 20, 0}, SimController::Store::Edge);
+    QVERIFY(station.ready());
+    GNCParaConfigMainWindow &w = station.window();
+    QVERIFY(apptest::waitFor([&] { return w.isLooperStarted() && w.msgLooper()->isLinkOpen(); }, 5000));
+    w.msgLooper()->setRate(100);
+    apptest::DialogRecorder boxes;
+    QVERIFY(w.startDownloadAll());
+    QVERIFY(apptest::waitFor([&] { return !boxes.boxes.isEmpty(); }, 60000));
+    boxes.boxes.clear();
+    // The editors whose tooltip begins with the words of one of the engine's.
+    const auto tipped = [&w](const char *start) {
+        int n = 0;
+        for (QWidget *editor : w.findChildren<QWidget *>())
+            n += editor->toolTip().startsWith(QLatin1String(start)) ? 1 : 0;
+        return n;
+    };
+    QVERIFY(tipped("The flight controller holds a value") > 0);
+    FitCheck read;
+    read.checkToolTips(&w);
+    QVERIFY2(read.faults.isEmpty(), qPrintable(read.summary()));
+
+    // A file of this set in which no record holds values.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QString file = dir.filePath(QStringLiteral("set.json"));
+    emit w.exportParaToFile(file);
+    QFile exported(file);
+    QVERIFY(exported.open(QIODevice::ReadOnly));
+    std::function<void(QJsonObject &)> withoutValues = [&withoutValues](QJsonObject &o) {
+        for (auto it = o.begin(); it != o.end(); ++it) {
+            if (it.key() == QLatin1String("VerNo")) {
+                it.value() = 0;
+            } else if (it.value().isObject()) {
+                QJsonObject inner = it.value().toObject();
+                withoutValues(inner);
+                it.value() = inner;
+            }
+        }
+    };
+    QJsonObject root = QJsonDocument::fromJson(exported.readAll()).object();
+    withoutValues(root);
+    file = dir.filePath(QStringLiteral("empty.json"));
+    QVERIFY(apptest::writeFile(file, QJsonDocument(root).toJson()));
+    emit w.importParaFromFile(file, true);
+    QVERIFY(tipped("The imported file held no value") > 0);
+    FitCheck kept;
+    kept.checkToolTips(&w);
+    QVERIFY2(kept.faults.isEmpty(), qPrintable(kept.summary()));
 }
 
 QTEST_MAIN(TestTextFit)
