@@ -57,7 +57,10 @@ function(gnc_suite_test name)
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 300)
   endif()
-  set(env QT_QPA_PLATFORM=offscreen ${GNC_SANITIZE_ENV})
+  # Qt Test gives every test function (all its rows) 300 s of its own; the
+  # entry's limit is CTest's.
+  math(EXPR limit "${T_TIMEOUT} * 1000")
+  set(env QT_QPA_PLATFORM=offscreen QTEST_FUNCTION_TIMEOUT=${limit} ${GNC_SANITIZE_ENV})
   set_tests_properties(${name} PROPERTIES
     TIMEOUT ${T_TIMEOUT}
     ENVIRONMENT "${env}")

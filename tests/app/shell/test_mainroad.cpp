@@ -6,7 +6,7 @@
 // the exported set again, for every vehicle type, board family and firmware
 // the pages tell apart, and for a controller holding values no page can show
 // (the simulator's edge store); GNC_MAINROAD_ROWS=MR|FW|QP runs one vehicle
-// type's rows of that matrix, "none" none of them. Also the ways a batch or a file goes wrong: upload
+// type's rows of that matrix (MR:1, MR:2 one half of them), "none" none. Also the ways a batch or a file goes wrong: upload
 // refused before a download, a dropped reply retried, a silent controller
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
@@ -216,10 +216,18 @@ QStringList droppedTransferLines(const QStringList &log)
 
 // Whether a row of the given vehicle type runs in this CTest entry
 // (GNC_MAINROAD_ROWS names one type, "none" none; unset: every row runs).
-bool rowRunsHere(int vehicle)
+// The backup matrix of a type runs in two entries: "QP:1" runs the rows of
+// `half` 1 of QP, "QP:2" those of half 2; a row of no half (0) runs in both
+// and in "QP".
+bool rowRunsHere(int vehicle, int half = 0)
 {
     const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
-    return only.isEmpty() || only == QLatin1String(vehicleTag(vehicle));
+    if (only.isEmpty())
+        return true;
+    const QString type = only.section(QLatin1Char(':'), 0, 0);
+    const QString part = only.section(QLatin1Char(':'), 1);
+    return type == QLatin1String(vehicleTag(vehicle))
+           && (half == 0 || part.isEmpty() || part.toInt() == half);
 }
 
 // A test whose rows all run in other CTest entries (rowRunsHere()) is
@@ -1568,11 +1576,13 @@ void TestMainRoad::backupRestoresTheStore_data()
         {"code 35", 3, {0, 0, 35}},
     };
 
+    // Half 1: the first two boards and the edge store; half 2: the other
+    // two and the boards beyond them (about the same time each).
     for (int vehicle : {MR, FW, QP}) {
-        if (!rowRunsHere(vehicle))
-            continue;
         for (int b = 0; b < int(std::size(boards)); ++b)
             for (int f = 0; f < int(std::size(firmware)); ++f) {
+                if (!rowRunsHere(vehicle, b < 2 ? 1 : 2))
+                    continue;
                 const int *v = firmware[f];
                 const bool json = (b + f) % 2 == 0;
                 QTest::addRow("%s, %s, %d.%d.%d, %s", vehicleTag(vehicle), boards[b].name, v[0],
@@ -1582,6 +1592,8 @@ void TestMainRoad::backupRestoresTheStore_data()
                     << QList<bool>{json};
             }
         for (const Board &board : moreBoards) {
+            if (!rowRunsHere(vehicle, 2))
+                continue;
             const int *v = firmware[3];
             if (board.code[vehicle - 1])
                 QTest::addRow("%s, %s, %d.%d.%d, JSON and XML", vehicleTag(vehicle), board.name, v[0],
@@ -1590,6 +1602,8 @@ void TestMainRoad::backupRestoresTheStore_data()
                     << false << QList<bool>{true, false};
         }
         for (const EdgeRow &row : edgeRows) {
+            if (!rowRunsHere(vehicle, 1))
+                continue;
             const int *v = firmware[row.firmware];
             QTest::addRow("%s, edge store, %s, %d.%d.%d, JSON and XML", vehicleTag(vehicle),
                           boards[row.board].name, v[0], v[1], v[2])
