@@ -1,5 +1,7 @@
 #include "ovorigin.h"
 
+#include <algorithm>
+
 namespace {
 
 // An empty mask stands for every bit.
@@ -31,6 +33,27 @@ QByteArray OvOrigin::overlay(const QByteArray &under, const QByteArray &over, co
         out[k] = char((uchar(under.at(k)) & ~m) | (uchar(over.at(k)) & m));
     }
     return out;
+}
+
+QByteArray OvOrigin::united(const QByteArray &a, const QByteArray &b)
+{
+    QByteArray out = a;
+    for (int k = 0; k < out.size() && k < b.size(); ++k)
+        out[k] = char(uchar(a.at(k)) | uchar(b.at(k)));
+    return out;
+}
+
+QByteArray OvOrigin::without(const QByteArray &a, const QByteArray &b)
+{
+    QByteArray out = a;
+    for (int k = 0; k < out.size() && k < b.size(); ++k)
+        out[k] = char(uchar(a.at(k)) & ~uchar(b.at(k)));
+    return out;
+}
+
+bool OvOrigin::anyBit(const QByteArray &mask)
+{
+    return std::any_of(mask.cbegin(), mask.cend(), [](char c) { return c != 0; });
 }
 
 void OvOrigin::reset(int length)

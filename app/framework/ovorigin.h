@@ -75,6 +75,12 @@ public:
     // merge of the controller's record and the station's sendable bits, a
     // file's bits over what is held); bytes past `over` or `mask` stay.
     static QByteArray overlay(const QByteArray &under, const QByteArray &over, const QByteArray &mask);
+    // Masks of bits, one byte per record byte, `a`'s size: the bits of `a`
+    // or `b`, and the bits of `a` not in `b` (bytes past `b` count as
+    // none); whether a mask sets any bit.
+    static QByteArray united(const QByteArray &a, const QByteArray &b);
+    static QByteArray without(const QByteArray &a, const QByteArray &b);
+    static bool anyBit(const QByteArray &mask);
 
     int length() const { return m_working.size() / 8; }
     // A record of another length holds nothing yet.

@@ -143,13 +143,9 @@ QByteArray OvParamPage::filesMask(int block) const
 {
     const OvParamBlock &b = m_blocks.at(block);
     QByteArray mask(b.lengthFor(m_vehicleType), '\0');
-    for (int f = 0; f < b.fields.size(); ++f) {
-        if (!fieldInFiles(b.fields.at(f)))
-            continue;
-        const QByteArray bits = fieldMask(block, f);
-        for (int k = 0; k < mask.size() && k < bits.size(); ++k)
-            mask[k] = char(uchar(mask.at(k)) | uchar(bits.at(k)));
-    }
+    for (const OvParamField &f : b.fields)
+        if (fieldInFiles(f))
+            f.coverIn(mask);
     return mask;
 }
 
@@ -503,13 +499,10 @@ QByteArray OvParamPage::bitsInFile(const FileRecord &in, int block) const
     // of bits another field carries comes with that field).
     const QVector<OvParamField> &fields = m_blocks.at(block).fields;
     QByteArray given(m_blocks.at(block).lengthFor(m_vehicleType), '\0');
-    for (int f = 0; f < fields.size(); ++f) {
+    for (const OvParamField &f : fields) {
         double v = 0;
-        if (!fieldInFiles(fields.at(f)) || !in.value || in.value(fields.at(f), v) != Found)
-            continue;
-        const QByteArray bits = fieldMask(block, f);
-        for (int k = 0; k < given.size() && k < bits.size(); ++k)
-            given[k] = char(uchar(given.at(k)) | uchar(bits.at(k)));
+        if (fieldInFiles(f) && in.value && in.value(f, v) == Found)
+            f.coverIn(given);
     }
     return given;
 }
@@ -686,9 +679,9 @@ OvParamPage::NamedRecord OvParamPage::namedRecord(int block, int record, Reason 
     return n;
 }
 
-OvParamPage::Reason OvParamPage::unsentReason(const Unit &u)
+OvParamPage::Reason OvParamPage::unsentReason(OvOrigin::Unsent why)
 {
-    switch (u.origin.unsent()) {
+    switch (why) {
     case OvOrigin::Unsent::LeftOut:
         return Reason::LeftOut;
     case OvOrigin::Unsent::Kept:
@@ -713,7 +706,7 @@ QVector<OvParamPage::NamedRecord> OvParamPage::passedOverByImport() const
         for (int r = 0; r < m_blocks.at(b).records; ++r) {
             const OvOrigin &origin = unit(b, r).origin;
             if (moved.contains(r) && (origin.keptByController() || origin.importResult() == OvFileResult::NotTaken))
-                named.append(namedRecord(b, r, unsentReason(unit(b, r))));
+                named.append(namedRecord(b, r, unsentReason(origin.unsent())));
         }
     }
     return named;

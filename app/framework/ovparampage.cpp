@@ -528,21 +528,17 @@ bool OvParamPage::uploadPermitted(int block, int record) const
         return false;
     if (b.needsData && !(u.hasData && (!b.readBeforeUpload || u.origin.everRead())))
         return false;
-    const QByteArray mask = uploadMask(block, record);
-    return std::any_of(mask.cbegin(), mask.cend(), [](char c) { return c != 0; });
+    return OvOrigin::anyBit(uploadMask(block, record));
 }
 
 QByteArray OvParamPage::uploadMask(int block, int record) const
 {
     const Unit &u = unit(block, record);
-    QByteArray mask = u.origin.sendable();
-    if (batchMode == Manual && !m_blocks.at(block).needsData && !u.hasData) {
-        // A setting written blind: the operator's click sends what the
-        // editors show.
-        const QByteArray shown = coveredMask(block);
-        for (int k = 0; k < mask.size() && k < shown.size(); ++k)
-            mask[k] = char(uchar(mask.at(k)) | uchar(shown.at(k)));
-    }
+    const QByteArray mask = u.origin.sendable();
+    // A setting written blind: the operator's click sends what the editors
+    // show.
+    if (batchMode == Manual && !m_blocks.at(block).needsData && !u.hasData)
+        return OvOrigin::united(mask, coveredMask(block));
     return mask;
 }
 
@@ -1055,7 +1051,7 @@ QVector<OvParamPage::NamedRecord> OvParamPage::passedOverItems() const
     for (const PassedOver &p : qAsConst(order)) {
         // Named by its record alone (an upload has no file value to show).
         const int record = std::max(0, p.record);
-        NamedRecord n = namedRecord(p.block, record, unsentReason(unit(p.block, record)));
+        NamedRecord n = namedRecord(p.block, record, unsentReason(unit(p.block, record).origin.unsent()));
         n.line = p.line;
         n.note.clear();
         if (p.record < 0 && m_blocks.at(p.block).records > 1) {
@@ -1424,12 +1420,8 @@ QByteArray OvParamPage::fieldMask(int block, int field) const
 {
     const OvParamBlock &b = m_blocks.at(block);
     QByteArray mask(b.lengthFor(m_vehicleType), '\0');
-    if (field < 0 || field >= b.fields.size() || !b.fields.at(field).isPresent())
-        return mask;
-    const OvParamField &f = b.fields.at(field);
-    for (int k = 0; k < f.width() && f.offset + k < mask.size(); ++k)
-        if (f.offset + k >= 0)
-            mask[f.offset + k] = char(f.isBits() ? uchar((f.mask >> (8 * k)) & 0xFF) : uchar(0xFF));
+    if (field >= 0 && field < b.fields.size())
+        b.fields.at(field).coverIn(mask);
     return mask;
 }
 

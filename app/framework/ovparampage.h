@@ -153,6 +153,9 @@ public:
         LeftOut,    // the operator left it out of the import
         NoFileForm  // it holds a value the files have no form for
     };
+    // Why an upload sends nothing of a record or block, from its origin's
+    // answer (OvOrigin::unsent()).
+    static Reason unsentReason(OvOrigin::Unsent why);
     // A record named in a box: the block and record, the block's id on the
     // connected controller (0 for a record of a command of the page's own),
     // its line, the record's name (recordLine()) followed by `note` (the
@@ -683,8 +686,6 @@ private:
     // import, or the import gave it no value.
     bool heldBeforeImport(const Unit &u) const;
     NamedRecord namedRecord(int block, int record, Reason reason) const;
-    // Why an upload sends nothing of the record (its origin's answer).
-    static Reason unsentReason(const Unit &u);
     // A record the last export wrote without values, named with its reason.
     NamedRecord exportedRecord(int block, int record) const;
     // "VerNo" of a set written with setVerNo: that of its records the files

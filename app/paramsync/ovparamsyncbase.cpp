@@ -99,15 +99,8 @@ bool OvParamSyncBase::takeFileBits(const QByteArray &bytes, const QByteArray &ma
     if (bytes.size() != size || mask.size() != size || data.size() != size)
         return false;
     // What the block's own object gave stays its own.
-    QByteArray take = mask;
-    const QByteArray own = origin.bitsOf(OvOrigin::File);
-    bool any = false;
-    for (int k = 0; k < size; ++k) {
-        const uchar given = k < own.size() ? uchar(own.at(k)) : 0;
-        take[k] = char(uchar(take.at(k)) & ~given);
-        any = any || take.at(k) != 0;
-    }
-    if (!any)
+    const QByteArray take = OvOrigin::without(mask, origin.bitsOf(OvOrigin::File));
+    if (!OvOrigin::anyBit(take))
         return true;
     data = OvOrigin::overlay(data, bytes, take);
     hasData = true;
@@ -143,14 +136,7 @@ QByteArray OvParamSyncBase::fieldsMask() const
 
 bool OvParamSyncBase::writesValues() const
 {
-    if (!holdsValue())
-        return false;
-    const QByteArray fields = fieldsMask();
-    const QByteArray sendable = origin.sendable();
-    for (int k = 0; k < fields.size(); ++k)
-        if (uchar(fields.at(k)) & ~uchar(sendable.at(k)))
-            return false;
-    return true;
+    return holdsValue() && !OvOrigin::anyBit(OvOrigin::without(fieldsMask(), origin.sendable()));
 }
 
 bool OvParamSyncBase::isUploadAck(const uchar *subframe, int len)

@@ -438,7 +438,9 @@ private:
         SectionMissing    // the import: the file lacks the section of its page
     };
     friend uint qHash(BoxReason reason, uint seed = 0) { return ::qHash(int(reason), seed); }
-    static BoxReason unsentReason(OvOrigin::Unsent why);
+    // The box's reason for a page's reason (never read, kept, left out,
+    // no file form).
+    static BoxReason boxReason(OvParamPage::Reason reason);
     // A download of all reads the record: an item of its page moves it, or
     // the background list reads its block.
     bool readByDownloadAll(const OvParamPage::NamedRecord &record) const;

@@ -547,13 +547,15 @@ QStringList GNCParaConfigMainWindow::namedOnce(const QVector<OvParamPage::NamedR
     return lines;
 }
 
-GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::unsentReason(OvOrigin::Unsent why)
+GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::boxReason(OvParamPage::Reason reason)
 {
-    switch (why) {
-    case OvOrigin::Unsent::Kept:
+    switch (reason) {
+    case OvParamPage::Reason::Kept:
         return BoxReason::Kept;
-    case OvOrigin::Unsent::LeftOut:
+    case OvParamPage::Reason::LeftOut:
         return BoxReason::LeftOut;
+    case OvParamPage::Reason::NoFileForm:
+        return BoxReason::NoFileForm;
     default:
         return BoxReason::NeverRead;
     }
@@ -607,20 +609,8 @@ GNCParaConfigMainWindow::pageReasons(const QVector<OvParamPage::NamedRecord> &re
 {
     QHash<BoxReason, QVector<OvParamPage::NamedRecord>> out;
     for (const OvParamPage::NamedRecord &r : records) {
-        switch (r.reason) {
-        case OvParamPage::Reason::Kept:
-            out[BoxReason::Kept] << r;
-            break;
-        case OvParamPage::Reason::LeftOut:
-            out[BoxReason::LeftOut] << r;
-            break;
-        case OvParamPage::Reason::NoFileForm:
-            out[BoxReason::NoFileForm] << r;
-            break;
-        default:
-            out[readByDownloadAll(r) ? BoxReason::NeverRead : BoxReason::NotInDownloadAll] << r;
-            break;
-        }
+        const BoxReason reason = boxReason(r.reason);
+        out[reason == BoxReason::NeverRead && !readByDownloadAll(r) ? BoxReason::NotInDownloadAll : reason] << r;
     }
     return out;
 }
@@ -715,7 +705,8 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
     }
     for (int id : qAsConst(bkgMissing)) {
         const OvOrigin::Unsent why = download ? OvOrigin::Unsent::No : backgroundUnsent(id);
-        background[why == OvOrigin::Unsent::No ? BoxReason::GivenUp : unsentReason(why)] << id;
+        background[why == OvOrigin::Unsent::No ? BoxReason::GivenUp
+                                               : boxReason(OvParamPage::unsentReason(why))] << id;
     }
     OvDialogService::Listing box;
     const QVector<BoxReason> reasons =

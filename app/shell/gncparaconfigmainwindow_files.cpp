@@ -485,12 +485,9 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
                 verNo = version;
             }
             // The first section that gave a bit gives it.
-            QByteArray take = mask;
-            for (int k = 0; k < mask.size(); ++k)
-                take[k] = char(uchar(mask.at(k)) & ~uchar(given.at(k)));
+            const QByteArray take = OvOrigin::without(mask, given);
             bytes = OvOrigin::overlay(bytes, held, take);
-            for (int k = 0; k < mask.size(); ++k)
-                given[k] = char(uchar(given.at(k)) | uchar(take.at(k)));
+            given = OvOrigin::united(given, take);
         };
         for (const PageRecord &p : shown)
             fold(p.page->unit(p.block, p.record).kept, p.page->fileGiven(p.block, p.record),
@@ -501,11 +498,8 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
             continue;
         for (const PageRecord &p : shown) {
             // What the record's own section gave stays its own.
-            QByteArray take = given;
-            const QByteArray own = p.page->fileGiven(p.block, p.record);
-            for (int k = 0; k < take.size() && k < own.size(); ++k)
-                take[k] = char(uchar(take.at(k)) & ~uchar(own.at(k)));
-            if (std::any_of(take.cbegin(), take.cend(), [](char c) { return c != 0; }))
+            const QByteArray take = OvOrigin::without(given, p.page->fileGiven(p.block, p.record));
+            if (OvOrigin::anyBit(take))
                 p.page->commitFileRecord(p.block, p.record, bytes, verNo, take);
         }
         if (listed.listed)
