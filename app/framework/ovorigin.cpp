@@ -219,6 +219,11 @@ QByteArray OvOrigin::bitsOf(Source source, Copy copy) const
     return mask;
 }
 
+QByteArray OvOrigin::givenByFile() const
+{
+    return m_result == OvFileResult::Taken ? bitsOf(File) : QByteArray();
+}
+
 bool OvOrigin::heldBefore(const QByteArray &mask, Copy copy) const
 {
     return any(copy == Kept ? m_kept : m_working, Before, mask);

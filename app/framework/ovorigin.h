@@ -130,6 +130,9 @@ public:
     bool holdsAny() const;
     // The bits of a copy that came from `source` (a mask).
     QByteArray bitsOf(Source source, Copy copy = Kept) const;
+    // The bits the last import's file gave (a mask); empty when it took
+    // nothing of the record.
+    QByteArray givenByFile() const;
     // Any bit of `mask` (empty: of the record) held from before the import.
     bool heldBefore(const QByteArray &mask = QByteArray(), Copy copy = Kept) const;
     // The record was read from a controller at some time (a merge's read

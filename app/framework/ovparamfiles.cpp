@@ -542,14 +542,6 @@ bool OvParamPage::commitFileRecord(int block, int record, const QByteArray &byte
     return true;
 }
 
-QByteArray OvParamPage::fileGiven(int block, int record) const
-{
-    const Unit &u = unit(block, record);
-    if (u.origin.importResult() != OvFileResult::Taken)
-        return QByteArray();
-    return u.origin.bitsOf(OvOrigin::File);
-}
-
 void OvParamPage::addMissing(int block, int record)
 {
     QString title = blockTitleText(block, record);

@@ -226,9 +226,6 @@ public:
     // gave), the others staying as held.
     bool commitFileRecord(int block, int record, const QByteArray &bytes, int verNo,
                           const QByteArray &given = QByteArray());
-    // The bits of a record the last import's file gave (a mask); empty when
-    // it gave none.
-    QByteArray fileGiven(int block, int record) const;
     // One mask byte per record byte: the bits of one field.
     QByteArray fieldMask(int block, int field) const;
     // The operator can read the block: download all moves it, or its group

@@ -99,7 +99,7 @@ bool OvParamSyncBase::takeFileBits(const QByteArray &bytes, const QByteArray &ma
     if (bytes.size() != size || mask.size() != size || data.size() != size)
         return false;
     // What the block's own object gave stays its own.
-    const QByteArray take = OvOrigin::without(mask, origin.bitsOf(OvOrigin::File));
+    const QByteArray take = OvOrigin::without(mask, origin.givenByFile());
     if (!OvOrigin::anyBit(take))
         return true;
     data = OvOrigin::overlay(data, bytes, take);

@@ -469,16 +469,10 @@ private:
     static void logSections(const char *what, const OvDialogService::Listing &box,
                             const QVector<BoxReason> &reasons, bool fatal);
     // What the background list holds of a block: why an upload sends none
-    // of it (No when it sends it), what the last import made of it, why the
-    // export wrote it without values, and the bits the import's file gave.
+    // of it (No when it sends it), and why the export wrote it without
+    // values.
     OvOrigin::Unsent backgroundUnsent(int id) const;
-    OvFileResult backgroundImportResult(int id) const;
     BoxReason backgroundExportReason(int id) const;
-    QByteArray backgroundGiven(int id) const;
-    // The list's copy of a block takes the bits a file gave another holder
-    // (`given`, a mask), or a page's kept copy with where its bits came from.
-    void takeIntoBackground(int id, const QByteArray &bytes, const QByteArray &given);
-    void takePageIntoBackground(int id, const OvParamPage::Unit &unit);
     // Every parameter page of the containers, in container order.
     QList<OvParamPage *> paramPages() const;
     void abortDownloadAll();

@@ -400,35 +400,12 @@ OvOrigin::Unsent GNCParaConfigMainWindow::backgroundUnsent(int id) const
     return bkgSync.blockState(id).origin.unsent();
 }
 
-OvFileResult GNCParaConfigMainWindow::backgroundImportResult(int id) const
-{
-    return bkgSync.blockState(id).origin.importResult();
-}
-
 GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::backgroundExportReason(int id) const
 {
     const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
     if (!state.hasData)
         return BoxReason::NeverRead;
     return state.origin.importResult() == OvFileResult::LeftOut ? BoxReason::LeftOut : BoxReason::Kept;
-}
-
-QByteArray GNCParaConfigMainWindow::backgroundGiven(int id) const
-{
-    const OvBkgSyncParamThread::BlockState state = bkgSync.blockState(id);
-    if (state.origin.importResult() != OvFileResult::Taken)
-        return QByteArray();
-    return state.origin.bitsOf(OvOrigin::File);
-}
-
-void GNCParaConfigMainWindow::takeIntoBackground(int id, const QByteArray &bytes, const QByteArray &given)
-{
-    bkgSync.takeFileBits(id, bytes, given);
-}
-
-void GNCParaConfigMainWindow::takePageIntoBackground(int id, const OvParamPage::Unit &unit)
-{
-    bkgSync.setBlockData(id, unit.kept, unit.origin.keptCopy());
 }
 
 void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
@@ -444,8 +421,8 @@ void GNCParaConfigMainWindow::adoptPageBlocksForBackground()
     const QHash<int, QVector<PageRecord>> records = sendablePageRecords();
     for (int id : bkgSync.blockIds())
         for (const PageRecord &p : records.value(id))
-            if (p.page->unit(p.block, p.record).hasData)
-                takePageIntoBackground(id, p.page->unit(p.block, p.record));
+            if (const OvParamPage::Unit &unit = p.page->unit(p.block, p.record); unit.hasData)
+                bkgSync.setBlockData(id, unit.kept, unit.origin.keptCopy());
 }
 
 void GNCParaConfigMainWindow::onSyncParamTimeoutInBkgThread(int index)
@@ -590,7 +567,7 @@ GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::importReason(const O
 
 GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::backgroundImportReason(int id, bool json) const
 {
-    switch (backgroundImportResult(id)) {
+    switch (bkgSync.blockState(id).origin.importResult()) {
     case OvFileResult::NoValues:
         return BoxReason::NoValues;
     case OvFileResult::NotTaken:

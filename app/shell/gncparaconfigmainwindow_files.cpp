@@ -489,21 +489,22 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
             bytes = OvOrigin::overlay(bytes, held, take);
             given = OvOrigin::united(given, take);
         };
-        for (const PageRecord &p : shown)
-            fold(p.page->unit(p.block, p.record).kept, p.page->fileGiven(p.block, p.record),
-                 p.page->unit(p.block, p.record).verNo);
+        for (const PageRecord &p : shown) {
+            const OvParamPage::Unit &unit = p.page->unit(p.block, p.record);
+            fold(unit.kept, unit.origin.givenByFile(), unit.verNo);
+        }
         const OvBkgSyncParamThread::BlockState listed = bkgSync.blockState(id);
-        fold(listed.data, backgroundGiven(id), 1);
+        fold(listed.data, listed.origin.givenByFile(), 1);
         if (given.isEmpty())
             continue;
         for (const PageRecord &p : shown) {
             // What the record's own section gave stays its own.
-            const QByteArray take = OvOrigin::without(given, p.page->fileGiven(p.block, p.record));
+            const QByteArray take = OvOrigin::without(given, p.page->unit(p.block, p.record).origin.givenByFile());
             if (OvOrigin::anyBit(take))
                 p.page->commitFileRecord(p.block, p.record, bytes, verNo, take);
         }
         if (listed.listed)
-            takeIntoBackground(id, bytes, given);
+            bkgSync.takeFileBits(id, bytes, given);
     }
 }
 
