@@ -3,10 +3,9 @@
 
 #include <QtCore/QObject>
 #include <QtCore/QPointer>
+#include <QtWidgets/QWidget>
 
 #include <functional>
-
-class QWidget;
 
 // When a live display draws. Telemetry brings up to a hundred samples a
 // second; a display shows at most 25 a second of what they change, and only

@@ -24,6 +24,7 @@
 #include "basiccfgpageform.h"
 #include "installwizardform.h"
 #include "krprivatewidget.h"
+#include "msglooper.h"
 #include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"

@@ -36,12 +36,12 @@ struct BatchExpect
     QStringList lines;
     QString failedLine;
     QStringList keys;
-    QStringList jsonKeys;
+    QStringList jsonKeys{};
     int deviceCode = 0;
     int major = 2, minor = 3, patch = 4;
     // Sets controller values a file form cannot carry unchanged (a switch
     // the file holds as 0 or 1), before anything moves.
-    std::function<void(SimController &)> prepare;
+    std::function<void(SimController &)> prepare{};
 };
 
 inline uint requestId(const QByteArray &request)

@@ -249,11 +249,11 @@ void TestInstallParaForm::presets()
     QCOMPARE(rig.page.unit(P::Attitude).kept, attitude(1.5f, -0.75f, 45));
     // The mode's picture shows it selected.
     const QString mode = button.right(1);
-    const QPixmap *picture = rig.w<QLabel>(qPrintable("label_Mode" + mode))->pixmap();
-    QVERIFY(picture && !picture->isNull());
+    const QPixmap picture = rig.w<QLabel>(qPrintable("label_Mode" + mode))->pixmap(Qt::ReturnByValue);
+    QVERIFY(!picture.isNull());
     const QImage selected(QStringLiteral(":/images/installwizard/InstallAngleMode%1_Selected.png").arg(mode));
     QVERIFY(!selected.isNull());
-    QCOMPARE(picture->toImage().convertToFormat(QImage::Format_RGB32), selected.convertToFormat(QImage::Format_RGB32));
+    QCOMPARE(picture.toImage().convertToFormat(QImage::Format_RGB32), selected.convertToFormat(QImage::Format_RGB32));
 
     rig.click("RBtnCustomed");
     QCOMPARE(rig.spin("spinBox_YawInstAttAngleValue")->value(), 45.0);

@@ -144,7 +144,7 @@ struct Boxes
         bool progress = false;
         int value = 0;
         int maximum = 0;
-        QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButtons buttons{};
     };
 
     Boxes()
