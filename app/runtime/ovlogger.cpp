@@ -116,17 +116,18 @@ void OVLogger::logLine(int level, const char *letter, bool send, const char *for
 namespace {
 
 // Length of the next chunk of `text` (`length` bytes) that fits `room`. A
-// list of names is cut between two names: after the last "; " or ", " that
-// fits. Where none fits, a name is longer than the room: it is cut after
-// the last space of the room's second half, else before the UTF-8
-// character the room would split (bytes that are no UTF-8 are cut where
-// the room ends).
+// list of names is cut between two names: after the last list separator
+// that fits (never after a ", " inside a name). Where none fits, a name is
+// longer than the room: it is cut after the last space of the room's second
+// half, else before the UTF-8 character the room would split (bytes that
+// are no UTF-8 are cut where the room ends).
 int chunkLength(const char *text, int length, int room)
 {
     if (length <= room)
         return length;
-    for (int at = room; at >= 2; --at) {
-        if (text[at - 1] == ' ' && (text[at - 2] == ';' || text[at - 2] == ','))
+    constexpr int separator = int(sizeof(OVLogger::ListSeparator)) - 1;
+    for (int at = room; at >= separator; --at) {
+        if (std::memcmp(text + at - separator, OVLogger::ListSeparator, size_t(separator)) == 0)
             return at;
     }
     int end = room;

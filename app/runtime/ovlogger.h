@@ -28,10 +28,12 @@ class QFile;
 //   2024-03-05 14:02:11.123:<S:I> ... Output channel 2 (0x00D1); Output channel 3 (0x00D2)]
 //
 // Each line's chunk of the message ends between two names of a list, after
-// the last "; " or ", " that fits (the first line above ends with "; ");
-// only where no such separator fits (a single name longer than the room)
-// after the last space in the room's second half, else before the UTF-8
-// character the room would split. The first chunk and the others without
+// the last ListSeparator ("; ", what every list of the log is joined with)
+// that fits (the first line above ends with it). A name may hold ", " itself
+// ("Landing, extended"): no line ends there. Only where no separator fits (a
+// single name longer than the room) the chunk ends after the last space in
+// the room's second half, else before the UTF-8 character the room would
+// split. The first chunk and the others without
 // their mark give the message back byte for byte.
 class OVLogger
 {
@@ -50,6 +52,9 @@ public:
         LineLimit = BufferSize - 2,
     };
 
+    // What the names of a list in the log are joined with: a line too long
+    // is split only there.
+    static constexpr char ListSeparator[] = "; ";
     // What a continuation line's message begins with.
     static constexpr char ContinuationMark[] = "... ";
     static constexpr int ContinuationMarkLength = sizeof(ContinuationMark) - 1;

@@ -642,7 +642,7 @@ void GNCParaConfigMainWindow::logSections(const char *what, const OvDialogServic
                                           const QVector<BoxReason> &reasons, bool fatal)
 {
     for (int k = 0; k < box.sections.size() && k < reasons.size(); ++k) {
-        const QByteArray names = box.sections.at(k).names.join(QStringLiteral("; ")).toUtf8();
+        const QByteArray names = box.sections.at(k).names.join(QLatin1String(OVLogger::ListSeparator)).toUtf8();
         if (fatal)
             OVLogger::instance()->fatal(false, "%s: %s[%s]", what, logReason(reasons.at(k)), names.constData());
         else
@@ -696,7 +696,7 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
     // The log names them as the box does, a line per reason: the blocks the
     // controller did not answer for as missing, the others as passed over.
     if (!reasons.isEmpty() && reasons.first() == BoxReason::GivenUp) {
-        const QByteArray names = box.sections.first().names.join(QStringLiteral("; ")).toUtf8();
+        const QByteArray names = box.sections.first().names.join(QLatin1String(OVLogger::ListSeparator)).toUtf8();
         if (download)
             OVLogger::instance()->fatal(false, "Incomplete download of all parameters from your GNC, missing: %s!",
                                         names.constData());

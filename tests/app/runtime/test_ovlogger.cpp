@@ -162,12 +162,13 @@ QByteArray nameList(int count, const QByteArray &separator)
     return names.join(separator);
 }
 
-// Where a name of a list begins: after each "; " and ", ".
+// Where a name of a list begins: after each "; ", what the log joins the
+// names of a list with (a name may hold ", " itself).
 QList<int> nameStarts(const QByteArray &message)
 {
     QList<int> starts;
     for (int at = 2; at <= message.size(); ++at) {
-        if (message.at(at - 1) == ' ' && (message.at(at - 2) == ';' || message.at(at - 2) == ','))
+        if (message.at(at - 1) == ' ' && message.at(at - 2) == ';')
             starts << at;
     }
     return starts;
@@ -214,7 +215,17 @@ void TestOVLogger::longMessageIsWrittenWhole_data()
     // Lists of names: every line but the last ends after the last
     // separator that fits, so no name is split.
     QTest::newRow("names after \"; \"") << nameList(300, "; ") << QList<int>();
-    QTest::newRow("names after \", \"") << nameList(500, ", ") << QList<int>();
+    QCOMPARE(QByteArray(OVLogger::ListSeparator), QByteArray("; "));
+    // A name holding ", " whose comma would end the room: the line ends
+    // after the "; " before the name, which goes whole onto the next line.
+    const QByteArray landing("Advanced: Take-off and landing: Landing, extended (0x009E)");
+    const int beforeLanding = room - int(landing.indexOf(", ")) - 2;
+    QTest::newRow("name holding \", \" across the limit")
+        << QByteArray(beforeLanding - 2, 'n') + "; " + landing + "; end"
+        << QList<int>{beforeLanding, int(landing.size()) + 5};
+    QTest::newRow("names holding \", \" throughout")
+        << (landing + "; Take-off, extended (0x009D); Landing, engine (0x00A1); ").repeated(120)
+        << QList<int>();
     QTest::newRow("export line")
         << "Exported without values (never read, or holding a value the file has no form for)["
                + nameList(400, "; ") + ']'
