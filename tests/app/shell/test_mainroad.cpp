@@ -17,6 +17,7 @@
 // comes after an import change nothing, one field changed goes over the
 // controller's own bytes.
 
+#include "aircraftstore.h"
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
 
@@ -293,33 +294,6 @@ class OprLog : public apptest::LogTap
 public:
     OprLog() : apptest::LogTap(logPath()) {}
 };
-
-// A place of the simulated controller's store: a parameter block by its id,
-// or record k of a command pair (by the pair's read id, else its write id).
-constexpr quint32 kRecordPlace = 0x10000;
-constexpr quint32 recordKey(int command, int k)
-{
-    return kRecordPlace | (quint32(command) << 8) | quint32(k);
-}
-
-// The byte where a record of a command pair names its record (its port or
-// channel); -1 for a block, or a pair whose records do not name themselves.
-int namingByte(quint32 place)
-{
-    if (!(place & kRecordPlace))
-        return -1;
-    for (const SimRecordCommand &pair : SimRegistry::pages().commands())
-        if (pair.key() == int((place >> 8) & 0xFF))
-            return pair.indexByte;
-    return -1;
-}
-
-QString placeName(quint32 place)
-{
-    if (place & kRecordPlace)
-        return QStringLiteral("0x%1#%2").arg((place >> 8) & 0xFF, 2, 16, QLatin1Char('0')).arg(place & 0xFF);
-    return QStringLiteral("0x%1").arg(place, 4, 16, QLatin1Char('0'));
-}
 
 // What the simulated controller is written while it lives: the place (a
 // block, a record of a command pair) of every write it took, and for every
@@ -949,18 +923,8 @@ struct Station
         return box.reasons.isEmpty() || (box.reasons == QStringList{leftOutReason()} && box.sorted() == ports);
     }
 
-    // The controller's whole store: every block, and every record of its
-    // command pairs (storeKey()).
-    QMap<quint32, QByteArray> store() const
-    {
-        QMap<quint32, QByteArray> out;
-        for (uint id : sim.controller.blockIds())
-            out.insert(id, sim.controller.block(id));
-        for (int command : sim.controller.commandKeys())
-            for (int k = 0; k < sim.controller.recordCount(command); ++k)
-                out.insert(recordKey(command, k), sim.controller.record(command, k));
-        return out;
-    }
+    // The controller's whole store (aircraftstore.h).
+    QMap<quint32, QByteArray> store() const { return storeOf(sim.controller); }
     // Gives the controller other values: every block its bytes turned
     // over, every record of its command pairs what a controller of another
     // seed holds (a record names its port or channel where it has one).
@@ -976,24 +940,10 @@ struct Station
                 QVERIFY(sim.controller.setRecord(command, k, other.record(command, k)));
     }
 
-    // Gives the controller the values of another aircraft: every byte of
-    // `base` (a store()) turned over by `mask`, but the byte where a record
-    // names its port or channel. Two masks give aircraft that differ in
-    // every other byte. False when the controller did not take one.
+    // Gives the controller the values of another aircraft (aircraftstore.h).
     bool loadAircraft(const QMap<quint32, QByteArray> &base, uchar mask)
     {
-        for (auto it = base.cbegin(); it != base.cend(); ++it) {
-            QByteArray bytes = it.value();
-            for (int i = 0; i < bytes.size(); ++i)
-                if (i != namingByte(it.key()))
-                    bytes[i] = char(uchar(bytes.at(i)) ^ mask);
-            const bool set = (it.key() & kRecordPlace)
-                                 ? sim.controller.setRecord(int((it.key() >> 8) & 0xFF), int(it.key() & 0xFF), bytes)
-                                 : sim.controller.setBlock(it.key(), bytes);
-            if (!set)
-                return false;
-        }
-        return true;
+        return apptest::loadAircraft(sim.controller, base, mask);
     }
 
     // Ticks or clears "Import the serial-port parameters too" on the version
