@@ -514,15 +514,15 @@ bool OvPageContainer::exportToJson(QJsonObject &root)
     return has(ExportAllPages) ? all && !m_leftEmpty : true;
 }
 
-void OvPageContainer::beginFileImport()
+QList<OvParamPage *> OvPageContainer::pagesInFiles() const
 {
+    QList<OvParamPage *> pages;
     for (const Built *b : filePages(false)) {
-        QList<OvParamPage *> pages = b->page->findChildren<OvParamPage *>();
         if (auto *page = qobject_cast<OvParamPage *>(b->page.data()))
-            pages.prepend(page);
-        for (OvParamPage *page : qAsConst(pages))
-            page->beginFileImport();
+            pages.append(page);
+        pages += b->page->findChildren<OvParamPage *>();
     }
+    return pages;
 }
 
 bool OvPageContainer::importFromXml(const QDomElement &section)

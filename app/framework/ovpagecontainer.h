@@ -5,6 +5,7 @@
 #include "downuptask.h"
 #include "krprivatewidget.h"
 
+#include <QtCore/QList>
 #include <QtCore/QPointer>
 #include <QtCore/QVector>
 
@@ -237,10 +238,10 @@ public:
     void setTitle(const QString &title) override;
     bool exportToXml(QDomElement &parent, QDomDocument &doc) override;
     bool exportToJson(QJsonObject &root) override;
-    // A whole-set import begins: every parameter page the container writes
-    // into the files (and those within them) notes what it then reads
-    // (OvParamPage::beginFileImport()).
-    void beginFileImport();
+    // Every parameter page the container writes into the files, and those
+    // within them: the pages whose sections a whole-set import reads
+    // (OvParamPage::beginImportOn()).
+    QList<OvParamPage *> pagesInFiles() const;
     bool importFromXml(const QDomElement &section) override;
     bool importFromJson(const QJsonObject &root) override;
     bool importFromXmlReport(const QDomElement &section, bool apply) override;

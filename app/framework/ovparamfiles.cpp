@@ -713,7 +713,7 @@ QStringList OvParamPage::noValuesInFile() const
     return lines;
 }
 
-void OvParamPage::beginFileImport()
+void OvParamPage::beginFileImport(bool readByImport)
 {
     // A transfer asked before the import is over: its reply would overwrite
     // what the file gives.
@@ -724,7 +724,7 @@ void OvParamPage::beginFileImport()
     // import from now on.
     for (Unit &u : m_units) {
         const int b = u.block;
-        const bool carried = importedFromFiles(b) && !m_blocks.at(b).command.readOnly()
+        const bool carried = readByImport && importedFromFiles(b) && !m_blocks.at(b).command.readOnly()
                              && (blockInFile(b, true) || blockInFile(b, false));
         u.origin.beginImport(carried);
     }

@@ -29,6 +29,13 @@ namespace {
 constexpr quint16 kQueueItemSize = 260;
 constexpr quint16 kQueueSlots = 10;
 
+// Every page alive, in the order they were made (GUI thread).
+QList<OvParamPage *> &livePages()
+{
+    static QList<OvParamPage *> pages;
+    return pages;
+}
+
 } // namespace
 
 OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
@@ -44,16 +51,46 @@ OvParamPage::OvParamPage(QWidget *parent, MsgLooper *looper_)
       m_walkTimer(nullptr)
 {
     receiveQueue.resize(kQueueItemSize, kQueueSlots);
+    livePages().append(this);
 }
 
 OvParamPage::~OvParamPage()
 {
+    livePages().removeOne(this);
     // No package may reach a page that is going away, and its requests are
     // over.
     if (looper) {
         looper->unregisterHandler(this);
         looper->transfers.closeAll(this);
     }
+}
+
+// ---- The holders on a link -------------------------------------------------------
+
+QList<OvParamPage *> OvParamPage::holdersOn(const MsgLooper *link)
+{
+    QList<OvParamPage *> pages;
+    for (OvParamPage *page : livePages())
+        if (page->looper == link)
+            pages.append(page);
+    return pages;
+}
+
+void OvParamPage::beginImportOn(MsgLooper *link, const QSet<OvParamPage *> &read)
+{
+    // A reply to a request made before the import answers nothing from now
+    // on, also one received but not yet taken up: what the file gives
+    // stands (each page logs what it drops).
+    if (link)
+        link->forgetTransfers();
+    for (OvParamPage *page : holdersOn(link))
+        page->beginFileImport(read.contains(page));
+}
+
+void OvParamPage::endImportOn(const MsgLooper *link)
+{
+    for (OvParamPage *page : holdersOn(link))
+        page->endFileImport();
 }
 
 // ---- Set-up -------------------------------------------------------------------

@@ -137,9 +137,27 @@ public:
     // parts of its own outside the tables adds them.
     virtual void clearSyncState();
     virtual void highlightUnsyncedGroups();
-    // A whole-set import that carries this page begins: every record the
-    // files carry is NotRead until the import reads it (OvFileResult).
-    void beginFileImport();
+
+    // Every page alive on a link (its looper), in the order they were made:
+    // the holders of the controller's records, whichever window holds them
+    // (a container's, the installation wizard's, one on its own). A page is
+    // among them by being a page. GUI thread.
+    static QList<OvParamPage *> holdersOn(const MsgLooper *link);
+    // A whole-set import begins on the link, whichever window makes it:
+    // every request in transfer is over (MsgLooper::forgetTransfers()) and
+    // every holder hears it (beginFileImport()): the pages of `read`, whose
+    // sections the import reads, as carried by the files; every other one
+    // with nothing the import will read, so that all it holds is from
+    // before the import and nothing of it is sent without a read.
+    static void beginImportOn(MsgLooper *link, const QSet<OvParamPage *> &read);
+    // The import ended: every holder on the link hears it (endFileImport()).
+    static void endImportOn(const MsgLooper *link);
+    // A whole-set import begins: whatever the page holds is from before it,
+    // and a transfer asked before it is dropped. With `readByImport`, the
+    // import reads the page's sections: every record the files carry is
+    // NotRead until the import reads it (OvFileResult); without, the import
+    // speaks of none of its records.
+    void beginFileImport(bool readByImport = true);
     // The import ended: what it did not read is kept by the controller, and
     // the editors of every record it passed over say so.
     void endFileImport();

@@ -46,6 +46,11 @@ class InstallWizardForm;
 // main window's box said it for its own import); an accepted one is read
 // between every parameter page's beginFileImport() and endFileImport(), so
 // what it lacks the controller keeps and no upload of a step sends it.
+// The steps' pages are holders of the controller's records like any page
+// on the link (OvParamPage::holdersOn()): an import the main window makes
+// on its own (from the information page) reaches them too. What they held
+// is from before it, and the blocks the file gave are theirs, so no Upload
+// of a step sends what was read from another aircraft.
 //
 // Quit asks whether to leave; on Yes the wizard closes and emits
 // quitGuideForm() from within its own slot: the receiver must not delete

@@ -304,13 +304,17 @@ private slots:
     // record.
     QString importReportHead() const;
     QStringList importErrorLines() const;
-    // Every page of the containers notes what the import reads of it.
+    // Every holder of records on the link (OvParamPage::holdersOn(): the
+    // containers' pages, the installation wizard's steps, any other page)
+    // and the background list hear the import; the containers' pages in
+    // the files note what it reads of them.
     void beginImport();
     // The end of an import that was read (whole or in part): what it gave
-    // no value is kept by the controller, in the pages and in the
+    // no value is kept by the controller, in every holder and in the
     // background list (which reads `json` when the file was read whole, and
     // nothing else), and a block the file gave values to in one of its
-    // sections takes them in every other (a page's, the list's).
+    // sections takes them in every other (a page's, the list's) and in
+    // every other holder of the block on the link.
     void endImport(const QJsonObject *json);
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
@@ -513,6 +517,9 @@ private:
         int record;
     };
     QHash<int, QVector<PageRecord>> sendablePageRecords() const;
+    // The records of the holders on the link that are no page of the
+    // containers (the installation wizard's steps), by block id.
+    QHash<int, QVector<PageRecord>> recordsHeldElsewhere() const;
     // Before the background upload and the JSON export: the list takes the
     // bytes the pages hold for the blocks it holds too; a block a page
     // holds no value to send for (an import passed over it) neither sends.

@@ -24,7 +24,6 @@
 #include "basiccfgpageform.h"
 #include "installwizardform.h"
 #include "krprivatewidget.h"
-#include "msglooper.h"
 #include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
@@ -444,28 +443,47 @@ void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWith
 
 void GNCParaConfigMainWindow::beginImport()
 {
-    // A reply to a request made before the import answers nothing from now
-    // on, also one received but not yet taken up: what the file gives
-    // stands (each page logs what it drops).
-    if (looper)
-        looper->forgetTransfers();
+    // Every holder of records on the link hears the import, the pages
+    // whose sections it reads and any other (the installation wizard's
+    // steps, say): what the file does not give them is from before it.
+    QSet<OvParamPage *> read;
     for (const ContainerRow &row : containers())
         if (auto *container = qobject_cast<OvPageContainer *>(containerPage(row.id)))
-            container->beginFileImport();
+            for (OvParamPage *page : container->pagesInFiles())
+                read.insert(page);
+    OvParamPage::beginImportOn(looper, read);
     bkgSync.beginImport();
+}
+
+QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow::recordsHeldElsewhere() const
+{
+    const QList<OvParamPage *> own = paramPages();
+    QHash<int, QVector<PageRecord>> records;
+    for (OvParamPage *page : OvParamPage::holdersOn(looper)) {
+        if (own.contains(page))
+            continue;
+        for (int b = 0; b < page->blocks().size(); ++b) {
+            if (!page->isAvailable(b) || page->blocks().at(b).command.isSet())
+                continue;
+            for (int r = 0; r < page->blocks().at(b).records; ++r)
+                records[int(page->blockId(b, r))].append(PageRecord{page, b, r});
+        }
+    }
+    return records;
 }
 
 void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
 {
-    for (OvParamPage *page : paramPages())
-        page->endFileImport();
+    OvParamPage::endImportOn(looper);
     if (json)
         bkgSync.fromJson(*json);
 
     // One block, whichever sections of the file hold it (a page's, another
     // page's, the background list's): the bits one of them gave are the
-    // block's in all of them.
+    // block's in all of them, and in every other holder of it on the link
+    // (a step of the installation wizard).
     const QHash<int, QVector<PageRecord>> records = sendablePageRecords();
+    const QHash<int, QVector<PageRecord>> elsewhere = recordsHeldElsewhere();
     QList<int> ids = records.keys();
     for (int id : bkgSync.blockIds())
         if (!records.contains(id))
@@ -498,7 +516,7 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
         fold(listed.data, listed.origin.givenByFile(), 1);
         if (given.isEmpty())
             continue;
-        for (const PageRecord &p : shown) {
+        for (const PageRecord &p : shown + elsewhere.value(id)) {
             // What the record's own section gave stays its own.
             const QByteArray take = OvOrigin::without(given, p.page->unit(p.block, p.record).origin.givenByFile());
             if (OvOrigin::anyBit(take))

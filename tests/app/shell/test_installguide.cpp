@@ -6,8 +6,11 @@
 // imported from the information page stays out of the wizard. A file the
 // station refuses as a whole changes no step; one that lacks a step's
 // sections leaves that step's records to the controller, and uploading the
-// step sends none of them.
+// step sends none of them. A backup restored onto an aircraft the station
+// did not read, from either window, sends the steps nothing of the aircraft
+// read before.
 
+#include "aircraftstore.h"
 #include "apptestsupport.h"
 #include "pagetestsupport.h"
 
@@ -26,6 +29,7 @@
 #include "wizardwelcomeform.h"
 
 #include <QtCore/QFile>
+#include <QtCore/QFileInfo>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QPointer>
@@ -307,18 +311,34 @@ QList<OvParamPage *> pagesOfStep(InstallWizardForm *w, Step step)
     return pages;
 }
 
-// The operator's Upload of every block the step shows.
-int clickUploads(const QList<OvParamPage *> &pages)
+// The Upload buttons of every block the step shows that the operator can
+// press.
+QList<QPushButton *> uploadButtons(const QList<OvParamPage *> &pages)
 {
-    int clicked = 0;
+    QList<QPushButton *> buttons;
     for (OvParamPage *page : pages)
         for (const OvParamBlock &b : page->blocks()) {
             auto *button =
                 b.uploadButton.isEmpty() ? nullptr : page->findChild<QPushButton *>(b.uploadButton);
-            if (button && button->isVisibleTo(page) && button->isEnabled()) {
-                button->click();
-                ++clicked;
-            }
+            if (button && button->isVisibleTo(page) && button->isEnabled())
+                buttons << button;
+        }
+    return buttons;
+}
+
+bool hasUploads(const QList<OvParamPage *> &pages)
+{
+    return !uploadButtons(pages).isEmpty();
+}
+
+// The operator's Upload of every block the step shows.
+int clickUploads(const QList<OvParamPage *> &pages)
+{
+    int clicked = 0;
+    for (QPushButton *button : uploadButtons(pages))
+        if (button->isEnabled()) { // an earlier click may lock it
+            button->click();
+            ++clicked;
         }
     return clicked;
 }
@@ -756,6 +776,92 @@ private slots:
         QVERIFY(!boxes.boxes.isEmpty());
         for (const DialogRecorder::Box &box : qAsConst(boxes.boxes))
             QVERIFY2(box.text.contains(QLatin1String("MsgUploadKeptByController")), qPrintable(box.text));
+    }
+
+    // The wizard stays open beside the main window while a download of all
+    // reads aircraft A: its steps take A's values as read. Then aircraft B
+    // is connected and never read, the backup of F is imported (from the
+    // information page, or through the wizard's own Import) and every
+    // step's Upload is pressed: no byte of B ends as A's where A differs
+    // from F and B. The three aircraft differ in every byte.
+    void restoreOntoAnotherAircraftSendsTheStepsNothingOfTheFirst_data()
+    {
+        QTest::addColumn<int>("vehicle");
+        QTest::addColumn<bool>("json");
+        QTest::addColumn<bool>("throughWizard");
+        for (int vehicle : {1, 2, 3})
+            for (bool wizard : {false, true}) {
+                // Each vehicle type with both forms.
+                const bool json = wizard == (vehicle != 2);
+                QTest::addRow("%s %s, %s", qPrintable(typeName(vehicle)), json ? "JSON" : "XML",
+                              wizard ? "through the wizard" : "from the information page")
+                    << vehicle << json << wizard;
+            }
+    }
+    void restoreOntoAnotherAircraftSendsTheStepsNothingOfTheFirst()
+    {
+        QFETCH(int, vehicle);
+        QFETCH(bool, json);
+        QFETCH(bool, throughWizard);
+        m_station.reset();
+        Station s(vehicle);
+        QVERIFY(s.ready());
+        InstallWizardForm *w = s.start();
+        QVERIFY(w);
+        const QString file = s.path(json ? "f.json" : "f.xml");
+
+        const AircraftStore f = storeOf(s.sim.controller);
+        QVERIFY(s.downloadAll());
+        QVERIFY(s.exportTo(QFileInfo(file).fileName()));
+        QVERIFY(loadAircraft(s.sim.controller, f, 0x5A));
+        const AircraftStore a = storeOf(s.sim.controller);
+        QVERIFY(s.downloadAll());
+        QVERIFY(loadAircraft(s.sim.controller, f, 0xA5));
+        const AircraftStore b = storeOf(s.sim.controller);
+
+        // The steps hold A's values: the download of all filled them.
+        QList<QList<OvParamPage *>> steps;
+        int heldOfA = 0;
+        for (int step = 0; step < InstallWizardForm::StepCount; ++step) {
+            const QList<OvParamPage *> pages = pagesOfStep(w, Step(step));
+            if (!hasUploads(pages))
+                continue;
+            steps << pages;
+            for (OvParamPage *page : pages)
+                for (int k = 0; k < page->blocks().size(); ++k)
+                    for (int r = 0; r < page->blocks().at(k).records; ++r)
+                        if (page->isAvailable(k) && !page->blocks().at(k).command.isSet()
+                            && page->unit(k, r).hasData
+                            && page->unit(k, r).kept == a.value(page->blockId(k, r)))
+                            ++heldOfA;
+        }
+        QVERIFY(steps.size() >= 3);
+        QVERIFY(heldOfA > 0);
+
+        const int boxes = s.boxes.boxes.size();
+        if (throughWizard) {
+            importThroughWizard(s, w, file);
+            QCOMPARE(w->lastImportPath(), file);
+        } else {
+            s.files.next = file;
+            auto *info = s.window->findChild<OtherInfoPageForm *>();
+            QVERIFY(info);
+            emit info->importAllPara(true);
+            QVERIFY(w->lastImportPath().isEmpty());
+        }
+        QCOMPARE(s.boxes.boxes.size(), boxes + 1);
+        QCOMPARE(int(s.boxes.boxes.last().kind), int(Kind::Information));
+
+        QStringList sent;
+        for (const QList<OvParamPage *> &pages : qAsConst(steps)) {
+            QStringList step;
+            QVERIFY(uploadStep(s, w, pages, &step));
+            sent += step;
+        }
+        // The file's values went out.
+        QVERIFY(!sent.isEmpty());
+        const QStringList ofA = bytesOfFirst(storeOf(s.sim.controller), f, a, b);
+        QVERIFY2(ofA.isEmpty(), qPrintable(QStringLiteral("A's bytes: ") + ofA.join(QStringLiteral(", "))));
     }
 
 private:
