@@ -195,7 +195,8 @@ const QStringList &reasonIds()
         "MsgExportNeverRead",      "MsgExportKeptByImport",   "MsgExportNoFileForm",
         "MsgImportNotTaken",       "MsgImportMissingKept",    "MsgImportNoValuesInFile",
         "MsgImportNotInXml",       "MsgImportNotInJson",      "MsgImportNotLoadedWhole",
-        "MsgImportSectionMissing", notInDownloadAllReason(),  leftOutReason()};
+        "MsgImportSectionMissing", notInDownloadAllReason(),  leftOutReason(),
+        "MsgNotInUploadAll"};
     return ids;
 }
 
@@ -949,6 +950,22 @@ struct Station
         return box.reasons.isEmpty() || (box.reasons == QStringList{leftOutReason()} && box.sorted() == ports);
     }
 
+    // The same, but for the gain schedule while download-all and upload-all
+    // leave it out (gainScheduleLine()): the last import gave it no value
+    // and the station has not read it since, so a warning names it, alone,
+    // as download-all does not read it.
+    bool uploadDoneButTheGainSchedule() const
+    {
+        const QString gain = gainScheduleLine();
+        if (gain.isEmpty())
+            return uploadDone();
+        if (boxes.count() == 0 || boxes.last().kind != Kind::Warning)
+            return false;
+        const Named box(boxes.last().text);
+        return box.head == QStringLiteral("MsgUploadTaskIncomplete")
+               && box.reasons == QStringList{notInDownloadAllReason()} && box.all == QStringList{gain};
+    }
+
     // The controller's whole store: every block, and every record of its
     // command pairs (storeKey()).
     QMap<quint32, QByteArray> store() const
@@ -1026,6 +1043,26 @@ struct Station
             if (p.id == id)
                 return p;
         return {nullptr, 0, 0, id};
+    }
+    // The page record that shows block `id` (the first page's), whether a
+    // batch moves it or not.
+    PageBlock shownBlock(uint id) const
+    {
+        for (OvParamPage *page : window->findChildren<OvParamPage *>())
+            for (int b = 0; b < page->blocks().size(); ++b)
+                if (page->isAvailable(b) && !page->blocks().at(b).command.isSet() && page->blockId(b) == id)
+                    return {page, b, 0, id};
+        return {nullptr, 0, 0, id};
+    }
+    // The rate gain schedule as the boxes name it while download-all and
+    // upload-all leave it out (a multirotor or quad-plane controller from
+    // firmware 2.19 on); empty otherwise.
+    QString gainScheduleLine() const
+    {
+        const PageBlock p = shownBlock(0x01C6);
+        return p.page && OvStratelInstance::instance()->compareFirmwareVersion(2, 19, 0) >= 0
+                   ? p.page->recordLine(p.block, p.record)
+                   : QString();
     }
     // Every block an upload of all may send: the background list's, with
     // the page records that show them, and the pages' other records.
@@ -1720,17 +1757,26 @@ void TestMainRoad::backupRestoresTheStore()
         QCOMPARE(noValues.filter(QStringLiteral(": MsgMRRateGainSch")).isEmpty(), gainScheduleRead);
 
         // What the import passed over the upload passes over too, and names:
-        // the controller keeps its own, as the import's box said.
+        // the controller keeps its own, as the import's box said. The gain
+        // schedule, which no upload of all sends, is named as download-all
+        // does not read it, as the import named it.
         QCOMPARE(passedOver.contains(periodLine), !periodCarried);
+        const QStringList notInDownloadAll = gainScheduleRead ? QStringList() : QStringList{s.gainScheduleLine()};
         QVERIFY(s.runBatch(false));
-        if (passedOver.isEmpty()) {
+        if (passedOver.isEmpty() && notInDownloadAll.isEmpty()) {
             QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
         } else {
             QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
             const Named box(s.boxes.last().text);
             QCOMPARE(box.head, QStringLiteral("MsgUploadTaskIncomplete"));
-            QCOMPARE(box.reasons, QStringList{"MsgUploadKeptByImport"}); // as the import said
-            QCOMPARE(box.sorted(), passedOver);
+            QStringList reasons;
+            if (!passedOver.isEmpty())
+                reasons << QStringLiteral("MsgUploadKeptByImport"); // as the import said
+            if (!notInDownloadAll.isEmpty())
+                reasons << notInDownloadAllReason();
+            QCOMPARE(box.reasons, reasons);
+            QCOMPARE(sortedLines(box.under.value(QStringLiteral("MsgUploadKeptByImport"))), passedOver);
+            QCOMPARE(box.under.value(notInDownloadAllReason()), notInDownloadAll);
         }
 
         const QMap<quint32, QByteArray> now = s.store();
@@ -2889,9 +2935,14 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
 
     QVERIFY(s.runBatch(false));
     const QStringList uploadLines = s.boxes.last().text.split(QLatin1Char('\n'));
-    // (A partial JSON file lacks a page's block, which the controller keeps.)
-    QCOMPARE(uploadLines.first(), anyKept || partial ? QStringLiteral("MsgUploadTaskIncomplete")
-                                                     : QStringLiteral("MsgUploadTaskSuccess"));
+    // (A partial JSON file lacks a page's block, which the controller keeps;
+    // the file holds no values for the gain schedule, which no upload of
+    // all sends.)
+    const QString gain = s.gainScheduleLine();
+    QCOMPARE(uploadLines.first(), anyKept || partial || !gain.isEmpty() ? QStringLiteral("MsgUploadTaskIncomplete")
+                                                                        : QStringLiteral("MsgUploadTaskSuccess"));
+    QCOMPARE(Named(s.boxes.last().text).under.value(notInDownloadAllReason()),
+             gain.isEmpty() ? QStringList() : QStringList{gain});
     for (const ListedBlock &t : targets) {
         const QString row = QStringLiteral("0x%1").arg(t.id, 4, 16, QLatin1Char('0'));
         const bool kept = keptByB(t);
@@ -2907,7 +2958,7 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
     uploaded.clear();
     QVERIFY(s.runBatch(false));
-    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
+    QVERIFY2(s.uploadDoneButTheGainSchedule(), qPrintable(s.boxes.last().text));
     for (const ListedBlock &t : targets)
         QVERIFY(uploaded.contains(uint(t.id)));
     QString why;
@@ -3502,6 +3553,9 @@ void TestMainRoad::ownBackupRestoresEveryBlock_data()
 // Every block and record holds the file's bytes (a flag as 0 or 1). With the
 // serial ports left out of the import they alone are not sent, named under
 // their reason in an information box; imported, the upload is complete.
+// But for the rate gain schedule of a multirotor or quad-plane controller:
+// download-all did not read it, so the backup holds no values for it, and
+// upload-all names it in a warning.
 void TestMainRoad::ownBackupRestoresEveryBlock()
 {
     SKIP_WITHOUT_A_ROW();
@@ -3520,15 +3574,22 @@ void TestMainRoad::ownBackupRestoresEveryBlock()
     QVERIFY2(s.importFrom("b.json", &named), qPrintable(s.boxes.last().text));
     SimWrites writes(s.sim.controller);
     QVERIFY(s.runBatch(false));
+    // The backup holds no values for the gain schedule, which no upload of
+    // all sends: named as download-all does not read it, the upload is not
+    // complete.
     const Boxes::Box end = s.boxes.last();
-    QCOMPARE(end.kind, Kind::Information);
-    if (ports) {
-        QCOMPARE(end.text, QStringLiteral("MsgUploadTaskSuccess"));
-    } else {
-        const Named box(end.text);
-        QCOMPARE(box.reasons, QStringList{leftOutReason()});
-        QCOMPARE(box.sorted(), sortedLines(s.serialPortLines()));
-    }
+    const Named box(end.text);
+    const QString gain = s.gainScheduleLine();
+    QCOMPARE(end.kind, gain.isEmpty() ? Kind::Information : Kind::Warning);
+    QCOMPARE(box.head, gain.isEmpty() ? QStringLiteral("MsgUploadTaskSuccess") : QStringLiteral("MsgUploadTaskIncomplete"));
+    QStringList reasons;
+    if (!ports)
+        reasons << leftOutReason();
+    if (!gain.isEmpty())
+        reasons << notInDownloadAllReason();
+    QCOMPARE(box.reasons, reasons);
+    QCOMPARE(sortedLines(box.under.value(leftOutReason())), ports ? QStringList() : sortedLines(s.serialPortLines()));
+    QCOMPARE(box.under.value(notInDownloadAllReason()), gain.isEmpty() ? QStringList() : QStringList{gain});
     const int family = OvStratelInstance::instance()->hardwareType();
     QStringList wrong;
     const QMap<quint32, QByteArray> now = s.store();
