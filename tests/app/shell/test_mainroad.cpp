@@ -11,7 +11,8 @@
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
 // files of another vehicle type, unusable or invalid files, exports that
-// cannot be written, and the export naming the blocks its file lacks. And
+// cannot be written, the export naming the blocks its file lacks, and
+// upload-all naming a block the file gave values that it does not send. And
 // restores onto an aircraft the station did not read: nothing held from the
 // one read before is sent, a reply nobody asked for and a page's reply that
 // comes after an import change nothing, one field changed goes over the
@@ -1223,6 +1224,8 @@ private slots:
     void messagesSayWhatHappened();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void uploadAllPassesOverWhatTheStationLacks();
+    void uploadAllNamesWhatItDoesNotSend_data();
+    void uploadAllNamesWhatItDoesNotSend();
     void swappedControllerKeepsWhatTheImportPassedOver_data();
     void swappedControllerKeepsWhatTheImportPassedOver();
     void nothingTheImportGaveNoValueIsSent_data();
@@ -2689,6 +2692,92 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
         QCOMPARE(logged.at(k).names, box.under.value(box.reasons.at(k)));
     QCOMPARE(s.store(), before);
     QCOMPARE(batchDialogCount(), 0);
+}
+
+void TestMainRoad::uploadAllNamesWhatItDoesNotSend_data()
+{
+    QTest::addColumn<int>("minor");      // firmware 2.<minor>.0
+    QTest::addColumn<bool>("read");      // the rate page read before the export
+    QTest::addColumn<QString>("reason"); // upload-all's for the schedule; empty: sent
+    QTest::newRow("2.20, file with values") << 20 << true << QStringLiteral("MsgNotInUploadAll");
+    QTest::newRow("2.18, file with values") << 18 << true << QString();
+    QTest::newRow("2.20, file without values") << 20 << false << notInDownloadAllReason();
+}
+
+// The multirotor's rate gain schedule: from firmware 2.19 on no item of
+// upload-all moves it and the background list does not hold it. A backup
+// holding it (its page read before the export), restored onto a controller
+// whose schedule changed: upload-all leaves the controller's schedule and
+// its end box names it under a reason of its own, in an information box
+// when nothing else was left out; the page's Upload then sends the file's.
+// Before 2.19 upload-all sends it. A backup without values for it:
+// upload-all names it as download-all does not read it, as the export and
+// the import did, until the page reads it.
+void TestMainRoad::uploadAllNamesWhatItDoesNotSend()
+{
+    QFETCH(int, minor);
+    QFETCH(bool, read);
+    QFETCH(QString, reason);
+    const uint id = 0x01C6;
+    Station s(MR, SimController::defaultDeviceCode(MR), SimController::Version{2, quint8(minor), 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.importSerialPorts(true));
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    OvParamPage *const page = s.shownBlock(id).page;
+    const int block = s.shownBlock(id).block;
+    QVERIFY(page);
+    if (read && !page->unit(block).hasData) {
+        page->downloadBlock(block);
+        QVERIFY(waitFor([&] { return page->unit(block).hasData; }, 5000));
+    }
+    QCOMPARE(page->unit(block).hasData, read);
+    const QByteArray file = s.sim.controller.block(id);
+    QStringList exported;
+    QVERIFY(s.exportTo("set.json", &exported));
+    const QString line = page->recordLine(block, 0);
+    QCOMPARE(exported.contains(line), !read);
+
+    s.changeControllerBlock(id);
+    const QByteArray changed = s.sim.controller.block(id);
+    QStringList notRestored;
+    QVERIFY2(s.importFrom("set.json", &notRestored), qPrintable(s.boxes.last().text));
+    QCOMPARE(notRestored.contains(line), !read);
+    OprLog log;
+    QVERIFY(s.runBatch(false));
+    const Boxes::Box end = s.boxes.last();
+    if (reason.isEmpty()) {
+        QVERIFY2(s.uploadDone(), qPrintable(end.text));
+        QCOMPARE(s.sim.controller.block(id).toHex(), file.toHex());
+        return;
+    }
+    // Named once, by the name the other boxes give it, and logged so.
+    const Named box(end.text);
+    const bool notSent = reason == QLatin1String("MsgNotInUploadAll");
+    QCOMPARE(end.kind, notSent ? Kind::Information : Kind::Warning);
+    QCOMPARE(box.head, notSent ? QStringLiteral("MsgUploadTaskSuccess") : QStringLiteral("MsgUploadTaskIncomplete"));
+    QCOMPARE(box.reasons, QStringList{reason});
+    QCOMPARE(box.all, QStringList{line});
+    const QVector<LoggedList> logged = loggedLists(
+        log.lines(), notSent ? QStringLiteral("Passed over in the upload of all parameters")
+                             : QStringLiteral("Passed over in the upload of all parameters, no value to send"));
+    QCOMPARE(logged.size(), 1);
+    QCOMPARE(logged.first().names, QStringList{line});
+    QCOMPARE(s.sim.controller.block(id).toHex(), changed.toHex());
+
+    if (notSent) {
+        // The page's own Upload sends what the file gave.
+        page->uploadBlock(block);
+        QVERIFY(waitFor([&] { return s.sim.controller.block(id) == file; }, 5000));
+    } else {
+        // Read on its page, it is the controller's again: nothing to name.
+        page->downloadBlock(block);
+        QVERIFY(waitFor([&] { return page->unit(block).hasData; }, 5000));
+        QVERIFY(s.runBatch(false));
+        QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
+        QCOMPARE(s.sim.controller.block(id).toHex(), changed.toHex());
+    }
 }
 
 void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver_data()
