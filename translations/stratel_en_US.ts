@@ -6764,6 +6764,10 @@
         <translation>Download-all does not read these: open the page and download them:</translation>
     </message>
     <message>
+        <source>MsgNotInUploadAll</source>
+        <translation>Upload-all does not send these; open the page and upload them:</translation>
+    </message>
+    <message>
         <source>MsgNowLogRecordingWantToStopThisTask</source>
         <translation>The link traffic is being recorded. Stop recording?</translation>
     </message>

@@ -63,6 +63,7 @@ void OvOrigin::reset(int length)
     m_result = OvFileResult::None;
     m_fileValue.clear();
     m_everRead = false;
+    m_awaitingUpload = false;
 }
 
 void OvOrigin::mark(QByteArray &bits, const QByteArray &mask, Source source)
@@ -102,12 +103,15 @@ void OvOrigin::given(const QByteArray &mask)
 {
     mark(m_working, mask, File);
     mark(m_kept, mask, File);
+    m_awaitingUpload = true;
 }
 
 void OvOrigin::changed(const QByteArray &mask)
 {
-    if (!mask.isEmpty())
-        mark(m_working, mask, Changed);
+    if (mask.isEmpty())
+        return;
+    mark(m_working, mask, Changed);
+    m_awaitingUpload = true;
 }
 
 void OvOrigin::accepted()
@@ -118,6 +122,7 @@ void OvOrigin::accepted()
         if (!sendableSource(Source(m_working.at(i))))
             m_working[i] = char(Read);
     m_kept = m_working;
+    m_awaitingUpload = false;
 }
 
 void OvOrigin::refused()
@@ -193,6 +198,12 @@ OvOrigin::Unsent OvOrigin::unsent() const
     default:
         return Unsent::Kept;
     }
+}
+
+bool OvOrigin::awaitsUpload() const
+{
+    // A read since (of the whole record) leaves neither.
+    return m_awaitingUpload && (any(m_working, File) || any(m_working, Changed));
 }
 
 bool OvOrigin::keptByController() const

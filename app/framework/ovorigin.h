@@ -138,6 +138,11 @@ public:
     // The record was read from a controller at some time (a merge's read
     // counts), whatever came after.
     bool everRead() const { return m_everRead; }
+    // The working copy holds values the controller has not taken yet: bits
+    // given by the last import's file or changed by the operator, and no
+    // upload of the record accepted since they came (a block no upload of
+    // all sends is named for them).
+    bool awaitsUpload() const;
     // The last import gave the record no value and nothing made a bit of it
     // sendable since: the controller keeps its own (unsent() is Kept or
     // LeftOut).
@@ -157,6 +162,7 @@ private:
     OvFileResult m_result = OvFileResult::None;
     QString m_fileValue;
     bool m_everRead = false;
+    bool m_awaitingUpload = false; // given or changed since the last accepted upload
 };
 
 #endif // OVORIGIN_H

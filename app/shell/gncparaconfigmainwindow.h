@@ -429,6 +429,10 @@ private:
         NotInDownloadAll, // never read, or the file held none, and no item
                           // of a download of all reads it: the operator
                           // downloads it on its page
+        NotInUploadAll,   // it holds values the controller has not taken
+                          // (given by the last import or changed), and no
+                          // item of an upload of all nor the background list
+                          // sends it: the operator uploads it on its page
         Kept,             // the last import gave it no value, or what the
                           // station holds of it was read before that import
         LeftOut,          // the operator left it out of the import
@@ -520,6 +524,15 @@ private:
     // The records of the holders on the link that are no page of the
     // containers (the installation wizard's steps), by block id.
     QHash<int, QVector<PageRecord>> recordsHeldElsewhere() const;
+    // The pages' records of the blocks an upload of all does not send at
+    // all (no item of a page moves them and the background list does not
+    // write them back: the multirotor's rate gain schedule from firmware
+    // 2.19 on) that the operator may take for restored or sent by it:
+    // those holding values the controller has not taken, given by the last
+    // import or changed by the operator (NotInUploadAll, OvOrigin::
+    // awaitsUpload()), and those the last import gave none that the station
+    // has not read since (NotInDownloadAll).
+    QHash<BoxReason, QVector<OvParamPage::NamedRecord>> unsentByUploadAll() const;
     // Before the background upload and the JSON export: the list takes the
     // bytes the pages hold for the blocks it holds too; a block a page
     // holds no value to send for (an import passed over it) neither sends.

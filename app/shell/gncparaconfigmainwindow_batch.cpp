@@ -12,7 +12,12 @@
 // run incomplete, and so does a page item an upload passed over because the
 // station holds no value to send for it (never read, or a file's record
 // without values; the controller keeps its own, and the batch goes on): the
-// operator is told which blocks, never that all went well.
+// operator is told which blocks, never that all went well. A block no upload
+// of all sends (no item moves it, the background list does not hold it) is
+// named too when it holds values the controller has not taken (given by the
+// last import, or changed by the operator): the run is done all the same and
+// the page's Upload sends them; when the last import gave it none, and it
+// was not read since, the run is incomplete.
 //
 // A report is taken only for the item in progress: it must come while page
 // items run, in the batch's direction and with the title of the running
@@ -393,6 +398,45 @@ QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow
     return records;
 }
 
+QHash<GNCParaConfigMainWindow::BoxReason, QVector<OvParamPage::NamedRecord>>
+GNCParaConfigMainWindow::unsentByUploadAll() const
+{
+    // A block is sent when an item of a page that may send it moves it (the
+    // items of an upload are a download's, less the blocks an upload may not
+    // send), or when the background list writes it back with the page's
+    // bytes.
+    const QList<int> listed = bkgSync.blockIds();
+    const QHash<int, QVector<PageRecord>> records = sendablePageRecords();
+    QList<int> ids = records.keys();
+    std::sort(ids.begin(), ids.end());
+    QHash<BoxReason, QVector<OvParamPage::NamedRecord>> out;
+    for (int id : qAsConst(ids)) {
+        const QVector<PageRecord> shown = records.value(id);
+        if (listed.contains(id) || std::any_of(shown.cbegin(), shown.cend(), [](const PageRecord &p) {
+                return p.page->readByDownloadAll(p.block, p.record);
+            }))
+            continue;
+        for (const PageRecord &p : shown) {
+            const OvOrigin &origin = p.page->unit(p.block, p.record).origin;
+            BoxReason reason;
+            if (origin.awaitsUpload())
+                reason = BoxReason::NotInUploadAll;
+            else if (origin.importResult() != OvFileResult::None && origin.unsent() != OvOrigin::Unsent::No
+                     && p.page->operatorCanRead(p.block))
+                reason = BoxReason::NotInDownloadAll;
+            else
+                continue;
+            OvParamPage::NamedRecord named;
+            named.block = p.block;
+            named.record = p.record;
+            named.id = uint(id);
+            named.line = p.page->recordLine(p.block, p.record);
+            out[reason] << named;
+        }
+    }
+    return out;
+}
+
 // ---- What the background list holds of a block -----------------------------------------------
 
 OvOrigin::Unsent GNCParaConfigMainWindow::backgroundUnsent(int id) const
@@ -616,6 +660,8 @@ const char *GNCParaConfigMainWindow::logReason(BoxReason reason)
         return "never read";
     case BoxReason::NotInDownloadAll:
         return "never read, as download-all does not read them";
+    case BoxReason::NotInUploadAll:
+        return "not sent, as upload-all does not send them";
     case BoxReason::Kept:
         return "kept by the controller, as the last import gave them no value";
     case BoxReason::LeftOut:
@@ -669,9 +715,11 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
     // Page items an upload passed over, the station holding no value to
     // send for them (never read, a record an import gave no value, or one
     // the operator left out of it), and the background blocks it passed
-    // over for the same reasons: the controller keeps its own. Each block
-    // is named once, under its reason, where a page shows it by the page's
-    // line.
+    // over for the same reasons: the controller keeps its own. Then the
+    // blocks no upload of all sends that hold values the controller has
+    // not taken (the page's own Upload sends them), or that the last import
+    // gave none and were not read since. Each block is named once, under its reason, where a page shows
+    // it by the page's line.
     QHash<BoxReason, QVector<OvParamPage::NamedRecord>> items;
     QHash<BoxReason, QList<int>> background;
     if (!download) {
@@ -679,6 +727,9 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         for (OvParamPage *page : paramPages())
             passed += page->passedOverItems();
         items = pageReasons(passed);
+        const auto unsent = unsentByUploadAll();
+        for (auto it = unsent.cbegin(); it != unsent.cend(); ++it)
+            items[it.key()] += it.value();
     }
     for (int id : qAsConst(bkgMissing)) {
         const OvOrigin::Unsent why = download ? OvOrigin::Unsent::No : backgroundUnsent(id);
@@ -692,7 +743,8 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
                     {BoxReason::Kept, tr("MsgUploadKeptByImport")},
                     {BoxReason::LeftOut, tr("MsgLeftOutOfImport")},
                     {BoxReason::NotInDownloadAll, tr("MsgNotInDownloadAll")},
-                    {BoxReason::NeverRead, tr("MsgUploadNoValueToSend")}});
+                    {BoxReason::NeverRead, tr("MsgUploadNoValueToSend")},
+                    {BoxReason::NotInUploadAll, tr("MsgNotInUploadAll")}});
     // The log names them as the box does, a line per reason: the blocks the
     // controller did not answer for as missing, the others as passed over.
     if (!reasons.isEmpty() && reasons.first() == BoxReason::GivenUp) {
@@ -710,11 +762,21 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
         passedOver.sections.removeFirst();
         passedReasons.removeFirst();
     }
+    // What upload-all does not send (the box's last reason) had a value to
+    // send: its line says so.
+    OvDialogService::Listing notSent;
+    if (!passedReasons.isEmpty() && passedReasons.last() == BoxReason::NotInUploadAll) {
+        notSent.sections << passedOver.sections.takeLast();
+        passedReasons.removeLast();
+    }
     logSections("Passed over in the upload of all parameters, no value to send", passedOver, passedReasons, true);
-    // Only what the operator left out of the import unsent: that is what was
-    // asked for, and the upload is done.
-    if (!reasons.isEmpty()
-        && std::all_of(reasons.cbegin(), reasons.cend(), [](BoxReason r) { return r == BoxReason::LeftOut; })) {
+    logSections("Passed over in the upload of all parameters", notSent, {BoxReason::NotInUploadAll}, true);
+    // Only what the operator left out of the import, and what upload-all
+    // does not send, unsent: the upload did all it was asked and can do,
+    // and the box says where the rest is sent from.
+    if (!reasons.isEmpty() && std::all_of(reasons.cbegin(), reasons.cend(), [](BoxReason r) {
+            return r == BoxReason::LeftOut || r == BoxReason::NotInUploadAll;
+        })) {
         bkgMissing.clear();
         OVLogger::instance()->fatal(false, "Successful to %s all parameters %s your GNC!", "upload", "to");
         box.kind = OvDialogService::Kind::Information;

@@ -64,38 +64,45 @@ void TestOrigin::whatMayBeSent_data()
     QTest::addColumn<QByteArray>("sendable");
     QTest::addColumn<bool>("kept");
     QTest::addColumn<bool>("before");
+    QTest::addColumn<bool>("awaits"); // values the controller has not taken
 
     // Nothing held: nothing to send, and nothing the controller keeps for
     // an import.
-    QTest::newRow("never held") << "" << mask({0, 0}) << false << false;
-    QTest::newRow("read") << "r" << mask({0xFF, 0xFF}) << false << false;
+    QTest::newRow("never held") << "" << mask({0, 0}) << false << false << false;
+    QTest::newRow("read") << "r" << mask({0xFF, 0xFF}) << false << false << false;
     // Another aircraft's read, then an import that gave nothing: kept.
-    QTest::newRow("read, import not read") << "ri" << mask({0, 0}) << true << true;
-    QTest::newRow("read, import without values") << "rin" << mask({0, 0}) << true << true;
-    QTest::newRow("read, import left out") << "ril" << mask({0, 0}) << true << true;
-    QTest::newRow("read, import lacks it") << "rit" << mask({0, 0}) << true << true;
+    QTest::newRow("read, import not read") << "ri" << mask({0, 0}) << true << true << false;
+    QTest::newRow("read, import without values") << "rin" << mask({0, 0}) << true << true << false;
+    QTest::newRow("read, import left out") << "ril" << mask({0, 0}) << true << true << false;
+    QTest::newRow("read, import lacks it") << "rit" << mask({0, 0}) << true << true << false;
     // Never held and missing from the file: it must be read first.
-    QTest::newRow("import lacks it, never read") << "it" << mask({0, 0}) << false << false;
-    QTest::newRow("import without values, never read") << "in" << mask({0, 0}) << true << false;
+    QTest::newRow("import lacks it, never read") << "it" << mask({0, 0}) << false << false << false;
+    QTest::newRow("import without values, never read") << "in" << mask({0, 0}) << true << false << false;
     // The file gives part of the record: only that part is sent; the rest
     // is read from the controller first.
-    QTest::newRow("read, file gives byte 0") << "rif" << mask({0xFF, 0}) << false << true;
-    QTest::newRow("file gives all") << "riF" << mask({0xFF, 0xFF}) << false << false;
+    QTest::newRow("read, file gives byte 0") << "rif" << mask({0xFF, 0}) << false << true << true;
+    QTest::newRow("file gives all") << "riF" << mask({0xFF, 0xFF}) << false << false << true;
     // One field changed in a passed-over record: that field alone.
-    QTest::newRow("read, without values, changed") << "rinc" << mask({0, 0x0F}) << false << true;
-    QTest::newRow("... then merged") << "rincm" << mask({0xFF, 0xFF}) << false << false;
-    QTest::newRow("file gives byte 0, merged") << "rifm" << mask({0xFF, 0xFF}) << false << false;
+    QTest::newRow("read, without values, changed") << "rinc" << mask({0, 0x0F}) << false << true << true;
+    QTest::newRow("... then merged") << "rincm" << mask({0xFF, 0xFF}) << false << false << true;
+    QTest::newRow("file gives byte 0, merged") << "rifm" << mask({0xFF, 0xFF}) << false << false << true;
     // A second import makes the first file's values from before.
-    QTest::newRow("file, then another import") << "riFi" << mask({0, 0}) << true << true;
-    QTest::newRow("read after the import") << "rinr" << mask({0xFF, 0xFF}) << false << false;
+    QTest::newRow("file, then another import") << "riFi" << mask({0, 0}) << true << true << false;
+    QTest::newRow("read after the import") << "rinr" << mask({0xFF, 0xFF}) << false << false << false;
     // A blind write accepted: the controller holds it.
-    QTest::newRow("blind write accepted") << "a" << mask({0xFF, 0xFF}) << false << false;
-    QTest::newRow("changed, accepted") << "ca" << mask({0xFF, 0xFF}) << false << false;
+    QTest::newRow("blind write accepted") << "a" << mask({0xFF, 0xFF}) << false << false << false;
+    QTest::newRow("changed, accepted") << "ca" << mask({0xFF, 0xFF}) << false << false << false;
     // A refused upload takes the editors back to the kept copy: a change
     // of a passed-over record is no longer the operator's.
-    QTest::newRow("passed over, changed, refused") << "rincx" << mask({0, 0}) << true << true;
-    QTest::newRow("passed over, changed, merged, refused") << "rincmx" << mask({0xFF, 0xF0}) << false << true;
-    QTest::newRow("read, changed, refused") << "rcx" << mask({0xFF, 0xFF}) << false << false;
+    QTest::newRow("passed over, changed, refused") << "rincx" << mask({0, 0}) << true << true << false;
+    QTest::newRow("passed over, changed, merged, refused") << "rincmx" << mask({0xFF, 0xF0}) << false << true << false;
+    QTest::newRow("read, changed, refused") << "rcx" << mask({0xFF, 0xFF}) << false << false << false;
+    // Values the file gave or the operator set wait for an upload until one
+    // is accepted; a read of the whole record takes them back.
+    QTest::newRow("file gives all, accepted") << "riFa" << mask({0xFF, 0xFF}) << false << false << false;
+    QTest::newRow("file gives all, refused") << "riFx" << mask({0xFF, 0xFF}) << false << false << true;
+    QTest::newRow("file gives all, read") << "riFr" << mask({0xFF, 0xFF}) << false << false << false;
+    QTest::newRow("read, changed") << "rc" << mask({0xFF, 0xFF}) << false << false << true;
 }
 
 void TestOrigin::whatMayBeSent()
@@ -104,12 +111,14 @@ void TestOrigin::whatMayBeSent()
     QFETCH(QByteArray, sendable);
     QFETCH(bool, kept);
     QFETCH(bool, before);
+    QFETCH(bool, awaits);
     const OvOrigin o = run(steps);
     QCOMPARE(o.sendable(), sendable);
     QCOMPARE(o.keptByController(), kept);
     QCOMPARE(o.heldBefore(QByteArray(), OvOrigin::Working), before);
     QCOMPARE(o.sendsAll(), sendable == mask({0xFF, 0xFF}));
     QCOMPARE(o.sendsNothing(), sendable == mask({0, 0}));
+    QCOMPARE(o.awaitsUpload(), awaits);
 }
 
 void TestOrigin::sourceOfAField()

@@ -11,7 +11,8 @@
 // given up (download and upload), a background block given up or not
 // written, late and duplicate reports, a page refusing its item at once,
 // files of another vehicle type, unusable or invalid files, exports that
-// cannot be written, and the export naming the blocks its file lacks. And
+// cannot be written, the export naming the blocks its file lacks, and
+// upload-all naming a block the file gave values that it does not send. And
 // restores onto an aircraft the station did not read: nothing held from the
 // one read before is sent, a reply nobody asked for and a page's reply that
 // comes after an import change nothing, one field changed goes over the
@@ -58,6 +59,7 @@
 #include <QtWidgets/QApplication>
 #include <QtWidgets/QCheckBox>
 #include <QtWidgets/QComboBox>
+#include <QtWidgets/QDoubleSpinBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -196,7 +198,8 @@ const QStringList &reasonIds()
         "MsgExportNeverRead",      "MsgExportKeptByImport",   "MsgExportNoFileForm",
         "MsgImportNotTaken",       "MsgImportMissingKept",    "MsgImportNoValuesInFile",
         "MsgImportNotInXml",       "MsgImportNotInJson",      "MsgImportNotLoadedWhole",
-        "MsgImportSectionMissing", notInDownloadAllReason(),  leftOutReason()};
+        "MsgImportSectionMissing", notInDownloadAllReason(),  leftOutReason(),
+        "MsgNotInUploadAll"};
     return ids;
 }
 
@@ -923,6 +926,22 @@ struct Station
         return box.reasons.isEmpty() || (box.reasons == QStringList{leftOutReason()} && box.sorted() == ports);
     }
 
+    // The same, but for the gain schedule while download-all and upload-all
+    // leave it out (gainScheduleLine()): the last import gave it no value
+    // and the station has not read it since, so a warning names it, alone,
+    // as download-all does not read it.
+    bool uploadDoneButTheGainSchedule() const
+    {
+        const QString gain = gainScheduleLine();
+        if (gain.isEmpty())
+            return uploadDone();
+        if (boxes.count() == 0 || boxes.last().kind != Kind::Warning)
+            return false;
+        const Named box(boxes.last().text);
+        return box.head == QStringLiteral("MsgUploadTaskIncomplete")
+               && box.reasons == QStringList{notInDownloadAllReason()} && box.all == QStringList{gain};
+    }
+
     // The controller's whole store (aircraftstore.h).
     QMap<quint32, QByteArray> store() const { return storeOf(sim.controller); }
     // Gives the controller other values: every block its bytes turned
@@ -976,6 +995,26 @@ struct Station
             if (p.id == id)
                 return p;
         return {nullptr, 0, 0, id};
+    }
+    // The page record that shows block `id` (the first page's), whether a
+    // batch moves it or not.
+    PageBlock shownBlock(uint id) const
+    {
+        for (OvParamPage *page : window->findChildren<OvParamPage *>())
+            for (int b = 0; b < page->blocks().size(); ++b)
+                if (page->isAvailable(b) && !page->blocks().at(b).command.isSet() && page->blockId(b) == id)
+                    return {page, b, 0, id};
+        return {nullptr, 0, 0, id};
+    }
+    // The rate gain schedule as the boxes name it while download-all and
+    // upload-all leave it out (a multirotor or quad-plane controller from
+    // firmware 2.19 on); empty otherwise.
+    QString gainScheduleLine() const
+    {
+        const PageBlock p = shownBlock(0x01C6);
+        return p.page && OvStratelInstance::instance()->compareFirmwareVersion(2, 19, 0) >= 0
+                   ? p.page->recordLine(p.block, p.record)
+                   : QString();
     }
     // Every block an upload of all may send: the background list's, with
     // the page records that show them, and the pages' other records.
@@ -1136,6 +1175,8 @@ private slots:
     void messagesSayWhatHappened();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void uploadAllPassesOverWhatTheStationLacks();
+    void uploadAllNamesWhatItDoesNotSend_data();
+    void uploadAllNamesWhatItDoesNotSend();
     void swappedControllerKeepsWhatTheImportPassedOver_data();
     void swappedControllerKeepsWhatTheImportPassedOver();
     void nothingTheImportGaveNoValueIsSent_data();
@@ -1670,17 +1711,26 @@ void TestMainRoad::backupRestoresTheStore()
         QCOMPARE(noValues.filter(QStringLiteral(": MsgMRRateGainSch")).isEmpty(), gainScheduleRead);
 
         // What the import passed over the upload passes over too, and names:
-        // the controller keeps its own, as the import's box said.
+        // the controller keeps its own, as the import's box said. The gain
+        // schedule, which no upload of all sends, is named as download-all
+        // does not read it, as the import named it.
         QCOMPARE(passedOver.contains(periodLine), !periodCarried);
+        const QStringList notInDownloadAll = gainScheduleRead ? QStringList() : QStringList{s.gainScheduleLine()};
         QVERIFY(s.runBatch(false));
-        if (passedOver.isEmpty()) {
+        if (passedOver.isEmpty() && notInDownloadAll.isEmpty()) {
             QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
         } else {
             QCOMPARE(s.boxes.last().title, QStringLiteral("MsgWarning"));
             const Named box(s.boxes.last().text);
             QCOMPARE(box.head, QStringLiteral("MsgUploadTaskIncomplete"));
-            QCOMPARE(box.reasons, QStringList{"MsgUploadKeptByImport"}); // as the import said
-            QCOMPARE(box.sorted(), passedOver);
+            QStringList reasons;
+            if (!passedOver.isEmpty())
+                reasons << QStringLiteral("MsgUploadKeptByImport"); // as the import said
+            if (!notInDownloadAll.isEmpty())
+                reasons << notInDownloadAllReason();
+            QCOMPARE(box.reasons, reasons);
+            QCOMPARE(sortedLines(box.under.value(QStringLiteral("MsgUploadKeptByImport"))), passedOver);
+            QCOMPARE(box.under.value(notInDownloadAllReason()), notInDownloadAll);
         }
 
         const QMap<quint32, QByteArray> now = s.store();
@@ -2595,6 +2645,111 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
     QCOMPARE(batchDialogCount(), 0);
 }
 
+void TestMainRoad::uploadAllNamesWhatItDoesNotSend_data()
+{
+    QTest::addColumn<int>("minor");      // firmware 2.<minor>.0
+    QTest::addColumn<QString>("how");    // what the station holds of the schedule
+    QTest::addColumn<QString>("reason"); // upload-all's for the schedule; empty: sent
+    const QString withValues = QStringLiteral("file with values");
+    QTest::newRow("2.20, file with values") << 20 << withValues << QStringLiteral("MsgNotInUploadAll");
+    QTest::newRow("2.18, file with values") << 18 << withValues << QString();
+    QTest::newRow("2.20, file without values")
+        << 20 << QStringLiteral("file without values") << notInDownloadAllReason();
+    QTest::newRow("2.20, changed on its page")
+        << 20 << QStringLiteral("changed on its page") << QStringLiteral("MsgNotInUploadAll");
+}
+
+// The multirotor's rate gain schedule: from firmware 2.19 on no item of
+// upload-all moves it and the background list does not hold it. A backup
+// holding it (its page read before the export), restored onto a controller
+// whose schedule changed: upload-all leaves the controller's schedule and
+// its end box names it under a reason of its own, in an information box
+// when nothing else was left out; the page's Upload then sends the file's,
+// and upload-all names it no more. Before 2.19 upload-all sends it. A
+// backup without values for it: upload-all names it as download-all does
+// not read it, as the export and the import did, until the page reads it.
+// A value changed on its page and not uploaded there is named like one the
+// file gave.
+void TestMainRoad::uploadAllNamesWhatItDoesNotSend()
+{
+    QFETCH(int, minor);
+    QFETCH(QString, how);
+    QFETCH(QString, reason);
+    const bool read = how != QLatin1String("file without values");
+    const bool import = how != QLatin1String("changed on its page");
+    const uint id = 0x01C6;
+    Station s(MR, SimController::defaultDeviceCode(MR), SimController::Version{2, quint8(minor), 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    QVERIFY(s.importSerialPorts(true));
+    QVERIFY(s.runBatch(true));
+    QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
+    OvParamPage *const page = s.shownBlock(id).page;
+    const int block = s.shownBlock(id).block;
+    QVERIFY(page);
+    if (read && !page->unit(block).hasData) {
+        page->downloadBlock(block);
+        QVERIFY(waitFor([&] { return page->unit(block).hasData; }, 5000));
+    }
+    QCOMPARE(page->unit(block).hasData, read);
+    const QString line = page->recordLine(block, 0);
+    QByteArray sendable = s.sim.controller.block(id); // what the page's Upload sends
+    QByteArray changed = sendable;                    // what the controller holds
+    if (import) {
+        QStringList exported;
+        QVERIFY(s.exportTo("set.json", &exported));
+        QCOMPARE(exported.contains(line), !read);
+        s.changeControllerBlock(id);
+        changed = s.sim.controller.block(id);
+        QStringList notRestored;
+        QVERIFY2(s.importFrom("set.json", &notRestored), qPrintable(s.boxes.last().text));
+        QCOMPARE(notRestored.contains(line), !read);
+    } else {
+        // The operator changes the first value in its editor, one step.
+        auto *editor = page->findChild<QDoubleSpinBox *>(page->blocks().at(block).fields.at(0).editor);
+        QVERIFY(editor);
+        editor->setValue(editor->value() + (editor->value() < editor->maximum() ? 1 : -1) * editor->singleStep());
+        sendable = page->unit(block).working;
+        QVERIFY(sendable != changed);
+    }
+    OprLog log;
+    QVERIFY(s.runBatch(false));
+    const Boxes::Box end = s.boxes.last();
+    if (reason.isEmpty()) {
+        QVERIFY2(s.uploadDone(), qPrintable(end.text));
+        QCOMPARE(s.sim.controller.block(id).toHex(), sendable.toHex());
+        return;
+    }
+    // Named once, by the name the other boxes give it, and logged so.
+    const Named box(end.text);
+    const bool notSent = reason == QLatin1String("MsgNotInUploadAll");
+    QCOMPARE(end.kind, notSent ? Kind::Information : Kind::Warning);
+    QCOMPARE(box.head, notSent ? QStringLiteral("MsgUploadTaskSuccess") : QStringLiteral("MsgUploadTaskIncomplete"));
+    QCOMPARE(box.reasons, QStringList{reason});
+    QCOMPARE(box.all, QStringList{line});
+    const QVector<LoggedList> logged = loggedLists(
+        log.lines(), notSent ? QStringLiteral("Passed over in the upload of all parameters")
+                             : QStringLiteral("Passed over in the upload of all parameters, no value to send"));
+    QCOMPARE(logged.size(), 1);
+    QCOMPARE(logged.first().names, QStringList{line});
+    QCOMPARE(s.sim.controller.block(id).toHex(), changed.toHex());
+
+    if (notSent) {
+        // The page's own Upload sends what the file gave or the operator
+        // set; the controller has taken it, so upload-all names it no more.
+        page->uploadBlock(block);
+        QVERIFY(waitFor([&] { return s.sim.controller.block(id) == sendable; }, 5000));
+        QVERIFY(waitFor([&] { return page->unit(block).pending == OvParamPage::None; }, 5000));
+    } else {
+        // Read on its page, it is the controller's again: nothing to name.
+        page->downloadBlock(block);
+        QVERIFY(waitFor([&] { return page->unit(block).hasData; }, 5000));
+    }
+    QVERIFY(s.runBatch(false));
+    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
+    QCOMPARE(s.sim.controller.block(id).toHex(), (notSent ? sendable : changed).toHex());
+}
+
 void TestMainRoad::swappedControllerKeepsWhatTheImportPassedOver_data()
 {
     QTest::addColumn<QString>("file");
@@ -2839,9 +2994,14 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
 
     QVERIFY(s.runBatch(false));
     const QStringList uploadLines = s.boxes.last().text.split(QLatin1Char('\n'));
-    // (A partial JSON file lacks a page's block, which the controller keeps.)
-    QCOMPARE(uploadLines.first(), anyKept || partial ? QStringLiteral("MsgUploadTaskIncomplete")
-                                                     : QStringLiteral("MsgUploadTaskSuccess"));
+    // (A partial JSON file lacks a page's block, which the controller keeps;
+    // the file holds no values for the gain schedule, which no upload of
+    // all sends.)
+    const QString gain = s.gainScheduleLine();
+    QCOMPARE(uploadLines.first(), anyKept || partial || !gain.isEmpty() ? QStringLiteral("MsgUploadTaskIncomplete")
+                                                                        : QStringLiteral("MsgUploadTaskSuccess"));
+    QCOMPARE(Named(s.boxes.last().text).under.value(notInDownloadAllReason()),
+             gain.isEmpty() ? QStringList() : QStringList{gain});
     for (const ListedBlock &t : targets) {
         const QString row = QStringLiteral("0x%1").arg(t.id, 4, 16, QLatin1Char('0'));
         const bool kept = keptByB(t);
@@ -2857,7 +3017,7 @@ void TestMainRoad::nothingTheImportGaveNoValueIsSent()
     QCOMPARE(s.boxes.last().text, QStringLiteral("MsgDownloadTaskSuccess"));
     uploaded.clear();
     QVERIFY(s.runBatch(false));
-    QVERIFY2(s.uploadDone(), qPrintable(s.boxes.last().text));
+    QVERIFY2(s.uploadDoneButTheGainSchedule(), qPrintable(s.boxes.last().text));
     for (const ListedBlock &t : targets)
         QVERIFY(uploaded.contains(uint(t.id)));
     QString why;
@@ -3452,6 +3612,9 @@ void TestMainRoad::ownBackupRestoresEveryBlock_data()
 // Every block and record holds the file's bytes (a flag as 0 or 1). With the
 // serial ports left out of the import they alone are not sent, named under
 // their reason in an information box; imported, the upload is complete.
+// But for the rate gain schedule of a multirotor or quad-plane controller:
+// download-all did not read it, so the backup holds no values for it, and
+// upload-all names it in a warning.
 void TestMainRoad::ownBackupRestoresEveryBlock()
 {
     SKIP_WITHOUT_A_ROW();
@@ -3470,15 +3633,22 @@ void TestMainRoad::ownBackupRestoresEveryBlock()
     QVERIFY2(s.importFrom("b.json", &named), qPrintable(s.boxes.last().text));
     SimWrites writes(s.sim.controller);
     QVERIFY(s.runBatch(false));
+    // The backup holds no values for the gain schedule, which no upload of
+    // all sends: named as download-all does not read it, the upload is not
+    // complete.
     const Boxes::Box end = s.boxes.last();
-    QCOMPARE(end.kind, Kind::Information);
-    if (ports) {
-        QCOMPARE(end.text, QStringLiteral("MsgUploadTaskSuccess"));
-    } else {
-        const Named box(end.text);
-        QCOMPARE(box.reasons, QStringList{leftOutReason()});
-        QCOMPARE(box.sorted(), sortedLines(s.serialPortLines()));
-    }
+    const Named box(end.text);
+    const QString gain = s.gainScheduleLine();
+    QCOMPARE(end.kind, gain.isEmpty() ? Kind::Information : Kind::Warning);
+    QCOMPARE(box.head, gain.isEmpty() ? QStringLiteral("MsgUploadTaskSuccess") : QStringLiteral("MsgUploadTaskIncomplete"));
+    QStringList reasons;
+    if (!ports)
+        reasons << leftOutReason();
+    if (!gain.isEmpty())
+        reasons << notInDownloadAllReason();
+    QCOMPARE(box.reasons, reasons);
+    QCOMPARE(sortedLines(box.under.value(leftOutReason())), ports ? QStringList() : sortedLines(s.serialPortLines()));
+    QCOMPARE(box.under.value(notInDownloadAllReason()), gain.isEmpty() ? QStringList() : QStringList{gain});
     const int family = OvStratelInstance::instance()->hardwareType();
     QStringList wrong;
     const QMap<quint32, QByteArray> now = s.store();

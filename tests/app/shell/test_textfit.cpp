@@ -1396,8 +1396,8 @@ QString namedId(const QString &name, QString *upToId = nullptr)
 
 // The boxes that name blocks, with their longest lists: the export, the
 // import of its file (whole, or a JSON file lacking a page's block, or XML)
-// and the upload of all on a station that read nothing, with every page
-// switched on. Each names every block once (by its id), in words (no bare
+// and the upload of all on a station that read nothing but the rate gain
+// schedule (which no upload of all sends), with every page switched on. Each names every block once (by its id), in words (no bare
 // id, no translation id), under its reason, and by one name: a block with a
 // parameter-block id by a name ending with it, the same in every box and in
 // the operation log, which lists each reason's blocks on an entry of its
@@ -1437,17 +1437,32 @@ void TestTextFit::blockListsFitTheScreen()
     QVector<QVector<apptest::LoggedList>> logged;
     apptest::DialogRecorder boxes;
     std::unique_ptr<apptest::LogTap> log;
-    const auto listed = [&](const char *head, const char *what) {
+    // A box's log entries: those of each `what` in turn.
+    const auto listed = [&](const char *head, std::initializer_list<const char *> whats) {
         QVERIFY2(!boxes.boxes.isEmpty() && OvDialogService::lastListing().head.startsWith(QLatin1String(head)),
                  qPrintable(boxes.boxes.isEmpty() ? QString() : boxes.boxes.last().text));
         listings << OvDialogService::lastListing();
-        logged << apptest::loggedLists(log->lines(), QLatin1String(what));
+        QVector<apptest::LoggedList> entries;
+        for (const char *what : whats)
+            entries += apptest::loggedLists(log->lines(), QLatin1String(what));
+        logged << entries;
         boxes.boxes.clear();
     };
+    // The multirotor's rate gain schedule, read on its page: the file gives
+    // it values, which no upload of all sends, and upload-all's box names it
+    // under a reason of its own.
+    bool gainRead = false;
+    for (OvParamPage *page : w.findChildren<OvParamPage *>())
+        for (int b = 0; b < page->blocks().size(); ++b)
+            if (page->isAvailable(b) && !page->blocks().at(b).command.isSet() && page->blockId(b) == 0x01C6) {
+                page->downloadBlock(b);
+                QVERIFY(apptest::waitFor([&] { return page->unit(b).hasData; }, 5000));
+                gainRead = true;
+            }
     QString file = dir.filePath(xml ? QStringLiteral("set.xml") : QStringLiteral("set.json"));
     log.reset(new apptest::LogTap(logPath));
     emit w.exportParaToFile(file);
-    listed("The parameters were exported.", "Exported without values");
+    listed("The parameters were exported.", {"Exported without values"});
     QString removed; // the id of the page's block the partial file lacks
     if (partial) {
         QFile exported(file);
@@ -1474,11 +1489,19 @@ void TestTextFit::blockListsFitTheScreen()
     }
     log.reset(new apptest::LogTap(logPath));
     emit w.importParaFromFile(file, true);
-    listed(partial ? "Parameter blocks imported:" : "The parameters were imported.", "Not restored by the import");
+    listed(partial ? "Parameter blocks imported:" : "The parameters were imported.", {"Not restored by the import"});
     log.reset(new apptest::LogTap(logPath));
     w.startUploadAll();
     QVERIFY(apptest::waitFor([&] { return !boxes.boxes.isEmpty(); }, 20000));
-    listed("Some parameters were not uploaded.", "Passed over in the upload of all parameters, no value to send");
+    listed("Some parameters were not uploaded.", {"Passed over in the upload of all parameters, no value to send",
+                                                  "Passed over in the upload of all parameters"});
+    const QVector<OvDialogService::Section> &uploadSections = listings.last().sections;
+    QCOMPARE(std::any_of(uploadSections.cbegin(), uploadSections.cend(),
+                         [](const OvDialogService::Section &section) {
+                             return section.reason
+                                    == QCoreApplication::translate("GNCParaConfigMainWindow", "MsgNotInUploadAll");
+                         }),
+             gainRead);
 
     // What is named without a block id: the records of the pages' own
     // commands, and of blocks without an id on the controller.
