@@ -1397,7 +1397,8 @@ QString namedId(const QString &name, QString *upToId = nullptr)
 // The boxes that name blocks, with their longest lists: the export, the
 // import of its file (whole, or a JSON file lacking a page's block, or XML)
 // and the upload of all on a station that read nothing but the rate gain
-// schedule (which no upload of all sends), with every page switched on. Each names every block once (by its id), in words (no bare
+// schedule (which no upload of all sends), with every page switched on.
+// Each names every block once (by its id), in words (no bare
 // id, no translation id), under its reason, and by one name: a block with a
 // parameter-block id by a name ending with it, the same in every box and in
 // the operation log, which lists each reason's blocks on an entry of its
