@@ -223,6 +223,8 @@ public:
     // list afresh.
     QStringList passedOverInBatch() const;
     QVector<NamedRecord> passedOverItems() const;
+    // A record as a box names it, with `reason`.
+    NamedRecord namedRecord(int block, int record, Reason reason) const;
     // The name of a record wherever the station lists it (the boxes, the
     // operation log): "page title: block title", the record's number for
     // one of a set, followed by the block's id when it has a parameter-block
@@ -700,7 +702,6 @@ private:
     // What the record shows of the files' values was held before the last
     // import, or the import gave it no value.
     bool heldBeforeImport(const Unit &u) const;
-    NamedRecord namedRecord(int block, int record, Reason reason) const;
     // A record the last export wrote without values, named with its reason.
     NamedRecord exportedRecord(int block, int record) const;
     // "VerNo" of a set written with setVerNo: that of its records the files

@@ -33,8 +33,8 @@ class QFile;
 // ("Landing, extended"): no line ends there. Only where no separator fits (a
 // single name longer than the room) the chunk ends after the last space in
 // the room's second half, else before the UTF-8 character the room would
-// split. The first chunk and the others without
-// their mark give the message back byte for byte.
+// split. The first chunk and the others without their mark give the message
+// back byte for byte.
 class OVLogger
 {
 public:

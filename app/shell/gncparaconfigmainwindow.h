@@ -521,6 +521,10 @@ private:
         int record;
     };
     QHash<int, QVector<PageRecord>> sendablePageRecords() const;
+    // Adds every record of the page's blocks that `takes` accepts, by block
+    // id.
+    static void addPageRecords(QHash<int, QVector<PageRecord>> &records, OvParamPage *page,
+                               const std::function<bool(int block)> &takes);
     // The records of the holders on the link that are no page of the
     // containers (the installation wizard's steps), by block id.
     QHash<int, QVector<PageRecord>> recordsHeldElsewhere() const;

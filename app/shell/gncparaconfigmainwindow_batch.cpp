@@ -380,6 +380,14 @@ void GNCParaConfigMainWindow::onSyncUploadTaskTimeOut()
 
 // ---- Background sync ----------------------------------------------------------------------
 
+void GNCParaConfigMainWindow::addPageRecords(QHash<int, QVector<PageRecord>> &records, OvParamPage *page,
+                                             const std::function<bool(int block)> &takes)
+{
+    for (int b = 0; b < page->blocks().size(); ++b)
+        for (int r = 0; takes(b) && r < page->blocks().at(b).records; ++r)
+            records[int(page->blockId(b, r))].append(PageRecord{page, b, r});
+}
+
 QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow::sendablePageRecords() const
 {
     QHash<int, QVector<PageRecord>> records;
@@ -389,11 +397,8 @@ QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow
         if (!container || !batchContainer(position)
             || (row && row->downloadOnly))
             continue;
-        for (OvParamPage *page : paramPagesOf(container)) {
-            for (int b = 0; b < page->blocks().size(); ++b)
-                for (int r = 0; page->sentByUploadAll(b) && r < page->blocks().at(b).records; ++r)
-                    records[int(page->blockId(b, r))].append(PageRecord{page, b, r});
-        }
+        for (OvParamPage *page : paramPagesOf(container))
+            addPageRecords(records, page, [page](int b) { return page->sentByUploadAll(b); });
     }
     return records;
 }
@@ -426,12 +431,7 @@ GNCParaConfigMainWindow::unsentByUploadAll() const
                 reason = BoxReason::NotInDownloadAll;
             else
                 continue;
-            OvParamPage::NamedRecord named;
-            named.block = p.block;
-            named.record = p.record;
-            named.id = uint(id);
-            named.line = p.page->recordLine(p.block, p.record);
-            out[reason] << named;
+            out[reason] << p.page->namedRecord(p.block, p.record, OvParamPage::unsentReason(origin.unsent()));
         }
     }
     return out;
@@ -718,8 +718,8 @@ void GNCParaConfigMainWindow::finishBatch(bool download)
     // over for the same reasons: the controller keeps its own. Then the
     // blocks no upload of all sends that hold values the controller has
     // not taken (the page's own Upload sends them), or that the last import
-    // gave none and were not read since. Each block is named once, under its reason, where a page shows
-    // it by the page's line.
+    // gave none and were not read since. Each block is named once, under
+    // its reason, where a page shows it by the page's line.
     QHash<BoxReason, QVector<OvParamPage::NamedRecord>> items;
     QHash<BoxReason, QList<int>> background;
     if (!download) {

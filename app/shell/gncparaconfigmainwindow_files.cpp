@@ -459,16 +459,11 @@ QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow
 {
     const QList<OvParamPage *> own = paramPages();
     QHash<int, QVector<PageRecord>> records;
-    for (OvParamPage *page : OvParamPage::holdersOn(looper)) {
-        if (own.contains(page))
-            continue;
-        for (int b = 0; b < page->blocks().size(); ++b) {
-            if (!page->isAvailable(b) || page->blocks().at(b).command.isSet())
-                continue;
-            for (int r = 0; r < page->blocks().at(b).records; ++r)
-                records[int(page->blockId(b, r))].append(PageRecord{page, b, r});
-        }
-    }
+    for (OvParamPage *page : OvParamPage::holdersOn(looper))
+        if (!own.contains(page))
+            addPageRecords(records, page, [page](int b) {
+                return page->isAvailable(b) && !page->blocks().at(b).command.isSet();
+            });
     return records;
 }
 

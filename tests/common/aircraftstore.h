@@ -79,6 +79,20 @@ inline bool loadAircraft(SimController &controller, const AircraftStore &base, u
     return true;
 }
 
+// Byte `i` of a place holding `n`, with what the file's aircraft (F), the
+// first (A) and the connected one (B) hold there.
+inline QString byteLine(quint32 place, int i, uchar n, const AircraftStore &file, const AircraftStore &first,
+                        const AircraftStore &connected)
+{
+    return QStringLiteral("%1[%2] %3 (F %4, A %5, B %6)")
+        .arg(placeName(place))
+        .arg(i)
+        .arg(n)
+        .arg(uchar(file.value(place).at(i)))
+        .arg(uchar(first.value(place).at(i)))
+        .arg(uchar(connected.value(place).at(i)));
+}
+
 // The bytes of `now` that hold the first aircraft's value (`first`) where
 // it differs from both the file's (`file`) and the connected one's
 // (`connected`): "<place>[<byte>] <value> (F .., A .., B ..)", one each.
@@ -96,13 +110,7 @@ inline QStringList bytesOfFirst(const AircraftStore &now, const AircraftStore &f
             const uchar a = uchar(first.value(it.key()).at(i));
             const uchar b = uchar(connected.value(it.key()).at(i));
             if (n == a && a != f && a != b)
-                hits << QStringLiteral("%1[%2] %3 (F %4, A %5, B %6)")
-                            .arg(placeName(it.key()))
-                            .arg(i)
-                            .arg(n)
-                            .arg(f)
-                            .arg(a)
-                            .arg(b);
+                hits << byteLine(it.key(), i, n, file, first, connected);
         }
     return hits;
 }

@@ -3328,15 +3328,7 @@ void TestMainRoad::restoreOntoAnotherAircraftSendsNothingOfTheFirst()
             return own;
         return fileGave(place, i, n) || (own && !(isPort(place) && rule < 0));
     };
-    const auto describe = [&](quint32 place, int i, uchar n) {
-        return QStringLiteral("%1[%2] %3 (F %4, A %5, B %6)")
-            .arg(placeName(place))
-            .arg(i)
-            .arg(n)
-            .arg(uchar(f.value(place).at(i)))
-            .arg(uchar(a.value(place).at(i)))
-            .arg(uchar(b.value(place).at(i)));
-    };
+    const auto describe = [&](quint32 place, int i, uchar n) { return byteLine(place, i, n, f, a, b); };
 
     QStringList importNamed;
     QVERIFY2(s.importFrom(file, &importNamed), qPrintable(s.boxes.last().text));
