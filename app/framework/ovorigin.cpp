@@ -64,6 +64,7 @@ void OvOrigin::reset(int length)
     m_fileValue.clear();
     m_everRead = false;
     m_awaitingUpload = false;
+    m_keptAwaitingUpload = false;
 }
 
 void OvOrigin::mark(QByteArray &bits, const QByteArray &mask, Source source)
@@ -86,6 +87,9 @@ void OvOrigin::read()
     m_working.fill(char(Read));
     m_kept.fill(char(Read));
     m_everRead = true;
+    // The controller's values, all of them: nothing waits.
+    m_awaitingUpload = false;
+    m_keptAwaitingUpload = false;
 }
 
 void OvOrigin::readOutside(const QByteArray &kept)
@@ -104,6 +108,7 @@ void OvOrigin::given(const QByteArray &mask)
     mark(m_working, mask, File);
     mark(m_kept, mask, File);
     m_awaitingUpload = true;
+    m_keptAwaitingUpload = true;
 }
 
 void OvOrigin::changed(const QByteArray &mask)
@@ -123,11 +128,13 @@ void OvOrigin::accepted()
             m_working[i] = char(Read);
     m_kept = m_working;
     m_awaitingUpload = false;
+    m_keptAwaitingUpload = false;
 }
 
 void OvOrigin::refused()
 {
     m_working = m_kept;
+    m_awaitingUpload = m_keptAwaitingUpload;
 }
 
 void OvOrigin::beginImport(bool carried)
@@ -160,6 +167,7 @@ OvOrigin OvOrigin::keptCopy() const
 {
     OvOrigin copy = *this;
     copy.m_working = m_kept;
+    copy.m_awaitingUpload = m_keptAwaitingUpload;
     return copy;
 }
 

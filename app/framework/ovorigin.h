@@ -141,7 +141,9 @@ public:
     // The working copy holds values the controller has not taken yet: bits
     // given by the last import's file or changed by the operator, and no
     // upload of the record accepted since they came (a block no upload of
-    // all sends is named for them).
+    // all sends is named for them). A refused upload leaves it as it stood
+    // before the refused change: waiting for the file's values not taken
+    // yet, not for a change the editors no longer show.
     bool awaitsUpload() const;
     // The last import gave the record no value and nothing made a bit of it
     // sendable since: the controller keeps its own (unsent() is Kept or
@@ -162,7 +164,11 @@ private:
     OvFileResult m_result = OvFileResult::None;
     QString m_fileValue;
     bool m_everRead = false;
-    bool m_awaitingUpload = false; // given or changed since the last accepted upload
+    // Values the controller has not taken: given or changed since the last
+    // accepted upload, in the working copy and in the kept copy (a file's
+    // values; a refused upload takes the working copy's back to it).
+    bool m_awaitingUpload = false;
+    bool m_keptAwaitingUpload = false;
 };
 
 #endif // OVORIGIN_H

@@ -103,6 +103,14 @@ void TestOrigin::whatMayBeSent_data()
     QTest::newRow("file gives all, refused") << "riFx" << mask({0xFF, 0xFF}) << false << false << true;
     QTest::newRow("file gives all, read") << "riFr" << mask({0xFF, 0xFF}) << false << false << false;
     QTest::newRow("read, changed") << "rc" << mask({0xFF, 0xFF}) << false << false << true;
+    // A refused change leaves the record waiting as it stood before it: for
+    // the file's values not taken yet, and for nothing once they were.
+    QTest::newRow("file gives all, changed, refused") << "riFcx" << mask({0xFF, 0xFF}) << false << false << true;
+    QTest::newRow("file gives all, accepted, changed") << "riFac" << mask({0xFF, 0xFF}) << false << false << true;
+    QTest::newRow("file gives all, accepted, changed, refused")
+        << "riFacx" << mask({0xFF, 0xFF}) << false << false << false;
+    QTest::newRow("file gives byte 0, merged, accepted, changed, refused")
+        << "rifmacx" << mask({0xFF, 0xFF}) << false << false << false;
 }
 
 void TestOrigin::whatMayBeSent()
