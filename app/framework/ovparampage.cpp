@@ -29,11 +29,14 @@ namespace {
 constexpr quint16 kQueueItemSize = 260;
 constexpr quint16 kQueueSlots = 10;
 
-// Every page alive, in the order they were made (GUI thread).
+// Every page alive, in the order they were made (GUI thread). The list is
+// never torn down: a page may be destroyed at exit after the program's
+// statics (one held by an object with static storage), and it still leaves
+// the list then.
 QList<OvParamPage *> &livePages()
 {
-    static QList<OvParamPage *> pages;
-    return pages;
+    static auto *const pages = new QList<OvParamPage *>;
+    return *pages;
 }
 
 } // namespace
