@@ -450,8 +450,13 @@ private:
     // no file form).
     static BoxReason boxReason(OvParamPage::Reason reason);
     // A download of all reads the record: an item of its page moves it, or
-    // the background list reads its block.
+    // (a parameter block) an item of any page of the batch, or the
+    // background list, reads its block. The one question of every box that
+    // names a block as download-all does not read it ("MsgNotInDownloadAll":
+    // the export's, the import's, upload-all's) and of what upload-all
+    // names as not sent.
     bool readByDownloadAll(const OvParamPage::NamedRecord &record) const;
+    bool blockReadByDownloadAll(uint id) const;
     // Why the import box names a page's record, and a background block, for
     // a file of that form (`json`) that loaded whole or not.
     BoxReason importReason(const OvParamPage::NamedRecord &record, bool json, bool loaded) const;

@@ -423,15 +423,17 @@ GNCParaConfigMainWindow::unsentByUploadAll() const
             continue;
         for (const PageRecord &p : shown) {
             const OvOrigin &origin = p.page->unit(p.block, p.record).origin;
+            const OvParamPage::NamedRecord named =
+                p.page->namedRecord(p.block, p.record, OvParamPage::unsentReason(origin.unsent()));
             BoxReason reason;
             if (origin.awaitsUpload())
                 reason = BoxReason::NotInUploadAll;
             else if (origin.importResult() != OvFileResult::None && origin.unsent() != OvOrigin::Unsent::No
-                     && p.page->operatorCanRead(p.block))
+                     && p.page->operatorCanRead(p.block) && !readByDownloadAll(named))
                 reason = BoxReason::NotInDownloadAll;
             else
                 continue;
-            out[reason] << p.page->namedRecord(p.block, p.record, OvParamPage::unsentReason(origin.unsent()));
+            out[reason] << named;
         }
     }
     return out;
@@ -584,7 +586,25 @@ GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::boxReason(OvParamPag
 
 bool GNCParaConfigMainWindow::readByDownloadAll(const OvParamPage::NamedRecord &record) const
 {
-    return record.readByDownloadAll || (record.id != 0 && bkgSync.blockIds().contains(int(record.id)));
+    // An item of its own page; else, for a parameter block, the block in
+    // any of its places.
+    return record.readByDownloadAll || (record.id != 0 && blockReadByDownloadAll(record.id));
+}
+
+bool GNCParaConfigMainWindow::blockReadByDownloadAll(uint id) const
+{
+    if (bkgSync.blockIds().contains(int(id)))
+        return true;
+    for (int position = 0; position < BatchPositions; ++position) {
+        if (!batchContainer(position))
+            continue;
+        for (OvParamPage *page : paramPagesOf(batchContainerPage(position)))
+            for (int b = 0; b < page->blocks().size(); ++b)
+                for (int r = 0; page->isAvailable(b) && r < page->blocks().at(b).records; ++r)
+                    if (page->blockId(b, r) == id && page->readByDownloadAll(b, r))
+                        return true;
+    }
+    return false;
 }
 
 GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::importReason(const OvParamPage::NamedRecord &record,

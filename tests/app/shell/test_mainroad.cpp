@@ -1175,6 +1175,8 @@ private slots:
     void messagesSayWhatHappened();
     void itemRefusedAtOnceFailsAfterFiveRetries();
     void uploadAllPassesOverWhatTheStationLacks();
+    void boxesAskDownloadAllOneQuestion_data();
+    void boxesAskDownloadAllOneQuestion();
     void uploadAllNamesWhatItDoesNotSend_data();
     void uploadAllNamesWhatItDoesNotSend();
     void swappedControllerKeepsWhatTheImportPassedOver_data();
@@ -2643,6 +2645,81 @@ void TestMainRoad::uploadAllPassesOverWhatTheStationLacks()
         QCOMPARE(logged.at(k).names, box.under.value(box.reasons.at(k)));
     QCOMPARE(s.store(), before);
     QCOMPARE(batchDialogCount(), 0);
+}
+
+void TestMainRoad::boxesAskDownloadAllOneQuestion_data()
+{
+    QTest::addColumn<int>("vehicle");
+    QTest::addColumn<int>("deviceCode"); // 0: the simulator's default board
+    QTest::addColumn<int>("minor");      // firmware 2.<minor>.0
+    QTest::addColumn<bool>("json");
+    QTest::newRow("MR 2.20, JSON") << int(MR) << 0 << 20 << true;
+    QTest::newRow("MR 2.18, XML") << int(MR) << 0 << 18 << false;
+    QTest::newRow("FW, JSON") << int(FW) << 0 << 20 << true;
+    QTest::newRow("QP 2.20, XML") << int(QP) << 0 << 20 << false;
+    // The camera page shows the yaw control the background list reads.
+    QTest::newRow("QP code 35, JSON") << int(QP) << 35 << 20 << true;
+    QTest::newRow("QP code 35, XML") << int(QP) << 35 << 20 << false;
+}
+
+// Whether download-all reads a block is one question, asked alike by the
+// export's, the import's and upload-all's boxes: a station that never read
+// anything exports, imports that file and uploads all; every block each box
+// names is named as download-all does not read it ("MsgNotInDownloadAll")
+// in one box exactly when it is in the others (the rate gain schedule from
+// 2.19 on; never the camera's yaw control, which the background list
+// reads, nor a block a page's item reads).
+void TestMainRoad::boxesAskDownloadAllOneQuestion()
+{
+    QFETCH(int, vehicle);
+    QFETCH(int, deviceCode);
+    QFETCH(int, minor);
+    QFETCH(bool, json);
+    Station s(vehicle, deviceCode ? deviceCode : SimController::defaultDeviceCode(vehicle),
+              SimController::Version{2, quint8(minor), 0}, true);
+    QVERIFY(s.detected);
+    QVERIFY(s.ready());
+    // The version the file names is read (the window asks for it at start).
+    auto *info = qobject_cast<OtherInfoPageForm *>(s.w().containerPage(GNCParaConfigMainWindow::InformationContainer));
+    QVERIFY(info);
+    QVERIFY(waitFor([&] { return info->versionPage()->unit(GNCVerInfoPageForm::Version).hasData; }, 5000));
+    const QString file = json ? QStringLiteral("never.json") : QStringLiteral("never.xml");
+    QStringList exported;
+    QVERIFY(s.exportTo(file, &exported));
+    const Named exportBox(s.boxes.last().text);
+    QStringList imported;
+    QVERIFY2(s.importFrom(file, &imported), qPrintable(s.boxes.last().text));
+    const Named importBox(s.boxes.last().text);
+    QVERIFY(s.runBatch(false));
+    const Named uploadBox(s.boxes.last().text);
+
+    // Each box names it, under that reason or another.
+    QStringList everywhere;
+    for (const QString &line : exportBox.all)
+        if (importBox.all.contains(line) && uploadBox.all.contains(line))
+            everywhere << line;
+    QVERIFY(everywhere.size() > 10);
+    const auto notRead = [](const Named &box, const QString &line) {
+        return box.under.value(notInDownloadAllReason()).contains(line);
+    };
+    QStringList apart;
+    QStringList named;
+    for (const QString &line : qAsConst(everywhere)) {
+        const bool e = notRead(exportBox, line);
+        const bool i = notRead(importBox, line);
+        const bool u = notRead(uploadBox, line);
+        if (e != i || i != u)
+            apart << QStringLiteral("%1: export %2, import %3, upload-all %4").arg(line).arg(e).arg(i).arg(u);
+        else if (e)
+            named << line;
+    }
+    QVERIFY2(apart.isEmpty(), qPrintable(apart.join(QLatin1Char('\n'))));
+    const QString gain = s.gainScheduleLine();
+    QCOMPARE(named, gain.isEmpty() ? QStringList() : QStringList{gain});
+    const PageBlock yaw = s.shownBlock(0x0F06);
+    QCOMPARE(bool(yaw.page), deviceCode == 35);
+    if (yaw.page)
+        QVERIFY(everywhere.contains(yaw.page->recordLine(yaw.block, yaw.record)));
 }
 
 void TestMainRoad::uploadAllNamesWhatItDoesNotSend_data()
