@@ -1098,37 +1098,6 @@ struct Station
     QStringList leftOut;
 };
 
-// Every object named `key` in `o` and its sub-objects: written without
-// values ("VerNo" 0), or removed; false when there was none.
-bool editObjects(QJsonObject &o, const QString &key, bool remove)
-{
-    bool found = false;
-    for (auto it = o.begin(); it != o.end();) {
-        if (!it.value().isObject()) {
-            ++it;
-            continue;
-        }
-        if (it.key() == key) {
-            found = true;
-            if (remove) {
-                it = o.erase(it);
-                continue;
-            }
-            QJsonObject record = it.value().toObject();
-            record.insert(QStringLiteral("VerNo"), 0);
-            it.value() = record;
-        } else {
-            QJsonObject inner = it.value().toObject();
-            if (editObjects(inner, key, remove)) {
-                found = true;
-                it.value() = inner;
-            }
-        }
-        ++it;
-    }
-    return found;
-}
-
 QString withVersion(const QByteArray &json, const QString &version)
 {
     QJsonObject root = QJsonDocument::fromJson(json).object();
@@ -2734,6 +2703,11 @@ void TestMainRoad::uploadAllNamesWhatItDoesNotSend_data()
         << 20 << QStringLiteral("file without values") << notInDownloadAllReason();
     QTest::newRow("2.20, changed on its page")
         << 20 << QStringLiteral("changed on its page") << QStringLiteral("MsgNotInUploadAll");
+    // The page's Upload of the file's values accepted, then a change the
+    // controller refused: the page shows the file's values again, which the
+    // controller holds; nothing waits.
+    QTest::newRow("2.20, file uploaded, change refused")
+        << 20 << QStringLiteral("file uploaded, change refused") << QString();
 }
 
 // The multirotor's rate gain schedule: from firmware 2.19 on no item of
@@ -2746,7 +2720,7 @@ void TestMainRoad::uploadAllNamesWhatItDoesNotSend_data()
 // backup without values for it: upload-all names it as download-all does
 // not read it, as the export and the import did, until the page reads it.
 // A value changed on its page and not uploaded there is named like one the
-// file gave.
+// file gave; one the controller refused there is not.
 void TestMainRoad::uploadAllNamesWhatItDoesNotSend()
 {
     QFETCH(int, minor);
@@ -2781,6 +2755,23 @@ void TestMainRoad::uploadAllNamesWhatItDoesNotSend()
         QStringList notRestored;
         QVERIFY2(s.importFrom("set.json", &notRestored), qPrintable(s.boxes.last().text));
         QCOMPARE(notRestored.contains(line), !read);
+        if (how == QLatin1String("file uploaded, change refused")) {
+            page->uploadBlock(block);
+            QVERIFY(waitFor([&] { return s.sim.controller.block(id) == sendable; }, 5000));
+            QVERIFY(waitFor([&] { return page->unit(block).pending == OvParamPage::None; }, 5000));
+            auto *editor = page->findChild<QDoubleSpinBox *>(page->blocks().at(block).fields.at(0).editor);
+            QVERIFY(editor);
+            editor->setValue(editor->value() + (editor->value() < editor->maximum() ? 1 : -1) * editor->singleStep());
+            QVERIFY(page->unit(block).working != sendable);
+            s.sim.controller.setUploadStatus(1);
+            const int before = s.boxes.count();
+            page->uploadBlock(block);
+            QVERIFY(waitFor([&] { return page->unit(block).pending == OvParamPage::None; }, 5000));
+            s.sim.controller.setUploadStatus(0);
+            QCOMPARE(s.boxes.count(), before + 1); // the refusal
+            QCOMPARE(page->unit(block).working.toHex(), sendable.toHex());
+            changed = sendable;
+        }
     } else {
         // The operator changes the first value in its editor, one step.
         auto *editor = page->findChild<QDoubleSpinBox *>(page->blocks().at(block).fields.at(0).editor);
