@@ -263,6 +263,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -468,6 +472,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -869,6 +877,10 @@
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -1102,6 +1114,10 @@
     <message>
         <source>MsgTargetAttitudeRateLimit</source>
         <translation>Target attitude rate limit</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -1451,6 +1467,10 @@
         <translation>Take-off, extended</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -1665,6 +1685,10 @@
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -1860,6 +1884,10 @@
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -2053,6 +2081,10 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -2312,6 +2344,10 @@
     <message>
         <source>MsgUploadFailedTimeOut</source>
         <translation>The upload failed: the flight controller did not answer. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -2759,6 +2795,10 @@
     <message>
         <source>MsgRouteMerge</source>
         <translation>Route merge</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -3717,6 +3757,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -4008,6 +4052,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -4205,6 +4253,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -4486,6 +4538,10 @@
         <translation>Decision point</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -4615,6 +4671,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -4782,6 +4842,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -5015,6 +5079,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -5208,6 +5276,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -5447,6 +5519,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -6282,6 +6358,10 @@
         <translation>The flight controller did not confirm the restore of its default parameters. Check the link and try again.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -6423,6 +6503,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -7375,6 +7459,10 @@
         <translation>unreadable in the file (wrong port number or value)</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -7552,6 +7640,10 @@
     <message>
         <source>MsgRestoreCtrlParaFailed</source>
         <translation>The flight controller did not confirm the restore of its default parameters. Check the link and try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -7813,6 +7905,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -7970,6 +8066,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -8157,6 +8257,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -8533,6 +8637,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -8694,6 +8802,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -8991,6 +9103,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -9164,6 +9280,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -9375,6 +9495,10 @@
     <message>
         <source>MsgRollChannel</source>
         <translation>Roll channel</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -9624,6 +9748,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -9865,6 +9993,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -10134,6 +10266,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -10355,6 +10491,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -10617,6 +10757,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -11409,6 +11553,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -11599,6 +11747,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -11762,6 +11914,10 @@
         <translation>The telemetry period must be a whole number of milliseconds from 200 to 65535.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -11871,6 +12027,10 @@
     <message>
         <source>MsgTeleCycle</source>
         <translation>Telemetry period</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -12216,6 +12376,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -12382,6 +12546,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -12507,6 +12675,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -12776,6 +12948,10 @@
         <translation>Structure monitor</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -12997,6 +13173,10 @@
     <message>
         <source>MsgQpManualCtrl</source>
         <translation>QP manual control</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -13282,6 +13462,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -13529,6 +13713,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -13754,6 +13942,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -14123,6 +14315,10 @@
         <translation>Single-loop overload gains</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -14344,6 +14540,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -14596,6 +14796,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -14685,6 +14889,10 @@
     <message>
         <source>MsgPageNotOnThisBoard</source>
         <translation>The connected board has none of the parameters of this page.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -14804,6 +15012,10 @@
     <message>
         <source>MsgPayLoadParaForm</source>
         <translation>Payload</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -15243,6 +15455,10 @@
     <message>
         <source>MsgTaskServosNeedOutputs</source>
         <translation>Task servos need a board with PWM outputs (firmware 2.19 or newer) or D-BUS outputs; this board has none.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -15986,6 +16202,10 @@
         <translation>Aerial-Photo Points</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -16195,6 +16415,10 @@
     <message>
         <source>MsgPrchtProtectForm</source>
         <translation>Parachute and recovery protection</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -16412,6 +16636,10 @@
         <translation>Power protection</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -16533,6 +16761,10 @@
     <message>
         <source>MsgQPControlAllocationEx</source>
         <translation>QP allocation extension</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -17301,6 +17533,10 @@
         <translation>The connected board has none of the parameters of this page.</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -17534,6 +17770,10 @@
     <message>
         <source>MsgUnknownError</source>
         <translation>unknown error</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -17779,6 +18019,10 @@
         <translation>Runway landing</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -17974,6 +18218,10 @@
         <translation>Runway take-off</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -18079,6 +18327,10 @@
     <message>
         <source>MsgSimulationLeaveFailed</source>
         <translation>The controller did not confirm leaving simulation; it may still simulate. Try again.</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -18334,6 +18586,10 @@
     <message>
         <source>MsgTiltAction</source>
         <translation>Tilt action times</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>
@@ -19021,6 +19277,10 @@
         <translation>Transfer protection</translation>
     </message>
     <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
+    </message>
+    <message>
         <source>MsgUploadKeptByController</source>
         <translation>not sent. The imported file held no value for it, so the flight controller keeps its own. Download it, or change it, before uploading.</translation>
     </message>
@@ -19375,6 +19635,10 @@ A step turns green in the list when you leave it done. On the firmware step a pa
     <message>
         <source>MsgSBUSRCTaskConfig</source>
         <translation>SBUS RC task</translation>
+    </message>
+    <message>
+        <source>MsgUploadHeldBeforeImport</source>
+        <translation>not sent. The value shown was read before the last import, maybe from another flight controller, and the imported file held none for it. Download it, or change it, before uploading.</translation>
     </message>
     <message>
         <source>MsgUploadKeptByController</source>

@@ -1051,11 +1051,20 @@ void OvParamPage::refuseUnread(int block, int record, const OvParamBox &own)
         passOver(block, record);
         return;
     }
-    if (unit(block, record).origin.keptByController()) {
+    const OvOrigin &origin = unit(block, record).origin;
+    if (origin.keptByController()) {
         // The import's box said the controller keeps its own: nothing is
         // sent until the record is read or edited.
         infoBox(QStringLiteral("%1: %2").arg(recordTitleText(block, record),
                                              pageText(QStringLiteral("MsgUploadKeptByController"))));
+        return;
+    }
+    if (origin.sendsNothing() && origin.heldBefore(QByteArray(), OvOrigin::Working)) {
+        // Read before the last import, which did not speak of it (a page
+        // whose sections it did not read): what is shown may be another
+        // aircraft's, and nothing of it is sent until it is read or edited.
+        infoBox(QStringLiteral("%1: %2").arg(recordTitleText(block, record),
+                                             pageText(QStringLiteral("MsgUploadHeldBeforeImport"))));
         return;
     }
     const OvParamBox box = unreadBoxOf(block, own);
@@ -1308,6 +1317,20 @@ bool OvParamPage::readByDownloadAll(int block, int record) const
             return true;
     }
     return false;
+}
+
+QString OvParamPage::commandPlace(int block, int record) const
+{
+    if (block < 0 || block >= m_blocks.size())
+        return QString();
+    const OvParamBlock &b = m_blocks.at(block);
+    if (!b.command.isSet() || b.command.readOnly() || !isAvailable(block) || !importedFromFiles(block)
+        || record < 0 || record >= b.records)
+        return QString();
+    return QStringLiteral("0x%1/0x%2 %3 %4")
+        .arg(b.command.readReplyId, 2, 16, QLatin1Char('0'))
+        .arg(b.command.writeReplyId, 2, 16, QLatin1Char('0'))
+        .arg(b.recordFileKey(record, false), b.recordFileKey(record, true));
 }
 
 bool OvParamPage::sentByUploadAll(int block) const

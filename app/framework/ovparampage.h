@@ -253,6 +253,13 @@ public:
     bool operatorCanRead(int block) const;
     // A download of all reads the record: an item of the page moves it.
     bool readByDownloadAll(int block, int record) const;
+    // Where the files carry a record of a command of the page's own (no
+    // parameter-block id), named the same on every page that shows it: the
+    // command's reply ids and the record's file keys. Two pages holding a
+    // record of one place hold the same record of the controller. Empty
+    // for a record of a parameter block, one of a command only read, and
+    // one the files do not carry back.
+    QString commandPlace(int block, int record) const;
     // An upload of all may send the block's parameter-block records: the
     // controller has it, it is no command of the page's own, and it is a
     // batch item or a block the files carry back (the background list

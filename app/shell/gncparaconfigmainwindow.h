@@ -316,6 +316,13 @@ private slots:
     // sections takes them in every other (a page's, the list's) and in
     // every other holder of the block on the link.
     void endImport(const QJsonObject *json);
+    // A record is one record of the controller in every section of the
+    // file that holds it: the bits one section gave are taken by every
+    // other holder of it on the link (the pages of either window, the
+    // background list). The end of an import folds them; so does the end of
+    // the installation wizard's own reading of its steps, which begins the
+    // import on them anew.
+    void foldFileSections();
     bool loadAllParaFromFile(QDomElement &domElement, QProgressDialog &progInfo,
                              bool bImportAsgCtrl = true);
     bool loadAllParaFromFile(QJsonObject &jsonNode, QProgressDialog &progInfo,
@@ -533,6 +540,19 @@ private:
     // The records of the holders on the link that are no page of the
     // containers (the installation wizard's steps), by block id.
     QHash<int, QVector<PageRecord>> recordsHeldElsewhere() const;
+    // The bits the sections of one import gave one record of the
+    // controller, held by several pages or the background list: the first
+    // section that gave a bit gives it. spread() hands what they gave to
+    // each holder whose own section did not.
+    struct FileFold
+    {
+        QByteArray bytes;
+        QByteArray given; // empty: no section gave a bit
+        int verNo = 1;
+        void add(const QByteArray &held, const QByteArray &mask, int version);
+        void add(const PageRecord &record);
+        void spread(const QVector<PageRecord> &holders) const;
+    };
     // The pages' records of the blocks an upload of all does not send at
     // all (no item of a page moves them and the background list does not
     // write them back: the multirotor's rate gain schedule from firmware
@@ -676,6 +696,8 @@ private:
     // Why the file as a whole was refused (no parameter set of this station,
     // another vehicle type); empty when its sections were read.
     QString importRefusal;
+    // The last import began (its file was accepted and its sections read).
+    bool importBegun = false;
     OvFIRMRemndManger *reminder;
     TelemetryQueue mainQueue;
     QString paramFilePath;

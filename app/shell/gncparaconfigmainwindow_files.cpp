@@ -27,6 +27,7 @@
 #include "otherinfopageform.h"
 #include "ovdialogservice.h"
 #include "ovlogger.h"
+#include "ovorigin.h"
 #include "ovparampage.h"
 #include "ovstratelinstance.h"
 
@@ -37,6 +38,7 @@
 #include <QtCore/QJsonParseError>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
+#include <QtCore/QStringList>
 #include <QtCore/QTextStream>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -318,10 +320,16 @@ void GNCParaConfigMainWindow::onImportFromFileClicked(bool bWithAsgCtrl)
     OVLogger::instance()->info(true, "Import all control parameters from the local file[%s]",
                                paramFilePath.toUtf8().constData());
     QString path = paramFilePath;
+    importBegun = false;
     emit importParaFromFile(path, bWithAsgCtrl);
     path = paramFilePath;
-    if (forWizard && wizard == installWizard)
+    if (forWizard && wizard == installWizard) {
         emit feedbackLocalFilePath(path);
+        // The wizard began the import on its steps anew and read them: what
+        // another section of the file gave a step's record it takes again.
+        if (importBegun)
+            foldFileSections();
+    }
 }
 
 void GNCParaConfigMainWindow::onImportParaFromFile(QString &fileName, bool bWithAsgCtrl)
@@ -453,6 +461,7 @@ void GNCParaConfigMainWindow::beginImport()
                 read.insert(page);
     OvParamPage::beginImportOn(looper, read);
     bkgSync.beginImport();
+    importBegun = true;
 }
 
 QHash<int, QVector<GNCParaConfigMainWindow::PageRecord>> GNCParaConfigMainWindow::recordsHeldElsewhere() const
@@ -472,7 +481,11 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
     OvParamPage::endImportOn(looper);
     if (json)
         bkgSync.fromJson(*json);
+    foldFileSections();
+}
 
+void GNCParaConfigMainWindow::foldFileSections()
+{
     // One block, whichever sections of the file hold it (a page's, another
     // page's, the background list's): the bits one of them gave are the
     // block's in all of them, and in every other holder of it on the link
@@ -485,40 +498,40 @@ void GNCParaConfigMainWindow::endImport(const QJsonObject *json)
             ids << id;
     for (int id : qAsConst(ids)) {
         const QVector<PageRecord> shown = records.value(id);
-        QByteArray bytes;
-        QByteArray given;
-        int verNo = 1;
-        // Folds a holder's bits the file gave into the block's.
-        const auto fold = [&](const QByteArray &held, const QByteArray &mask, int version) {
-            if (mask.isEmpty() || held.size() != mask.size()
-                || (!given.isEmpty() && given.size() != mask.size()))
-                return;
-            if (given.isEmpty()) {
-                bytes = held;
-                given = QByteArray(mask.size(), '\0');
-                verNo = version;
-            }
-            // The first section that gave a bit gives it.
-            const QByteArray take = OvOrigin::without(mask, given);
-            bytes = OvOrigin::overlay(bytes, held, take);
-            given = OvOrigin::united(given, take);
-        };
-        for (const PageRecord &p : shown) {
-            const OvParamPage::Unit &unit = p.page->unit(p.block, p.record);
-            fold(unit.kept, unit.origin.givenByFile(), unit.verNo);
-        }
+        FileFold fold;
+        for (const PageRecord &p : shown)
+            fold.add(p);
         const OvBkgSyncParamThread::BlockState listed = bkgSync.blockState(id);
-        fold(listed.data, listed.origin.givenByFile(), 1);
-        if (given.isEmpty())
+        fold.add(listed.data, listed.origin.givenByFile(), 1);
+        if (fold.given.isEmpty())
             continue;
-        for (const PageRecord &p : shown + elsewhere.value(id)) {
-            // What the record's own section gave stays its own.
-            const QByteArray take = OvOrigin::without(given, p.page->unit(p.block, p.record).origin.givenByFile());
-            if (OvOrigin::anyBit(take))
-                p.page->commitFileRecord(p.block, p.record, bytes, verNo, take);
-        }
+        fold.spread(shown + elsewhere.value(id));
         if (listed.listed)
-            bkgSync.takeFileBits(id, bytes, given);
+            bkgSync.takeFileBits(id, fold.bytes, fold.given);
+    }
+
+    // A record of a command of a page's own (the installation attitude, an
+    // antenna's position, the compass type) is one record of the controller
+    // wherever it is shown: what the file gave one holder on the link,
+    // every other holder of its place takes.
+    QHash<QString, QVector<PageRecord>> places;
+    QStringList order;
+    for (OvParamPage *page : OvParamPage::holdersOn(looper))
+        for (int b = 0; b < page->blocks().size(); ++b)
+            for (int r = 0; r < page->blocks().at(b).records; ++r) {
+                const QString place = page->commandPlace(b, r);
+                if (place.isEmpty())
+                    continue;
+                if (!places.contains(place))
+                    order << place;
+                places[place].append(PageRecord{page, b, r});
+            }
+    for (const QString &place : qAsConst(order)) {
+        FileFold fold;
+        for (const PageRecord &p : places.value(place))
+            fold.add(p);
+        if (!fold.given.isEmpty())
+            fold.spread(places.value(place));
     }
 }
 
@@ -752,4 +765,37 @@ bool GNCParaConfigMainWindow::loadAllParaFromFile(QJsonObject &jsonNode, QProgre
         progInfo.setValue(70);
     }
     return !importFailed && importErrors.isEmpty();
+}
+
+// ---- One record in every section of the file -------------------------------------------------
+
+void GNCParaConfigMainWindow::FileFold::add(const QByteArray &held, const QByteArray &mask, int version)
+{
+    if (mask.isEmpty() || held.size() != mask.size() || (!given.isEmpty() && given.size() != mask.size()))
+        return;
+    if (given.isEmpty()) {
+        bytes = held;
+        given = QByteArray(mask.size(), '\0');
+        verNo = version;
+    }
+    // The first section that gave a bit gives it.
+    const QByteArray take = OvOrigin::without(mask, given);
+    bytes = OvOrigin::overlay(bytes, held, take);
+    given = OvOrigin::united(given, take);
+}
+
+void GNCParaConfigMainWindow::FileFold::add(const PageRecord &record)
+{
+    const OvParamPage::Unit &unit = record.page->unit(record.block, record.record);
+    add(unit.kept, unit.origin.givenByFile(), unit.verNo);
+}
+
+void GNCParaConfigMainWindow::FileFold::spread(const QVector<PageRecord> &holders) const
+{
+    for (const PageRecord &p : holders) {
+        // What the record's own section gave stays its own.
+        const QByteArray take = OvOrigin::without(given, p.page->unit(p.block, p.record).origin.givenByFile());
+        if (OvOrigin::anyBit(take))
+            p.page->commitFileRecord(p.block, p.record, bytes, verNo, take);
+    }
 }

@@ -5,8 +5,9 @@
 // (a parameter block by its id, or record k of a command pair), and other
 // aircraft made from it: for the suites that restore a backup onto an
 // aircraft the station did not read and look for bytes of the one it read
-// before.
+// before, bit by bit.
 
+#include "pages/sim_installguide.h"
 #include "simcontroller.h"
 #include "simregistry.h"
 
@@ -31,6 +32,9 @@ inline int namingByte(quint32 place)
 {
     if (!(place & kRecordPlace))
         return -1;
+    if (int((place >> 8) & 0xFF) == SimInstallGuide::AntennaRead)
+        return 0; // an antenna's record names the antenna
+
     for (const SimRecordCommand &pair : SimRegistry::pages().commands())
         if (pair.key() == int((place >> 8) & 0xFF))
             return pair.indexByte;
@@ -46,8 +50,9 @@ inline QString placeName(quint32 place)
 
 using AircraftStore = QMap<quint32, QByteArray>;
 
-// The controller's whole store: every block, and every record of its
-// command pairs.
+// The controller's whole store: every block, every record of its command
+// pairs, and the positions of its two GPS antennas (record k of their read
+// command, held apart by the simulator).
 inline AircraftStore storeOf(const SimController &controller)
 {
     AircraftStore out;
@@ -56,6 +61,8 @@ inline AircraftStore storeOf(const SimController &controller)
     for (int command : controller.commandKeys())
         for (int k = 0; k < controller.recordCount(command); ++k)
             out.insert(recordKey(command, k), controller.record(command, k));
+    for (int k = 0; k < 2; ++k)
+        out.insert(recordKey(SimInstallGuide::AntennaRead, k), SimInstallGuide::antenna(controller, k));
     return out;
 }
 
@@ -70,9 +77,11 @@ inline bool loadAircraft(SimController &controller, const AircraftStore &base, u
         for (int i = 0; i < bytes.size(); ++i)
             if (i != namingByte(it.key()))
                 bytes[i] = char(uchar(bytes.at(i)) ^ mask);
-        const bool set = (it.key() & kRecordPlace)
-                             ? controller.setRecord(int((it.key() >> 8) & 0xFF), int(it.key() & 0xFF), bytes)
-                             : controller.setBlock(it.key(), bytes);
+        const int command = int((it.key() >> 8) & 0xFF);
+        const int k = int(it.key() & 0xFF);
+        const bool set = !(it.key() & kRecordPlace)             ? controller.setBlock(it.key(), bytes)
+                         : command == SimInstallGuide::AntennaRead ? SimInstallGuide::setAntenna(controller, k, bytes)
+                                                                   : controller.setRecord(command, k, bytes);
         if (!set)
             return false;
     }
@@ -93,11 +102,15 @@ inline QString byteLine(quint32 place, int i, uchar n, const AircraftStore &file
         .arg(uchar(connected.value(place).at(i)));
 }
 
-// The bytes of `now` that hold the first aircraft's value (`first`) where
+// The bits of `now` that hold the first aircraft's value (`first`) where
 // it differs from both the file's (`file`) and the connected one's
-// (`connected`): "<place>[<byte>] <value> (F .., A .., B ..)", one each.
-inline QStringList bytesOfFirst(const AircraftStore &now, const AircraftStore &file,
-                                const AircraftStore &first, const AircraftStore &connected)
+// (`connected`), a bit inside a byte as well as a whole byte:
+// "<place>[<byte>] <value> (F .., A .., B ..) bits 0x..", a byte each. The
+// bits of `passed` (masks by place: what the file gave, judged by the
+// file's own values) are passed over.
+inline QStringList bitsOfFirst(const AircraftStore &now, const AircraftStore &file,
+                               const AircraftStore &first, const AircraftStore &connected,
+                               const QMap<quint32, QByteArray> &passed = {})
 {
     QStringList hits;
     for (auto it = now.cbegin(); it != now.cend(); ++it)
@@ -109,10 +122,38 @@ inline QStringList bytesOfFirst(const AircraftStore &now, const AircraftStore &f
             const uchar f = uchar(file.value(it.key()).at(i));
             const uchar a = uchar(first.value(it.key()).at(i));
             const uchar b = uchar(connected.value(it.key()).at(i));
-            if (n == a && a != f && a != b)
-                hits << byteLine(it.key(), i, n, file, first, connected);
+            const QByteArray skip = passed.value(it.key());
+            const uchar ofFirst = uchar(~(n ^ a) & (a ^ f) & (a ^ b) & ~(i < skip.size() ? uchar(skip.at(i)) : 0));
+            if (ofFirst)
+                hits << QStringLiteral("%1 bits 0x%2")
+                            .arg(byteLine(it.key(), i, n, file, first, connected))
+                            .arg(ofFirst, 2, 16, QLatin1Char('0'));
         }
     return hits;
+}
+
+// The bits of `mask` where two records part, "[<byte>] 0x.." a byte each
+// (a byte past either record counts as every bit of the mask).
+inline QStringList bitsApart(const QByteArray &x, const QByteArray &y, const QByteArray &mask)
+{
+    QStringList out;
+    for (int i = 0; i < mask.size(); ++i) {
+        const uchar m = uchar(mask.at(i));
+        const uchar apart = i < x.size() && i < y.size() ? uchar((x.at(i) ^ y.at(i)) & m) : m;
+        if (apart)
+            out << QStringLiteral("[%1] 0x%2").arg(i).arg(apart, 2, 16, QLatin1Char('0'));
+    }
+    return out;
+}
+
+// The bits a mask sets.
+inline int bitCount(const QByteArray &mask)
+{
+    int n = 0;
+    for (char c : mask)
+        for (uchar m = uchar(c); m; m &= uchar(m - 1))
+            ++n;
+    return n;
 }
 
 } // namespace apptest

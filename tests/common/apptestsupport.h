@@ -18,6 +18,7 @@
 #include <QtCore/QDir>
 #include <QtCore/QElapsedTimer>
 #include <QtCore/QFile>
+#include <QtCore/QJsonObject>
 #include <QtCore/QList>
 #include <QtCore/QString>
 #include <QtCore/QStringList>
@@ -171,6 +172,37 @@ struct DialogRecorder
     OvDialogService::Responder previous;
 };
 #endif
+
+// Every object named `key` in `o` and its sub-objects: written without
+// values ("VerNo" 0), or removed; false when there was none.
+inline bool editObjects(QJsonObject &o, const QString &key, bool remove)
+{
+    bool found = false;
+    for (auto it = o.begin(); it != o.end();) {
+        if (!it.value().isObject()) {
+            ++it;
+            continue;
+        }
+        if (it.key() == key) {
+            found = true;
+            if (remove) {
+                it = o.erase(it);
+                continue;
+            }
+            QJsonObject record = it.value().toObject();
+            record.insert(QStringLiteral("VerNo"), 0);
+            it.value() = record;
+        } else {
+            QJsonObject inner = it.value().toObject();
+            if (editObjects(inner, key, remove)) {
+                found = true;
+                it.value() = inner;
+            }
+        }
+        ++it;
+    }
+    return found;
+}
 
 // Data column "vehicle", a row per vehicle type: MR, FW and QP.
 inline void addVehicleRows()

@@ -18,23 +18,28 @@
 #include "calimagpageform.h"
 #include "firmwaredetectform.h"
 #include "gncparaconfigmainwindow.h"
+#include "installparaform.h"
 #include "installwizardform.h"
 #include "msglooper.h"
 #include "otherinfopageform.h"
 #include "ovfirmwaremodels.h"
+#include "ovbkgsyncparamthread.h"
 #include "ovlogger.h"
 #include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstratelinstance.h"
+#include "simregistry.h"
 #include "wizardwelcomeform.h"
 
 #include <QtCore/QFile>
 #include <QtCore/QFileInfo>
+#include <QtCore/QHash>
 #include <QtCore/QJsonDocument>
 #include <QtCore/QJsonObject>
 #include <QtCore/QPointer>
 #include <QtCore/QRandomGenerator>
 #include <QtCore/QTemporaryDir>
+#include <QtWidgets/QComboBox>
 #include <QtWidgets/QLineEdit>
 #include <QtWidgets/QListWidget>
 #include <QtWidgets/QPushButton>
@@ -42,6 +47,7 @@
 #include <QtTest/QtTest>
 #include <QtXml/QDomDocument>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -311,16 +317,16 @@ QList<OvParamPage *> pagesOfStep(InstallWizardForm *w, Step step)
     return pages;
 }
 
-// The Upload buttons of every block the step shows that the operator can
-// press.
-QList<QPushButton *> uploadButtons(const QList<OvParamPage *> &pages)
+// The Upload (or Download) buttons of every block the step shows that the
+// operator can press.
+QList<QPushButton *> uploadButtons(const QList<OvParamPage *> &pages, bool upload = true)
 {
     QList<QPushButton *> buttons;
     for (OvParamPage *page : pages)
         for (const OvParamBlock &b : page->blocks()) {
-            auto *button =
-                b.uploadButton.isEmpty() ? nullptr : page->findChild<QPushButton *>(b.uploadButton);
-            if (button && button->isVisibleTo(page) && button->isEnabled())
+            const QString name = upload ? b.uploadButton : b.downloadButton;
+            auto *button = name.isEmpty() ? nullptr : page->findChild<QPushButton *>(name);
+            if (button && button->isVisibleTo(page) && button->isEnabled() && !buttons.contains(button))
                 buttons << button;
         }
     return buttons;
@@ -367,6 +373,28 @@ bool uploadStep(Station &s, InstallWizardForm *w, const QList<OvParamPage *> &pa
     return true;
 }
 
+// The operator's Download of every block of a step, one at a time.
+bool downloadStep(const QList<OvParamPage *> &pages)
+{
+    const auto idle = [&pages] {
+        for (OvParamPage *page : pages) {
+            if (page->walkRunning())
+                return false;
+            for (int b = 0; b < page->blocks().size(); ++b)
+                for (int r = 0; r < page->blocks().at(b).records; ++r)
+                    if (page->unit(b, r).pending != OvParamPage::None)
+                        return false;
+        }
+        return true;
+    };
+    for (QPushButton *button : uploadButtons(pages, false)) {
+        button->click();
+        if (!waitFor(idle, 10000))
+            return false;
+    }
+    return true;
+}
+
 // Removes the element at a path ("Basic/YokeMode/Info") below the root.
 bool removeElement(QDomElement root, const QString &path)
 {
@@ -377,6 +405,156 @@ bool removeElement(QDomElement root, const QString &path)
         return false;
     e.parentNode().removeChild(e);
     return true;
+}
+
+const char *stepName(Step step)
+{
+    switch (step) {
+    case InstallWizardForm::InstallationStep: return "installation";
+    case InstallWizardForm::AssignmentStep: return "assignment";
+    case InstallWizardForm::ProfileStep: return "profile";
+    case InstallWizardForm::LimitsStep: return "limits";
+    default: return "other";
+    }
+}
+
+// The XML sections of a step's pages below the root: its page's element
+// in "Basic", or (the limits step) each of its blocks' own.
+QStringList stepSections(InstallWizardForm *w, Step step)
+{
+    switch (step) {
+    case InstallWizardForm::InstallationStep: return {"Basic/InstallationGuide"};
+    case InstallWizardForm::AssignmentStep: return {"Basic/AssignControl"};
+    case InstallWizardForm::ProfileStep: return {"Basic/BasicProfileFlight"};
+    default: break;
+    }
+    QStringList keys;
+    for (const OvParamBlock &b : w->limitsPage()->blocks())
+        keys << b.key;
+    return keys;
+}
+
+// A whole-set file without the sections of a step's pages: in XML their
+// elements, in JSON every object a block of them is held in.
+QByteArray withoutStep(const QByteArray &bytes, bool json, InstallWizardForm *w, Step step)
+{
+    if (!json) {
+        QDomDocument doc;
+        if (!doc.setContent(bytes))
+            return QByteArray();
+        for (const QString &section : stepSections(w, step))
+            if (!removeElement(doc.documentElement(), section))
+                return QByteArray();
+        return doc.toByteArray(4);
+    }
+    QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    bool removed = false;
+    for (OvParamPage *page : pagesOfStep(w, step))
+        for (const OvParamBlock &b : page->blocks())
+            for (int r = 0; r < b.records; ++r)
+                removed = editObjects(root, b.recordFileKey(r, true).section(QLatin1Char('/'), 0, 0), true)
+                          || removed;
+    return removed ? QJsonDocument(root).toJson() : QByteArray();
+}
+
+// A whole-set JSON file whose "Basic" object holds the step's section
+// empty: the wizard reads its step from there, the main window's page from
+// the file's top level.
+QByteArray withEmptyStepSection(const QByteArray &bytes, Step step)
+{
+    const char *key = step == InstallWizardForm::InstallationStep ? "InstallationGuide"
+                      : step == InstallWizardForm::ProfileStep    ? "BasicProfileFlight"
+                                                                  : "AssignControl";
+    QJsonObject root = QJsonDocument::fromJson(bytes).object();
+    if (root.isEmpty() || root.contains(QStringLiteral("Basic")))
+        return QByteArray();
+    root.insert(QStringLiteral("Basic"), QJsonObject{{QLatin1String(key), QJsonObject()}});
+    return QJsonDocument(root).toJson();
+}
+
+// A record a page holds.
+struct PageRecord
+{
+    OvParamPage *page;
+    int block;
+    int record;
+    const OvParamPage::Unit &unit() const { return page->unit(block, record); }
+};
+
+// Every record of the blocks the pages have on the connected controller.
+QVector<PageRecord> recordsOf(const QList<OvParamPage *> &pages)
+{
+    QVector<PageRecord> out;
+    for (OvParamPage *page : pages)
+        for (int b = 0; b < page->blocks().size(); ++b)
+            for (int r = 0; page->isAvailable(b) && r < page->blocks().at(b).records; ++r)
+                out << PageRecord{page, b, r};
+    return out;
+}
+
+// No place of the controller's store.
+constexpr quint32 kNoPlace = 0xFFFFFFFFu;
+
+// The place of the controller's store a record is: its parameter block, or
+// record k of its command pair (a single record that names its own record,
+// the one it names).
+quint32 storePlace(const PageRecord &p)
+{
+    const OvParamBlock &b = p.page->blocks().at(p.block);
+    if (!b.command.isSet())
+        return p.page->blockId(p.block, p.record);
+    const int command = b.command.readReplyId;
+    int naming = namingByte(recordKey(command, 0));
+    int base = 0;
+    for (const SimRecordCommand &pair : SimRegistry::pages().commands())
+        if (pair.key() == command)
+            base = pair.indexBase;
+    int k = p.record;
+    if (b.records == 1 && naming >= 0) {
+        const QByteArray &kept = p.unit().kept;
+        k = naming < kept.size() ? uchar(kept.at(naming)) - base : -1;
+    }
+    return k >= 0 && command > 0 ? recordKey(command, k) : kNoPlace;
+}
+
+// The parameter pages of the main window (not the wizard's).
+QList<OvParamPage *> mainWindowPages(Station &s, InstallWizardForm *w)
+{
+    QList<OvParamPage *> pages = OvParamPage::holdersOn(s.window->msgLooper());
+    for (OvParamPage *page : w->parameterPages())
+        pages.removeAll(page);
+    return pages;
+}
+
+// The bits of the controller's record at `place` the last import's file
+// gave and their values, as the main window's pages and background list
+// took them: in any section that holds the record (each holder of it takes
+// what any section gave).
+struct FileBits
+{
+    QByteArray mask;
+    QByteArray bytes;
+};
+FileBits givenAt(Station &s, const QList<OvParamPage *> &mainPages, quint32 place, int size)
+{
+    FileBits out{QByteArray(size, '\0'), QByteArray(size, '\0')};
+    const auto add = [&out](const QByteArray &held, const QByteArray &bits) {
+        if (bits.size() != out.mask.size() || held.size() != out.mask.size())
+            return;
+        for (int i = 0; i < out.mask.size(); ++i) {
+            out.bytes[i] = char((out.bytes.at(i) & ~bits.at(i)) | (held.at(i) & bits.at(i)));
+            out.mask[i] = char(out.mask.at(i) | bits.at(i));
+        }
+    };
+    for (const PageRecord &p : recordsOf(mainPages))
+        if (storePlace(p) == place)
+            add(p.unit().kept, p.unit().origin.givenByFile());
+    if (!(place & kRecordPlace)) {
+        const OvBkgSyncParamThread::BlockState listed = s.window->backgroundSync().blockState(int(place));
+        if (listed.listed)
+            add(listed.data, listed.origin.givenByFile());
+    }
+    return out;
 }
 
 } // namespace
@@ -393,7 +571,11 @@ private slots:
         OVLogger::instance()->setFileName(g_logPath);
         OVLogger::instance()->info(true, "installation guide tests");
     }
-    void cleanupTestCase() { m_station.reset(); }
+    void cleanupTestCase()
+    {
+        m_station.reset();
+        m_restore = Restore();
+    }
 
     // The welcome page starts hidden over the window's middle; Quit asks,
     // Start builds the wizard once and shows the same wizard again later.
@@ -711,41 +893,34 @@ private slots:
     {
         QTest::addColumn<int>("vehicle");
         QTest::addColumn<int>("step");
-        QTest::addColumn<QStringList>("sections"); // empty: every section of the limits step
         for (int vehicle : {1, 2, 3}) {
-            const auto row = [&](const char *what, Step step, const QStringList &sections) {
-                const QString name = QStringLiteral("%1, %2").arg(typeName(vehicle), QLatin1String(what));
-                QTest::newRow(qPrintable(name)) << vehicle << int(step) << sections;
+            const auto row = [&](Step step) {
+                const QString name = QStringLiteral("%1, %2").arg(typeName(vehicle), QLatin1String(stepName(step)));
+                QTest::newRow(qPrintable(name)) << vehicle << int(step);
             };
-            row("installation", InstallWizardForm::InstallationStep, {"Basic/InstallationGuide"});
+            row(InstallWizardForm::InstallationStep);
             if (vehicle != 1)
-                row("assignment", InstallWizardForm::AssignmentStep, {"Basic/AssignControl"});
-            row("profile", InstallWizardForm::ProfileStep, {"Basic/BasicProfileFlight"});
-            row("limits", InstallWizardForm::LimitsStep, {});
+                row(InstallWizardForm::AssignmentStep);
+            row(InstallWizardForm::ProfileStep);
+            row(InstallWizardForm::LimitsStep);
         }
     }
     void missingSectionPassedOver()
     {
         QFETCH(int, vehicle);
         QFETCH(int, step);
-        QFETCH(QStringList, sections);
         Station &s = station(vehicle);
         QVERIFY(!QTest::currentTestFailed());
         InstallWizardForm *w = s.restart();
         QVERIFY(w);
         const QList<OvParamPage *> stepPages = pagesOfStep(w, Step(step));
         QVERIFY(!stepPages.isEmpty());
-        if (sections.isEmpty())
-            for (const OvParamBlock &b : w->limitsPage()->blocks())
-                sections << b.key;
 
         const QString set = s.path("set.xml");
-        QDomDocument doc;
-        QVERIFY(doc.setContent(readFile(set)));
-        for (const QString &section : sections)
-            QVERIFY2(removeElement(doc.documentElement(), section), qPrintable(section));
         const QString file = s.path("without-step.xml");
-        QVERIFY(writeFile(file, doc.toByteArray(4)));
+        const QByteArray cut = withoutStep(readFile(set), false, w, Step(step));
+        QVERIFY(!cut.isEmpty());
+        QVERIFY(writeFile(file, cut));
 
         // The whole file: the step's Upload sends what it holds.
         importThroughWizard(s, w, set);
@@ -782,62 +957,101 @@ private slots:
     // reads aircraft A: its steps take A's values as read. Then aircraft B
     // is connected and never read, the backup of F is imported (from the
     // information page, or through the wizard's own Import) and every
-    // step's Upload is pressed: no byte of B ends as A's where A differs
-    // from F and B. The three aircraft differ in every byte.
+    // step's Upload is pressed. Bit by bit: no bit of B ends as A's where A
+    // differs from F and B, and every bit the file gave a step's record (in
+    // any section: the step's own, another page's, the background list's)
+    // ends as the file's. The three aircraft differ in every byte. Some rows
+    // leave one step's sections out of the file: what it does not give is
+    // held from before, not sent, and the step's Upload says why. Others
+    // hand the wizard's own reading an empty section of the step in "Basic"
+    // (a form the wizard reads first) while the main window's page reads
+    // the file's top level: the step takes what that other page's section
+    // gave.
     void restoreOntoAnotherAircraftSendsTheStepsNothingOfTheFirst_data()
     {
         QTest::addColumn<int>("vehicle");
         QTest::addColumn<bool>("json");
         QTest::addColumn<bool>("throughWizard");
-        for (int vehicle : {1, 2, 3})
+        QTest::addColumn<int>("without"); // the step whose sections the file lacks; -1: none
+        QTest::addColumn<bool>("emptyOwn"); // only the step's own section is empty
+        const auto row = [](int vehicle, bool json, bool wizard, int without, bool emptyOwn = false) {
+            const QString step = without < 0 ? QString()
+                                 : emptyOwn  ? QStringLiteral(", the %1 step's own section empty")
+                                               .arg(QLatin1String(stepName(Step(without))))
+                                             : QStringLiteral(", without the %1 step")
+                                                   .arg(QLatin1String(stepName(Step(without))));
+            QTest::addRow("%s %s, %s%s", qPrintable(typeName(vehicle)), json ? "JSON" : "XML",
+                          wizard ? "through the wizard" : "from the information page", qPrintable(step))
+                << vehicle << json << wizard << without << emptyOwn;
+        };
+        for (int vehicle : {1, 2, 3}) {
             for (bool wizard : {false, true}) {
                 // Each vehicle type with both forms.
                 const bool json = wizard == (vehicle != 2);
-                QTest::addRow("%s %s, %s", qPrintable(typeName(vehicle)), json ? "JSON" : "XML",
-                              wizard ? "through the wizard" : "from the information page")
-                    << vehicle << json << wizard;
+                row(vehicle, json, wizard, -1);
             }
+            // Steps without their sections, in both forms and from both
+            // windows.
+            const QVector<Step> cut = vehicle == 1
+                ? QVector<Step>{InstallWizardForm::InstallationStep, InstallWizardForm::ProfileStep,
+                                InstallWizardForm::LimitsStep}
+                : vehicle == 2 ? QVector<Step>{InstallWizardForm::InstallationStep, InstallWizardForm::AssignmentStep,
+                                               InstallWizardForm::LimitsStep}
+                               : QVector<Step>{InstallWizardForm::InstallationStep, InstallWizardForm::AssignmentStep,
+                                               InstallWizardForm::ProfileStep};
+            for (int k = 0; k < cut.size(); ++k)
+                row(vehicle, (vehicle + k) % 2 == 0, k % 2 == vehicle % 2, cut.at(k));
+            row(vehicle, true, true, vehicle == 2 ? InstallWizardForm::ProfileStep : InstallWizardForm::InstallationStep,
+                true);
+        }
     }
     void restoreOntoAnotherAircraftSendsTheStepsNothingOfTheFirst()
     {
         QFETCH(int, vehicle);
         QFETCH(bool, json);
         QFETCH(bool, throughWizard);
-        m_station.reset();
-        Station s(vehicle);
-        QVERIFY(s.ready());
-        InstallWizardForm *w = s.start();
+        QFETCH(int, without);
+        QFETCH(bool, emptyOwn);
+        Restore &r = restoreStation(vehicle);
+        QVERIFY(!QTest::currentTestFailed());
+        Station &s = *r.station;
+        InstallWizardForm *w = s.restart();
         QVERIFY(w);
-        const QString file = s.path(json ? "f.json" : "f.xml");
 
-        const AircraftStore f = storeOf(s.sim.controller);
-        QVERIFY(s.downloadAll());
-        QVERIFY(s.exportTo(QFileInfo(file).fileName()));
+        const AircraftStore &f = r.file;
         QVERIFY(loadAircraft(s.sim.controller, f, 0x5A));
         const AircraftStore a = storeOf(s.sim.controller);
         QVERIFY(s.downloadAll());
-        QVERIFY(loadAircraft(s.sim.controller, f, 0xA5));
-        const AircraftStore b = storeOf(s.sim.controller);
 
-        // The steps hold A's values: the download of all filled them.
+        // The steps hold A's values: the download of all filled them, and
+        // the operator read every step's blocks on the step too.
         QList<QList<OvParamPage *>> steps;
-        int heldOfA = 0;
+        QStringList notOfA;
         for (int step = 0; step < InstallWizardForm::StepCount; ++step) {
             const QList<OvParamPage *> pages = pagesOfStep(w, Step(step));
             if (!hasUploads(pages))
                 continue;
             steps << pages;
-            for (OvParamPage *page : pages)
-                for (int k = 0; k < page->blocks().size(); ++k)
-                    for (int r = 0; r < page->blocks().at(k).records; ++r)
-                        if (page->isAvailable(k) && !page->blocks().at(k).command.isSet()
-                            && page->unit(k, r).hasData
-                            && page->unit(k, r).kept == a.value(page->blockId(k, r)))
-                            ++heldOfA;
+            QVERIFY(downloadStep(pages));
+            for (const PageRecord &p : recordsOf(pages))
+                if (!p.unit().hasData || p.unit().kept != a.value(storePlace(p)).left(p.unit().kept.size()))
+                    notOfA << p.page->recordLine(p.block, p.record);
         }
         QVERIFY(steps.size() >= 3);
-        QVERIFY(heldOfA > 0);
+        QVERIFY2(notOfA.isEmpty(), qPrintable(QStringLiteral("not holding A: ") + notOfA.join(", ")));
+        QVERIFY(loadAircraft(s.sim.controller, f, 0xA5));
+        const AircraftStore b = storeOf(s.sim.controller);
 
+        // The backup, less the step's sections for a row without them.
+        QString file = s.path(json ? "f.json" : "f.xml");
+        if (without >= 0) {
+            const QString cut = s.path(json ? "cut.json" : "cut.xml");
+            const QByteArray bytes = emptyOwn ? withEmptyStepSection(readFile(file), Step(without))
+                                              : withoutStep(readFile(file), json, w, Step(without));
+            QVERIFY(!bytes.isEmpty());
+            QVERIFY(writeFile(cut, bytes));
+            file = cut;
+        }
         const int boxes = s.boxes.boxes.size();
         if (throughWizard) {
             importThroughWizard(s, w, file);
@@ -850,21 +1064,133 @@ private slots:
             QVERIFY(w->lastImportPath().isEmpty());
         }
         QCOMPARE(s.boxes.boxes.size(), boxes + 1);
-        QCOMPARE(int(s.boxes.boxes.last().kind), int(Kind::Information));
+        if (without < 0)
+            QCOMPARE(int(s.boxes.boxes.last().kind), int(Kind::Information));
+
+        // What the file gave each record of a step, in any of its sections
+        // (from the information page every bit a step takes comes from a
+        // section of the main window's pages), as the main window took it.
+        const QList<OvParamPage *> mainPages = mainWindowPages(s, w);
+        QMap<quint32, FileBits> given;
+        int givenBits = 0;
+        QList<quint32> cutPlaces;
+        const QList<OvParamPage *> cutPages =
+            without >= 0 && !emptyOwn ? pagesOfStep(w, Step(without)) : QList<OvParamPage *>();
+        for (const QList<OvParamPage *> &pages : qAsConst(steps))
+            for (const PageRecord &p : recordsOf(pages)) {
+                // The records the step's Upload buttons send: of a set
+                // without a walk, the one selected.
+                const OvParamBlock &blk = p.page->blocks().at(p.block);
+                if (blk.uploadButton.isEmpty()
+                    || !uploadButtons(pages).contains(p.page->findChild<QPushButton *>(blk.uploadButton))
+                    || (blk.records > 1 && !blk.walk.isSet() && p.page->selectedRecord(p.block) != p.record))
+                    continue;
+                const quint32 place = storePlace(p);
+                QVERIFY2(place != kNoPlace, qPrintable(p.page->recordLine(p.block, p.record)));
+                if (cutPages.contains(p.page))
+                    cutPlaces << place;
+                if (given.contains(place))
+                    continue;
+                const FileBits bits = givenAt(s, mainPages, place, p.unit().kept.size());
+                given.insert(place, bits);
+                givenBits += bitCount(bits.mask);
+            }
+        QVERIFY(givenBits > 0);
+
+        // The installation step shows the file's attitude, antenna, compass
+        // type and GPS redundancy at once (the file gives each of them).
+        InstallParaForm *install = w->installationPage();
+        if (without != InstallWizardForm::InstallationStep || emptyOwn) {
+            for (int k = 0; k < install->blocks().size(); ++k) {
+                const PageRecord p{install, k, 0};
+                const FileBits bits = given.value(storePlace(p));
+                QVERIFY2(bitCount(bits.mask) > 0, qPrintable(install->recordLine(k, 0)));
+                const QStringList differ = bitsApart(p.unit().working, bits.bytes, bits.mask);
+                QVERIFY2(differ.isEmpty(), qPrintable(install->recordLine(k, 0) + ": " + differ.join(", ")));
+            }
+            auto *compass = install->findChild<QComboBox *>("cmb_MagRedMgrValue");
+            QVERIFY(compass);
+            const int fileCompass = uchar(f.value(storePlace(PageRecord{install, InstallParaForm::MagType, 0})).at(0));
+            if (fileCompass < compass->count())
+                QCOMPARE(compass->currentIndex(), fileCompass);
+        }
 
         QStringList sent;
+        DialogRecorder said;
         for (const QList<OvParamPage *> &pages : qAsConst(steps)) {
             QStringList step;
             QVERIFY(uploadStep(s, w, pages, &step));
             sent += step;
         }
-        // The file's values went out.
         QVERIFY(!sent.isEmpty());
-        const QStringList ofA = bytesOfFirst(storeOf(s.sim.controller), f, a, b);
-        QVERIFY2(ofA.isEmpty(), qPrintable(QStringLiteral("A's bytes: ") + ofA.join(QStringLiteral(", "))));
+        // A step's Upload that sends nothing never asks to import what was
+        // just imported.
+        for (const DialogRecorder::Box &box : qAsConst(said.boxes))
+            QVERIFY2(!box.text.contains(QLatin1String("Must Sync Data First"))
+                         && !box.text.contains(QLatin1String("MsgMustSyncDataFirst")),
+                     qPrintable(box.text));
+        if (without == InstallWizardForm::InstallationStep && !emptyOwn)
+            QVERIFY2(std::any_of(said.boxes.cbegin(), said.boxes.cend(),
+                                 [](const DialogRecorder::Box &box) {
+                                     return box.text.contains(QLatin1String("MsgUploadHeldBeforeImport"))
+                                            || box.text.contains(QLatin1String("MsgUploadKeptByController"));
+                                 }),
+                     "the installation step's Upload said nothing of why it sent nothing");
+
+        // Bit by bit: what the file gave is the file's; of the rest, no bit
+        // is A's where A differs from F and B; a step the file lacked keeps
+        // B's own.
+        const AircraftStore now = storeOf(s.sim.controller);
+        QMap<quint32, QByteArray> fileGave;
+        QStringList notFiles;
+        for (auto it = given.cbegin(); it != given.cend(); ++it) {
+            fileGave.insert(it.key(), it.value().mask);
+            for (const QString &bit : bitsApart(now.value(it.key()), it.value().bytes, it.value().mask))
+                notFiles << placeName(it.key()) + bit;
+        }
+        QVERIFY2(notFiles.isEmpty(),
+                 qPrintable(QStringLiteral("bits the file gave, not the file's: ") + notFiles.join(QStringLiteral(", "))));
+        const QStringList ofA = bitsOfFirst(now, f, a, b, fileGave);
+        QVERIFY2(ofA.isEmpty(), qPrintable(QStringLiteral("A's bits: ") + ofA.join(QStringLiteral(", "))));
+        QStringList notB;
+        for (quint32 place : qAsConst(cutPlaces)) {
+            QVERIFY2(bitCount(given.value(place).mask) == 0, qPrintable(placeName(place)));
+            if (now.value(place) != b.value(place))
+                notB << placeName(place);
+        }
+        QVERIFY2(notB.isEmpty(), qPrintable(QStringLiteral("not B's own: ") + notB.join(QStringLiteral(", "))));
     }
 
 private:
+    // One station per vehicle type for the restores onto another aircraft:
+    // aircraft F read once and written to "f.xml" and "f.json", its store
+    // kept.
+    struct Restore
+    {
+        std::unique_ptr<Station> station;
+        AircraftStore file;
+        int vehicle = 0;
+    };
+    Restore &restoreStation(int vehicle)
+    {
+        if (m_restore.station && m_restore.vehicle == vehicle)
+            return m_restore;
+        m_station.reset();
+        m_restore = Restore();
+        m_restore.station = std::make_unique<Station>(vehicle);
+        m_restore.vehicle = vehicle;
+        Station &ref = *m_restore.station;
+        m_restore.file = storeOf(ref.sim.controller);
+        [&] {
+            QVERIFY(ref.ready());
+            QVERIFY(ref.start());
+            QVERIFY(ref.downloadAll());
+            QVERIFY(ref.exportTo("f.xml"));
+            QVERIFY(ref.exportTo("f.json"));
+        }();
+        return m_restore;
+    }
+
     // One station per vehicle type for the import cases: the whole set read
     // once from the controller and written to "set.xml" and "set.json".
     Station &station(int vehicle)
@@ -872,6 +1198,7 @@ private:
         if (m_station && m_stationVehicle == vehicle)
             return *m_station;
         m_station.reset();
+        m_restore = Restore();
         m_station = std::make_unique<Station>(vehicle);
         m_stationVehicle = vehicle;
         Station &ref = *m_station;
@@ -887,6 +1214,7 @@ private:
     QTemporaryDir m_logDir;
     std::unique_ptr<Station> m_station;
     int m_stationVehicle = 0;
+    Restore m_restore;
 };
 
 QTEST_MAIN(TestInstallGuide)
