@@ -204,6 +204,29 @@ inline bool editObjects(QJsonObject &o, const QString &key, bool remove)
     return found;
 }
 
+// Whether a row of the given vehicle type (1 MR, 2 FW, 3 QP) runs in this
+// CTest entry: a suite whose rows run in entries of their own, per vehicle
+// type, beside the rest of it (GNC_SUITE_ROWS names one type, "none" none;
+// unset: every row runs). A type's rows may run in two entries: "QP:1" runs
+// the rows of `half` 1 of QP, "QP:2" those of half 2; a row of no half (0)
+// runs in both and in "QP".
+inline bool rowRunsHere(int vehicle, int half = 0)
+{
+    const QString only = qEnvironmentVariable("GNC_SUITE_ROWS");
+    if (only.isEmpty())
+        return true;
+    const QString type = only.section(QLatin1Char(':'), 0, 0);
+    const QString part = only.section(QLatin1Char(':'), 1);
+    const char *tag = vehicle == 1 ? "MR" : vehicle == 2 ? "FW" : "QP";
+    return type == QLatin1String(tag) && (half == 0 || part.isEmpty() || part.toInt() == half);
+}
+
+// A test whose rows all run in other CTest entries (rowRunsHere()) is
+// called once without a row here: it skips.
+#define SKIP_WITHOUT_A_ROW()                                                                       \
+    if (!QTest::currentDataTag())                                                                  \
+    QSKIP("its rows run in the entries of their vehicle types")
+
 // Data column "vehicle", a row per vehicle type: MR, FW and QP.
 inline void addVehicleRows()
 {

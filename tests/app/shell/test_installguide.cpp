@@ -975,6 +975,8 @@ private slots:
         QTest::addColumn<int>("without"); // the step whose sections the file lacks; -1: none
         QTest::addColumn<bool>("emptyOwn"); // only the step's own section is empty
         const auto row = [](int vehicle, bool json, bool wizard, int without, bool emptyOwn = false) {
+            if (!rowRunsHere(vehicle))
+                return;
             const QString step = without < 0 ? QString()
                                  : emptyOwn  ? QStringLiteral(", the %1 step's own section empty")
                                                .arg(QLatin1String(stepName(Step(without))))
@@ -1007,6 +1009,7 @@ private slots:
     }
     void restoreOntoAnotherAircraftSendsTheStepsNothingOfTheFirst()
     {
+        SKIP_WITHOUT_A_ROW();
         QFETCH(int, vehicle);
         QFETCH(bool, json);
         QFETCH(bool, throughWizard);

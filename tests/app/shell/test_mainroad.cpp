@@ -5,7 +5,7 @@
 // upload all (pages and background blocks) and find the controller holding
 // the exported set again, for every vehicle type, board family and firmware
 // the pages tell apart, and for a controller holding values no page can show
-// (the simulator's edge store); GNC_MAINROAD_ROWS=MR|FW|QP runs one vehicle
+// (the simulator's edge store); GNC_SUITE_ROWS=MR|FW|QP runs one vehicle
 // type's rows of that matrix (MR:1, MR:2 one half of them), "none" none. Also the ways a batch or a file goes wrong: upload
 // refused before a download, a dropped reply retried, a silent controller
 // given up (download and upload), a background block given up or not
@@ -217,28 +217,6 @@ QStringList droppedTransferLines(const QStringList &log)
     return log.filter(QRegularExpression(QStringLiteral("Dropped the (download|upload) of .* asked before "
                                                         "the import: the imported file's values stand")));
 }
-
-// Whether a row of the given vehicle type runs in this CTest entry
-// (GNC_MAINROAD_ROWS names one type, "none" none; unset: every row runs).
-// The backup matrix of a type runs in two entries: "QP:1" runs the rows of
-// `half` 1 of QP, "QP:2" those of half 2; a row of no half (0) runs in both
-// and in "QP".
-bool rowRunsHere(int vehicle, int half = 0)
-{
-    const QString only = qEnvironmentVariable("GNC_MAINROAD_ROWS");
-    if (only.isEmpty())
-        return true;
-    const QString type = only.section(QLatin1Char(':'), 0, 0);
-    const QString part = only.section(QLatin1Char(':'), 1);
-    return type == QLatin1String(vehicleTag(vehicle))
-           && (half == 0 || part.isEmpty() || part.toInt() == half);
-}
-
-// A test whose rows all run in other CTest entries (rowRunsHere()) is
-// called once without a row here: it skips.
-#define SKIP_WITHOUT_A_ROW()                                                                       \
-    if (!QTest::currentDataTag())                                                                  \
-    QSKIP("its rows run in the entries of their vehicle types")
 
 QStringList sortedLines(QStringList lines)
 {
@@ -1585,7 +1563,7 @@ void TestMainRoad::backupRestoresTheStore_data()
 // changed controller's value, flags come back as 0 or 1.
 void TestMainRoad::backupRestoresTheStore()
 {
-    if (qEnvironmentVariable("GNC_MAINROAD_ROWS") == QLatin1String("none"))
+    if (qEnvironmentVariable("GNC_SUITE_ROWS") == QLatin1String("none"))
         QSKIP("the matrix rows run in entries of their own");
     QFETCH(int, vehicle);
     QFETCH(int, deviceCode);
