@@ -1118,6 +1118,14 @@ private slots:
                 QCOMPARE(compass->currentIndex(), fileCompass);
         }
 
+        // Without the installation step's sections its records are held
+        // from before, and its editors say so.
+        if (without == InstallWizardForm::InstallationStep && !emptyOwn) {
+            auto *compass = install->findChild<QComboBox *>("cmb_MagRedMgrValue");
+            QVERIFY(compass);
+            QVERIFY2(compass->toolTip().startsWith(QLatin1String("MsgKeptByControllerTip")), qPrintable(compass->toolTip()));
+        }
+
         QStringList sent;
         DialogRecorder said;
         for (const QList<OvParamPage *> &pages : qAsConst(steps)) {
