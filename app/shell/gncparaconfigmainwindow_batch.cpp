@@ -595,16 +595,15 @@ bool GNCParaConfigMainWindow::blockReadByDownloadAll(uint id) const
 {
     if (bkgSync.blockIds().contains(int(id)))
         return true;
-    for (int position = 0; position < BatchPositions; ++position) {
-        if (!batchContainer(position))
-            continue;
-        for (OvParamPage *page : paramPagesOf(batchContainerPage(position)))
-            for (int b = 0; b < page->blocks().size(); ++b)
-                for (int r = 0; page->isAvailable(b) && r < page->blocks().at(b).records; ++r)
-                    if (page->blockId(b, r) == id && page->readByDownloadAll(b, r))
-                        return true;
-    }
-    return false;
+    // The records of every page a download of all runs, by block id.
+    QHash<int, QVector<PageRecord>> records;
+    for (int position = 0; position < BatchPositions; ++position)
+        if (batchContainer(position))
+            for (OvParamPage *page : paramPagesOf(batchContainerPage(position)))
+                addPageRecords(records, page, [page](int b) { return page->isAvailable(b); });
+    const QVector<PageRecord> shown = records.value(int(id));
+    return std::any_of(shown.cbegin(), shown.cend(),
+                       [](const PageRecord &p) { return p.page->readByDownloadAll(p.block, p.record); });
 }
 
 GNCParaConfigMainWindow::BoxReason GNCParaConfigMainWindow::importReason(const OvParamPage::NamedRecord &record,

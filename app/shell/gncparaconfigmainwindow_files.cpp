@@ -38,7 +38,6 @@
 #include <QtCore/QJsonParseError>
 #include <QtCore/QSaveFile>
 #include <QtCore/QSet>
-#include <QtCore/QStringList>
 #include <QtCore/QTextStream>
 #include <QtWidgets/QMessageBox>
 #include <QtWidgets/QProgressDialog>
@@ -515,23 +514,17 @@ void GNCParaConfigMainWindow::foldFileSections()
     // wherever it is shown: what the file gave one holder on the link,
     // every other holder of its place takes.
     QHash<QString, QVector<PageRecord>> places;
-    QStringList order;
     for (OvParamPage *page : OvParamPage::holdersOn(looper))
         for (int b = 0; b < page->blocks().size(); ++b)
-            for (int r = 0; r < page->blocks().at(b).records; ++r) {
-                const QString place = page->commandPlace(b, r);
-                if (place.isEmpty())
-                    continue;
-                if (!places.contains(place))
-                    order << place;
-                places[place].append(PageRecord{page, b, r});
-            }
-    for (const QString &place : qAsConst(order)) {
+            for (int r = 0; r < page->blocks().at(b).records; ++r)
+                if (const QString place = page->commandPlace(b, r); !place.isEmpty())
+                    places[place].append(PageRecord{page, b, r});
+    for (const QVector<PageRecord> &holders : qAsConst(places)) {
         FileFold fold;
-        for (const PageRecord &p : places.value(place))
+        for (const PageRecord &p : holders)
             fold.add(p);
         if (!fold.given.isEmpty())
-            fold.spread(places.value(place));
+            fold.spread(holders);
     }
 }
 

@@ -25,6 +25,7 @@
 #include "ovfirmwaremodels.h"
 #include "ovbkgsyncparamthread.h"
 #include "ovlogger.h"
+#include "ovorigin.h"
 #include "ovparampage.h"
 #include "ovresources.h"
 #include "ovstratelinstance.h"
@@ -458,17 +459,16 @@ QByteArray withoutStep(const QByteArray &bytes, bool json, InstallWizardForm *w,
 }
 
 // A whole-set JSON file whose "Basic" object holds the step's section
-// empty: the wizard reads its step from there, the main window's page from
-// the file's top level.
-QByteArray withEmptyStepSection(const QByteArray &bytes, Step step)
+// empty (a step whose page has a section of its own in "Basic"): the wizard
+// reads its step from there, the main window's page from the file's top
+// level.
+QByteArray withEmptyStepSection(const QByteArray &bytes, InstallWizardForm *w, Step step)
 {
-    const char *key = step == InstallWizardForm::InstallationStep ? "InstallationGuide"
-                      : step == InstallWizardForm::ProfileStep    ? "BasicProfileFlight"
-                                                                  : "AssignControl";
+    const QString section = stepSections(w, step).value(0);
     QJsonObject root = QJsonDocument::fromJson(bytes).object();
-    if (root.isEmpty() || root.contains(QStringLiteral("Basic")))
+    if (root.isEmpty() || root.contains(QStringLiteral("Basic")) || !section.startsWith(QLatin1String("Basic/")))
         return QByteArray();
-    root.insert(QStringLiteral("Basic"), QJsonObject{{QLatin1String(key), QJsonObject()}});
+    root.insert(QStringLiteral("Basic"), QJsonObject{{section.section(QLatin1Char('/'), 1), QJsonObject()}});
     return QJsonDocument(root).toJson();
 }
 
@@ -541,10 +541,8 @@ FileBits givenAt(Station &s, const QList<OvParamPage *> &mainPages, quint32 plac
     const auto add = [&out](const QByteArray &held, const QByteArray &bits) {
         if (bits.size() != out.mask.size() || held.size() != out.mask.size())
             return;
-        for (int i = 0; i < out.mask.size(); ++i) {
-            out.bytes[i] = char((out.bytes.at(i) & ~bits.at(i)) | (held.at(i) & bits.at(i)));
-            out.mask[i] = char(out.mask.at(i) | bits.at(i));
-        }
+        out.bytes = OvOrigin::overlay(out.bytes, held, bits);
+        out.mask = OvOrigin::united(out.mask, bits);
     };
     for (const PageRecord &p : recordsOf(mainPages))
         if (storePlace(p) == place)
@@ -571,11 +569,7 @@ private slots:
         OVLogger::instance()->setFileName(g_logPath);
         OVLogger::instance()->info(true, "installation guide tests");
     }
-    void cleanupTestCase()
-    {
-        m_station.reset();
-        m_restore = Restore();
-    }
+    void cleanupTestCase() { m_station.reset(); }
 
     // The welcome page starts hidden over the window's middle; Quit asks,
     // Start builds the wizard once and shows the same wizard again later.
@@ -1015,13 +1009,12 @@ private slots:
         QFETCH(bool, throughWizard);
         QFETCH(int, without);
         QFETCH(bool, emptyOwn);
-        Restore &r = restoreStation(vehicle);
+        Station &s = station(vehicle);
         QVERIFY(!QTest::currentTestFailed());
-        Station &s = *r.station;
         InstallWizardForm *w = s.restart();
         QVERIFY(w);
 
-        const AircraftStore &f = r.file;
+        const AircraftStore f = m_stationStore;
         QVERIFY(loadAircraft(s.sim.controller, f, 0x5A));
         const AircraftStore a = storeOf(s.sim.controller);
         QVERIFY(s.downloadAll());
@@ -1046,10 +1039,10 @@ private slots:
         const AircraftStore b = storeOf(s.sim.controller);
 
         // The backup, less the step's sections for a row without them.
-        QString file = s.path(json ? "f.json" : "f.xml");
+        QString file = s.path(json ? "set.json" : "set.xml");
         if (without >= 0) {
             const QString cut = s.path(json ? "cut.json" : "cut.xml");
-            const QByteArray bytes = emptyOwn ? withEmptyStepSection(readFile(file), Step(without))
+            const QByteArray bytes = emptyOwn ? withEmptyStepSection(readFile(file), w, Step(without))
                                               : withoutStep(readFile(file), json, w, Step(without));
             QVERIFY(!bytes.isEmpty());
             QVERIFY(writeFile(cut, bytes));
@@ -1173,46 +1166,19 @@ private slots:
     }
 
 private:
-    // One station per vehicle type for the restores onto another aircraft:
-    // aircraft F read once and written to "f.xml" and "f.json", its store
-    // kept.
-    struct Restore
-    {
-        std::unique_ptr<Station> station;
-        AircraftStore file;
-        int vehicle = 0;
-    };
-    Restore &restoreStation(int vehicle)
-    {
-        if (m_restore.station && m_restore.vehicle == vehicle)
-            return m_restore;
-        m_station.reset();
-        m_restore = Restore();
-        m_restore.station = std::make_unique<Station>(vehicle);
-        m_restore.vehicle = vehicle;
-        Station &ref = *m_restore.station;
-        m_restore.file = storeOf(ref.sim.controller);
-        [&] {
-            QVERIFY(ref.ready());
-            QVERIFY(ref.start());
-            QVERIFY(ref.downloadAll());
-            QVERIFY(ref.exportTo("f.xml"));
-            QVERIFY(ref.exportTo("f.json"));
-        }();
-        return m_restore;
-    }
-
-    // One station per vehicle type for the import cases: the whole set read
-    // once from the controller and written to "set.xml" and "set.json".
+    // One station per vehicle type for the import cases and the restores:
+    // the whole set read once from the controller and written to "set.xml"
+    // and "set.json"; the controller's store as it was then is kept
+    // (stationStore).
     Station &station(int vehicle)
     {
         if (m_station && m_stationVehicle == vehicle)
             return *m_station;
         m_station.reset();
-        m_restore = Restore();
         m_station = std::make_unique<Station>(vehicle);
         m_stationVehicle = vehicle;
         Station &ref = *m_station;
+        m_stationStore = storeOf(ref.sim.controller);
         [&] {
             QVERIFY(ref.ready());
             QVERIFY(ref.downloadAll());
@@ -1225,7 +1191,7 @@ private:
     QTemporaryDir m_logDir;
     std::unique_ptr<Station> m_station;
     int m_stationVehicle = 0;
-    Restore m_restore;
+    AircraftStore m_stationStore;
 };
 
 QTEST_MAIN(TestInstallGuide)
